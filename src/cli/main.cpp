@@ -1,0 +1,19 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/inspect_command.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
+  app.require_subcommand(1);
+  korvan::InspectOptions inspect_options;
+  CLI::App* inspect = korvan::add_inspect_command(app, inspect_options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int code = app.exit(error);
+    return code == 0 ? 0 : 2;
+  }
+  if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
+  return 2;
+}

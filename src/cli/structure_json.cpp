@@ -1,0 +1,52 @@
+#include "cli/structure_json.h"
+
+#include <cmath>
+
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json number_json(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  return value;
+}
+
+Json text_or_int_json(const TextOrInt& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  return std::get<long long>(value);
+}
+
+Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
+  if (&atributo == &estructura.listaOrbitales) {
+    const std::shared_ptr<Orbitales>& set = estructura.listaOrbitales.OrbitalactualUltimo;
+    if (!set) return nullptr;
+    return Json{{"A", set->A}, {"AL", set->AL}, {"B", set->B}, {"BL", set->BL}};
+  }
+  const Value& value = atributo.getValue();
+  if (const double* number = std::get_if<double>(&value)) return number_json(*number);
+  if (const long long* integer = std::get_if<long long>(&value)) return *integer;
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag;
+  if (const CM* cm = std::get_if<CM>(&value))
+    return Json{{"Charge", text_or_int_json(cm->Charge)}, {"Multiplicity", text_or_int_json(cm->Multiplicity)}};
+  return nullptr;
+}
+
+}  // namespace
+
+Json structure_json(const Estructura& estructura) {
+  Json fields = Json::object();
+  for (std::size_t i = 0; i < estructura.Atributos.size(); ++i) {
+    const AtributoGeneric& atributo = *estructura.Atributos[i];
+    Json line = atributo._LineNum ? Json(*atributo._LineNum) : Json(nullptr);
+    fields[std::string(Estructura::FIELD_NAMES[i])] = Json{
+        {"found", atributo._Found}, {"active", atributo._Active}, {"line", line}, {"value", value_json(atributo, estructura)}};
+  }
+  return fields;
+}
+
+}  // namespace korvan

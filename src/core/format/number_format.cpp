@@ -1,0 +1,98 @@
+#include "core/format/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace korvan {
+namespace {
+
+std::string non_finite(double value) {
+  if (std::isnan(value)) return "nan";
+  return value < 0 ? "-inf" : "inf";
+}
+
+std::string to_chars_text(double value, std::chars_format format, int precision) {
+  std::array<char, 400> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+  return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+std::string format_raw(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  // Shortest round-trip digits, laid out with plain notation for decimal
+  // exponents -4..15 and exponent notation otherwise.
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const bool negative = scientific.front() == '-';
+  if (negative) scientific.remove_prefix(1);
+  const std::size_t e_at = scientific.find('e');
+  std::string digits;
+  for (char c : scientific.substr(0, e_at))
+    if (c != '.') digits += c;
+  const int exponent = std::atoi(std::string(scientific.substr(e_at + 1)).c_str());
+
+  std::string text = negative ? "-" : "";
+  if (exponent >= -4 && exponent < 16) {
+    if (exponent < 0) {
+      text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+      text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0') + ".0";
+    } else {
+      text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+              digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    return text;
+  }
+  text += digits.substr(0, 1);
+  if (digits.size() > 1) text += "." + digits.substr(1);
+  const int magnitude = std::abs(exponent);
+  text += exponent < 0 ? "e-" : "e+";
+  if (magnitude < 10) text += '0';
+  return text + std::to_string(magnitude);
+}
+
+std::string format_raw(const Value& value) {
+  if (const double* number = std::get_if<double>(&value)) return format_raw(*number);
+  if (const long long* integer = std::get_if<long long>(&value)) return std::to_string(*integer);
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+  return "None";
+}
+
+std::string format_round2(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  // to_chars rounds the exact binary value; reading the two-decimal text
+  // back gives the double nearest to the rounded decimal.
+  std::string fixed = to_chars_text(value, std::chars_format::fixed, 2);
+  double rounded = 0.0;
+  std::from_chars(fixed.data(), fixed.data() + fixed.size(), rounded);
+  return format_raw(rounded);
+}
+
+std::string format_sci2(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  return to_chars_text(value, std::chars_format::scientific, 2);
+}
+
+std::string format_general6(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  return to_chars_text(value, std::chars_format::general, 6);
+}
+
+std::string format_general6(const Value& value) {
+  if (const double* number = std::get_if<double>(&value)) return format_general6(*number);
+  if (const long long* integer = std::get_if<long long>(&value)) return format_general6(static_cast<double>(*integer));
+  return format_raw(value);
+}
+
+std::string format_fixed6(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  return to_chars_text(value, std::chars_format::fixed, 6);
+}
+
+}  // namespace korvan

@@ -1,0 +1,150 @@
+#include "core/gaussian/number_pattern.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace korvan {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t digit_run(std::string_view s, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < s.size() && is_digit(s[end])) ++end;
+  return end - pos;
+}
+
+// The pattern as a sequence of elements, tried in greedy order with
+// backtracking; gives the end of the match or npos.
+constexpr std::size_t FAIL = std::string_view::npos;
+
+std::size_t match_from(std::string_view s, int element, std::size_t pos);
+
+std::size_t match_optional(std::string_view s, int element, std::size_t pos, bool takes) {
+  if (takes) {
+    std::size_t end = match_from(s, element + 1, pos + 1);
+    if (end != FAIL) return end;
+  }
+  return match_from(s, element + 1, pos);
+}
+
+std::size_t match_digits_star(std::string_view s, int element, std::size_t pos) {
+  for (std::size_t take = digit_run(s, pos) + 1; take-- > 0;) {
+    std::size_t end = match_from(s, element + 1, pos + take);
+    if (end != FAIL) return end;
+  }
+  return FAIL;
+}
+
+std::size_t match_from(std::string_view s, int element, std::size_t pos) {
+  const bool more = pos < s.size();
+  const char c = more ? s[pos] : '\0';
+  switch (element) {
+    case 0: return match_optional(s, 0, pos, more && (c == '-' || c == '+'));
+    case 1: return match_digits_star(s, 1, pos);
+    case 2: return match_optional(s, 2, pos, more && c == '.');
+    case 3: return match_digits_star(s, 3, pos);
+    case 4: return match_optional(s, 4, pos, more && c == 'e');
+    case 5: return match_digits_star(s, 5, pos);
+    case 6: return match_optional(s, 6, pos, more && c == 'd');
+    default: {  // [0-9]+, the last element: greedy, nothing follows it
+      std::size_t run = digit_run(s, pos);
+      return run == 0 ? FAIL : pos + run;
+    }
+  }
+}
+
+bool may_start_number(char c) {
+  return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'd';
+}
+
+}  // namespace
+
+std::optional<NumberMatch> find_number(std::string_view line, std::size_t from) {
+  for (std::size_t start = from; start < line.size(); ++start) {
+    if (!may_start_number(line[start])) continue;
+    std::size_t end = match_from(line, 0, start);
+    if (end != FAIL) return NumberMatch{start, end};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> all_numbers(std::string_view line) {
+  std::vector<std::string> numbers;
+  std::size_t from = 0;
+  while (auto match = find_number(line, from)) {
+    numbers.emplace_back(line.substr(match->begin, match->end - match->begin));
+    from = match->end;
+  }
+  return numbers;
+}
+
+std::optional<double> parse_decimal(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  const std::size_t mantissa_begin = pos;
+  std::size_t mantissa_digits = 0;
+  std::size_t point = std::string_view::npos;
+  for (; pos < text.size(); ++pos) {
+    if (is_digit(text[pos])) {
+      ++mantissa_digits;
+    } else if (text[pos] == '.' && point == std::string_view::npos) {
+      point = pos;
+    } else {
+      break;
+    }
+  }
+  const std::size_t mantissa_end = pos;
+  long long exponent = 0;
+  if (pos < text.size() && text[pos] == 'e') {
+    std::size_t exp_begin = ++pos;
+    while (pos < text.size() && is_digit(text[pos])) ++pos;
+    if (pos == exp_begin) return std::nullopt;
+    // A huge exponent saturates: the value is infinite or zero either way.
+    for (std::size_t i = exp_begin; i < pos; ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000LL);
+  }
+  if (mantissa_digits == 0 || pos != text.size()) return std::nullopt;
+
+  double value = 0.0;
+  std::string_view body = text.substr(mantissa_begin);
+  auto [ptr, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    // Decimal exponent of the leading non-zero digit decides overflow or underflow.
+    long long leading = 0;
+    bool seen_point = false, seen_nonzero = false;
+    long long integer_digits = 0, leading_zero_fraction = 0;
+    for (std::size_t i = mantissa_begin; i < mantissa_end; ++i) {
+      char c = text[i];
+      if (c == '.') { seen_point = true; continue; }
+      if (!seen_nonzero && c != '0') seen_nonzero = true;
+      if (!seen_point) {
+        if (seen_nonzero) ++integer_digits;
+      } else if (!seen_nonzero) {
+        ++leading_zero_fraction;
+      }
+    }
+    leading = (integer_digits > 0 ? integer_digits - 1 : -(leading_zero_fraction + 1)) + exponent;
+    value = leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (error != std::errc() || ptr != body.data() + body.size()) {
+    return std::nullopt;
+  }
+  return negative ? -value : value;
+}
+
+std::optional<long long> parse_whole(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+  if (pos == text.size()) return std::nullopt;
+  unsigned long long magnitude = 0;
+  auto [ptr, error] = std::from_chars(text.data() + pos, text.data() + text.size(), magnitude);
+  if (error != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  constexpr auto max = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+  if (magnitude > max + (negative ? 1 : 0)) return std::nullopt;
+  if (negative) return magnitude == max + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
+  return static_cast<long long>(magnitude);
+}
+
+}  // namespace korvan

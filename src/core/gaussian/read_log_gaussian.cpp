@@ -1,0 +1,101 @@
+#include "core/gaussian/read_log_gaussian.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/gaussian/line_splitter.h"
+#include "core/gaussian/utf8.h"
+
+namespace korvan {
+namespace {
+
+// " Initial command:" opens a job; Gaussian 09 for Windows prints none, and
+// there " Entering Link 1 = C:\G09W\l1.exe PID=     21864." opens it.
+constexpr Needle INITIAL_COMMAND{"Initial command:"};
+constexpr Needle ENTERING_LINK_1{"Entering Link 1 ="};
+
+std::string base_name(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  return name.empty() ? path : name;
+}
+
+std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path)), display_name_(base_name(filename)) {
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filename.c_str(), "rb"));
+  if (!file) throw ReadError(display_name_, std::nullopt, "cannot open: " + system_reason(errno ? errno : ENOENT));
+  std::FILE* handle = file.get();
+  LineSplitter lines([this, handle](char* buffer, std::size_t capacity) {
+    std::size_t count = std::fread(buffer, 1, capacity, handle);
+    if (count == 0 && std::ferror(handle)) {
+      int error_number = errno ? errno : EIO;
+      throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
+                      "cannot read: " + system_reason(error_number));
+    }
+    return count;
+  });
+  analizar(lines);
+}
+
+read_log_gaussian::read_log_gaussian(FromText, std::string name, std::string_view text)
+    : filename(std::move(name)), display_name_(base_name(filename)) {
+  LineSplitter lines([text](char* buffer, std::size_t capacity) mutable {
+    std::size_t count = std::min(capacity, text.size());
+    std::memcpy(buffer, text.data(), count);
+    text.remove_prefix(count);
+    return count;
+  });
+  analizar(lines);
+}
+
+read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_view text) {
+  return read_log_gaussian(FromText{}, std::move(name), text);
+}
+
+void read_log_gaussian::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
+
+void read_log_gaussian::analizar(LineSplitter& lines) {
+  linea = 0;
+  bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
+  std::string_view text;
+  while (lines.next(text)) scan_line(text, link1_seen);
+}
+
+void read_log_gaussian::scan_line(std::string_view text, bool& link1_seen) {
+  ++linea;
+  const LogLine line(text);
+  if (line.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+
+  if (line.contains(INITIAL_COMMAND)) {
+    Estructuras.push_back(std::make_shared<Estructura>());
+    link1_seen = false;
+  }
+  if (line.contains(ENTERING_LINK_1)) {
+    if (Estructuras.empty() || link1_seen) Estructuras.push_back(std::make_shared<Estructura>());
+    link1_seen = true;
+  }
+  if (Estructuras.empty()) return;
+
+  Estructura& current = *Estructuras.back();
+  for (AtributoGeneric* atributo : current.Atributos) {
+    if (!atributo->active() || !atributo->revision_condition(line, current)) continue;
+    try {
+      atributo->Definir(line);
+    } catch (const AttributeError& error) {
+      fail(error.what());
+    }
+    atributo->set_line_num(linea);
+  }
+}
+
+}  // namespace korvan

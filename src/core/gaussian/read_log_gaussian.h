@@ -1,0 +1,44 @@
+#pragma once
+// The reader of a Gaussian output file: one pass, line by line, one
+// Estructura per job. A failed read throws ReadError; there is no partly
+// built reader.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/read_error.h"
+
+namespace korvan {
+
+class LineSplitter;
+
+class read_log_gaussian {
+ public:
+  // Reads and parses the whole file before returning.
+  explicit read_log_gaussian(std::string filename);
+
+  // Parses text held in memory; `name` stands for the file name in errors.
+  static read_log_gaussian from_text(std::string name, std::string_view text);
+
+  std::vector<std::shared_ptr<Estructura>> Estructuras;
+
+  const std::string& file_name() const { return filename; }
+  long long lines_read() const { return linea; }
+
+ private:
+  struct FromText {};
+  read_log_gaussian(FromText, std::string name, std::string_view text);
+
+  void analizar(LineSplitter& lines);
+  void scan_line(std::string_view text, bool& link1_seen);
+  [[noreturn]] void fail(std::string reason) const;
+
+  std::string filename;
+  std::string display_name_;
+  long long linea = 0;
+};
+
+}  // namespace korvan

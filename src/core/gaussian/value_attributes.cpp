@@ -1,0 +1,135 @@
+#include "core/gaussian/value_attributes.h"
+
+#include "core/gaussian/number_pattern.h"
+
+namespace korvan {
+namespace {
+
+constexpr Needle CHK_POINT{"%chk="};
+constexpr Needle IMAGINARY_FREQUENCIES{"imaginary frequencies"};
+constexpr Needle FREQUENCIES{"Frequencies --"};
+constexpr Needle ZERO_POINT_SUM{"Sum of electronic and zero-point Energies="};
+constexpr Needle ENTHALPY_SUM{"Sum of electronic and thermal Enthalpies="};
+constexpr Needle FREE_ENERGY_SUM{"Sum of electronic and thermal Free Energies="};
+constexpr Needle TEMPERATURE{"Temperature "};
+constexpr Needle NORMAL_TERMINATION{"Normal termination of Gaussian"};
+constexpr Needle OPT_FREQ{"opt freq"};
+constexpr Needle SCF_DONE{"SCF Done:"};
+constexpr Needle THERMOCHEMISTRY{"Thermochemistry"};
+constexpr Needle ZERO_POINT_CORRECTION{"Zero-point correction="};
+constexpr Needle ENERGY_CORRECTION{"Thermal correction to Energy="};
+constexpr Needle ENTHALPY_CORRECTION{"Thermal correction to Enthalpy="};
+constexpr Needle GIBBS_CORRECTION{"Thermal correction to Gibbs Free Energy="};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "    1 imaginary frequencies": the whole number right before the phrase at `at`.
+std::optional<long long> count_before(std::string_view line, std::size_t at) {
+  std::size_t end = at;
+  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+  std::size_t begin = end;
+  while (begin > 0 && line[begin - 1] >= '0' && line[begin - 1] <= '9') --begin;
+  if (begin == end || (begin > 0 && line[begin - 1] == '.')) return std::nullopt;
+  return parse_whole(line.substr(begin, end - begin));
+}
+
+bool reports_exactly_one(std::string_view line) {
+  for (std::size_t at = line.find(IMAGINARY_FREQUENCIES.text); at != std::string_view::npos;
+       at = line.find(IMAGINARY_FREQUENCIES.text, at + 1)) {
+    if (count_before(line, at) == 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+
+bool DoubleAttribute::revision_condition(const LogLine& line, const Estructura&) { return line.contains(trigger_); }
+
+void DoubleAttribute::Definir(const LogLine& line) { take_first_number(line); }
+
+void DoubleAttribute::take_first_number(const LogLine& line) {
+  try {
+    _Value = num_extract(line.text());
+  } catch (const AttributeError& error) {
+    throw AttributeError(quoted(trigger_.text) + " " + error.what());
+  }
+  _Found = true;
+  _Active = false;
+}
+
+bool FlagAttribute::revision_condition(const LogLine& line, const Estructura&) { return line.contains(trigger_); }
+
+void FlagAttribute::Definir(const LogLine&) {
+  _Value = true;
+  _Found = true;
+  _Active = false;
+}
+
+ChkPointFile::ChkPointFile() { _Value = std::string(); }
+
+bool ChkPointFile::revision_condition(const LogLine& line, const Estructura&) { return line.contains(CHK_POINT); }
+
+void ChkPointFile::Definir(const LogLine& line) {
+  std::string_view text = line.text();
+  std::size_t first = text.find('=');
+  std::size_t second = text.find('=', first + 1);
+  _Value = std::string(text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+  _Found = true;
+  _Active = false;
+}
+
+bool MultipleFrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
+  return line.contains(IMAGINARY_FREQUENCIES) && !reports_exactly_one(line.text());
+}
+
+void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
+  std::optional<NumberMatch> match = find_number(line.text());
+  if (!match) {
+    _Value = 0LL;
+  } else {
+    std::string_view text = line.text().substr(match->begin, match->end - match->begin);
+    std::optional<long long> count = parse_whole(text);
+    if (!count)
+      throw AttributeError(quoted(IMAGINARY_FREQUENCIES.text) + " line: first number " + quoted(text) +
+                           " is not a whole number");
+    _Value = *count;
+  }
+  _Found = true;
+  _Active = false;
+}
+
+FrecuenciaNegativa::FrecuenciaNegativa() : DoubleAttribute(FREQUENCIES) {}
+
+bool FrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
+  if (line.contains(IMAGINARY_FREQUENCIES) && reports_exactly_one(line.text())) Contiene = true;
+  return Contiene && !_Found && line.contains(FREQUENCIES);
+}
+
+ZeroPointEnergies::ZeroPointEnergies() : DoubleAttribute(ZERO_POINT_SUM) {}
+ThermalEnthalpies::ThermalEnthalpies() : DoubleAttribute(ENTHALPY_SUM) {}
+ThermalFreeEnergies::ThermalFreeEnergies() : DoubleAttribute(FREE_ENERGY_SUM) {}
+Temperature::Temperature() : DoubleAttribute(TEMPERATURE) {}
+NormalTermination::NormalTermination() : FlagAttribute(NORMAL_TERMINATION, false) {}
+IsAnOptFreq::IsAnOptFreq() : FlagAttribute(OPT_FREQ, NaN) {}
+ISThermo::ISThermo() : FlagAttribute(THERMOCHEMISTRY, NaN) {}
+ZeroPointCorrection::ZeroPointCorrection() : DoubleAttribute(ZERO_POINT_CORRECTION) {}
+ThermalCorrectionToEnergy::ThermalCorrectionToEnergy() : DoubleAttribute(ENERGY_CORRECTION) {}
+ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy() : DoubleAttribute(ENTHALPY_CORRECTION) {}
+ThermalCorrectionToGibbs::ThermalCorrectionToGibbs() : DoubleAttribute(GIBBS_CORRECTION) {}
+
+bool SCF::revision_condition(const LogLine& line, const Estructura&) { return line.contains(SCF_DONE); }
+
+void SCF::Definir(const LogLine& line) {
+  std::string_view text = line.text();
+  std::size_t equals = text.find('=');
+  std::optional<NumberMatch> match;
+  if (equals != std::string_view::npos) match = find_number(text, equals + 1);
+  if (match)
+    _Value = std::string(text.substr(match->begin, match->end - match->begin));
+  else
+    _Value = NoValue{};
+  _Found = true;
+}
+
+}  // namespace korvan

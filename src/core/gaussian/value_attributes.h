@@ -1,0 +1,133 @@
+#pragma once
+// The value attributes: each takes one value from one kind of line.
+
+#include <string_view>
+
+#include "core/gaussian/atributo.h"
+
+namespace korvan {
+
+// A double taken as the first number of the first line holding the trigger.
+class DoubleAttribute : public AtributoGeneric {
+ public:
+  explicit DoubleAttribute(const Needle& trigger) : trigger_(trigger) {}
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+
+ protected:
+  void take_first_number(const LogLine& line);
+
+ private:
+  const Needle& trigger_;
+};
+
+// A flag set to true by the first line holding the trigger.
+class FlagAttribute : public AtributoGeneric {
+ public:
+  FlagAttribute(const Needle& trigger, Value initial) : trigger_(trigger) { _Value = std::move(initial); }
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+
+ private:
+  const Needle& trigger_;
+};
+
+// "%chk=ts.chk": the text between the first and second "=", or the rest of the line.
+class ChkPointFile : public AtributoGeneric {
+ public:
+  ChkPointFile();
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+};
+
+// " ******    2 imaginary frequencies (negative Signs) ******": a count other than one.
+class MultipleFrecuenciaNegativa : public AtributoGeneric {
+ public:
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+};
+
+// The single imaginary frequency: the first "Frequencies --" line at or after
+// the line that reports exactly one imaginary frequency.
+class FrecuenciaNegativa : public DoubleAttribute {
+ public:
+  FrecuenciaNegativa();
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  bool Contiene = false;
+};
+
+// " Sum of electronic and zero-point Energies=           -79.757182"
+class ZeroPointEnergies : public DoubleAttribute {
+ public:
+  ZeroPointEnergies();
+};
+
+// " Sum of electronic and thermal Enthalpies=            -79.752000"
+class ThermalEnthalpies : public DoubleAttribute {
+ public:
+  ThermalEnthalpies();
+};
+
+// " Sum of electronic and thermal Free Energies=         -79.777000"
+class ThermalFreeEnergies : public DoubleAttribute {
+ public:
+  ThermalFreeEnergies();
+};
+
+// " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm."
+class Temperature : public DoubleAttribute {
+ public:
+  Temperature();
+};
+
+// " Normal termination of Gaussian 16 at ..."
+class NormalTermination : public FlagAttribute {
+ public:
+  NormalTermination();
+};
+
+// A route with "opt freq" in lower case.
+class IsAnOptFreq : public FlagAttribute {
+ public:
+  IsAnOptFreq();
+};
+
+// " - Thermochemistry -"
+class ISThermo : public FlagAttribute {
+ public:
+  ISThermo();
+};
+
+// " SCF Done:  E(RB3LYP) =  -79.8304716     A.U. after    9 cycles": the energy
+// after the "=", as its text; the last such line of the job wins.
+class SCF : public AtributoGeneric {
+ public:
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+};
+
+// " Zero-point correction=                           0.044793 (Hartree/Particle)"
+class ZeroPointCorrection : public DoubleAttribute {
+ public:
+  ZeroPointCorrection();
+};
+
+// " Thermal correction to Energy=                    0.047654"
+class ThermalCorrectionToEnergy : public DoubleAttribute {
+ public:
+  ThermalCorrectionToEnergy();
+};
+
+// " Thermal correction to Enthalpy=                  0.048598"
+class ThermalcorrectiontoEnthalpy : public DoubleAttribute {
+ public:
+  ThermalcorrectiontoEnthalpy();
+};
+
+// " Thermal correction to Gibbs Free Energy=         0.027430"
+class ThermalCorrectionToGibbs : public DoubleAttribute {
+ public:
+  ThermalCorrectionToGibbs();
+};
+
+}  // namespace korvan

@@ -1,0 +1,141 @@
+#include "core/report/structure_text.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/format/number_format.h"
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/number_pattern.h"
+
+namespace korvan {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c >= '\x1c' && c <= '\x1f'); }
+
+std::string trimmed(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string text_or_int(const TextOrInt& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  return std::to_string(std::get<long long>(value));
+}
+
+// A stored number text read as a decimal number, or none.
+std::optional<double> as_number(std::string_view text) {
+  std::string body = trimmed(text);
+  return parse_decimal(body);
+}
+
+// The six-decimal form of a stored value; a text that is no number stays text.
+std::string six_decimals(const Value& value) {
+  if (const double* number = std::get_if<double>(&value)) return format_fixed6(*number);
+  if (const long long* integer = std::get_if<long long>(&value)) return format_fixed6(static_cast<double>(*integer));
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    if (std::optional<double> number = as_number(*text)) return format_fixed6(*number);
+    return *text;
+  }
+  if (std::holds_alternative<NoValue>(value)) return "n/a";
+  return format_raw(value);
+}
+
+std::string right_aligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+void add_section(Lines& lines, const char* heading, const Lines& section) {
+  if (section.empty()) return;
+  lines.emplace_back();
+  lines.emplace_back(heading);
+  lines.insert(lines.end(), section.begin(), section.end());
+}
+
+Lines thermochemistry(const Estructura& e) {
+  struct Row {
+    const AtributoGeneric& field;
+    const char* label;
+    const char* unit;
+  };
+  const Row rows[] = {
+      {e.scf, "SCF Energy: ", "  (Hartree)"},
+      {e.zeroPointCorrection, "Zero-point correction: ", "  (Hartree)"},
+      {e.zpe, "Sum elec + zero-point Energies: ", "  (Hartree)"},
+      {e.eH_ts, "Sum elec + thermal Enthalpies:  ", "  (Hartree)"},
+      {e.Thermal_Free_Energies, "Sum elec + thermal Free Energies (G): ", "  (Hartree)"},
+      {e.thermalCorrectionToEnergy, "Thermal corr. to Energy:       ", "  (Hartree)"},
+      {e.thermalcorrectiontoEnthalpy, "Thermal corr. to Enthalpy:     ", "  (Hartree)"},
+      {e.thermalCorrectionToGibbs, "Thermal corr. to Gibbs:        ", "  (Hartree)"},
+      {e.temp, "Temperature: ", " K"},
+  };
+  Lines lines;
+  for (const Row& row : rows)
+    if (row.field._Found) lines.push_back(row.label + six_decimals(row.field._Value) + row.unit);
+  return lines;
+}
+
+Lines frequencies(const Estructura& e) {
+  Lines lines;
+  if (e.multFreqs._Found) lines.push_back("Imaginary frequencies (count): " + format_raw(e.multFreqs._Value));
+  if (e.frecNeg._Found) lines.push_back("Imag. frequency (cm\u207b\u00b9): " + six_decimals(e.frecNeg._Value));
+  return lines;
+}
+
+void add_eigenvalue_block(Lines& blocks, const char* title, const std::vector<std::string>& values) {
+  if (values.empty()) return;
+  if (!blocks.empty()) blocks.emplace_back();
+  blocks.emplace_back(title);
+  std::string row;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i % 5 != 0) row += ' ';
+    std::optional<double> number = as_number(values[i]);
+    row += right_aligned(number ? format_fixed6(*number) : values[i], 12);
+    if (i % 5 == 4 || i + 1 == values.size()) {
+      blocks.push_back(row);
+      row.clear();
+    }
+  }
+}
+
+Lines orbitals(const Estructura& e) {
+  Lines blocks;
+  const std::shared_ptr<Orbitales>& set = e.listaOrbitales.OrbitalactualUltimo;
+  if (!e.listaOrbitales._Found || !set) return blocks;
+  add_eigenvalue_block(blocks, "Alpha  occ. eigenvalues:", set->A);
+  add_eigenvalue_block(blocks, "Alpha virt. eigenvalues:", set->AL);
+  add_eigenvalue_block(blocks, "Beta   occ. eigenvalues:", set->B);
+  add_eigenvalue_block(blocks, "Beta  virt. eigenvalues:", set->BL);
+  return blocks;
+}
+
+}  // namespace
+
+std::string format_structure(const Estructura& e) {
+  Lines lines{"=== Summary ==="};
+  if (e.jobtitle._Found) {
+    const std::string* title = std::get_if<std::string>(&e.jobtitle._Value);
+    lines.push_back("Job Title: " + trimmed(title ? *title : std::string()));
+  }
+  if (e.chargeMultiplicity._Found) {
+    if (const CM* cm = std::get_if<CM>(&e.chargeMultiplicity._Value))
+      lines.push_back("Charge / Multiplicity: " + text_or_int(cm->Charge) + " / " + text_or_int(cm->Multiplicity));
+  }
+  add_section(lines, "=== Thermochemistry ===", thermochemistry(e));
+  add_section(lines, "=== Frequencies ===", frequencies(e));
+  if (e.normalTerm._Found) add_section(lines, "=== Termination ===", {"Normal termination of Gaussian"});
+  add_section(lines, "=== Orbitals (last set) ===", orbitals(e));
+
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  while (!text.empty() && is_blank(text.back())) text.pop_back();
+  return text + '\n';
+}
+
+}  // namespace korvan
