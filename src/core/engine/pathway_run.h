@@ -1,0 +1,38 @@
+#pragma once
+// The run command without its widgets: checks, record, run, outcome. The
+// desktop program, `korvan-cli run` and `korvan-cli batch` all go through it.
+
+#include <optional>
+#include <string>
+
+#include "core/engine/ejecucion.h"
+#include "core/engine/species_checks.h"
+
+namespace korvan {
+
+struct RunRequest {
+  std::string title = "Title";
+  LoadedMap species;  // role order; null for an empty slot
+  bool cage_efects = false;
+  bool diffusion = false;
+  bool print_data = false;
+  DiffusionBoxes diffusion_boxes;  // read only when diffusion is on; solvent always passed
+  std::string degeneracy = "1";
+};
+
+struct RunOutcome {
+  // The finished record; none when a check or the run failed.
+  std::optional<Ejecucion> record;
+  // The error box of the first failed step, in the command's order: minimum
+  // check ("Missing data"), diffusion ("Missing/invalid diffusion data"),
+  // degeneracy ("Invalid degeneracy"), run ("TST not applicable", "Run error").
+  std::optional<CheckFailure> failure;
+  // Diffusion boxes to flash when the diffusion check failed.
+  std::vector<DiffusionBox> invalid_boxes;
+  // "Negative free-energy barrier" for a record with warn_negative_Gact.
+  std::optional<CheckFailure> warning;
+};
+
+RunOutcome perform_run(const RunRequest& request);
+
+}  // namespace korvan
