@@ -1,0 +1,29 @@
+#include "gui/dialogs/user_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace korvan::gui {
+
+QString QtUserDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                                 const QStringList& filters) {
+  return QFileDialog::getOpenFileName(parent, title, start_dir, filters.join(";;"));
+}
+
+QString QtUserDialogs::save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) {
+  return QFileDialog::getSaveFileName(parent, QString(), start_dir, filters.join(";;"));
+}
+
+void QtUserDialogs::error(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::critical(parent, title, text);
+}
+
+void QtUserDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::warning(parent, title, text);
+}
+
+void QtUserDialogs::information(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
+}
+
+}  // namespace korvan::gui

@@ -1,0 +1,40 @@
+#pragma once
+// Every file dialog and message box of the program goes through this
+// interface, so that tests can answer them without a person.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace korvan::gui {
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+
+  // The chosen path, or an empty string when the user cancelled.
+  // Filters in Qt's form: "log Gaussian file (*.log)".
+  virtual QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                            const QStringList& filters) = 0;
+  // No title, no initial name, no default suffix.
+  virtual QString save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) = 0;
+
+  // Modal boxes: return when the user has closed them.
+  virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The real dialogs: QFileDialog and QMessageBox.
+class QtUserDialogs : public UserDialogs {
+ public:
+  QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                    const QStringList& filters) override;
+  QString save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) override;
+  void error(QWidget* parent, const QString& title, const QString& text) override;
+  void warning(QWidget* parent, const QString& title, const QString& text) override;
+  void information(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace korvan::gui
