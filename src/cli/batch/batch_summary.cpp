@@ -1,0 +1,94 @@
+#include "cli/batch/batch_summary.h"
+
+#include <csv.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/engine/ejecucion.h"
+#include "core/format/number_format.h"
+
+namespace korvan {
+namespace {
+
+// A text field, quoted by libcsv (quotes inside doubled).
+void append_quoted(std::string& line, std::string_view text) {
+  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
+  std::string field(size, '\0');
+  csv_write(field.data(), field.size(), text.data(), text.size());
+  line += field;
+}
+
+std::string csv_number(double value) { return std::isnan(value) ? std::string() : format_raw(value); }
+
+nlohmann::ordered_json json_number(double value) {
+  if (std::isnan(value)) return nullptr;
+  return value;
+}
+
+}  // namespace
+
+std::string_view status_name(RowStatus status) {
+  switch (status) {
+    case RowStatus::ok:
+      return "ok";
+    case RowStatus::warning:
+      return "warning";
+    case RowStatus::error:
+      break;
+  }
+  return "error";
+}
+
+SummaryNumbers summary_numbers(const Ejecucion& record) {
+  return {record.Greact,
+          record.Gact,
+          record.rateCte,
+          record.CalcularTunel.Kappa,
+          record.CalcularTunel.ALPH1,
+          record.CalcularTunel.ALPH2,
+          record.CalcularTunel.U,
+          record.dH_react,
+          record.dHact,
+          record.Zreact,
+          record.Zact,
+          record.temp,
+          record.frequency_negative};
+}
+
+std::string summary_csv(const std::vector<RowSummary>& rows) {
+  std::string text = "row,title,status,message";
+  for (std::string_view name : SUMMARY_NUMBER_NAMES) (text += ',') += name;
+  text += '\n';
+  for (const RowSummary& row : rows) {
+    text += std::to_string(row.row) + ',';
+    append_quoted(text, row.title);
+    (text += ',') += status_name(row.status);
+    text += ',';
+    append_quoted(text, row.message);
+    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
+      text += ',';
+      if (row.numbers) text += csv_number((*row.numbers)[i]);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string summary_json(const std::vector<RowSummary>& rows) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (const RowSummary& row : rows) {
+    nlohmann::ordered_json entry = {{"row", row.row},
+                                    {"title", row.title},
+                                    {"status", status_name(row.status)},
+                                    {"message", row.message}};
+    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
+      entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
+    entries.push_back(std::move(entry));
+  }
+  // A title that is not UTF-8 (a table saved in Latin-1) must not stop the
+  // summary: such bytes become U+FFFD.
+  return entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace korvan

@@ -1,0 +1,43 @@
+#pragma once
+// The summary of a batch: one entry per table row, as CSV or JSON.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan {
+
+class Ejecucion;
+
+enum class RowStatus { ok, warning, error };
+
+std::string_view status_name(RowStatus status);  // "ok", "warning", "error"
+
+inline constexpr std::array<std::string_view, 13> SUMMARY_NUMBER_NAMES = {
+    "Greact", "Gact",    "rateCte", "Kappa", "ALPH1", "ALPH2",           "U",
+    "dH_react", "dHact", "Zreact",  "Zact",  "temp",  "frequency_negative"};
+
+using SummaryNumbers = std::array<double, SUMMARY_NUMBER_NAMES.size()>;
+
+// The record's results in SUMMARY_NUMBER_NAMES order; Kappa, ALPH1, ALPH2 and
+// U are those of its tunnelling calculator, as the panels print them.
+SummaryNumbers summary_numbers(const Ejecucion& record);
+
+struct RowSummary {
+  std::size_t row = 0;
+  std::string title;
+  RowStatus status = RowStatus::ok;
+  std::string message;                    // "{box title}: {text}"; empty for ok
+  std::optional<SummaryNumbers> numbers;  // none for a failed row
+};
+
+// Header row, then one line per row; LF line ends. Numbers in the shortest
+// form that reads back to the same double; NaN and failed rows empty.
+std::string summary_csv(const std::vector<RowSummary>& rows);
+
+// An array of objects, one per row; NaN and failed rows null.
+std::string summary_json(const std::vector<RowSummary>& rows);
+
+}  // namespace korvan

@@ -1,0 +1,153 @@
+#include "cli/batch/batch_table.h"
+
+#include <csv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+namespace korvan {
+namespace {
+
+using CellField = std::string BatchRow::*;
+
+struct Column {
+  std::string_view name;
+  CellField field;
+};
+
+// Each column and the cell it fills; the species and job columns go to the
+// arrays and are handled by index below.
+const std::array<std::string_view, 5> SPECIES_COLUMNS = {"react1", "react2", "ts", "prod1", "prod2"};
+const std::array<std::string_view, 5> JOB_COLUMNS = {"react1_job", "react2_job", "ts_job", "prod1_job",
+                                                     "prod2_job"};
+const std::array<Column, 10> CONDITION_COLUMNS = {{
+    {"title", &BatchRow::title},
+    {"degeneracy", &BatchRow::degeneracy},
+    {"cage", &BatchRow::cage},
+    {"print_data", &BatchRow::print_data},
+    {"diffusion", &BatchRow::diffusion},
+    {"solvent", &BatchRow::solvent},
+    {"radius1", &BatchRow::radius1},
+    {"radius2", &BatchRow::radius2},
+    {"distance", &BatchRow::distance},
+    {"viscosity", &BatchRow::viscosity},
+}};
+
+// Where a column's cells go: a condition field, or a species/job slot.
+struct CellTarget {
+  CellField field = nullptr;
+  std::array<std::string, 5> BatchRow::*slots = nullptr;
+  std::size_t slot = 0;
+
+  std::string& in(BatchRow& row) const { return field ? row.*field : (row.*slots)[slot]; }
+};
+
+std::optional<CellTarget> target_of(std::string_view name) {
+  for (const Column& column : CONDITION_COLUMNS)
+    if (column.name == name) return CellTarget{column.field, nullptr, 0};
+  for (std::size_t i = 0; i < SPECIES_COLUMNS.size(); ++i) {
+    if (SPECIES_COLUMNS[i] == name) return CellTarget{nullptr, &BatchRow::species, i};
+    if (JOB_COLUMNS[i] == name) return CellTarget{nullptr, &BatchRow::jobs, i};
+  }
+  return std::nullopt;
+}
+
+std::string_view trim_blanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// Cells keep their blanks: a title or a path is taken as written.
+int no_blank_is_space(unsigned char) { return 0; }
+
+struct Records {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> current;
+};
+
+void on_field(void* field, std::size_t length, void* data) {
+  auto* records = static_cast<Records*>(data);
+  records->current.emplace_back(static_cast<const char*>(field), length);
+}
+
+void on_record_end(int, void* data) {
+  auto* records = static_cast<Records*>(data);
+  records->rows.push_back(std::move(records->current));
+  records->current.clear();
+}
+
+struct ParserCloser {
+  void operator()(csv_parser* parser) const {
+    csv_free(parser);
+    delete parser;
+  }
+};
+
+std::vector<std::vector<std::string>> parse_records(std::string_view text, const std::string& name) {
+  std::unique_ptr<csv_parser, ParserCloser> parser(new csv_parser);
+  if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw TableError(name + ": out of memory");
+  csv_set_space_func(parser.get(), no_blank_is_space);
+  Records records;
+  const std::size_t used = csv_parse(parser.get(), text.data(), text.size(), on_field, on_record_end, &records);
+  if (used != text.size() || csv_fini(parser.get(), on_field, on_record_end, &records) != 0) {
+    // The record being read is the one after the complete ones.
+    throw TableError(name + ": record " + std::to_string(records.rows.size() + 1) +
+                     ": malformed CSV (" + csv_strerror(csv_error(parser.get())) + ")");
+  }
+  return std::move(records.rows);
+}
+
+}  // namespace
+
+std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string& name) {
+  constexpr std::string_view BOM = "\xEF\xBB\xBF";
+  if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
+  std::vector<std::vector<std::string>> records = parse_records(text, name);
+  if (records.empty()) throw TableError(name + ": no header row");
+
+  std::vector<CellTarget> targets;
+  std::vector<std::string> seen;
+  for (const std::string& cell : records.front()) {
+    const std::string column(trim_blanks(cell));
+    const auto target = target_of(column);
+    if (!target) throw TableError(name + ": unknown column \"" + column + "\"");
+    for (const std::string& earlier : seen)
+      if (earlier == column) throw TableError(name + ": column \"" + column + "\" given twice");
+    seen.push_back(column);
+    targets.push_back(*target);
+  }
+
+  std::vector<BatchRow> rows;
+  rows.reserve(records.size() - 1);
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    const std::vector<std::string>& cells = records[r];
+    if (cells.size() > targets.size())
+      throw TableError(name + ": row " + std::to_string(r) + " has " + std::to_string(cells.size()) +
+                       " fields; the header has " + std::to_string(targets.size()));
+    BatchRow row;
+    row.number = r;
+    for (std::size_t c = 0; c < cells.size(); ++c) targets[c].in(row) = cells[c];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<BatchRow> read_batch_table(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw TableError(name + ": is a folder, not a table");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw TableError(name + ": cannot open: " + std::strerror(errno ? errno : ENOENT));
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) throw TableError(name + ": cannot read: " + std::strerror(errno));
+  return parse_batch_table(content.str(), name);
+}
+
+}  // namespace korvan

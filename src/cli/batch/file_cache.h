@@ -1,0 +1,63 @@
+#pragma once
+// The Gaussian files of a batch, each read once, in parallel. Files are read
+// in the order given (the order of first use in the table) so that rows can be
+// computed while later files are still being read.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace korvan {
+
+class Estructura;
+
+// One file's jobs, or the failure of its read (rethrown where a row uses it,
+// so a row reports it exactly as a single run would).
+struct FileReading {
+  std::vector<std::shared_ptr<Estructura>> structures;
+  std::exception_ptr error;
+};
+
+// Reads one file into its jobs; throws on a failed read. Tests swap it to
+// count or fake reads.
+using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(const std::string& path)>;
+
+// read_log_gaussian.
+FileReader gaussian_file_reader();
+
+class FileCache {
+ public:
+  // Starts reading `paths` (distinct) on `threads` worker threads (at least
+  // one, at most one per file). `reader` is called from the workers.
+  FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader);
+  // Stops taking new files and waits for the reads under way.
+  ~FileCache();
+  FileCache(const FileCache&) = delete;
+  FileCache& operator=(const FileCache&) = delete;
+
+  // The reading of `path`, waiting for it; `path` must be one of the paths.
+  const FileReading& get(const std::string& path) const;
+  // Whether `path` is read, waiting at most `timeout` for it.
+  bool wait_for(const std::string& path, std::chrono::milliseconds timeout) const;
+
+ private:
+  void work(std::stop_token stop);
+
+  std::vector<std::string> paths_;
+  FileReader reader_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<std::promise<FileReading>> promises_;
+  std::vector<std::shared_future<FileReading>> results_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::jthread> workers_;  // last: joined before the rest goes
+};
+
+}  // namespace korvan

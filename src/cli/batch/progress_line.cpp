@@ -1,0 +1,32 @@
+#include "cli/batch/progress_line.h"
+
+#include <ostream>
+
+namespace korvan {
+
+ProgressLine::ProgressLine(std::ostream& err, bool terminal, std::size_t total, Clock clock)
+    : err_(err), terminal_(terminal), total_(total), clock_(std::move(clock)), start_(clock_()) {}
+
+void ProgressLine::update(std::size_t done) {
+  if (!terminal_) return;
+  if (shown_ && drawn_ == done) return;
+  if (!ever_shown_ && clock_() - start_ <= std::chrono::seconds(1)) return;
+  err_ << "\r\x1b[Kkorvan-cli: " << done << '/' << total_ << " rows" << std::flush;
+  shown_ = ever_shown_ = true;
+  drawn_ = done;
+}
+
+void ProgressLine::clear() {
+  if (!shown_) return;
+  err_ << "\r\x1b[K" << std::flush;
+  shown_ = false;
+}
+
+void ProgressLine::finish(std::size_t done) {
+  if (!ever_shown_) return;
+  shown_ = false;
+  update(done);
+  err_ << '\n' << std::flush;
+}
+
+}  // namespace korvan

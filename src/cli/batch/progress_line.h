@@ -1,0 +1,39 @@
+#pragma once
+// "korvan-cli: K/N rows" on stderr, redrawn in place, for a batch that runs
+// longer than a second on a terminal. Silent otherwise, so scripts and
+// redirected stderr get only the row messages.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+
+namespace korvan {
+
+class ProgressLine {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  ProgressLine(std::ostream& err, bool terminal, std::size_t total, Clock clock = std::chrono::steady_clock::now);
+
+  // Shows `done` rows when the line is due (terminal, past the first second)
+  // and the count changed since the last drawing.
+  void update(std::size_t done);
+  // Wipes the line before another message goes to stderr; the next update
+  // draws it again.
+  void clear();
+  // Leaves the final count on its own line, if the line was ever shown.
+  void finish(std::size_t done);
+
+ private:
+  std::ostream& err_;
+  bool terminal_;
+  std::size_t total_;
+  Clock clock_;
+  std::chrono::steady_clock::time_point start_;
+  bool shown_ = false;    // drawn and not wiped
+  bool ever_shown_ = false;
+  std::size_t drawn_ = 0;
+};
+
+}  // namespace korvan

@@ -1,0 +1,17 @@
+#pragma once
+// What the yes/no and job cells of a batch table mean.
+
+#include <optional>
+#include <string_view>
+
+namespace korvan {
+
+// yes/no, true/false, 1/0 in any letter case, blanks around allowed; empty is
+// no. None for anything else.
+std::optional<bool> read_yes_no_cell(std::string_view cell);
+
+// A whole number, blanks around allowed. None for anything else; an empty
+// cell is handled by the caller (the default job).
+std::optional<long long> read_job_cell(std::string_view cell);
+
+}  // namespace korvan

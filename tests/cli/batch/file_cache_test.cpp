@@ -1,0 +1,92 @@
+#include "cli/batch/file_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+namespace {
+
+// Counts the reads of each path; "N.log" holds N empty jobs, "bad.log" fails.
+struct CountingReader {
+  std::mutex mutex;
+  std::map<std::string, int> reads;
+
+  FileReader reader() {
+    return [this](const std::string& path) {
+      {
+        std::lock_guard lock(mutex);
+        ++reads[path];
+      }
+      if (path == "bad.log") throw std::runtime_error("bad.log: cannot open");
+      std::vector<std::shared_ptr<Estructura>> jobs;
+      for (int i = 0; i < std::stoi(path); ++i) jobs.push_back(std::make_shared<Estructura>());
+      return jobs;
+    };
+  }
+};
+
+class FileCacheThreads : public testing::TestWithParam<unsigned> {};
+
+TEST_P(FileCacheThreads, ReadsEachFileOnceAndKeepsItsOutcome) {
+  CountingReader counter;
+  std::vector<std::string> paths = {"bad.log"};
+  for (int i = 1; i <= 40; ++i) paths.push_back(std::to_string(i) + ".log");
+  FileCache cache(paths, GetParam(), counter.reader());
+
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 1; i <= 40; ++i) {
+      const FileReading& reading = cache.get(std::to_string(i) + ".log");
+      EXPECT_FALSE(reading.error);
+      EXPECT_EQ(reading.structures.size(), static_cast<std::size_t>(i));
+    }
+    const FileReading& failed = cache.get("bad.log");
+    ASSERT_TRUE(failed.error);
+    EXPECT_THROW(std::rethrow_exception(failed.error), std::runtime_error);
+  }
+  for (const std::string& path : paths) EXPECT_EQ(counter.reads[path], 1) << path;
+  EXPECT_EQ(counter.reads.size(), paths.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, FileCacheThreads, testing::Values(1u, 3u, 8u, 100u));
+
+TEST(FileCache, ReadsOnAsManyThreadsAsAsked) {
+  // Each read waits until four are under way at once; with fewer workers it
+  // gives up after the timeout and the peak stays below four.
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  int peak = 0;
+  FileReader reader = [&](const std::string&) {
+    std::unique_lock lock(mutex);
+    peak = std::max(peak, ++running);
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return peak >= 4; });
+    --running;
+    return std::vector<std::shared_ptr<Estructura>>{};
+  };
+  FileCache cache({"a", "b", "c", "d", "e", "f", "g", "h"}, 4, reader);
+  for (const char* path : {"a", "b", "c", "d", "e", "f", "g", "h"}) cache.get(path);
+  EXPECT_EQ(peak, 4);
+}
+
+TEST(FileCache, WaitForTellsWhetherAFileIsRead) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  FileReader reader = [released](const std::string&) {
+    released.wait();
+    return std::vector<std::shared_ptr<Estructura>>{};
+  };
+  FileCache cache({"slow.log"}, 1, reader);
+  EXPECT_FALSE(cache.wait_for("slow.log", std::chrono::milliseconds(20)));
+  release.set_value();
+  EXPECT_TRUE(cache.wait_for("slow.log", std::chrono::seconds(10)));
+}
+
+}  // namespace
+}  // namespace korvan
