@@ -3,6 +3,7 @@
 // functions: a pass, or the title and text of the error box to show.
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,7 +64,7 @@ struct DiffusionReading {
   double radius_1 = 0.0;
   double radius_2 = 0.0;
   double distance = 0.0;
-  double visc_custom;             // NaN unless the solvent is "other" and the box is valid
+  double visc_custom = std::numeric_limits<double>::quiet_NaN();  // NaN unless the solvent is "other" and the box is valid
   std::vector<DiffusionBox> invalid;     // the boxes to flash, in reading order
   std::optional<CheckFailure> failure;   // "Missing/invalid diffusion data"
 };

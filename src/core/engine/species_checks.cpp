@@ -1,0 +1,101 @@
+#include "core/engine/species_checks.h"
+
+#include <variant>
+
+#include "core/engine/solvent_name.h"
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+
+bool _thermo_ok(const Estructura& estructura) {
+  return !is_nan(estructura.Thermal_Free_Energies.getValue()) && !is_nan(estructura.zpe.getValue()) &&
+         !is_nan(estructura.eH_ts.getValue()) && !is_nan(estructura.temp.getValue());
+}
+
+int _imag_count(const Estructura& estructura) {
+  // multFreqs holds the count of a line reporting other than one imaginary
+  // frequency; frecNeg is read only after a line reporting exactly one.
+  if (estructura.multFreqs._Found) {
+    if (const long long* count = std::get_if<long long>(&estructura.multFreqs.getValue()))
+      return static_cast<int>(*count);
+  }
+  return as_double(estructura.frecNeg.getValue()) < 0 ? 1 : 0;
+}
+
+std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructura& estructura) {
+  const std::string role_name(role);
+  if (!_thermo_ok(estructura))
+    return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
+  const int ic = _imag_count(estructura);
+  if (role == "Transition state") {
+    if (ic != 1)
+      return CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found " +
+                                            std::to_string(ic) + ")."};
+  } else if (ic != 0) {
+    return CheckFailure{"Invalid structure",
+                        role_name + " must have 0 imaginary frequencies (found " + std::to_string(ic) + ")."};
+  }
+  return std::nullopt;
+}
+
+std::optional<CheckFailure> _assert_minimum_loaded(const LoadedMap& loaded) {
+  const auto& [react_1, react_2, transition_state, product_1, product_2] = loaded;
+  if (!transition_state) return CheckFailure{"Missing data", "Please load: Transition state"};
+  if (!react_1 && !react_2)
+    return CheckFailure{"Missing data", "Please load at least one reactant (React-1 or React-2)."};
+  if (!product_1 && !product_2)
+    return CheckFailure{"Missing data", "Please load at least one product (Product-1 or Product-2)."};
+  return std::nullopt;
+}
+
+std::optional<double> _require_pos_float(std::string_view text, std::string_view label,
+                                         std::vector<std::string>& errors) {
+  const std::string_view trimmed = trim_blanks(text);
+  const std::string label_text(label);
+  if (trimmed.empty()) {
+    errors.push_back(label_text + " (empty)");
+    return std::nullopt;
+  }
+  const std::optional<double> number = parse_number_box(trimmed);
+  if (!number) {
+    errors.push_back(label_text + " (not a number)");
+    return std::nullopt;
+  }
+  if (*number <= 0) {
+    errors.push_back(label_text + " (must be > 0)");
+    return std::nullopt;
+  }
+  return number;
+}
+
+DiffusionReading read_diffusion_inputs(const DiffusionBoxes& boxes) {
+  DiffusionReading reading;
+  std::vector<std::string> errors;
+  if (trim_blanks(boxes.solvent).empty()) errors.emplace_back("Solvent");
+
+  auto read_box = [&](const std::string& text, std::string_view label, DiffusionBox box) {
+    std::optional<double> value = _require_pos_float(text, label, errors);
+    if (!value) reading.invalid.push_back(box);
+    return value;
+  };
+  const std::optional<double> radius_1 = read_box(boxes.radius_1, "Radius — Reactant-1 (Å)", DiffusionBox::Radius1);
+  const std::optional<double> radius_2 = read_box(boxes.radius_2, "Radius — Reactant-2 (Å)", DiffusionBox::Radius2);
+  const std::optional<double> distance = read_box(boxes.distance, "Reaction distance (Å)", DiffusionBox::Distance);
+  if (equals_other(boxes.solvent)) {
+    if (std::optional<double> viscosity = read_box(boxes.viscosity, "Viscosity (Pa·s)", DiffusionBox::Viscosity))
+      reading.visc_custom = *viscosity;
+  }
+
+  if (!errors.empty()) {
+    std::string text = "Please provide valid values for:";
+    for (const std::string& item : errors) text += "\n- " + item;
+    reading.failure = CheckFailure{"Missing/invalid diffusion data", text};
+    return reading;
+  }
+  reading.radius_1 = *radius_1;
+  reading.radius_2 = *radius_2;
+  reading.distance = *distance;
+  return reading;
+}
+
+}  // namespace korvan
