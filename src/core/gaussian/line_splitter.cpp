@@ -15,8 +15,8 @@ const char* find_line_end(const char* from, const char* to) {
 
 }  // namespace
 
-LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size)
-    : read_block_(std::move(read_block)), block_(block_size) {}
+LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size, std::size_t max_line_bytes)
+    : read_block_(std::move(read_block)), block_(block_size), max_line_bytes_(max_line_bytes) {}
 
 bool LineSplitter::refill() {
   if (at_end_) return false;
@@ -37,14 +37,19 @@ bool LineSplitter::next(std::string_view& line) {
   long_line_.clear();
   bool pending = false;  // long_line_ holds the start of the line
   for (;;) {
-    if (begin_ >= end_ && !refill()) {
-      if (!pending) return false;
-      line = long_line_;
-      return true;
+    if (begin_ >= end_) {
+      if (!refill()) {
+        if (!pending) return false;
+        line = long_line_;
+        return true;
+      }
+      continue;  // the new block may hold nothing but the LF of a split CR LF
     }
     char* start = block_.data() + begin_;
     char* stop = block_.data() + end_;
     char* eol = const_cast<char*>(find_line_end(start, stop));
+    if (long_line_.size() + static_cast<std::size_t>(eol - start) > max_line_bytes_)
+      throw LineTooLong("line longer than " + std::to_string(max_line_bytes_) + " bytes");
     if (eol == stop) {
       long_line_.append(start, stop);
       pending = true;

@@ -5,20 +5,34 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvan {
 
+// No Gaussian line comes near this; a longer one means the bytes are not a
+// text output (a checkpoint or scratch file, a stream without line ends), and
+// holding it would let one line take all memory.
+inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{16} << 20;
+
+// Thrown by LineSplitter::next when a line runs past its limit.
+class LineTooLong : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 class LineSplitter {
  public:
   // Fills the buffer with up to `capacity` bytes; gives 0 at the end.
   using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
-  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 20);
+  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 20,
+                        std::size_t max_line_bytes = MAX_LINE_BYTES);
 
   // The next line, valid until the next call; false at the end of the input.
+  // Throws LineTooLong when the line without its end exceeds max_line_bytes.
   bool next(std::string_view& line);
 
  private:
@@ -26,6 +40,7 @@ class LineSplitter {
 
   ReadBlock read_block_;
   std::vector<char> block_;
+  std::size_t max_line_bytes_;
   std::size_t begin_ = 0;  // first unconsumed byte of the block
   std::size_t end_ = 0;    // bytes in the block
   bool skip_leading_lf_ = false;  // the previous block ended in a CR

@@ -68,7 +68,12 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;
   bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
   std::string_view text;
-  while (lines.next(text)) scan_line(text, link1_seen);
+  try {
+    while (lines.next(text)) scan_line(text, link1_seen);
+  } catch (const LineTooLong&) {
+    ++linea;
+    fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
+  }
 }
 
 void read_log_gaussian::scan_line(std::string_view text, bool& link1_seen) {

@@ -1,0 +1,15 @@
+#pragma once
+// A read's outcome as one text, so two ways of reading the same bytes can be
+// compared exactly: every structure, every attribute's state and value.
+
+#include <string>
+#include <string_view>
+
+namespace korvan::fuzz {
+
+// "error: <what>" when the read throws ReadError, else the structures.
+// Any other exception escapes.
+std::string digest_of_text(const std::string& name, std::string_view text);
+std::string digest_of_file(const std::string& path);
+
+}  // namespace korvan::fuzz
