@@ -1,13 +1,173 @@
 #include "gui/about/about_window.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "gui/about/about_settings.h"
+#include "gui/about/about_text_area.h"
+#include "gui/about/about_texts.h"
+#include "gui/dialogs/user_dialogs.h"
 
 namespace korvan::gui {
 
-QWidget* open_about_window(QWidget* owner, UserDialogs&) {
+namespace {
+
+constexpr int kWindowMargin = 12;
+constexpr int kTabMargin = 8;
+constexpr int kButtonSpace = 8;
+
+QWidget* make_header(const AboutSettings& s) {
+  auto* header = new QWidget;
+  auto* layout = new QGridLayout(header);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* name = new QLabel(s.program_name);
+  name->setFont(QFont(QStringLiteral("Helvetica"), 18, QFont::Bold));
+  auto* version = new QLabel(s.version_label);
+  version->setFont(QFont(QStringLiteral("Helvetica"), 11));
+  layout->addWidget(name, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(version, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+  layout->setColumnStretch(0, 1);
+  return header;
+}
+
+QWidget* make_separator() {
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 6, 0, 8);
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  layout->addWidget(line);
+  return holder;
+}
+
+void fill_overview(AboutTextArea* text, const AboutSettings& s) {
+  for (const QString& line : s.overview_lines) text->append_text(line + u'\n');
+}
+
+void fill_equations(AboutTextArea* text, const AboutSettings& s) {
+  for (const EquationEntry& entry : s.equations) {
+    text->append_text(entry.heading + u'\n');
+    for (const QString& formula : entry.formulas) insert_eq(text, formula);
+  }
+}
+
+void fill_citations(AboutTextArea* text, const AboutSettings& s) { text->append_text(citations_tab_text(s)); }
+
+void fill_contacts(AboutTextArea* text, const AboutSettings& s) {
+  const QFontMetricsF metrics(text->document()->defaultFont());
+  const TextWidth width = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
+  text->append_text(contacts_tab_text(s, width, text->tabStopDistance()));
+}
+
+QTabWidget* make_notebook(const AboutSettings& s) {
+  struct Tab {
+    QString title;
+    void (*fill)(AboutTextArea*, const AboutSettings&);
+  };
+  const Tab tabs[] = {
+      {QStringLiteral("Overview"), fill_overview},
+      {QStringLiteral("Equations"), fill_equations},
+      {QStringLiteral("Citations & Funding"), fill_citations},
+      {QStringLiteral("Contacts & Links"), fill_contacts},
+  };
+  auto* notebook = new QTabWidget;
+  for (const Tab& tab : tabs) {
+    auto* page = new QFrame;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(kTabMargin, kTabMargin, kTabMargin, kTabMargin);
+    AboutTextArea* text = make_text(page);
+    layout->addWidget(text);
+    tab.fill(text, s);
+    text->finish();
+    // A lone & would mark a keyboard shortcut.
+    notebook->addTab(page, QString(tab.title).replace(u'&', QStringLiteral("&&")));
+  }
+  return notebook;
+}
+
+// One footer column: the button at its left (after `space_left` pixels) or its right.
+QWidget* footer_cell(QPushButton* button, int space_left, bool at_right) {
+  auto* cell = new QWidget;
+  auto* layout = new QHBoxLayout(cell);
+  layout->setContentsMargins(space_left, 0, 0, 0);
+  if (at_right) layout->addStretch(1);
+  layout->addWidget(button);
+  if (!at_right) layout->addStretch(1);
+  return cell;
+}
+
+void copy_to_clipboard(const QString& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(text);
+}
+
+QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& open_url, const AboutSettings& s) {
+  auto* footer = new QWidget;
+  auto* layout = new QGridLayout(footer);
+  layout->setContentsMargins(0, 6, 0, 0);  // the notebook's space below
+  layout->setHorizontalSpacing(0);
+
+  auto add = [&](const QString& label, int column, auto on_click) {
+    auto* button = new QPushButton(label);
+    button->setAutoDefault(false);  // Return in a text area opens nothing
+    QObject::connect(button, &QPushButton::clicked, window, on_click);
+    const bool is_close = column == 5;
+    layout->addWidget(footer_cell(button, column >= 1 && column <= 4 ? kButtonSpace : 0, is_close), 0, column);
+    layout->setColumnStretch(column, 1);
+  };
+  add(QStringLiteral("Open Repository"), 0, [open_url, link = s.repository_link] { open_url(QUrl(link)); });
+  add(QStringLiteral("Open Velmora"), 1, [open_url, link = s.velmora_link] { open_url(QUrl(link)); });
+  add(QStringLiteral("Open Tesquin"), 2, [open_url, link = s.tesquin_link] { open_url(QUrl(link)); });
+  add(QStringLiteral("Copy Citations"), 3, [window, &dialogs, &s] {
+    copy_to_clipboard(copied_citations_text(s));
+    dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Citation text copied to clipboard."));
+  });
+  add(QStringLiteral("Copy Contacts"), 4, [window, &dialogs, &s] {
+    copy_to_clipboard(copied_contacts_text(s));
+    dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Contact e-mails copied to clipboard."));
+  });
+  add(QStringLiteral("Close"), 5, [window] { window->close(); });
+  return footer;
+}
+
+}  // namespace
+
+QWidget* open_about_window(QWidget* owner, UserDialogs& dialogs) {
+  return open_about_window(owner, dialogs, browser_url_opener());
+}
+
+QWidget* open_about_window(QWidget* owner, UserDialogs& dialogs, UrlOpener open_url) {
+  const AboutSettings& s = about_settings();
   auto* window = new QDialog(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QStringLiteral("About • Korvan"));
+  // The grab: nothing else of the program takes input while this is open.
+  window->setWindowModality(Qt::ApplicationModal);
+
+  auto* layout = new QGridLayout(window);
+  layout->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+  layout->setVerticalSpacing(0);
+  layout->addWidget(make_header(s), 0, 0);
+  layout->addWidget(make_separator(), 1, 0);
+  layout->addWidget(make_notebook(s), 2, 0);
+  layout->addWidget(make_footer(window, dialogs, open_url, s), 3, 0);
+  layout->setColumnStretch(0, 1);
+  // The text areas take the extra height, so they grow with the window.
+  layout->setRowStretch(2, 1);
+
+  window->setMinimumSize(500, 200);
+  window->resize(700, 600);
   window->show();
   return window;
 }

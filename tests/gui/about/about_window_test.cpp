@@ -1,0 +1,409 @@
+#include "gui/about/about_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "gui/about/about_text_area.h"
+#include "gui/mathtext/qt_test_application.h"
+#include "gui/support/scripted_dialogs.h"
+
+namespace korvan::gui {
+namespace {
+
+// A stand-in for the main window: a button and an entry that count input.
+class OwnerWindow : public QWidget {
+ public:
+  OwnerWindow() {
+    auto* layout = new QVBoxLayout(this);
+    button = new QPushButton(QStringLiteral("Run"), this);
+    entry = new QLineEdit(this);
+    layout->addWidget(button);
+    layout->addWidget(entry);
+    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    resize(300, 120);
+  }
+  QPushButton* button;
+  QLineEdit* entry;
+  int clicks = 0;
+};
+
+class AboutWindowTest : public ::testing::Test {
+ protected:
+  OwnerWindow owner;
+  testing::ScriptedDialogs dialogs;
+  std::vector<QUrl> opened;
+  QPointer<QWidget> window;
+
+  void SetUp() override {
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    owner.activateWindow();
+    owner.entry->setFocus();
+    open();
+  }
+
+  void TearDown() override {
+    if (window) delete window.data();
+  }
+
+  void open() {
+    window = open_about_window(&owner, dialogs, [this](const QUrl& url) { opened.push_back(url); });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  void close_with_button() {
+    QTest::mouseClick(button(QStringLiteral("Close")), Qt::LeftButton);
+    QTRY_VERIFY(window.isNull());
+  }
+
+  QPushButton* button(const QString& label) const {
+    for (auto* candidate : window->findChildren<QPushButton*>()) {
+      if (candidate->text() == label) return candidate;
+    }
+    ADD_FAILURE() << "no button " << label.toStdString();
+    return nullptr;
+  }
+
+  QTabWidget* notebook() const { return window->findChild<QTabWidget*>(); }
+
+  AboutTextArea* text_area(int tab) const { return notebook()->widget(tab)->findChild<AboutTextArea*>(); }
+
+  QString tab_text(int tab) const { return text_area(tab)->toPlainText(); }
+};
+
+// Clicking through the window system, which honours modal windows.
+void click_through_window_system(QWidget* widget) {
+  QWidget* top = widget->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+}
+
+TEST_F(AboutWindowTest, IsAResizableTopLevelWindowOverTheMainWindow) {
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("About • Korvan"));
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_EQ(window->parentWidget(), &owner);
+  EXPECT_EQ(window->size(), QSize(700, 600));
+  EXPECT_EQ(window->minimumSize(), QSize(500, 200));
+  window->resize(300, 100);
+  EXPECT_EQ(window->size(), QSize(500, 200));
+  window->resize(900, 800);
+  EXPECT_EQ(window->size(), QSize(900, 800));
+}
+
+TEST_F(AboutWindowTest, TheTextAreasGrowWithTheWindow) {
+  const QSize before = text_area(0)->size();
+  window->resize(900, 800);
+  QApplication::processEvents();
+  const QSize after = text_area(0)->size();
+  EXPECT_EQ(after.width() - before.width(), 200);
+  EXPECT_EQ(after.height() - before.height(), 200);
+}
+
+TEST_F(AboutWindowTest, HeaderShowsNameAndVersionAtTheEdges) {
+  QLabel* name = nullptr;
+  QLabel* version = nullptr;
+  for (auto* label : window->findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("Korvan")) name = label;
+    if (label->text() == QStringLiteral("Version 2.0")) version = label;
+  }
+  ASSERT_TRUE(name && version);
+  EXPECT_TRUE(name->font().bold());
+  EXPECT_EQ(name->font().pointSize(), 18);
+  EXPECT_EQ(version->font().pointSize(), 11);
+  EXPECT_EQ(name->mapTo(window, QPoint(0, 0)).x(), 12);
+  EXPECT_NEAR(version->mapTo(window, QPoint(version->width(), 0)).x(), window->width() - 12, 1);
+}
+
+TEST_F(AboutWindowTest, HasFourTabsInOrder) {
+  ASSERT_EQ(notebook()->count(), 4);
+  const QString titles[] = {QStringLiteral("Overview"), QStringLiteral("Equations"),
+                            QStringLiteral("Citations & Funding"), QStringLiteral("Contacts & Links")};
+  for (int i = 0; i < 4; ++i) {
+    // Shown as written: "&&" is how Qt shows one "&".
+    EXPECT_EQ(notebook()->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&")), titles[i]);
+    EXPECT_EQ(notebook()->tabText(i).count(u'&'), 2 * titles[i].count(u'&'));
+    ASSERT_NE(text_area(i), nullptr);
+    EXPECT_EQ(text_area(i)->font().family(), QStringLiteral("Helvetica"));
+    EXPECT_EQ(text_area(i)->font().pointSize(), 13);
+    EXPECT_EQ(text_area(i)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(text_area(i)->wordWrapMode(), QTextOption::WordWrap);
+  }
+}
+
+TEST_F(AboutWindowTest, OverviewTabHoldsTheOverviewText) {
+  const QString expected = QStringLiteral(
+      "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical data. It "
+      "parses Gaussian output files (.log/.out) to extract thermochemical quantities and computes:\n"
+      " • Reaction Gibbs free energy (ΔG)\n"
+      " • Activation Gibbs free energy (ΔG‡)\n"
+      " • Rate constants via Transition State Theory (TST / Eyring), with a tunneling correction (CK.tst)\n"
+      "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski) for "
+      "bimolecular processes.\n"
+      "\n"
+      "Key Inputs per species\n"
+      " • Thermal free enthalpies (G), Zero-point energies (ZPE)\n"
+      " • Imaginary frequency of the transition state (|ν‡|)\n"
+      " • Temperature (K)\n"
+      "\n"
+      "Notes\n"
+      " • Gaussian energies are converted as needed (commonly 1 Hartree = 627.5095 kcal·mol⁻¹).\n"
+      " • κ (tunneling factor) is computed by the CK.tst module from |ν‡| and the ZPE-corrected barrier.\n");
+  EXPECT_EQ(tab_text(0), expected);
+}
+
+TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
+  const QString image = QString(QChar::ObjectReplacementCharacter);
+  const QStringList expected_lines{QStringLiteral("Eyring (TST):"),
+                                   image,
+                                   QStringLiteral("Standard-state correction (1 M):"),
+                                   image,
+                                   QStringLiteral("Diffusion and effective rate (bimolecular):"),
+                                   image,
+                                   image,
+                                   image,
+                                   QString()};
+  QTextDocument* document = text_area(1)->document();
+  QStringList lines;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines << block.text();
+  EXPECT_EQ(lines, expected_lines);
+
+  const std::vector<QImage>& images = text_area(1)->eq_imgs();
+  ASSERT_EQ(images.size(), 5u);
+  int placed = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat format = fragment.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+      ASSERT_EQ(resource.userType(), QMetaType::QImage);
+      EXPECT_EQ(resource.value<QImage>(), images[static_cast<size_t>(placed)]);
+      EXPECT_EQ(format.toImageFormat().width(), images[static_cast<size_t>(placed)].width());
+      ++placed;
+    }
+  }
+  EXPECT_EQ(placed, 5);
+  for (const QImage& formula : images) {
+    EXPECT_GT(formula.width(), 50);
+    EXPECT_EQ(qAlpha(formula.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(formula.pixel(formula.width() - 1, formula.height() - 1)), 0);
+  }
+  // The Eyring and effective-rate formulas hold fractions: taller than the plain ones.
+  EXPECT_GT(images[0].height(), images[3].height());
+  EXPECT_GT(images[4].height(), images[3].height());
+}
+
+TEST_F(AboutWindowTest, CitationsTabListsBothCitationsAndTheFunding) {
+  const QStringList lines = tab_text(2).split(u'\n');
+  ASSERT_EQ(lines.size(), 11) << tab_text(2).toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("How to Cite (required for publications using Korvan)"));
+  EXPECT_EQ(lines[1], QString());
+  EXPECT_EQ(lines[2], QStringLiteral("I) Velmora:"));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("   The Korvan developers. ")));
+  EXPECT_TRUE(lines[3].contains(QStringLiteral(" https://doi.org/10.5555/"))) << lines[3].toStdString();
+  EXPECT_FALSE(lines[3].endsWith(u' '));
+  EXPECT_EQ(lines[4], QString());
+  EXPECT_EQ(lines[5], QStringLiteral("II) Tesquin methodology:"));
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("   The Korvan developers. ")));
+  const qsizetype link = lines[6].indexOf(QStringLiteral(" https://example.org/"));
+  const qsizetype doi = lines[6].indexOf(QStringLiteral("  (doi:10.5555/"));
+  EXPECT_GT(link, 0);
+  EXPECT_GT(doi, link);
+  EXPECT_TRUE(lines[6].endsWith(u')'));
+  EXPECT_EQ(lines[7], QString());
+  EXPECT_EQ(lines[8], QStringLiteral("Funding"));
+  EXPECT_TRUE(lines[9].startsWith(QStringLiteral(" • ")));
+  EXPECT_EQ(lines[10], QString()) << "the last line ends with a line feed";
+}
+
+TEST_F(AboutWindowTest, ContactsTabLinesTheDashesUp) {
+  const QStringList lines = tab_text(3).split(u'\n');
+  ASSERT_EQ(lines.size(), 8) << tab_text(3).toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("Developers & Contact"));
+  const QString names[] = {QStringLiteral("Engine maintainer"), QStringLiteral("Interface maintainer"),
+                           QStringLiteral("User support")};
+  const QString emails[] = {QStringLiteral("engine@example.org"), QStringLiteral("interface@example.org"),
+                            QStringLiteral("support@example.org")};
+  notebook()->setCurrentIndex(3);
+  QApplication::processEvents();
+  QTextDocument* document = text_area(3)->document();
+  std::vector<double> dash_x;
+  for (int i = 0; i < 3; ++i) {
+    const QString& line = lines[i + 1];
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_TRUE(line.startsWith(QStringLiteral(" • ") + names[i] + u' '));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("—  ") + emails[i]));
+    EXPECT_EQ(line.count(u'\t'), i == 2 ? 2 : 0);
+    const QTextBlock block = document->findBlockByNumber(i + 1);
+    document->documentLayout()->blockBoundingRect(block);  // lays the block out
+    ASSERT_GT(block.layout()->lineCount(), 0);
+    dash_x.push_back(block.layout()->lineAt(0).cursorToX(line.indexOf(u'—')));
+  }
+  const double blank = QFontMetricsF(document->defaultFont()).horizontalAdvance(u' ');
+  EXPECT_NEAR(dash_x[0], dash_x[2], blank / 2 + 0.5);
+  EXPECT_NEAR(dash_x[1], dash_x[2], blank / 2 + 0.5);
+  EXPECT_EQ(lines[4], QString());
+  EXPECT_EQ(lines[5], QStringLiteral("Repository"));
+  EXPECT_EQ(lines[6], QStringLiteral(" • https://example.org/korvan/source"));
+  EXPECT_EQ(lines[7], QString());
+}
+
+TEST_F(AboutWindowTest, EveryTextAreaRejectsTyping) {
+  for (int tab = 0; tab < 4; ++tab) {
+    notebook()->setCurrentIndex(tab);
+    AboutTextArea* area = text_area(tab);
+    const QString before = area->toPlainText();
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("typed"));
+    QTest::keyClick(area, Qt::Key_Backspace);
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_TRUE(area->isReadOnly());
+    EXPECT_EQ(area->toPlainText(), before) << "tab " << tab;
+  }
+}
+
+TEST_F(AboutWindowTest, TextLinesGetSpaceAboveAndBelow) {
+  for (int tab = 0; tab < 4; ++tab) {
+    for (QTextBlock block = text_area(tab)->document()->begin(); block.isValid(); block = block.next()) {
+      EXPECT_EQ(block.blockFormat().topMargin(), 2);
+      EXPECT_EQ(block.blockFormat().bottomMargin(), 4);
+    }
+  }
+}
+
+TEST_F(AboutWindowTest, CopyContactsPutsFourLinesWithAlignedAddresses) {
+  QTest::mouseClick(button(QStringLiteral("Copy Contacts")), Qt::LeftButton);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(copied,
+            QStringLiteral("Contacts:\n"
+                           "Engine:   engine@example.org\n"
+                           "Interface:interface@example.org\n"
+                           "Support:  support@example.org\n"));
+  const QStringList lines = copied.split(u'\n');
+  ASSERT_EQ(lines.size(), 5);
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(lines[i].indexOf(QStringLiteral("@example.org")) > 10, true);
+  for (int i = 1; i < 4; ++i) EXPECT_NE(lines[i][10], u' ') << "address starts in column 11";
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
+  EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
+  EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Contact e-mails copied to clipboard."));
+}
+
+TEST_F(AboutWindowTest, CopyCitationsPutsThreeLines) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
+  QTest::mouseClick(button(QStringLiteral("Copy Citations")), Qt::LeftButton);
+  const QString copied = QGuiApplication::clipboard()->text();
+  ASSERT_TRUE(copied.endsWith(u'\n'));
+  const QStringList lines = copied.split(u'\n');
+  ASSERT_EQ(lines.size(), 4) << copied.toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("Please cite:"));
+  const QStringList tab = tab_text(2).split(u'\n');
+  EXPECT_EQ(lines[1], QStringLiteral("1) ") + tab[3].mid(3)) << "as in the tab, ending with its DOI link";
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("https://doi.org/10.5555/korvan.2024.101234")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2) The Korvan developers. ")));
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" doi:10.5555/korvan.2023.0045")));
+  EXPECT_FALSE(lines[2].contains(QStringLiteral("https://")));
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
+  EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
+  EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Citation text copied to clipboard."));
+}
+
+TEST_F(AboutWindowTest, FooterButtonsOpenTheirLinks) {
+  struct Case {
+    QString button;
+    QString link;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Open Repository"), QStringLiteral("https://example.org/korvan/source")},
+      {QStringLiteral("Open Velmora"), QStringLiteral("https://example.org/korvan/velmora")},
+      {QStringLiteral("Open Tesquin"), QStringLiteral("https://example.org/journals/example-reviews-in-kinetics/7/3/45")},
+  };
+  for (const Case& c : cases) {
+    opened.clear();
+    QTest::mouseClick(button(c.button), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u) << c.button.toStdString();
+    EXPECT_EQ(opened[0], QUrl(c.link));
+  }
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_FALSE(window.isNull());
+}
+
+TEST_F(AboutWindowTest, FooterButtonsRunLeftToRightWithCloseAtTheRightEdge) {
+  const QString order[] = {QStringLiteral("Open Repository"), QStringLiteral("Open Velmora"),
+                           QStringLiteral("Open Tesquin"),    QStringLiteral("Copy Citations"),
+                           QStringLiteral("Copy Contacts"),   QStringLiteral("Close")};
+  int previous_right = -1;
+  for (const QString& label : order) {
+    const QPushButton* b = button(label);
+    const int left = b->mapTo(window, QPoint(0, 0)).x();
+    EXPECT_GT(left, previous_right) << label.toStdString();
+    previous_right = left + b->width();
+  }
+  EXPECT_EQ(previous_right, window->width() - 12);
+  EXPECT_EQ(button(order[0])->mapTo(window, QPoint(0, 0)).x(), 12);
+}
+
+TEST_F(AboutWindowTest, HoldsTheInputGrabUntilClosed) {
+  EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), window.data());
+
+  click_through_window_system(owner.button);
+  QTest::keyClick(owner.windowHandle(), Qt::Key_A);
+  EXPECT_EQ(owner.clicks, 0) << "the main window took a click while the About window was open";
+  EXPECT_EQ(owner.entry->text(), QString()) << "the main window took a key while the About window was open";
+
+  close_with_button();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  click_through_window_system(owner.button);
+  EXPECT_EQ(owner.clicks, 1);
+  owner.activateWindow();
+  owner.entry->setFocus();
+  QTest::keyClick(owner.windowHandle(), Qt::Key_A);
+  EXPECT_EQ(owner.entry->text(), QStringLiteral("a"));
+}
+
+TEST_F(AboutWindowTest, TheWindowManagersCloseDestroysItToo) {
+  window->close();
+  QTRY_VERIFY(window.isNull());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(AboutWindowTest, ReopeningRendersAnewWithTheSameContent) {
+  std::vector<QImage> first_images = text_area(1)->eq_imgs();
+  QStringList first_texts;
+  for (int tab = 0; tab < 4; ++tab) first_texts << tab_text(tab);
+  close_with_button();
+
+  open();
+  const std::vector<QImage>& second_images = text_area(1)->eq_imgs();
+  ASSERT_EQ(second_images.size(), first_images.size());
+  for (size_t i = 0; i < first_images.size(); ++i) {
+    EXPECT_NE(second_images[i].cacheKey(), first_images[i].cacheKey()) << "formula " << i << " was not rendered anew";
+    EXPECT_EQ(second_images[i], first_images[i]);
+  }
+  for (int tab = 0; tab < 4; ++tab) EXPECT_EQ(tab_text(tab), first_texts[tab]);
+}
+
+TEST(AboutTextArea, AFormulaThatCannotBeTypesetShowsItsSource) {
+  QWidget tab;
+  AboutTextArea* text = make_text(&tab);
+  insert_eq(text, QStringLiteral("$\\unknown{x}$"), 2);
+  insert_eq(text, QStringLiteral("$x^2$"));
+  EXPECT_EQ(text->toPlainText(), QStringLiteral("$\\unknown{x}$\n\n") + QChar::ObjectReplacementCharacter + u'\n');
+  EXPECT_EQ(text->eq_imgs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvan::gui
