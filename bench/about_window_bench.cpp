@@ -1,0 +1,51 @@
+// Opening the About window, all five formulas typeset; goal: under 100 ms.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include "gui/about/about_settings.h"
+#include "gui/about/about_window.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/mathtext/formula_renderer.h"
+
+namespace {
+
+void BM_OpenAboutWindow(benchmark::State& state) {
+  QWidget owner;
+  owner.show();
+  korvan::gui::QtUserDialogs dialogs;
+  for (auto _ : state) {
+    QWidget* window = korvan::gui::open_about_window(&owner, dialogs, [](const QUrl&) {});
+    QApplication::processEvents();
+    state.PauseTiming();
+    delete window;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenAboutWindow)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFiveFormulas(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const auto& entry : korvan::gui::about_settings().equations) {
+      for (const QString& formula : entry.formulas) {
+        benchmark::DoNotOptimize(korvan::gui::mathtext::render_formula(formula));
+      }
+    }
+  }
+}
+BENCHMARK(BM_RenderFiveFormulas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
