@@ -23,14 +23,21 @@ constexpr Needle GIBBS_CORRECTION{"Thermal correction to Gibbs Free Energy="};
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// "    1 imaginary frequencies": the whole number right before the phrase at `at`.
+// "    1 imaginary frequencies": the number that ends right before the phrase
+// at `at` (blanks between allowed), read with the number pattern so that
+// "11", "2.1" or "1e1" there are not taken for a count of one.
 std::optional<long long> count_before(std::string_view line, std::size_t at) {
   std::size_t end = at;
   while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-  std::size_t begin = end;
-  while (begin > 0 && line[begin - 1] >= '0' && line[begin - 1] <= '9') --begin;
-  if (begin == end || (begin > 0 && line[begin - 1] == '.')) return std::nullopt;
-  return parse_whole(line.substr(begin, end - begin));
+  if (end == 0 || line[end - 1] < '0' || line[end - 1] > '9') return std::nullopt;
+  std::optional<NumberMatch> before;
+  std::optional<NumberMatch> match = find_number(line);
+  while (match && match->end <= end) {
+    before = match;
+    match = find_number(line, match->end);
+  }
+  if (!before || before->end != end) return std::nullopt;
+  return parse_whole(line.substr(before->begin, end - before->begin));
 }
 
 bool reports_exactly_one(std::string_view line) {

@@ -1,0 +1,160 @@
+#include "core/gaussian/section_attributes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "gaussian_test_support.h"
+
+namespace korvan {
+namespace {
+
+using testing::read_text;
+
+const std::string DASHES_70 = " " + std::string(70, '-');
+
+std::shared_ptr<Estructura> job_of(const std::vector<std::string>& lines) {
+  std::string text = " Initial command:\n";
+  for (const std::string& line : lines) text += line + "\n";
+  return read_text(text).Estructuras.at(0);
+}
+
+struct FramedCase {
+  const char* name;
+  std::vector<std::string> lines;  // after the "Initial command:" line (line 1)
+  std::string value;               // empty: not found
+  long long line;                  // of the candidate; 0: not set
+};
+
+TEST(Comando, TakesOneHashPLineBetweenDashLines) {
+  const FramedCase cases[] = {
+      {"framed route", {DASHES_70, " #p opt freq b3lyp/6-31g(d)", DASHES_70}, " #p opt freq b3lyp/6-31g(d)\n", 3},
+      {"fifteen dashes pass", {" ---------------", " #p sp", " ---------------"}, " #p sp\n", 3},
+      {"fourteen dashes do not", {" --------------", " #p sp", " --------------"}, "", 0},
+      {"dashes inside a longer line", {"x ------------------ y", "a #p b", "-- ----------------"}, "a #p b\n", 3},
+      {"route over two lines", {DASHES_70, " #p opt freq", " b3lyp/6-31g(d)", DASHES_70}, "", 3},
+      {"two lines, then a framed route",
+       {DASHES_70, " #p opt", " freq", DASHES_70, " #p sp", DASHES_70}, " #p sp\n", 6},
+      {"two dash lines in a row", {DASHES_70, DASHES_70, " #p opt freq", DASHES_70}, "", 0},
+      {"#P in capitals", {DASHES_70, " #P opt freq", DASHES_70}, "", 0},
+      {"#n", {DASHES_70, " #n opt freq", DASHES_70}, "", 0},
+      {"# and a blank", {DASHES_70, " # opt freq", DASHES_70}, "", 0},
+      {"the first framed route wins", {DASHES_70, " #p one", DASHES_70, DASHES_70, " #p two", DASHES_70}, " #p one\n", 3},
+      {"never closed", {DASHES_70, " #p opt freq"}, "", 3},
+  };
+  for (const FramedCase& c : cases) {
+    auto e = job_of(c.lines);
+    EXPECT_EQ(e->comand._Found, !c.value.empty()) << c.name;
+    EXPECT_EQ(e->comand._Active, c.value.empty()) << c.name;
+    EXPECT_EQ(std::get<std::string>(e->comand.getValue()), c.value) << c.name;
+    EXPECT_EQ(e->comand._LineNum.value_or(0), c.line) << c.name;
+  }
+}
+
+TEST(JobTitle, TakesOneLineBetweenLinesOfExactlyEightDashes) {
+  const std::string eight = " --------";
+  const FramedCase cases[] = {
+      {"framed title", {eight, " water TS", eight}, " water TS\n", 3},
+      {"leading blanks kept", {eight, "    spaced  title ", eight}, "    spaced  title \n", 3},
+      {"nine dashes", {" ---------", " water TS", " ---------"}, "", 0},
+      {"seven dashes", {" -------", " water TS", " -------"}, "", 0},
+      {"a trailing blank after the dashes", {eight + " ", " water TS", eight + " "}, "", 0},
+      {"a title without a blank", {eight, "water", eight}, "", 0},
+      {"two title lines", {eight, " water", " TS", eight}, "", 3},
+      {"the first framed title wins", {eight, " first", eight, eight, " second", eight}, " first\n", 3},
+  };
+  for (const FramedCase& c : cases) {
+    auto e = job_of(c.lines);
+    EXPECT_EQ(e->jobtitle._Found, !c.value.empty()) << c.name;
+    EXPECT_EQ(std::get<std::string>(e->jobtitle.getValue()), c.value) << c.name;
+    EXPECT_EQ(e->jobtitle._LineNum.value_or(0), c.line) << c.name;
+  }
+}
+
+TEST(JobTitle, AClosingLineWithoutLineFeedAtTheEndOfTheFileDoesNotPass) {
+  auto reader = read_text(" Initial command:\n --------\n water\n --------");
+  EXPECT_FALSE(reader.Estructuras.at(0)->jobtitle._Found);
+  auto closed = read_text(" Initial command:\n --------\n water\n --------\n");
+  EXPECT_TRUE(closed.Estructuras.at(0)->jobtitle._Found);
+}
+
+struct ChargeCase {
+  std::string line;
+  TextOrInt charge;
+  TextOrInt multiplicity;
+};
+
+TEST(ChargeMultiplicity, TakesTheFirstTwoNumbersAsTextsWithIntegerDefaults) {
+  const ChargeCase cases[] = {
+      {" Charge =  0 Multiplicity = 1", std::string("0"), std::string("1")},
+      {" Charge = -1 Multiplicity = 2", std::string("-1"), std::string("2")},
+      {" Multiplicity = 3 Charge = 1 extra 7", std::string("3"), std::string("1")},
+      {" Charge and Multiplicity unknown", 0LL, 1LL},
+      {" Charge = 2 Multiplicity", std::string("2"), 1LL},
+  };
+  for (const ChargeCase& c : cases) {
+    auto e = job_of({"Charge only 5", c.line, " Charge = 9 Multiplicity = 9"});
+    ASSERT_TRUE(e->chargeMultiplicity._Found) << c.line;
+    EXPECT_FALSE(e->chargeMultiplicity._Active) << c.line;
+    EXPECT_EQ(e->chargeMultiplicity._LineNum, 3) << c.line;
+    EXPECT_EQ(e->chargeMultiplicity.Charge(), c.charge) << c.line;
+    EXPECT_EQ(e->chargeMultiplicity.Multiplicity(), c.multiplicity) << c.line;
+  }
+  Estructura empty;
+  EXPECT_TRUE(std::holds_alternative<NoValue>(empty.chargeMultiplicity.getValue()));
+  EXPECT_FALSE(empty.chargeMultiplicity.Charge().has_value());
+  EXPECT_FALSE(empty.chargeMultiplicity.Multiplicity().has_value());
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(ListaOrbitales, KeepsTheEigenvaluesAfterTheLastPopulationAnalysis) {
+  auto e = job_of({
+      " Alpha  occ. eigenvalues --   -9.0",  // before any analysis: ignored
+      "     Population analysis using the SCF density.",
+      " Alpha  occ. eigenvalues --   -1.0  -2.0",
+      "     Population analysis using the SCF density.",
+      " Alpha  occ. eigenvalues --  -19.13753-100.99774  -0.51806",
+      " Alpha virt. eigenvalues --    0.06432",
+      " Beta  occ. eigenvalues --   -3.5",
+      " Beta virt. eigenvalues --    4.5   5.5",
+      " some other line",
+      " Alpha virt. eigenvalues --    1.16851",
+  });
+  const ListaOrbitales& orbitals = e->listaOrbitales;
+  EXPECT_TRUE(orbitals._Found);
+  EXPECT_TRUE(orbitals._Active);
+  EXPECT_EQ(orbitals._LineNum, 11);
+  ASSERT_TRUE(orbitals.OrbitalactualUltimo);
+  EXPECT_EQ(orbitals.OrbitalactualUltimo->A, (Texts{"-19.13753", "-100.99774", "-0.51806"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo->AL, (Texts{"0.06432", "1.16851"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo->B, (Texts{"-3.5"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo->BL, (Texts{"4.5", "5.5"}));
+  const OrbitalSets& sets = std::get<OrbitalSets>(orbitals.getValue());
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(sets.front(), orbitals.OrbitalactualUltimo);
+  EXPECT_EQ(orbitals.Orbital_Lineactual, "AL");
+}
+
+TEST(ListaOrbitales, ClosedShellJobHasEmptyBetaLists) {
+  auto e = job_of({" Population analysis using the SCF density.", " Alpha  occ. eigenvalues --   -1.0",
+                   " Alpha virt. eigenvalues --    2.0", " Condensed to atoms"});
+  ASSERT_TRUE(e->listaOrbitales.OrbitalactualUltimo);
+  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo->B.empty());
+  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo->BL.empty());
+  EXPECT_EQ(e->listaOrbitales.Orbital_Lineactual, "X");
+}
+
+TEST(ListaOrbitales, NotFoundWithoutAPopulationAnalysis) {
+  auto e = job_of({" Alpha  occ. eigenvalues --   -1.0"});
+  EXPECT_FALSE(e->listaOrbitales._Found);
+  EXPECT_FALSE(e->listaOrbitales._LineNum.has_value());
+  EXPECT_TRUE(std::get<OrbitalSets>(e->listaOrbitales.getValue()).empty());
+  EXPECT_FALSE(e->listaOrbitales.OrbitalactualUltimo);
+  EXPECT_EQ(e->listaOrbitales.Orbital_Lineactual, "X");
+}
+
+}  // namespace
+}  // namespace korvan
