@@ -28,6 +28,11 @@ AboutTextArea::AboutTextArea(QWidget* parent) : QTextEdit(parent) {
   setLineWrapMode(QTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WordWrap);
   setAcceptRichText(false);
+  // Every line after this one inherits the spacing when a line feed splits it.
+  QTextBlockFormat spacing;
+  spacing.setTopMargin(kSpaceAboveLine);
+  spacing.setBottomMargin(kSpaceBelowLine);
+  QTextCursor(document()).setBlockFormat(spacing);
 }
 
 QSize AboutTextArea::sizeHint() const {
@@ -59,15 +64,7 @@ void AboutTextArea::append_image(const QImage& image) {
   cursor.insertImage(format);
 }
 
-void AboutTextArea::finish() {
-  QTextBlockFormat spacing;
-  spacing.setTopMargin(kSpaceAboveLine);
-  spacing.setBottomMargin(kSpaceBelowLine);
-  QTextCursor cursor(document());
-  cursor.select(QTextCursor::Document);
-  cursor.mergeBlockFormat(spacing);
-  setReadOnly(true);
-}
+void AboutTextArea::finish() { setReadOnly(true); }
 
 AboutTextArea* make_text(QWidget* tab, const QFont& font) {
   auto* text = new AboutTextArea(tab);

@@ -22,7 +22,7 @@ class AboutTextArea : public QTextEdit {
   // Places `image` at the end of the text like one character; the area
   // keeps it as long as it lives.
   void append_image(const QImage& image);
-  // The spacing of every line, then no more typing.
+  // Once filled: no more typing.
   void finish();
 
   const std::vector<QImage>& eq_imgs() const { return _eq_imgs; }

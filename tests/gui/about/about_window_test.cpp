@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "gui/about/about_text_area.h"
@@ -94,6 +95,7 @@ TEST_F(AboutWindowTest, IsAResizableTopLevelWindowOverTheMainWindow) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("About • Korvan"));
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->parentWidget(), &owner);
+  EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle()) << "stays above the main window";
   EXPECT_EQ(window->size(), QSize(700, 600));
   EXPECT_EQ(window->minimumSize(), QSize(500, 200));
   window->resize(300, 100);
