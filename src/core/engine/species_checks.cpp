@@ -12,12 +12,12 @@ bool _thermo_ok(const Estructura& estructura) {
          !is_nan(estructura.eH_ts.getValue()) && !is_nan(estructura.temp.getValue());
 }
 
-int _imag_count(const Estructura& estructura) {
+long long _imag_count(const Estructura& estructura) {
   // multFreqs holds the count of a line reporting other than one imaginary
   // frequency; frecNeg is read only after a line reporting exactly one.
   if (estructura.multFreqs._Found) {
     if (const long long* count = std::get_if<long long>(&estructura.multFreqs.getValue()))
-      return static_cast<int>(*count);
+      return *count;
   }
   return as_double(estructura.frecNeg.getValue()) < 0 ? 1 : 0;
 }
@@ -26,7 +26,7 @@ std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructur
   const std::string role_name(role);
   if (!_thermo_ok(estructura))
     return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
-  const int ic = _imag_count(estructura);
+  const long long ic = _imag_count(estructura);
   if (role == "Transition state") {
     if (ic != 1)
       return CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found " +

@@ -27,7 +27,7 @@ inline constexpr std::array<std::string_view, 5> ROLE_NAMES = {"React-1", "React
 // G, ZPE, H and T all found.
 bool _thermo_ok(const Estructura& estructura);
 // The true count: multFreqs when found, else 1 for a negative frecNeg, else 0.
-int _imag_count(const Estructura& estructura);
+long long _imag_count(const Estructura& estructura);
 // None when the structure passes the test of its role.
 std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructura& estructura);
 
