@@ -1,0 +1,125 @@
+#include "core/report/run_texts.h"
+
+#include <cmath>
+
+#include "core/engine/ejecucion.h"
+#include "core/format/number_format.h"
+
+namespace korvan {
+namespace {
+
+std::string with_brackets(const std::string& file_label) {
+  return file_label.empty() ? std::string() : " [" + file_label + "]";
+}
+
+// "G=..,  ZPE=..,  eH=.." of one species; reactants and products print a
+// missing value as 0, the transition state as nan.
+std::string species_energies(const Estructura& estructura, bool transition_state) {
+  auto value = [transition_state](const AtributoGeneric& attribute) {
+    return format_general6(transition_state ? attribute.getValue() : attribute.no_nan_value());
+  };
+  return "G=" + value(estructura.Thermal_Free_Energies) + ",  ZPE=" + value(estructura.zpe) +
+         ",  eH=" + value(estructura.eH_ts);
+}
+
+}  // namespace
+
+std::string results_block(const Ejecucion& ej) {
+  const CK::tst& tunnel = ej.CalcularTunel;
+  std::string text = "Pathway:  " + ej.pathway + "\n";
+  text += "Gibbs Free Energy of \n\treaction (kcal/mol):   " + format_round2(ej.Greact) + "\n\n";
+  text += "Gibbs Free Energy of \n\tactivation " + std::string(ej.cage_efects ? "with cage effects \n\t" : "") +
+          " (kcal/mol):   " + format_round2(ej.Gact) + "\n\n";
+  text += "Rate Constant " + std::string(ej.cage_efects ? "\n\twith cage effects " : "") + ":    " +
+          format_sci2(ej.rateCte) + "\n\n";
+  text += "ALPH1:" + format_round2(tunnel.ALPH1) + "\n";
+  text += "ALPH2:" + format_round2(tunnel.ALPH2) + "\n";
+  text += "u:" + format_round2(tunnel.U) + "\n";
+  text += "Kappa:" + format_round2(tunnel.Kappa) + "\n";
+  text += std::string(29, '_') + "\n";
+  return text;
+}
+
+std::string details_block(const Ejecucion& ej) {
+  std::string text = "Pathway:  " + ej.pathway + "\n";
+  text += "Imag. Freq. (cm-1):  \t\t\t" + format_round2(ej.frequency_negative) + "\n\n";
+  text += "Reaction enthalpies (dH)\n";
+  text += "\tdH reaction (kcal/mol):  \t" + format_round2(ej.dH_react) + "\n";
+  text += "\tdH activation (kcal/mol):\t" + format_round2(ej.dHact) + "\n\n";
+  text += "Reaction ZPE (dZPE)  \n";
+  text += "\tdZPE reaction (kcal/mol):  \t" + format_round2(ej.Zreact) + "\n";
+  text += "\tdZPE activation (kcal/mol):\t" + format_round2(ej.Zact) + "\n\n";
+  text += "Temperature (K):  " + format_round2(ej.temp) + (ej.cage_efects ? "\n\n\n\n" : "\n\n");
+  text += std::string(38, '_') + "\n";
+  return text;
+}
+
+std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>& file_labels) {
+  const double ts_frequency = std::fabs(as_double(ej.transition_rate->frecNeg.getValue()));
+  std::string text = "=== Input summary ===\n";
+  text += "Pathway title: " + ej.title + "\n\n";
+  text += "Species (Thermal Free Enthalpy, ZPE, eH):\n";
+  text += "  React-1" + with_brackets(file_labels[0]) + "  " + species_energies(*ej.React_1, false) + "\n";
+  text += "  React-2" + with_brackets(file_labels[1]) + "  " + species_energies(*ej.React_2, false) + "\n";
+  text += "  TS     " + with_brackets(file_labels[2]) + "  " + species_energies(*ej.transition_rate, true) +
+          ",  |ν‡|=" + format_general6(ts_frequency) + " cm⁻¹\n";
+  text += "  Prod-1 " + with_brackets(file_labels[3]) + "  " + species_energies(*ej.Product_1, false) + "\n";
+  text += "  Prod-2 " + with_brackets(file_labels[4]) + "  " + species_energies(*ej.product_2, false) + "\n\n";
+  text += "Conditions & options:\n";
+  text += "  Temperature (K): " + format_general6(ej.temp) + "\n";
+  text += "  Tunneling:       YES (κ computed by CK.tst)\n";
+  text += "  Degeneracy:      " + format_general6(ej.degeneracy) + "\n";
+  text += "  Cage effects:    " + std::string(ej.cage_efects ? "YES" : "NO") + "\n";
+  if (ej.diffusion) {
+    text += "  Diffusion:       YES\n";
+    text += "    Solvent:       " + ej.solvent + "\n";
+    text += "    Radius R1 (Å): " + format_general6(ej.radius_1) + "\n";
+    text += "    Radius R2 (Å): " + format_general6(ej.radius_2) + "\n";
+    text += "    Rxn dist (Å):  " + format_general6(ej.reaction_distance) + "\n";
+  } else {
+    text += "  Diffusion:       NO\n";
+  }
+  text += "======================\n\n";
+  return text;
+}
+
+std::string record_block(const Ejecucion& ej) {
+  const std::string cage = ej.cage_efects ? "with cage effects " : "";
+  const CK::tst& tunnel = ej.CalcularTunel;
+  std::string text = "Pathway: " + ej.pathway + "\n";
+  if (ej.PrintData) {
+    text += "Data entry: \n";
+    text += "\tReact 1:        :" + format_raw(ej.React_1->Thermal_Free_Energies.no_nan_value()) + "\n";
+    text += "\tReact 2:        :" + format_raw(ej.React_2->Thermal_Free_Energies.no_nan_value()) + "\n";
+    text += "\tTransition rate :" + format_raw(ej.transition_rate->Thermal_Free_Energies.getValue()) + "\n";
+    text += "\tProd 1          :" + format_raw(ej.Product_1->Thermal_Free_Energies.no_nan_value()) + "\n";
+    text += "\tProd 2          :" + format_raw(ej.product_2->Thermal_Free_Energies.no_nan_value()) + "\n";
+    text += "\tDegeneracy      :" + format_raw(ej.degeneracy) + "\n";
+    if (ej.diffusion) {
+      text += "\tDiffusion considered: \n";
+      text += "\t\tSolvent:        " + ej.solvent + "\n";
+      text += "\t\tRadius React-1: " + format_raw(ej.radius_1) + "\n";
+      text += "\t\tRadius React-2: " + format_raw(ej.radius_2) + "\n";
+      text += "\t\tRadius Reaction distance: " + format_raw(ej.reaction_distance) + "\n";
+    }
+    text += "\n\n";
+  }
+  text += "Gibbs Free Energy of reaction (kcal/mol):\t\t" + format_round2(ej.Greact) + "\n\n";
+  text += "Gibbs Free Energy of activation " + cage + " (kcal/mol):\t" + format_round2(ej.Gact) + "\n\n";
+  text += "Rate Constant " + cage + ":    " + format_sci2(ej.rateCte) + "\n\n";
+  text += "ALPH1:\t" + format_round2(tunnel.ALPH1) + "\n";
+  text += "ALPH2:\t" + format_round2(tunnel.ALPH2) + "\n";
+  text += "u:\t\t" + format_round2(tunnel.U) + "\n";
+  text += "Imag. Freq. (cm-1): \t" + format_round2(ej.frequency_negative) + "\n\n";
+  text += "Reaction enthalpies (dH)\n";
+  text += "\tdH reaction (kcal/mol):  \t" + format_round2(ej.dH_react) + "\n";
+  text += "\tdH activation (kcal/mol):\t" + format_round2(ej.dHact) + "\n\n";
+  text += "Reaction ZPE (dZPE)  \n";
+  text += "\tdZPE reaction (kcal/mol):  \t" + format_round2(ej.Zreact) + "\n";
+  text += "\tdZPE activation (kcal/mol):\t" + format_round2(ej.Zact) + "\n\n";
+  text += "Temperature (K):  " + format_round2(ej.temp) + "\n\n";
+  text += std::string(38, '_') + "\n";
+  return text;
+}
+
+}  // namespace korvan

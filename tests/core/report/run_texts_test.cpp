@@ -1,0 +1,155 @@
+#include "core/report/run_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "../engine/species_fixture.h"
+#include "core/engine/ejecucion.h"
+
+namespace korvan {
+namespace {
+
+using testing_support::species;
+
+const auto R1 = species({-100.0, -99.95, -99.94, 298.15});
+const auto R2 = species({-50.0, -49.97, -49.96, 298.15});
+const auto TS = species({-149.98, -149.905, -149.89, 298.15, -1200.5});
+const auto TS_BELOW = species({-151.0, -149.905, -149.89, 298.15, -1200.5});
+const auto P1 = species({-150.01, -149.93, -149.92, 298.15});
+
+// Two reactants, one product, cage effects, diffusion in water, degeneracy 2:
+// Greact -8.17, Gact 8.11, rate 7.50e+07, ALPH1 17.23, ALPH2 28.72, u 5.79, Kappa 5.38.
+Ejecucion tunnelling_run(bool print_data) {
+  Ejecucion ej("path", R1, R2, TS, P1, nullptr, true, true, "Water", 3.5, 3.5, 7.0, 2.0, print_data);
+  ej.run();
+  return ej;
+}
+
+// Gact -629.4 without cage effects: the negative-barrier branch.
+Ejecucion negative_run(bool print_data, bool diffusion) {
+  Ejecucion ej("neg", R1, R2, TS_BELOW, P1, nullptr, false, diffusion, "Benzene", 0.0, 0.0, 0.0, 1.0, print_data);
+  ej.run();
+  return ej;
+}
+
+const std::string RESULTS_SEPARATOR(29, '_');
+const std::string DETAILS_SEPARATOR(38, '_');
+
+TEST(RunTextsTest, ResultsBlockWithCageEffects) {
+  EXPECT_EQ(results_block(tunnelling_run(false)),
+            "Pathway:  path\n"
+            "Gibbs Free Energy of \n\treaction (kcal/mol):   -8.17\n\n"
+            "Gibbs Free Energy of \n\tactivation with cage effects \n\t (kcal/mol):   8.11\n\n"
+            "Rate Constant \n\twith cage effects :    7.50e+07\n\n"
+            "ALPH1:17.23\nALPH2:28.72\nu:5.79\nKappa:5.38\n" +
+                RESULTS_SEPARATOR + "\n");
+}
+
+TEST(RunTextsTest, ResultsBlockOfANegativeBarrier) {
+  EXPECT_EQ(results_block(negative_run(false, false)),
+            "Pathway:  neg\n"
+            "Gibbs Free Energy of \n\treaction (kcal/mol):   -8.17\n\n"
+            "Gibbs Free Energy of \n\tactivation  (kcal/mol):   -629.4\n\n"
+            "Rate Constant :    nan\n\n"
+            "ALPH1:nan\nALPH2:nan\nu:nan\nKappa:1.0\n" +
+                RESULTS_SEPARATOR + "\n");
+}
+
+TEST(RunTextsTest, DetailsBlockEndsInMoreLineFeedsWithCageEffects) {
+  const std::string body =
+      "Imag. Freq. (cm-1):  \t\t\t-1200.5\n\n"
+      "Reaction enthalpies (dH)\n"
+      "\tdH reaction (kcal/mol):  \t-12.55\n"
+      "\tdH activation (kcal/mol):\t6.28\n\n"
+      "Reaction ZPE (dZPE)  \n"
+      "\tdZPE reaction (kcal/mol):  \t-6.28\n"
+      "\tdZPE activation (kcal/mol):\t9.41\n\n"
+      "Temperature (K):  298.15";
+  EXPECT_EQ(details_block(tunnelling_run(false)), "Pathway:  path\n" + body + "\n\n\n\n" + DETAILS_SEPARATOR + "\n");
+  EXPECT_EQ(details_block(negative_run(false, false)), "Pathway:  neg\n" + body + "\n\n" + DETAILS_SEPARATOR + "\n");
+}
+
+TEST(RunTextsTest, InputSummaryWithDiffusionAndFileLabels) {
+  Ejecucion ej("path", R1, nullptr, TS, P1, nullptr, true, true, " other", 3.5, 2.0, 7.25, 1.0, true, 0.001);
+  EXPECT_EQ(input_summary(ej, {"r1.log", "", "ts.log", "", ""}),
+            "=== Input summary ===\n"
+            "Pathway title: path\n\n"
+            "Species (Thermal Free Enthalpy, ZPE, eH):\n"
+            "  React-1 [r1.log]  G=-100,  ZPE=-99.95,  eH=-99.94\n"
+            "  React-2  G=0,  ZPE=0,  eH=0\n"
+            "  TS      [ts.log]  G=-149.98,  ZPE=-149.905,  eH=-149.89,  |ν‡|=1200.5 cm⁻¹\n"
+            "  Prod-1   G=-150.01,  ZPE=-149.93,  eH=-149.92\n"
+            "  Prod-2   G=0,  ZPE=0,  eH=0\n\n"
+            "Conditions & options:\n"
+            "  Temperature (K): 298.15\n"
+            "  Tunneling:       YES (κ computed by CK.tst)\n"
+            "  Degeneracy:      1\n"
+            "  Cage effects:    YES\n"
+            "  Diffusion:       YES\n"
+            "    Solvent:        other\n"
+            "    Radius R1 (Å): 3.5\n"
+            "    Radius R2 (Å): 2\n"
+            "    Rxn dist (Å):  7.25\n"
+            "======================\n\n");
+}
+
+TEST(RunTextsTest, InputSummaryPrintsAMissingTransitionStateValueAsNan) {
+  Ejecucion ej("t", R1, nullptr, species({NaN, -1.0, -1.0, 298.15, -50.0}), P1);
+  const std::string summary = input_summary(ej, {});
+  EXPECT_NE(summary.find("  TS       G=nan,  ZPE=-1,  eH=-1,  |ν‡|=50 cm⁻¹\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("  Cage effects:    NO\n  Diffusion:       NO\n======================"), std::string::npos);
+}
+
+TEST(RunTextsTest, RecordBlockWithDataAndDiffusion) {
+  EXPECT_EQ(record_block(tunnelling_run(true)),
+            "Pathway: path\n"
+            "Data entry: \n"
+            "\tReact 1:        :-100.0\n"
+            "\tReact 2:        :-50.0\n"
+            "\tTransition rate :-149.98\n"
+            "\tProd 1          :-150.01\n"
+            "\tProd 2          :0\n"
+            "\tDegeneracy      :2.0\n"
+            "\tDiffusion considered: \n"
+            "\t\tSolvent:        Water\n"
+            "\t\tRadius React-1: 3.5\n"
+            "\t\tRadius React-2: 3.5\n"
+            "\t\tRadius Reaction distance: 7.0\n"
+            "\n\n"
+            "Gibbs Free Energy of reaction (kcal/mol):\t\t-8.17\n\n"
+            "Gibbs Free Energy of activation with cage effects  (kcal/mol):\t8.11\n\n"
+            "Rate Constant with cage effects :    7.50e+07\n\n"
+            "ALPH1:\t17.23\n"
+            "ALPH2:\t28.72\n"
+            "u:\t\t5.79\n"
+            "Imag. Freq. (cm-1): \t-1200.5\n\n"
+            "Reaction enthalpies (dH)\n"
+            "\tdH reaction (kcal/mol):  \t-12.55\n"
+            "\tdH activation (kcal/mol):\t6.28\n\n"
+            "Reaction ZPE (dZPE)  \n"
+            "\tdZPE reaction (kcal/mol):  \t-6.28\n"
+            "\tdZPE activation (kcal/mol):\t9.41\n\n"
+            "Temperature (K):  298.15\n\n" +
+                DETAILS_SEPARATOR + "\n");
+}
+
+TEST(RunTextsTest, RecordBlockRowsFollowTheRecordsChoices) {
+  const std::string tail =
+      "Gibbs Free Energy of reaction (kcal/mol):\t\t-8.17\n\n"
+      "Gibbs Free Energy of activation  (kcal/mol):\t-629.4\n\n"
+      "Rate Constant :    nan\n\n"
+      "ALPH1:\tnan\nALPH2:\tnan\nu:\t\tnan\n";
+  // No data: row 1 is followed directly by row 15, diffusion or not.
+  for (bool diffusion : {false, true})
+    EXPECT_EQ(record_block(negative_run(false, diffusion)).rfind("Pathway: neg\n" + tail, 0), 0u) << diffusion;
+  // Data without diffusion: rows 2 to 8, then the two empty lines.
+  const std::string with_data = record_block(negative_run(true, false));
+  EXPECT_EQ(with_data.rfind("Pathway: neg\nData entry: \n\tReact 1:        :-100.0\n\tReact 2:        :-50.0\n"
+                            "\tTransition rate :-151.0\n\tProd 1          :-150.01\n\tProd 2          :0\n"
+                            "\tDegeneracy      :1.0\n\n\n" + tail,
+                            0),
+            0u)
+      << with_data;
+}
+
+}  // namespace
+}  // namespace korvan
