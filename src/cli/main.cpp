@@ -2,12 +2,15 @@
 #include <iostream>
 
 #include "cli/inspect_command.h"
+#include "cli/run_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
   app.require_subcommand(1);
   korvan::InspectOptions inspect_options;
   CLI::App* inspect = korvan::add_inspect_command(app, inspect_options);
+  korvan::RunOptions run_options;
+  CLI::App* run = korvan::add_run_command(app, run_options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -15,5 +18,6 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
+  if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
   return 2;
 }

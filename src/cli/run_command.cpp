@@ -1,0 +1,103 @@
+#include "cli/run_command.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/species_loader.h"
+#include "core/engine/pathway_run.h"
+#include "core/report/results_file.h"
+#include "core/report/run_texts.h"
+
+namespace korvan {
+namespace {
+
+struct SpeciesOption {
+  const char* file_flag;
+  const char* job_flag;
+  const char* description;
+};
+
+constexpr std::array<SpeciesOption, 5> SPECIES_OPTIONS = {{
+    {"--react1", "--react1-job", "Reactant 1"},
+    {"--react2", "--react2-job", "Reactant 2 (if any)"},
+    {"--ts", "--ts-job", "Transition state"},
+    {"--prod1", "--prod1-job", "Product 1"},
+    {"--prod2", "--prod2-job", "Product 2 (if any)"},
+}};
+
+void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " << box.title << ": " << box.text << '\n'; }
+
+}  // namespace
+
+CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
+  CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
+  for (std::size_t i = 0; i < SPECIES_OPTIONS.size(); ++i) {
+    const SpeciesOption& species = SPECIES_OPTIONS[i];
+    CLI::Option* file = run->add_option(species.file_flag, options.files[i], std::string(species.description) + " file")
+                            ->type_name("FILE");
+    if (i == 2) file->required();
+    run->add_option(species.job_flag, options.jobs[i], "Job of that file, 1-based (default: the last)")
+        ->type_name("N")
+        ->needs(file);
+  }
+  run->add_option("--title", options.title, "Run title")->type_name("TEXT");
+  run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")->type_name("X");
+  run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
+  run->add_flag("--print-data", options.print_data, "Print the input summary");
+  run->add_flag("--diffusion", options.diffusion, "Limit the rate by diffusion");
+  run->add_option("--solvent", options.solvent, "Solvent: Benzene, Gas phase (Air), Pentyl ethanoate, Water or other")
+      ->type_name("NAME");
+  run->add_option("--radius1", options.radius_1, "Radius of reactant 1, Å")->type_name("R");
+  run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å")->type_name("R");
+  run->add_option("--distance", options.distance, "Reaction distance, Å")->type_name("D");
+  run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s")->type_name("V");
+  run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
+  return run;
+}
+
+int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  RunRequest request;
+  std::array<std::string, 5> file_labels;
+  for (std::size_t i = 0; i < options.files.size(); ++i) {
+    if (options.files[i].empty()) continue;
+    SpeciesPick pick = load_species(ROLE_NAMES[i], options.files[i], options.jobs[i]);
+    if (pick.note) err << "korvan-cli: " << *pick.note << '\n';
+    if (pick.failure) {
+      report(err, *pick.failure);
+      return 1;
+    }
+    request.species[i] = std::move(pick.structure);
+    file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
+  }
+  request.title = options.title;
+  request.cage_efects = options.cage;
+  request.diffusion = options.diffusion;
+  request.print_data = options.print_data;
+  request.diffusion_boxes = {options.solvent, options.radius_1, options.radius_2, options.distance, options.viscosity};
+  request.degeneracy = options.degeneracy;
+
+  const RunOutcome outcome = perform_run(request);
+  if (outcome.failure) {
+    report(err, *outcome.failure);
+    return 1;
+  }
+  if (outcome.warning) report(err, *outcome.warning);
+  const Ejecucion& record = *outcome.record;
+  out << results_block(record);
+  if (options.print_data) out << input_summary(record, file_labels);
+  out << details_block(record);
+  out.flush();
+
+  if (!options.save.empty()) {
+    try {
+      write_results_file(options.save, results_file_text({record}));
+    } catch (const SaveError& error) {
+      report(err, {"Save error", error.what()});
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace korvan

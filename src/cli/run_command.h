@@ -1,0 +1,42 @@
+#pragma once
+// `korvan-cli run`: one pathway, as the desktop program's "Data ok, Run"
+// computes it, with the two result panels' texts on stdout.
+
+#include <array>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace korvan {
+
+struct RunOptions {
+  // Role order: React-1, React-2, Transition state, Product-1, Product-2;
+  // an empty path is a species not given.
+  std::array<std::string, 5> files;
+  std::array<std::optional<long long>, 5> jobs;  // 1-based
+  std::string title = "Title";
+  std::string degeneracy = "1";  // read as the degeneracy box is
+  bool cage = false;
+  bool print_data = false;
+  bool diffusion = false;
+  // Read as the diffusion boxes are: a missing option is an empty box.
+  std::string solvent;
+  std::string radius_1;
+  std::string radius_2;
+  std::string distance;
+  std::string viscosity;
+  std::string save;  // results file to write; empty for none
+};
+
+// Registers the subcommand; the options are filled when it is parsed.
+CLI::App* add_run_command(CLI::App& app, RunOptions& options);
+
+// Runs the pathway; gives the exit code: 0 done (a negative barrier only
+// warns), 1 a failed read, check, run or save.
+int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace korvan

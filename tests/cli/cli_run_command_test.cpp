@@ -1,0 +1,236 @@
+#include "cli/run_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string bytes = text.str();
+#ifdef _WIN32
+  std::erase(bytes, '\r');
+#endif
+  return bytes;
+}
+
+struct CliResult {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliResult run_cli(const RunOptions& options) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = execute_run(options, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// Reactant, product and a transition state in a file of two jobs (the first
+// an optimisation without frequencies).
+RunOptions fixture_pathway() {
+  RunOptions options;
+  options.files[0] = (DATA / "minimum.log").string();
+  options.files[2] = (DATA / "ts_two_jobs.log").string();
+  options.files[3] = (DATA / "product.log").string();
+  return options;
+}
+
+TEST(RunCommandTest, DefaultJobOfSeveralIsTheLastWithANote) {
+  const RunOptions options = fixture_pathway();
+  const CliResult result = run_cli(options);
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.err, "korvan-cli: " + options.files[2] + " holds 2 jobs; using job 2\n");
+  EXPECT_EQ(result.out.rfind("Pathway:  Title\n", 0), 0u) << result.out;
+  EXPECT_NE(result.out.find("Imag. Freq. (cm-1):  \t\t\t-950.5\n"), std::string::npos) << result.out;
+}
+
+TEST(RunCommandTest, ChosenJobNeedsNoNote) {
+  RunOptions options = fixture_pathway();
+  options.jobs[2] = 2;
+  options.jobs[0] = 1;
+  const CliResult result = run_cli(options);
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
+  struct Case {
+    const char* name;
+    RunOptions options;
+    std::string err;
+  };
+  const std::string ts = (DATA / "ts_two_jobs.log").string();
+  const std::string minimum = (DATA / "minimum.log").string();
+  std::vector<Case> cases;
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 1;
+    cases.push_back({"job without thermochemistry", o,
+                     "korvan-cli: Thermo missing: Transition state: missing/invalid thermochemical data (G, ZPE, H or "
+                     "T).\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 3;
+    cases.push_back({"no such job", o, "korvan-cli: " + ts + ": no job 3\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 0;
+    cases.push_back({"job 0", o, "korvan-cli: " + ts + ": no job 0\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.files[1] = (DATA / "no_job.log").string();
+    cases.push_back({"file without jobs", o, "korvan-cli: " + o.files[1] + ": no job\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.files[2] = minimum;
+    cases.push_back({"minimum as transition state", o,
+                     "korvan-cli: Invalid TS: Transition state must have exactly 1 imaginary frequency (found 0).\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.files[4] = ts;
+    o.jobs[2] = 2;
+    o.jobs[4] = 2;
+    cases.push_back({"saddle as product", o,
+                     "korvan-cli: Invalid structure: Product-2 must have 0 imaginary frequencies (found 1).\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.files[3].clear();
+    o.jobs[2] = 2;
+    cases.push_back({"no product", o,
+                     "korvan-cli: Missing data: Please load at least one product (Product-1 or Product-2).\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 2;
+    o.diffusion = true;
+    o.solvent = "Other";
+    o.radius_1 = "3.5";
+    o.radius_2 = "inf";
+    o.distance = "0";
+    cases.push_back({"diffusion boxes", o,
+                     "korvan-cli: Missing/invalid diffusion data: Please provide valid values for:\n"
+                     "- Radius — Reactant-2 (Å) (not a number)\n- Reaction distance (Å) (must be > 0)\n"
+                     "- Viscosity (Pa·s) (empty)\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 2;
+    o.degeneracy = " ";
+    cases.push_back(
+        {"degeneracy", o, "korvan-cli: Invalid degeneracy: Reaction path degeneracy must be a number.\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.files[3] = (DATA / "missing.log").string();
+    o.jobs[2] = 2;
+    cases.push_back({"unreadable file", o, "korvan-cli: missing.log: cannot open: No such file or directory\n"});
+  }
+  {
+    RunOptions o = fixture_pathway();
+    o.jobs[2] = 2;
+    o.files[0] = ts;
+    o.jobs[0] = 2;
+    o.files[3] = ts;
+    o.jobs[3] = 2;
+    cases.push_back({"role test before the minimum check", o,
+                     "korvan-cli: Invalid structure: React-1 must have 0 imaginary frequencies (found 1).\n"});
+  }
+  for (const Case& c : cases) {
+    const CliResult result = run_cli(c.options);
+    EXPECT_EQ(result.code, 1) << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_EQ(result.out, "") << c.name;
+  }
+}
+
+TEST(RunCommandTest, FailedSaveKeepsThePrintedResults) {
+  RunOptions options = fixture_pathway();
+  options.jobs[2] = 2;
+  options.save = DATA.string();  // a folder
+  const CliResult result = run_cli(options);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err.rfind("korvan-cli: Save error: ", 0), 0u) << result.err;
+  EXPECT_NE(result.out.find("Pathway:  Title\n"), std::string::npos);
+}
+
+// Pathways from real outputs; the expected texts were checked by hand
+// against the panel and results-file layouts.
+struct GoldenCase {
+  const char* name;
+  std::array<const char*, 5> files;
+  void (*conditions)(RunOptions&);
+};
+
+const GoldenCase GOLDEN_CASES[] = {
+    {"aminoxylation_two_reactants",
+     {"gconf_ee_boltz/aminox_cat_conf280_R.log", "gconf_ee_boltz/aminox_subs_conf713.log",
+      "gconf_ee_boltz/Aminoxylation_TS1_R.log", "gconf_ee_boltz/aminox_cat_conf65_S.log",
+      "gconf_ee_boltz/aminox_subs_conf713.log"},
+     [](RunOptions& o) {
+       o.title = "Aminoxylation TS1 (R)";
+       o.cage = o.print_data = o.diffusion = true;
+       o.solvent = "Water";
+       o.radius_1 = "4.5";
+       o.radius_2 = "3.5";
+       o.distance = "8";
+     }},
+    {"hcn_one_reactant",
+     {"HCN_singlet.out", nullptr, "HCN_triplet.out", "HCN_singlet.out", nullptr},
+     [](RunOptions& o) {
+       o.title = "HCN singlet-triplet";
+       o.degeneracy = "2";
+     }},
+    {"negative_barrier",
+     {"gconf_ee_boltz/aminox_cat_conf212_S.log", nullptr, "gconf_ee_boltz/Aminoxylation_TS1_R.log",
+      "gconf_ee_boltz/aminox_cat_conf65_S.log", nullptr},
+     [](RunOptions& o) {
+       o.title = "Negative barrier";
+       o.cage = o.print_data = true;
+     }},
+};
+
+class RunGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
+  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  const GoldenCase& golden = GetParam();
+  RunOptions options;
+  for (std::size_t i = 0; i < golden.files.size(); ++i)
+    if (golden.files[i]) options.files[i] = (CORPUS / golden.files[i]).string();
+  golden.conditions(options);
+  const fs::path saved = fs::temp_directory_path() / (std::string("korvan_golden_") + golden.name + ".txt");
+  options.save = saved.string();
+
+  const CliResult result = run_cli(options);
+  EXPECT_EQ(result.code, 0);
+  const std::string name = golden.name;
+  EXPECT_EQ(result.out, read_text(DATA / (name + ".panels.txt")));
+  EXPECT_EQ(result.err, read_text(DATA / (name + ".stderr.txt")));
+  EXPECT_EQ(read_text(saved), read_text(DATA / (name + ".results.txt")));
+  fs::remove(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(CorpusPathways, RunGoldenTest, ::testing::ValuesIn(GOLDEN_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvan
