@@ -7,6 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef _WIN32
+#define popen _popen
+#define pclose _pclose
+#define WIFEXITED(status) true
+#define WEXITSTATUS(status) (status)
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;

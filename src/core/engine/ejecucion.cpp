@@ -16,6 +16,37 @@ Ejecucion::Species or_empty(Ejecucion::Species species) {
   return species ? species : std::make_shared<const Estructura>();
 }
 
+// One quantity of the five species, Hartree: reactants and products count a
+// value that was not found as 0, the transition state keeps its NaN.
+struct SpeciesSums {
+  double R1, R2, TS, P1, P2;
+};
+
+template <class Attribute>
+SpeciesSums sums(const Ejecucion& ej, Attribute attribute) {
+  return {zero_if_missing(attribute(*ej.React_1)), zero_if_missing(attribute(*ej.React_2)),
+          raw(attribute(*ej.transition_rate)), zero_if_missing(attribute(*ej.Product_1)),
+          zero_if_missing(attribute(*ej.product_2))};
+}
+
+// R T (ln(n 10^(2n - 2)) - (n - 1)) for n reactants: ln 200 - 1 times R T for two.
+double cage_correction(int countR, double R, double T) {
+  int power_of_ten = 1;
+  for (int i = 0; i < 2 * countR - 2; ++i) power_of_ten *= 10;
+  return R * T * (checked::log(static_cast<double>(countR * power_of_ten)) - (countR - 1));
+}
+
+// Smoluchowski limit with Stokes-Einstein diffusion coefficients, M^-1 s^-1.
+double diffusion_limit(const Ejecucion& ej, double T) {
+  const double rA_m = ej.radius_1 * ANGSTROM_TO_M;
+  const double rB_m = ej.radius_2 * ANGSTROM_TO_M;
+  const double Rrxn_m = ej.reaction_distance * ANGSTROM_TO_M;
+  const double diffCoefA = checked::div(KB * T, ((6 * PI) * ej.visc()) * rA_m);  // m^2/s
+  const double diffCoefB = checked::div(KB * T, ((6 * PI) * ej.visc()) * rB_m);
+  const double diffCoefAB = diffCoefA + diffCoefB;
+  return (((4000 * PI) * diffCoefAB) * Rrxn_m) * NA;
+}
+
 }  // namespace
 
 Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Species transition_rate,
@@ -52,49 +83,35 @@ Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Specie
 
 void Ejecucion::run() {
   using namespace korvan::checked;
-  const Estructura& R1 = *React_1;
-  const Estructura& R2 = *React_2;
-  const Estructura& TS = *transition_rate;
-  const Estructura& P1 = *Product_1;
-  const Estructura& P2 = *product_2;
   const double F = HARTREE_TO_KCAL;
   const double R = R_GAS_KCAL;
   const double T = temp;
 
-  dH_react = F * (((zero_if_missing(P1.eH_ts) + zero_if_missing(P2.eH_ts)) - zero_if_missing(R1.eH_ts)) -
-                  zero_if_missing(R2.eH_ts));
-  dHact = F * ((raw(TS.eH_ts) - zero_if_missing(R1.eH_ts)) - zero_if_missing(R2.eH_ts));
-  Zreact = F * (((zero_if_missing(P2.zpe) + zero_if_missing(P1.zpe)) - zero_if_missing(R1.zpe)) -
-                zero_if_missing(R2.zpe));
-  Zact = F * ((raw(TS.zpe) - zero_if_missing(R1.zpe)) - zero_if_missing(R2.zpe));
+  const SpeciesSums H = sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.eH_ts; });
+  const SpeciesSums Z = sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.zpe; });
+  const SpeciesSums G =
+      sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.Thermal_Free_Energies; });
 
-  const double gibbsR1 = zero_if_missing(R1.Thermal_Free_Energies);
-  const double gibbsR2 = zero_if_missing(R2.Thermal_Free_Energies);
-  const double gibbsTS = raw(TS.Thermal_Free_Energies);
-  const double gibbsP1 = zero_if_missing(P1.Thermal_Free_Energies);
-  const double gibbsP2 = zero_if_missing(P2.Thermal_Free_Energies);
+  dH_react = F * (((H.P1 + H.P2) - H.R1) - H.R2);
+  dHact = F * ((H.TS - H.R1) - H.R2);
+  Zreact = F * (((Z.P2 + Z.P1) - Z.R1) - Z.R2);
+  Zact = F * ((Z.TS - Z.R1) - Z.R2);
 
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
   // A species that is absent or has no free energy counts as missing.
-  const int countR = (gibbsR1 == 0.0 || gibbsR2 == 0.0) ? 1 : 2;
-  const int countP = (gibbsP1 == 0.0 || gibbsP2 == 0.0) ? 1 : 2;
+  const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
   const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;
 
   // 1 M standard-state corrections.
-  const double RT = R * T;
-  const double corr1Mr = RT * log(pow(molarV, deltaNr));
-  const double corr1Mt = RT * log(pow(molarV, deltaNt));
+  const double corr1Mr = R * T * log(pow(molarV, deltaNr));
+  const double corr1Mt = R * T * log(pow(molarV, deltaNt));
 
-  Greact = corr1Mr + F * (((gibbsP2 + gibbsP1) - gibbsR1) - gibbsR2);
-  Gact = corr1Mt + F * ((gibbsTS - gibbsR1) - gibbsR2);
+  Greact = corr1Mr + F * (((G.P2 + G.P1) - G.R1) - G.R2);
+  Gact = corr1Mt + F * ((G.TS - G.R1) - G.R2);
 
-  if (cage_efects && deltaNt != 0) {
-    int power_of_ten = 1;
-    for (int i = 0; i < 2 * countR - 2; ++i) power_of_ten *= 10;
-    const double cageCorrAct = R * T * (log(static_cast<double>(countR * power_of_ten)) - (countR - 1));
-    Gact = Gact - cageCorrAct;
-  }
+  if (cage_efects && deltaNt != 0) Gact = Gact - cage_correction(countR, R, T);
 
   if (Gact > 0 && Zact > 0) {
     CalcularTunel.calculate(Zreact, Zact, std::fabs(frequency_negative), T);
@@ -114,20 +131,11 @@ void Ejecucion::run() {
   }
 
   Kappa = CalcularTunel.Kappa;
-  const double prefactor = degeneracy * Kappa;
-  const double frequency_factor = 20800000000.0 * T;  // k_B/h to three figures, times T
-  rateCte = prefactor * (frequency_factor * exp(div(-Gact, R * T)));
+  // 20800000000.0: k_B/h to three figures, exactly as the method states it.
+  rateCte = (degeneracy * Kappa) * ((20800000000.0 * T) * exp(div(-Gact, R * T)));
 
   if (diffusion) {
-    const double rA_m = radius_1 * ANGSTROM_TO_M;
-    const double rB_m = radius_2 * ANGSTROM_TO_M;
-    const double Rrxn_m = reaction_distance * ANGSTROM_TO_M;
-    // Stokes-Einstein diffusion coefficients, m^2/s.
-    const double diffCoefA = div(KB * T, ((6 * PI) * visc()) * rA_m);
-    const double diffCoefB = div(KB * T, ((6 * PI) * visc()) * rB_m);
-    const double diffCoefAB = diffCoefA + diffCoefB;
-    // Smoluchowski limit, M^-1 s^-1.
-    const double kDiff = (((4000 * PI) * diffCoefAB) * Rrxn_m) * NA;
+    const double kDiff = diffusion_limit(*this, T);
     rateCte = div(kDiff * rateCte, kDiff + rateCte);
   }
 }
