@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/batch/batch_command.h"
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   CLI::App* inspect = korvan::add_inspect_command(app, inspect_options);
   korvan::RunOptions run_options;
   CLI::App* run = korvan::add_run_command(app, run_options);
+  korvan::BatchOptions batch_options;
+  CLI::App* batch = korvan::add_batch_command(app, batch_options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -19,5 +22,6 @@ int main(int argc, char** argv) {
   }
   if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
   if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
+  if (batch->parsed()) return korvan::run_batch_command(batch_options, std::cout, std::cerr);
   return 2;
 }

@@ -19,8 +19,8 @@ struct Column {
   CellField field;
 };
 
-// Each column and the cell it fills; the species and job columns go to the
-// arrays and are handled by index below.
+// The columns in role order (React-1, React-2, Transition state, Product-1,
+// Product-2) fill the species and job arrays; the others one field each.
 const std::array<std::string_view, 5> SPECIES_COLUMNS = {"react1", "react2", "ts", "prod1", "prod2"};
 const std::array<std::string_view, 5> JOB_COLUMNS = {"react1_job", "react2_job", "ts_job", "prod1_job",
                                                      "prod2_job"};
@@ -73,7 +73,8 @@ struct Records {
 
 void on_field(void* field, std::size_t length, void* data) {
   auto* records = static_cast<Records*>(data);
-  records->current.emplace_back(static_cast<const char*>(field), length);
+  // An empty first field may come without a buffer.
+  records->current.push_back(field ? std::string(static_cast<const char*>(field), length) : std::string());
 }
 
 void on_record_end(int, void* data) {

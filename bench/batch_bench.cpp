@@ -1,0 +1,194 @@
+// `korvan-cli batch` against its floor and against one `korvan-cli run` per
+// pathway: 1,000 rows over 100 distinct Gaussian files, built at start-up in a
+// temporary folder from corpus files (hard links, or copies where links fail).
+//
+//   build-x/bench/batch_bench --benchmark_filter=.   (the 1,000 runs take a while)
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/batch/batch_runner.h"
+#include "cli/batch/file_cache.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "gconf_ee_boltz";
+constexpr int COPIES = 20;  // of each of the five species: 100 files
+constexpr int ROWS = 1000;
+
+// One bimolecular pathway with both products, cage effects and diffusion.
+struct Role {
+  const char* option;  // of korvan-cli run
+  const char* source;  // corpus file
+};
+const Role ROLES[5] = {{"--react1", "aminox_cat_conf65_S.log"},
+                       {"--react2", "aminox_subs_conf713.log"},
+                       {"--ts", "Aminoxylation_TS1_R.log"},
+                       {"--prod1", "aminox_cat_conf212_S.log"},
+                       {"--prod2", "aminox_subs_conf713.log"}};
+
+struct Workload {
+  fs::path folder;
+  fs::path table;
+  std::vector<std::string> files;                  // the 100 distinct files
+  std::vector<std::vector<std::string>> run_args;  // one korvan-cli run per row
+  std::string error;
+};
+
+void link_or_copy(const fs::path& source, const fs::path& target) {
+  std::error_code failed;
+  fs::create_hard_link(source, target, failed);
+  if (failed) fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+}
+
+Workload make_workload() {
+  Workload work;
+  if (!fs::is_directory(CORPUS)) {
+    work.error = "corpus folder " + CORPUS.string() + " is absent";
+    return work;
+  }
+  work.folder = fs::temp_directory_path() / ("korvan_batch_bench_" + std::to_string(getpid()));
+  fs::remove_all(work.folder);
+  fs::create_directories(work.folder);
+  for (int role = 0; role < 5; ++role)
+    for (int copy = 0; copy < COPIES; ++copy) {
+      const std::string name = "role" + std::to_string(role) + "_" + std::to_string(copy) + ".log";
+      link_or_copy(CORPUS / ROLES[role].source, work.folder / name);
+      work.files.push_back((work.folder / name).string());
+    }
+
+  std::ostringstream table;
+  table << "title,react1,react2,ts,prod1,prod2,cage,print_data,diffusion,solvent,radius1,radius2,distance\n";
+  for (int row = 0; row < ROWS; ++row) {
+    // Row r takes copy (r + 3 * role) mod 20 of each species: every file is
+    // shared by 50 rows and no two consecutive rows use the same files.
+    std::vector<std::string> args = {"run"};
+    table << "site " << row;
+    for (int role = 0; role < 5; ++role) {
+      const std::string name =
+          "role" + std::to_string(role) + "_" + std::to_string((row + 3 * role) % COPIES) + ".log";
+      table << ',' << name;
+      args.insert(args.end(), {ROLES[role].option, (work.folder / name).string()});
+    }
+    table << ",yes,yes,yes,Water,3.5,2.5,5.0\n";
+    args.insert(args.end(), {"--title", "site " + std::to_string(row), "--cage", "--print-data", "--diffusion",
+                             "--solvent", "Water", "--radius1", "3.5", "--radius2", "2.5", "--distance", "5.0"});
+    work.run_args.push_back(std::move(args));
+  }
+  work.table = work.folder / "pathways.csv";
+  std::ofstream(work.table) << table.str();
+  return work;
+}
+
+std::unique_ptr<Workload>& workload_slot() {
+  static std::unique_ptr<Workload> work;
+  return work;
+}
+
+const Workload& workload() {
+  if (!workload_slot()) workload_slot() = std::make_unique<Workload>(make_workload());
+  return *workload_slot();
+}
+
+// Runs korvan-cli with stdout and stderr sent to /dev/null; gives its exit code.
+int spawn_cli(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string program = KORVAN_CLI;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool usable(benchmark::State& state) {
+  if (!workload().error.empty()) state.SkipWithError(workload().error.c_str());
+  return workload().error.empty();
+}
+
+// The floor: the 100 distinct files read once on all cores.
+void BM_ReadDistinctFilesOnce(benchmark::State& state) {
+  if (!usable(state)) return;
+  for (auto _ : state) {
+    korvan::FileCache cache(workload().files, std::thread::hardware_concurrency(), korvan::gaussian_file_reader());
+    for (const std::string& file : workload().files) benchmark::DoNotOptimize(cache.get(file).structures.size());
+  }
+  state.counters["files"] = static_cast<double>(workload().files.size());
+}
+
+// The whole batch in process (table, reads, 1,000 runs, results file).
+void BM_BatchInProcess(benchmark::State& state) {
+  if (!usable(state)) return;
+  korvan::BatchOptions options;
+  options.table = workload().table;
+  options.save = workload().folder / "results.txt";
+  options.threads = static_cast<unsigned>(state.range(0));
+  std::ostringstream out;
+  std::ostringstream err;
+  for (auto _ : state) {
+    if (korvan::run_batch(options, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.counters["rows"] = ROWS;
+}
+
+// `korvan-cli batch pathways.csv --save results.txt`, as a user runs it.
+void BM_BatchCommand(benchmark::State& state) {
+  if (!usable(state)) return;
+  const std::vector<std::string> args = {"batch", workload().table.string(), "--save",
+                                         (workload().folder / "results.txt").string()};
+  for (auto _ : state)
+    if (spawn_cli(args) != 0) state.SkipWithError("korvan-cli batch failed");
+  state.counters["rows"] = ROWS;
+}
+
+// The same 1,000 pathways as 1,000 separate `korvan-cli run` calls.
+void BM_SeparateRunCommands(benchmark::State& state) {
+  if (!usable(state)) return;
+  for (auto _ : state)
+    for (const auto& args : workload().run_args)
+      if (spawn_cli(args) != 0) {
+        state.SkipWithError("korvan-cli run failed");
+        break;
+      }
+  state.counters["rows"] = ROWS;
+}
+
+BENCHMARK(BM_ReadDistinctFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SeparateRunCommands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (workload_slot() && !workload_slot()->folder.empty()) fs::remove_all(workload_slot()->folder);
+  return 0;
+}

@@ -1,0 +1,41 @@
+#include "cli/batch/batch_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace korvan {
+namespace {
+
+bool stderr_is_terminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+}  // namespace
+
+CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
+  CLI::App* batch = app.add_subcommand("batch", "Run every pathway of a CSV table");
+  batch->add_option("TABLE", options.table, "CSV table, one pathway per row")->required();
+  batch->add_option("--save", options.save, "Write the results file of the rows that ran");
+  batch->add_option("--csv", options.csv, "Write a summary of every row as CSV");
+  batch->add_option("--json", options.json, "Write a summary of every row as JSON");
+  batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
+      ->check(CLI::PositiveNumber);
+  return batch;
+}
+
+int run_batch_command(BatchOptions options, std::ostream& out, std::ostream& err) {
+  options.stderr_is_terminal = stderr_is_terminal();
+  return run_batch(options, out, err);
+}
+
+}  // namespace korvan

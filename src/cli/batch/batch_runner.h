@@ -1,0 +1,28 @@
+#pragma once
+// A whole batch: read the table, read every distinct file once in parallel,
+// run the rows in table order, write the outputs.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/batch/file_cache.h"
+
+namespace korvan {
+
+struct BatchOptions {
+  std::filesystem::path table;
+  std::optional<std::filesystem::path> save;   // the results file of the kept rows
+  std::optional<std::filesystem::path> csv;    // the summary as CSV
+  std::optional<std::filesystem::path> json;   // the summary as JSON
+  unsigned threads = 0;                        // file readers; 0: one per core
+  bool stderr_is_terminal = false;             // allows the progress line
+  FileReader reader = gaussian_file_reader();
+};
+
+// Gives the exit code: 0 when every row is ok or a warning, 1 when a row
+// failed or an output could not be written, 2 for a table that cannot be used.
+int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace korvan

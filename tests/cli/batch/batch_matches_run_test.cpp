@@ -1,0 +1,167 @@
+// Each batch row must behave exactly as `korvan-cli run` with the same
+// options: the same stderr lines, panel texts and results-file block.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/batch/batch_runner.h"
+#include "cli/run_command.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+
+std::string read_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A CSV field, quoted with its quotes doubled.
+std::string csv_field(const std::string& text) {
+  std::string field = "\"";
+  for (char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return field + "\"";
+}
+
+// One pathway, given both as `korvan-cli run` options and as a table row.
+struct Pathway {
+  std::string title;
+  std::array<std::string, 5> files;  // corpus files, or a missing file
+  std::array<std::string, 5> jobs;
+  std::string degeneracy = "1";
+  bool cage = false;
+  bool print_data = false;
+  bool diffusion = false;
+  std::string solvent, radius_1, radius_2, distance, viscosity;
+};
+
+const std::string CAT = "gconf_ee_boltz/aminox_cat_conf65_S.log";
+const std::string CAT2 = "gconf_ee_boltz/aminox_cat_conf212_S.log";
+const std::string SUBS = "gconf_ee_boltz/aminox_subs_conf713.log";
+const std::string TS1 = "gconf_ee_boltz/Aminoxylation_TS1_R.log";
+const std::string TS2 = "gconf_ee_boltz/Aminoxylation_TS2_S.log";
+const std::string HCN = "HCN_singlet.out";
+const std::string HCN_TS = "HCN_triplet.out";
+
+std::vector<Pathway> pathways() {
+  return {
+      {"both reactants", {CAT, SUBS, TS1, CAT2, SUBS}, {}, "2", true, true, true, "Water", "3.5", "2.5", "5.0", ""},
+      {"other solvent", {CAT, SUBS, TS2, CAT2, ""}, {}, " 3 ", false, true, true, " OTHER ", "3.5", "2.5", "5.0",
+       "0.00089"},
+      {"other, no viscosity", {CAT, SUBS, TS2, CAT2, ""}, {}, "1", false, false, true, "other", "3.5", "2.5", "5.0",
+       ""},
+      {"gas phase", {"", SUBS, TS1, "", SUBS}, {}, "1", true, true, true, "Gas phase (Air)", "1", "1", "2", ""},
+      {"one reactant", {HCN, "", HCN_TS, HCN, ""}, {"1", "", "1", "1", ""}, "", false, true},
+      {"negative", {"H2O.out", "", TS1, "methane.log", ""}, {}, "1", true, true},
+      {"ethane job 1", {"ethane_spc.out", "", HCN_TS, HCN, ""}, {"1", "", "", "", ""}},
+      {"ethane default", {"ethane_spc.out", "", HCN_TS, HCN, ""}},
+      {"missing", {HCN, "", "no-such-file.log", HCN, ""}},
+      {"no TS", {HCN, "", "", HCN, ""}},
+      {"no product", {HCN, "", HCN_TS, "", ""}},
+      {"product 2 only", {HCN, "", HCN_TS, "", HCN}, {}, "1", false, true},
+      {"bad radius", {HCN, "", HCN_TS, HCN, ""}, {}, "1", false, false, true, "", "x", "-2", "", ""},
+      {"bad degeneracy", {HCN, "", HCN_TS, HCN, ""}, {}, "1.5.2"},
+      {"far product", {HCN, "", HCN_TS, "pes/Int-I_Oax.log", ""}},
+      {"zero job", {HCN, "", HCN_TS, HCN, ""}, {"0", "", "", "", ""}},
+  };
+}
+
+class BatchMatchesRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+    folder_ = fs::temp_directory_path() / "korvan_batch_matches_run";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+  std::string path_of(const std::string& file) const {
+    if (file.empty()) return {};
+    return fs::exists(CORPUS / file) ? (CORPUS / file).string() : (folder_ / file).string();
+  }
+  fs::path folder_;
+};
+
+TEST_F(BatchMatchesRun, EveryRowAsItsOwnRun) {
+  std::string table =
+      "title,react1,react2,ts,prod1,prod2,react1_job,react2_job,ts_job,prod1_job,prod2_job,degeneracy,cage,"
+      "print_data,diffusion,solvent,radius1,radius2,distance,viscosity\n";
+  std::string run_err;
+  std::string run_out;
+  std::string run_results;
+  int expected_code = 0;
+  std::size_t row = 0;
+  for (const Pathway& pathway : pathways()) {
+    ++row;
+    RunOptions options;
+    table += csv_field(pathway.title);
+    for (std::size_t i = 0; i < 5; ++i) {
+      options.files[i] = path_of(pathway.files[i]);
+      table += "," + csv_field(options.files[i]);
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (!pathway.jobs[i].empty()) options.jobs[i] = std::stoll(pathway.jobs[i]);
+      table += "," + pathway.jobs[i];
+    }
+    options.title = pathway.title;
+    // An empty cell is the option left out, not an empty one.
+    if (!pathway.degeneracy.empty()) options.degeneracy = pathway.degeneracy;
+    options.cage = pathway.cage;
+    options.print_data = pathway.print_data;
+    options.diffusion = pathway.diffusion;
+    options.solvent = pathway.solvent;
+    options.radius_1 = pathway.radius_1;
+    options.radius_2 = pathway.radius_2;
+    options.distance = pathway.distance;
+    options.viscosity = pathway.viscosity;
+    table += "," + csv_field(pathway.degeneracy) + "," + (pathway.cage ? "yes" : "no") + "," +
+             (pathway.print_data ? "TRUE" : "false") + "," + (pathway.diffusion ? "1" : "0");
+    for (const std::string* box :
+         {&pathway.solvent, &pathway.radius_1, &pathway.radius_2, &pathway.distance, &pathway.viscosity})
+      table += "," + csv_field(*box);
+    table += "\n";
+
+    options.save = (folder_ / "one.txt").string();
+    fs::remove(options.save);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = execute_run(options, out, err);
+    expected_code = std::max(expected_code, code);
+    run_out += out.str();
+    if (code == 0) run_results += read_file(options.save);
+    // Each line the run printed, under the row's prefix.
+    std::string text = err.str();
+    const std::string prefix = "korvan-cli: ";
+    for (std::size_t at = 0; (at = text.find(prefix, at)) != std::string::npos; at += prefix.size())
+      text.replace(at, prefix.size(), prefix + "row " + std::to_string(row) + " (" + pathway.title + "): ");
+    run_err += text;
+  }
+  ASSERT_EQ(expected_code, 1);
+  std::ofstream(folder_ / "pathways.csv") << table;
+
+  BatchOptions options;
+  options.table = folder_ / "pathways.csv";
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(run_batch(options, out, err), expected_code);
+  EXPECT_EQ(err.str(), run_err);
+  EXPECT_EQ(out.str(), run_out);
+
+  options.save = folder_ / "all.txt";
+  std::ostringstream ignored;
+  run_batch(options, ignored, ignored);
+  EXPECT_EQ(read_file(*options.save), run_results);
+}
+
+}  // namespace
+}  // namespace korvan

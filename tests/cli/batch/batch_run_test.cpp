@@ -1,0 +1,262 @@
+#include "cli/batch/batch_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "batch";
+
+std::string read_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+struct BatchResult {
+  int code = 0;
+  std::string out;
+  std::string err;
+};
+
+class BatchRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+    folder_ = fs::temp_directory_path() /
+              ("korvan_batch_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  // A corpus file as a table cell: relative to the table's folder.
+  std::string cell(const std::string& corpus_file, const fs::path& table_folder) const {
+    return fs::relative(CORPUS / corpus_file, table_folder).generic_string();
+  }
+  std::string cell(const std::string& corpus_file) const { return cell(corpus_file, folder_); }
+
+  BatchResult run(BatchOptions options) const {
+    BatchResult result;
+    std::ostringstream out;
+    std::ostringstream err;
+    result.code = run_batch(options, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+
+  BatchOptions options_for(const fs::path& table) const {
+    BatchOptions options;
+    options.table = table;
+    return options;
+  }
+
+  // Rows that each end in a different way, in the order of the checks. Files
+  // whose names reach the messages are linked beside the table, so the texts
+  // do not depend on where the corpus is.
+  fs::path write_mixed_table() const {
+    fs::create_symlink(CORPUS / "HCN_triplet.out", folder_ / "triplet.out");
+    fs::create_symlink(CORPUS / "ethane_spc.out", folder_ / "ethane_spc.out");
+    const std::string cat = cell("gconf_ee_boltz/aminox_cat_conf65_S.log");
+    const std::string cat2 = cell("gconf_ee_boltz/aminox_cat_conf212_S.log");
+    const std::string subs = cell("gconf_ee_boltz/aminox_subs_conf713.log");
+    const std::string ts = cell("gconf_ee_boltz/Aminoxylation_TS1_R.log");
+    const std::string water = cell("H2O.out");
+    const std::string methane = cell("methane.log");
+    const std::string hcn = cell("HCN_singlet.out");
+    const std::string hcn_ts = cell("HCN_triplet.out");
+    const std::string far = cell("pes/Int-I_Oax.log");
+    const std::string rows[] = {
+        "title,react1,react2,ts,prod1,prod2,cage,print_data,diffusion,solvent,radius1,radius2,distance,degeneracy,"
+        "ts_job",
+        "Aminoxylation," + cat + "," + subs + "," + ts + "," + cat2 + "," + subs + ",yes,yes,yes,Water,3.5,2.5,5.0,2,",
+        "\"Water, into the TS\"," + water + ",," + ts + "," + methane + ",,,,,,,,,,",
+        "Unreadable," + water + ",,missing.log," + methane + ",,,,,,,,,,",
+        "Methane as TS," + water + ",," + methane + "," + methane + ",,,,,,,,,,",
+        "No TS," + water + ",,," + methane + ",,,,,,,,,,",
+        "Diffusion," + hcn + ",," + hcn_ts + "," + hcn + ",,,,YES,,abc,0,,,",
+        "Degeneracy," + hcn + ",," + hcn_ts + "," + hcn + ",,,,,,,,, two ,",
+        "Far product," + hcn + ",," + hcn_ts + "," + far + ",,,,,,,,,,",
+        "Third job," + hcn + ",," + "triplet.out," + hcn + ",,,,,,,,,,3",
+        "Two jobs,ethane_spc.out,,triplet.out," + hcn + ",,,,,,,,,,",
+        "Cage cell," + hcn + ",," + hcn_ts + "," + hcn + ",,maybe,,,,,,,,",
+        ",\"" + hcn + "\",,\"" + hcn_ts + "\"," + hcn + ",,True,1,no,,,,,,1",
+    };
+    std::string text;
+    for (const std::string& row : rows) text += row + "\r\n";
+    const fs::path table = folder_ / "mixed.csv";
+    write_file(table, text);
+    return table;
+  }
+
+  fs::path folder_;
+};
+
+const char* const MIXED_STDERR =
+    "korvan-cli: row 2 (Water, into the TS): Negative free-energy barrier: \xCE\x94G\xE2\x80\xA1 is negative for "
+    "this pathway.\nConventional TST can't be used for this mechanism.\n"
+    "korvan-cli: row 3 (Unreadable): missing.log: cannot open: No such file or directory\n"
+    "korvan-cli: row 4 (Methane as TS): Invalid TS: Transition state must have exactly 1 imaginary frequency "
+    "(found 0).\n"
+    "korvan-cli: row 5 (No TS): Missing data: Please load: Transition state\n"
+    "korvan-cli: row 6 (Diffusion): Missing/invalid diffusion data: Please provide valid values for:\n"
+    "- Solvent\n"
+    "- Radius \xE2\x80\x94 Reactant-1 (\xC3\x85) (not a number)\n"
+    "- Radius \xE2\x80\x94 Reactant-2 (\xC3\x85) (must be > 0)\n"
+    "- Reaction distance (\xC3\x85) (empty)\n"
+    "korvan-cli: row 7 (Degeneracy): Invalid degeneracy: Reaction path degeneracy must be a number.\n"
+    "korvan-cli: row 8 (Far product): Run error: math range error in cosh\n"
+    "korvan-cli: row 9 (Third job): triplet.out: no job 3\n"
+    "korvan-cli: row 10 (Two jobs): ethane_spc.out holds 2 jobs; using job 2\n"
+    "korvan-cli: row 10 (Two jobs): Thermo missing: React-1: missing/invalid thermochemical data (G, ZPE, H or T).\n"
+    "korvan-cli: row 11 (Cage cell): Invalid table cell: cage: \"maybe\" is not yes/no, true/false or 1/0\n";
+
+TEST_F(BatchRun, MixedTableGivesEachRowItsOwnOutcome) {
+  const fs::path table = write_mixed_table();
+  BatchOptions options = options_for(table);
+  options.save = folder_ / "results.txt";
+  options.csv = folder_ / "summary.csv";
+  options.json = folder_ / "summary.json";
+  const BatchResult result = run(options);
+
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, MIXED_STDERR);
+  EXPECT_EQ(read_file(*options.save), read_file(DATA / "mixed_results.txt"));
+  EXPECT_EQ(read_file(*options.csv), read_file(DATA / "mixed_summary.csv"));
+  EXPECT_EQ(read_file(*options.json), read_file(DATA / "mixed_summary.json"));
+}
+
+TEST_F(BatchRun, WithoutOutputOptionsStdoutGetsThePanelsOfKeptRows) {
+  const BatchResult result = run(options_for(write_mixed_table()));
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out, read_file(DATA / "mixed_panels.txt"));
+}
+
+TEST_F(BatchRun, OneThreadAndEightGiveTheSameOutputs) {
+  const fs::path table = write_mixed_table();
+  std::map<unsigned, std::array<std::string, 5>> outputs;
+  for (unsigned threads : {1u, 8u}) {
+    BatchOptions options = options_for(table);
+    options.threads = threads;
+    options.save = folder_ / "results.txt";
+    options.csv = folder_ / "summary.csv";
+    options.json = folder_ / "summary.json";
+    const BatchResult result = run(options);
+    outputs[threads] = {result.err, read_file(*options.save), read_file(*options.csv), read_file(*options.json),
+                        run(options_for(table)).out};
+  }
+  EXPECT_EQ(outputs[1], outputs[8]);
+}
+
+TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
+  const std::string cat = cell("gconf_ee_boltz/aminox_cat_conf65_S.log");
+  const std::string hcn = cell("HCN_singlet.out");
+  const std::string hcn_ts = cell("HCN_triplet.out");
+  std::string text = "title,react1,react2,ts,prod1,prod2\n";
+  for (int i = 0; i < 6; ++i) text += "r" + std::to_string(i) + "," + hcn + ",," + hcn_ts + "," + hcn + ",\n";
+  // Every row has a file in two roles; this one names it two ways.
+  text += "other spelling,./" + hcn + ",," + hcn_ts + "," + hcn + ",\n";
+  text += "missing twice,missing.log,,missing.log," + cat + ",\n";
+  write_file(folder_ / "shared.csv", text);
+
+  std::mutex mutex;
+  std::map<std::string, int> reads;
+  BatchOptions options = options_for(folder_ / "shared.csv");
+  options.threads = 4;
+  options.csv = folder_ / "summary.csv";
+  options.reader = [&, real = gaussian_file_reader()](const std::string& path) {
+    {
+      std::lock_guard lock(mutex);
+      ++reads[fs::path(path).filename().string()];
+    }
+    return real(path);
+  };
+  const BatchResult result = run(options);
+  EXPECT_EQ(result.code, 1);
+  const std::map<std::string, int> expected = {{"HCN_singlet.out", 1},
+                                               {"HCN_triplet.out", 1},
+                                               {"aminox_cat_conf65_S.log", 1},
+                                               {"missing.log", 1}};
+  EXPECT_EQ(reads, expected);
+  EXPECT_EQ(result.err, "korvan-cli: row 8 (missing twice): missing.log: cannot open: No such file or directory\n");
+}
+
+TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
+  // The table sits in its own folder; its cells name files beside it, one of
+  // them with a comma and quotes in its name.
+  fs::create_directories(folder_ / "tables" / "species");
+  fs::create_symlink(CORPUS / "HCN_triplet.out", folder_ / "tables" / "species" / "ts, \"triplet\".out");
+  fs::create_symlink(CORPUS / "HCN_singlet.out", folder_ / "tables" / "hcn.out");
+  const fs::path table = folder_ / "tables" / "pathways.csv";
+  write_file(table,
+             "title,react1,ts,prod1,print_data\n"
+             "\"HCN, \"\"shifted\"\"\",hcn.out,\"species/ts, \"\"triplet\"\".out\"," +
+                 fs::absolute(folder_ / "tables" / "hcn.out").string() + ",yes\n");
+  // Run from another folder: the cells must not depend on it.
+  const fs::path here = fs::current_path();
+  fs::current_path(fs::temp_directory_path());
+  const BatchResult result = run(options_for(table));
+  fs::current_path(here);
+
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("Pathway:  HCN, \"shifted\"\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  React-1 [hcn.out]  G=-93.3623,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  TS      [ts, \"triplet\".out]  G=-93.1619,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("  Prod-1  [hcn.out]  G=-93.3623,"), std::string::npos) << result.out;
+}
+
+TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
+  write_file(folder_ / "unknown.csv", "title,ts,temperature\nT,ts.log,300\n");
+  struct Case {
+    fs::path table;
+    std::string err;
+  };
+  const Case cases[] = {
+      {folder_ / "unknown.csv", "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
+      {folder_ / "absent.csv",
+       "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    BatchOptions options = options_for(c.table);
+    options.save = folder_ / "results.txt";
+    const BatchResult result = run(options);
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_FALSE(fs::exists(folder_ / "results.txt"));
+  }
+}
+
+TEST_F(BatchRun, AnOutputThatCannotBeWrittenFailsTheBatchButNotTheOthers) {
+  write_file(folder_ / "one.csv", "title,react1,ts,prod1\nT," + cell("HCN_singlet.out") + "," +
+                                      cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n");
+  BatchOptions options = options_for(folder_ / "one.csv");
+  options.save = folder_ / "no-such-folder" / "results.txt";
+  options.csv = folder_ / "summary.csv";
+  const BatchResult result = run(options);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err.rfind("korvan-cli: Save error: ", 0), 0u) << result.err;
+  EXPECT_TRUE(fs::exists(folder_ / "summary.csv"));
+}
+
+}  // namespace
+}  // namespace korvan
