@@ -1,0 +1,29 @@
+#pragma once
+// Widths in characters and heights in lines, as the window's layout gives
+// them, turned into pixels with the widget's own font. The size follows the
+// font: a font that a style sheet sets later resizes the widget again.
+
+class QAbstractScrollArea;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace korvan::gui {
+
+// Width of `chars` average characters (the width of "0") in the widget's
+// font, plus the widget's frame and margins.
+void set_width_chars(QLabel& label, int chars);
+void set_width_chars(QLineEdit& entry, int chars);
+void set_width_chars(QPushButton& button, int chars);
+void set_width_chars(QComboBox& list, int chars);
+
+// A text panel's least size: a text area `chars` wide and `lines` high, plus
+// its frame, margins and vertical scroll bar.
+void set_text_size(QAbstractScrollArea& panel, int chars, int lines);
+
+// Tab stops every `chars` average characters.
+void set_tab_width_chars(QPlainTextEdit& panel, int chars);
+
+}  // namespace korvan::gui

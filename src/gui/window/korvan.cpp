@@ -1,0 +1,72 @@
+#include "gui/window/korvan.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QMainWindow>
+
+#include "gui/about/about_window.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/slots/reader_threads.h"
+#include "gui/theme/theme_table.h"
+#include "gui/widgets/placed_area.h"
+#include "gui/window/themed_widgets.h"
+
+namespace korvan::gui {
+
+namespace {
+
+constexpr int ROOT_WIDTH = 1500;
+constexpr int ROOT_HEIGHT = 800;
+
+}  // namespace
+
+Korvan::Korvan() : Korvan(std::make_shared<QtUserDialogs>()) {}
+
+Korvan::Korvan(std::shared_ptr<UserDialogs> dialogs) : dialogs_(std::move(dialogs)) { build(); }
+
+Korvan::~Korvan() = default;
+
+void Korvan::build() {
+  // 1. Ejecuciones starts empty. 2.-3. The window and its root area at (0, 0):
+  // the window shows the root area's top-left 1160 x 680 pixels.
+  master = std::make_unique<QMainWindow>();
+  auto* visible = new QWidget(master.get());
+  visible->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+  master->setCentralWidget(visible);
+  _principal = new PlacedArea(visible);
+  use_style(*_principal, NamedStyle::Default);
+  _principal->move(0, 0);
+
+  // 4.-5. Title, fixed size (the menu bar sits above the 1160 x 680 area).
+  master->setWindowTitle(QStringLiteral("Korvan 2.0"));
+  master->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  _principal->setFixedSize(ROOT_WIDTH, ROOT_HEIGHT);
+
+  // 6. The panels, each at its default position.
+  menu();
+  seccion_datos_2();
+  seccion_diffusion();
+  seccion_pantalla();
+  seccion_leer_archivos();
+
+  // 7.-8. The theme, then the named styles over it.
+  select_theme("clearlooks");
+  style.apply();
+
+  // Panels at fixed positions take the size of their grids, measured in the
+  // fonts that the styles give.
+  master->ensurePolished();
+  for (PlacedArea* area : master->findChildren<PlacedArea*>()) area->arrange();
+}
+
+int Korvan::run() {
+  master->show();
+  const int exit_code = QApplication::exec();
+  leave_now_if_readers_run(exit_code);
+  return exit_code;
+}
+
+void Korvan::about() { open_about_window(master.get(), *dialogs_); }
+
+}  // namespace korvan::gui

@@ -1,0 +1,144 @@
+#pragma once
+// The main window: the conditions, the five species slots, the run command
+// and its result panels, and the list of every run since start-up.
+
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/engine/ejecucion.h"
+#include "core/engine/species_checks.h"
+#include "gui/theme/named_styles.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace korvan::gui {
+
+class EntradaDato;
+class PlacedArea;
+class UserDialogs;
+
+class Korvan {
+ public:
+  using Structure = std::shared_ptr<const Estructura>;
+
+  static constexpr int WINDOW_WIDTH = 1160;
+  static constexpr int WINDOW_HEIGHT = 680;
+  static constexpr int FLASH_MS = 1200;
+
+  // With the real file dialogs and message boxes.
+  Korvan();
+  // With the given ones (tests answer them from a script).
+  explicit Korvan(std::shared_ptr<UserDialogs> dialogs);
+  ~Korvan();
+  Korvan(const Korvan&) = delete;
+  Korvan& operator=(const Korvan&) = delete;
+
+  // Shows the window and runs the event loop until File > Exit or the window
+  // is closed; then the program ends.
+  int run();
+
+  // Builders, each called once by the constructor.
+  void menu();
+  void seccion_datos_2(int x = 30, int y = 300);
+  void seccion_diffusion(int x = 30, int y = 440);
+  void seccion_pantalla(int x = 500, int y = 25);
+  void _scrolle_pantalla(PlacedArea& area);
+  void seccion_leer_archivos(int x = 10, int y = 10);
+
+  // Handlers.
+  void isdiffusion();
+  void _on_solvent_change();
+  void _show_clear_menu(QWidget& widget);
+  void clear_results();
+  void clear_details();
+  void clear_both();
+  void run_calc();
+  void on_save();
+  void about();
+
+  // Role callbacks of the five slots: true when the structure passes the
+  // test of its role and is shown.
+  bool def_react_1(const Structure& estructura);
+  bool def_react_2(const Structure& estructura);
+  bool deftransition_rate(const Structure& estructura);
+  bool def_product_1(const Structure& estructura);
+  bool defproduct_2(const Structure& estructura);
+
+  // The role test; shows its error box when it fails.
+  bool _check_loaded(std::string_view role, const Estructura& estructura);
+  LoadedMap _get_loaded_map() const;
+  void _flash_invalid(QLineEdit& widget, int ms = FLASH_MS);
+
+  std::vector<Ejecucion> Ejecuciones;
+
+  std::unique_ptr<QMainWindow> master;
+  PlacedArea* _principal = nullptr;
+  KorvanStyles style;
+
+  QLineEdit* Tunneling = nullptr;
+  QButtonGroup* istunneling = nullptr;
+  QLineEdit* Temperatura = nullptr;
+  QLineEdit* Reaction_path_degeneracy = nullptr;
+
+  QButtonGroup* diffusion = nullptr;
+  QComboBox* solvent = nullptr;
+  QLineEdit* entry_visc = nullptr;
+  QLineEdit* radius_react_1 = nullptr;
+  QLineEdit* radius_react_2 = nullptr;
+  QLineEdit* reaction_distance = nullptr;
+
+  QButtonGroup* cage_efects = nullptr;
+  QButtonGroup* print_data = nullptr;
+  QPushButton* run_button = nullptr;
+  QPushButton* clear_button = nullptr;
+  QPlainTextEdit* salida = nullptr;
+  QPlainTextEdit* salida2 = nullptr;
+  QScrollBar* salida_scroll = nullptr;
+  QScrollBar* salida2_scroll = nullptr;
+  QMenu* _clear_menu = nullptr;
+
+  QLineEdit* Title = nullptr;
+  EntradaDato* React_1 = nullptr;
+  EntradaDato* React_2 = nullptr;
+  EntradaDato* transition_rate = nullptr;
+  EntradaDato* Product_1 = nullptr;
+  EntradaDato* product_2 = nullptr;
+
+  QAction* save_action = nullptr;
+  QAction* exit_action = nullptr;
+  QAction* about_action = nullptr;
+
+  // The panels placed at fixed positions, in building order.
+  QWidget* conditions_panel = nullptr;
+  QGroupBox* diffusion_box = nullptr;
+  PlacedArea* results_area = nullptr;
+  QWidget* result_panels = nullptr;
+  QGroupBox* notes_box = nullptr;
+  PlacedArea* data_entry_area = nullptr;
+  QWidget* data_entry_grid = nullptr;
+
+ private:
+  void build();
+  // Shows a role's Gibbs free energy in its slot once the test has passed.
+  bool accept_species(std::string_view role, EntradaDato& slot, const Structure& estructura);
+  void append_to(QPlainTextEdit& panel, const std::string& text);
+  QLineEdit& diffusion_box_entry(DiffusionBox box);
+  std::array<std::string, 5> file_labels() const;
+
+  // Declared first: the slots hold a reference to it until the window goes.
+  std::shared_ptr<UserDialogs> dialogs_;
+};
+
+}  // namespace korvan::gui

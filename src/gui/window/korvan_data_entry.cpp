@@ -1,0 +1,103 @@
+// The data-entry panel: the run title and the five species slots, with the
+// role callbacks that test and show each species.
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include "core/format/number_format.h"
+#include "core/gaussian/estructura.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/slots/entrada_dato.h"
+#include "gui/widgets/grid_cell.h"
+#include "gui/widgets/placed_area.h"
+#include "gui/window/korvan.h"
+#include "gui/window/themed_widgets.h"
+
+namespace korvan::gui {
+
+namespace {
+
+constexpr int AREA_WIDTH = 480;
+constexpr int AREA_HEIGHT = 305;
+
+}  // namespace
+
+void Korvan::seccion_leer_archivos(int x, int y) {
+  data_entry_area = new PlacedArea(_principal);
+  use_style(*data_entry_area, NamedStyle::Default);
+  data_entry_area->setFixedSize(AREA_WIDTH, AREA_HEIGHT);
+  _principal->place_at(data_entry_area, x, y + 10);
+
+  QLabel* caption = themed_label(QStringLiteral("Data entry"), _principal);
+  caption->setStyleSheet(QStringLiteral("font: bold 9pt \"calibri\";"));
+  _principal->place_at(caption, x, y);
+
+  data_entry_grid = new QWidget;
+  data_entry_area->place_at(data_entry_grid, 10, 10);
+  QGridLayout* grid = bare_grid(data_entry_grid);
+  place(*grid, themed_label(QStringLiteral("Run title"), data_entry_grid), GridCell(1, 1));
+  Title = new QLineEdit(QStringLiteral("Title"), data_entry_grid);
+  place(*grid, Title, GridCell(1, 2));
+
+  struct Role {
+    const char* label;
+    EntradaDato*& slot;
+    bool (Korvan::*callback)(const Structure&);
+  };
+  const std::array<Role, 5> roles = {{{"React-1", React_1, &Korvan::def_react_1},
+                                      {"React-2 (If any)", React_2, &Korvan::def_react_2},
+                                      {"Transition state", transition_rate, &Korvan::deftransition_rate},
+                                      {"Product-1 ", Product_1, &Korvan::def_product_1},
+                                      {"Product-2 (If any)", product_2, &Korvan::defproduct_2}}};
+  int row = 2;
+  for (const Role& role : roles) {
+    role.slot = new EntradaDato(data_entry_grid, *dialogs_);
+    place(*grid, role.slot, GridCell(row++, 1).spanning_columns(3).with_room(space(0, 5)));
+    role.slot->Activar(QString::fromLatin1(role.label), [this, callback = role.callback](const Structure& estructura) {
+      return (this->*callback)(estructura);
+    });
+  }
+}
+
+bool Korvan::_check_loaded(std::string_view role, const Estructura& estructura) {
+  const std::optional<CheckFailure> failure = korvan::_check_loaded(role, estructura);
+  if (!failure) return true;
+  dialogs_->error(master.get(), QString::fromStdString(failure->title), QString::fromStdString(failure->text));
+  return false;
+}
+
+bool Korvan::accept_species(std::string_view role, EntradaDato& slot, const Structure& estructura) {
+  if (!_check_loaded(role, *estructura)) return false;
+  slot.setDato(as_double(estructura->Thermal_Free_Energies.getValue()));
+  return true;
+}
+
+bool Korvan::def_react_1(const Structure& estructura) {
+  if (!_check_loaded(ROLE_NAMES[0], *estructura)) return false;
+  Temperatura->setEnabled(true);
+  Temperatura->setText(QString::fromStdString(format_raw(estructura->temp.getValue())));
+  Temperatura->setEnabled(false);
+  React_1->setDato(as_double(estructura->Thermal_Free_Energies.getValue()));
+  return true;
+}
+
+bool Korvan::def_react_2(const Structure& estructura) { return accept_species(ROLE_NAMES[1], *React_2, estructura); }
+
+bool Korvan::deftransition_rate(const Structure& estructura) {
+  return accept_species(ROLE_NAMES[2], *transition_rate, estructura);
+}
+
+bool Korvan::def_product_1(const Structure& estructura) {
+  return accept_species(ROLE_NAMES[3], *Product_1, estructura);
+}
+
+bool Korvan::defproduct_2(const Structure& estructura) { return accept_species(ROLE_NAMES[4], *product_2, estructura); }
+
+LoadedMap Korvan::_get_loaded_map() const {
+  return {React_1->get_Estructura_Seleccionada(), React_2->get_Estructura_Seleccionada(),
+          transition_rate->get_Estructura_Seleccionada(), Product_1->get_Estructura_Seleccionada(),
+          product_2->get_Estructura_Seleccionada()};
+}
+
+}  // namespace korvan::gui

@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "gui/window/korvan.h"
+
+namespace korvan::gui {
+
+void Korvan::menu() {
+  QMenuBar* bar = master->menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("File"));
+  save_action = file->addAction(QStringLiteral("Save"));
+  QObject::connect(save_action, &QAction::triggered, master.get(), [this] { on_save(); });
+  exit_action = file->addAction(QStringLiteral("Exit"));
+  QObject::connect(exit_action, &QAction::triggered, master.get(), [] { QCoreApplication::quit(); });
+
+  QMenu* help = bar->addMenu(QStringLiteral("help"));
+  about_action = help->addAction(QStringLiteral("About"));
+  QObject::connect(about_action, &QAction::triggered, master.get(), [this] { about(); });
+}
+
+}  // namespace korvan::gui

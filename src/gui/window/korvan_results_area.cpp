@@ -1,0 +1,144 @@
+// The results area: the run options, the Run and Clear buttons, the two
+// result panels, the notes box and the Clear menu.
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "gui/widgets/character_size.h"
+#include "gui/widgets/grid_cell.h"
+#include "gui/widgets/key_swallower.h"
+#include "gui/widgets/linked_scroll_bar.h"
+#include "gui/widgets/placed_area.h"
+#include "gui/window/korvan.h"
+#include "gui/window/themed_widgets.h"
+
+namespace korvan::gui {
+
+namespace {
+
+constexpr int AREA_WIDTH = 1000;
+constexpr int AREA_HEIGHT = 700;
+
+// A Yes/No integer choice at fixed positions; starts at 0 ("No").
+QButtonGroup* yes_no_choice(PlacedArea* area, int yes_label_x, int y) {
+  auto* choice = new QButtonGroup(area);
+  area->place_at(themed_label(QStringLiteral("Yes"), area), yes_label_x, y);
+  QRadioButton* yes = themed_radio(area);
+  area->place_at(yes, yes_label_x + 20, y);
+  choice->addButton(yes, 1);
+  area->place_at(themed_label(QStringLiteral("No"), area), yes_label_x + 40, y);
+  QRadioButton* no = themed_radio(area);
+  area->place_at(no, yes_label_x + 60, y);
+  choice->addButton(no, 0);
+  no->setChecked(true);
+  return choice;
+}
+
+// One result panel in its Card box: the text over its horizontal bar.
+QGroupBox* result_box(const QString& title, QWidget* parent, QPlainTextEdit*& panel, QScrollBar*& bar) {
+  auto* box = new QGroupBox(title, parent);
+  use_style(*box, NamedStyle::Card);
+  QGridLayout* grid = bare_grid(box);
+  panel = new QPlainTextEdit(box);
+  // Results line up by TABs: the fixed-pitch face that multi-line text
+  // takes by default.
+  panel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  panel->setLineWrapMode(QPlainTextEdit::NoWrap);
+  panel->setUndoRedoEnabled(false);
+  panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  set_text_size(*panel, 40, 30);
+  set_tab_width_chars(*panel, 8);
+  KeySwallower::install_on(*panel);
+  grid->addWidget(panel, 0, 0);
+  bar = new QScrollBar(Qt::Horizontal, box);
+  link_horizontal(*panel, *bar);
+  grid->addWidget(bar, 1, 0);
+  grid->setRowStretch(0, 1);
+  grid->setColumnStretch(0, 1);
+  return box;
+}
+
+}  // namespace
+
+void Korvan::seccion_pantalla(int x, int y) {
+  results_area = new PlacedArea(_principal);
+  use_style(*results_area, NamedStyle::Default);
+  results_area->setFixedSize(AREA_WIDTH, AREA_HEIGHT);
+  _principal->place_at(results_area, x, y);
+  PlacedArea* area = results_area;
+
+  area->place_at(themed_label(QStringLiteral("Cage Effects?"), results_area), 80, 10);
+  cage_efects = yes_no_choice(results_area, 170, 10);
+  area->place_at(themed_label(QStringLiteral("Print data input?"), results_area), 270, 10);
+  print_data = yes_no_choice(results_area, 370, 10);
+
+  run_button = themed_button(QStringLiteral("Data ok, Run"), results_area);
+  area->place_at(run_button, 180, 40);
+  QObject::connect(run_button, &QPushButton::clicked, results_area, [this] { run_calc(); });
+  clear_button = themed_button(QStringLiteral("Clear"), results_area);
+  area->place_at(clear_button, 420, 40);
+  QObject::connect(clear_button, &QPushButton::clicked, results_area, [this] { _show_clear_menu(*clear_button); });
+
+  _clear_menu = new QMenu(master.get());
+  QObject::connect(_clear_menu->addAction(QStringLiteral("Clear Results (left)")), &QAction::triggered, _clear_menu,
+                   [this] { clear_results(); });
+  QObject::connect(_clear_menu->addAction(QStringLiteral("Clear Details (right)")), &QAction::triggered, _clear_menu,
+                   [this] { clear_details(); });
+  _clear_menu->addSeparator();
+  QObject::connect(_clear_menu->addAction(QStringLiteral("Clear Both")), &QAction::triggered, _clear_menu,
+                   [this] { clear_both(); });
+
+  _scrolle_pantalla(*results_area);
+
+  notes_box = new QGroupBox(QStringLiteral("Notes"), results_area);
+  use_style(*notes_box, NamedStyle::Card);
+  results_area->place_at(notes_box, 0, 520);
+  QGridLayout* notes = bare_grid(notes_box);
+  QLabel* units = themed_label(QStringLiteral("Rate constant units:\n• Bimolecular:  M⁻¹ s⁻¹\n• Unimolecular: s⁻¹"),
+                               notes_box, NamedStyle::Info);
+  units->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(*notes, units, GridCell(0, 0).with_room(space(8, 8)).aligned(Qt::AlignLeft | Qt::AlignVCenter));
+  auto* separator = new QFrame(notes_box);
+  separator->setFrameShape(QFrame::VLine);
+  separator->setFrameShadow(QFrame::Sunken);
+  place(*notes, separator, GridCell(0, 1).with_room(space(4, 8)).filling());
+  QLabel* scope = themed_label(QStringLiteral("pH effects are not considered.\nSee About ▸ Equations for details."),
+                               notes_box, NamedStyle::Info);
+  scope->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  place(*notes, scope, GridCell(0, 2).with_room(space(8, 8)).aligned(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void Korvan::_scrolle_pantalla(PlacedArea& area) {
+  result_panels = themed_area(&area);
+  area.place_at(result_panels, 0, 70);
+  QGridLayout* grid = bare_grid(result_panels);
+  QGroupBox* results = result_box(QStringLiteral("Results (summary)"), result_panels, salida, salida_scroll);
+  QGroupBox* details = result_box(QStringLiteral("Details"), result_panels, salida2, salida2_scroll);
+  place(*grid, results, GridCell(0, 0).with_room(space(8, 8)).filling());
+  place(*grid, details, GridCell(0, 1).with_room(space(8, 8)).filling());
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(0, 1);
+}
+
+void Korvan::_show_clear_menu(QWidget& widget) { _clear_menu->popup(widget.mapToGlobal(QPoint(0, widget.height()))); }
+
+void Korvan::clear_results() { salida->clear(); }
+
+void Korvan::clear_details() { salida2->clear(); }
+
+void Korvan::clear_both() {
+  clear_results();
+  clear_details();
+}
+
+}  // namespace korvan::gui

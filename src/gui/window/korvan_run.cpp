@@ -1,0 +1,92 @@
+// The run command: checks, record, run, the panel texts and the list of runs.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "core/engine/pathway_run.h"
+#include "core/format/number_format.h"
+#include "core/report/run_texts.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/slots/entrada_dato.h"
+#include "gui/widgets/flash.h"
+#include "gui/window/korvan.h"
+
+namespace korvan::gui {
+
+namespace {
+
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void Korvan::run_calc() {
+  RunRequest request;
+  request.title = text_of(*Title);
+  request.species = _get_loaded_map();
+  request.cage_efects = cage_efects->checkedId() == 1;
+  request.diffusion = diffusion->checkedId() == 1;
+  request.print_data = print_data->checkedId() == 1;
+  request.diffusion_boxes = {solvent->currentText().toStdString(), text_of(*radius_react_1), text_of(*radius_react_2),
+                             text_of(*reaction_distance), text_of(*entry_visc)};
+  request.degeneracy = text_of(*Reaction_path_degeneracy);
+
+  RunOutcome outcome = perform_run(request);
+  // Every bad box flashes at once, before the box that lists them.
+  for (DiffusionBox box : outcome.invalid_boxes) _flash_invalid(diffusion_box_entry(box));
+  if (outcome.failure || !outcome.record) {
+    if (outcome.failure) dialogs_->error(master.get(), q(outcome.failure->title), q(outcome.failure->text));
+    return;
+  }
+  if (outcome.warning) dialogs_->warning(master.get(), q(outcome.warning->title), q(outcome.warning->text));
+
+  const Ejecucion& record = *outcome.record;
+  if (request.print_data) append_to(*salida2, input_summary(record, file_labels()));
+  append_to(*salida, results_block(record));
+  append_to(*salida2, details_block(record));
+  Ejecuciones.push_back(std::move(*outcome.record));
+
+  Tunneling->setEnabled(true);
+  Tunneling->setReadOnly(false);
+  Tunneling->clear();
+  Tunneling->setText(q(format_round2(Ejecuciones.back().CalcularTunel.Kappa)));
+  Tunneling->setReadOnly(true);
+}
+
+void Korvan::_flash_invalid(QLineEdit& widget, int ms) { flash_background(widget, ms); }
+
+void Korvan::append_to(QPlainTextEdit& panel, const std::string& text) {
+  // A cursor of its own: the user's selection and view stay where they are.
+  QTextCursor end(panel.document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(q(text));
+}
+
+QLineEdit& Korvan::diffusion_box_entry(DiffusionBox box) {
+  switch (box) {
+    case DiffusionBox::Radius1:
+      return *radius_react_1;
+    case DiffusionBox::Radius2:
+      return *radius_react_2;
+    case DiffusionBox::Distance:
+      return *reaction_distance;
+    case DiffusionBox::Viscosity:
+      return *entry_visc;
+  }
+  return *entry_visc;
+}
+
+std::array<std::string, 5> Korvan::file_labels() const {
+  std::array<std::string, 5> labels;
+  const std::array<const EntradaDato*, 5> species_slots = {React_1, React_2, transition_rate, Product_1, product_2};
+  for (std::size_t i = 0; i < species_slots.size(); ++i)
+    labels[i] = species_slots[i]->labelEtiquetafilename->text().toStdString();
+  return labels;
+}
+
+}  // namespace korvan::gui

@@ -1,0 +1,58 @@
+// The table of themes and the named styles' sheet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+
+#include "gui/theme/clearlooks_style.h"
+#include "gui/theme/named_styles.h"
+#include "gui/theme/theme_table.h"
+#include "gui/window/qt_application.h"
+
+namespace korvan::gui {
+namespace {
+
+TEST(ThemeTable, SelectsClearlooksByName) {
+  EXPECT_EQ(theme_names().front(), "clearlooks");
+  ASSERT_TRUE(select_theme("clearlooks"));
+  const auto* style = qobject_cast<ClearlooksStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor("#f0f0f0"));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor(0x86, 0xab, 0xd9));
+}
+
+TEST(ThemeTable, UnknownNameChangesNothing) {
+  ASSERT_TRUE(select_theme("clearlooks"));
+  QStyle* before = QApplication::style();
+  EXPECT_FALSE(select_theme("aqua"));
+  EXPECT_EQ(QApplication::style(), before);
+}
+
+TEST(NamedStyles, SheetCarriesTheDropDownFieldBackground) {
+  KorvanStyles styles;
+  EXPECT_TRUE(styles.style_sheet().contains("background-color: #f0f0f0;"));
+  styles.set_field_background("white");
+  EXPECT_EQ(qApp->styleSheet(), styles.style_sheet());
+  EXPECT_TRUE(
+      styles.style_sheet().contains("QComboBox[korvanStyle=\"default\"] {\n  font: 11pt \"Helvetica\";\n"
+                                    "  background-color: white;"));
+  qApp->setStyleSheet(QString());
+}
+
+TEST(NamedStyles, ReachOnlyTheWidgetsMarkedForThem) {
+  KorvanStyles styles;
+  styles.apply();
+  QLabel plain("plain");
+  QLabel info("info");
+  use_style(info, NamedStyle::Info);
+  plain.ensurePolished();
+  info.ensurePolished();
+  EXPECT_EQ(info.palette().color(QPalette::WindowText), QColor("#555555"));
+  EXPECT_EQ(info.font().pointSize(), 12);
+  EXPECT_NE(plain.palette().color(QPalette::WindowText), QColor("#555555"));
+  qApp->setStyleSheet(QString());
+}
+
+}  // namespace
+}  // namespace korvan::gui

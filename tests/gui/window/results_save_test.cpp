@@ -1,0 +1,139 @@
+// File > Save: every run since start-up, cleared panels or not; a failed save
+// shows "Save error" and leaves an earlier file as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "core/report/results_file.h"
+#include "gui/slots/last_dir.h"
+#include "gui/window/qt_application.h"
+#include "gui/window/window_driver.h"
+
+namespace korvan::gui::testing {
+namespace {
+
+QByteArray contents_of(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+class ResultsSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LAST_DIR.reset();
+    ASSERT_TRUE(folder.isValid());
+  }
+
+  void run_twice() {
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    korvan.Title->setText("first run");
+    korvan.run_calc();
+    korvan.Title->setText("second run");
+    korvan.run_calc();
+    ASSERT_EQ(korvan.Ejecuciones.size(), 2u);
+  }
+
+  QString save_as(const QString& name) {
+    const QString path = QDir(folder.path()).filePath(name);
+    window.dialogs->next_save_files.push_back(path);
+    korvan.save_action->trigger();
+    return path;
+  }
+
+  QTemporaryDir folder;
+  WindowUnderTest window;
+  Korvan& korvan = *window.korvan;
+};
+
+TEST_F(ResultsSaveTest, ClearedPanelsStillSaveEveryRun) {
+  run_twice();
+  korvan.clear_both();
+  ASSERT_EQ(korvan.salida->toPlainText(), "");
+  const QString path = save_as("results");  // no extension is added
+
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  ASSERT_TRUE(QFileInfo::exists(path));
+  const QByteArray written = contents_of(path);
+  EXPECT_EQ(written.toStdString(), results_file_text(korvan.Ejecuciones));
+  EXPECT_TRUE(written.startsWith("Pathway: first run\n"));
+  EXPECT_TRUE(written.contains("\nPathway: second run\n"));
+
+  ASSERT_EQ(window.dialogs->asked_save.size(), 1u);
+  EXPECT_EQ(window.dialogs->asked_save[0].filters, QStringList({"Text files (*.txt)", "All files (*.*)"}));
+  EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QStringLiteral(KORVAN_TEST_DATA_DIR));
+}
+
+TEST_F(ResultsSaveTest, SavingBeforeAnyRunWritesAnEmptyFile) {
+  const QString path = save_as("empty.txt");
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  ASSERT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(contents_of(path), "");
+  EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QDir::currentPath());
+}
+
+TEST_F(ResultsSaveTest, CancelledDialogWritesNothing) {
+  run_twice();
+  window.dialogs->next_save_files.push_back(QString());
+  korvan.on_save();
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Makes `path` a folder in which no file can be created or renamed: by its
+// mode, or for a superuser, whom modes do not stop, by the immutable flag.
+class LockedFolder {
+ public:
+  explicit LockedFolder(QString path) : path_(std::move(path)) {
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    if (geteuid() == 0) immutable_ = run_chattr("+i");
+  }
+  ~LockedFolder() {
+    if (immutable_) run_chattr("-i");
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  bool locked() const {
+    QFile probe(QDir(path_).filePath("probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.close();
+    probe.remove();
+    return false;
+  }
+
+ private:
+  bool run_chattr(const char* flag) const {
+    const QByteArray command = QByteArray("chattr ") + flag + " '" + QFile::encodeName(path_) + "' 2>/dev/null";
+    return std::system(command.constData()) == 0;
+  }
+
+  QString path_;
+  bool immutable_ = false;
+};
+
+TEST_F(ResultsSaveTest, FolderThatCannotBeWrittenShowsSaveErrorAndKeepsTheOldFile) {
+  run_twice();
+  const QString path = save_as("results.txt");
+  const QByteArray old_contents = contents_of(path);
+  ASSERT_FALSE(old_contents.isEmpty());
+  korvan.run_calc();  // a third run, so that a new save would differ
+
+  LockedFolder lock(folder.path());
+  if (!lock.locked()) GTEST_SKIP() << "this system lets the folder be written whatever its mode and flags";
+  save_as("results.txt");
+
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Save error");
+  EXPECT_FALSE(window.dialogs->boxes[0].text.isEmpty());
+  EXPECT_EQ(contents_of(path), old_contents);
+  EXPECT_EQ(korvan.Ejecuciones.size(), 3u);
+}
+
+}  // namespace
+}  // namespace korvan::gui::testing

@@ -1,0 +1,208 @@
+// The run command: its checks and boxes, the panel texts (the core's, as
+// printed), the list of runs and the tunnelling box.
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include "core/format/number_format.h"
+#include "core/report/run_texts.h"
+#include "gui/window/qt_application.h"
+#include "gui/window/window_driver.h"
+
+namespace korvan::gui::testing {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QColor base_of(const QLineEdit& box) { return box.palette().color(QPalette::Active, QPalette::Base); }
+
+class RunCalcTest : public ::testing::Test {
+ protected:
+  void load_pathway(const char* transition_state = "window-ts.log") {
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture(transition_state)));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    ASSERT_TRUE(window.dialogs->boxes.empty());
+  }
+
+  WindowUnderTest window;
+  Korvan& korvan = *window.korvan;
+};
+
+TEST_F(RunCalcTest, PanelsShowTheCoresTextsAndTheRunIsStored) {
+  load_pathway();
+  korvan.Title->setText("R1 -> P1");
+  QTest::mouseClick(korvan.run_button, Qt::LeftButton);
+
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  const Ejecucion& record = korvan.Ejecuciones.back();
+  EXPECT_EQ(record.title, "R1 -> P1");
+  EXPECT_EQ(korvan.salida->toPlainText(), q(results_block(record)));
+  EXPECT_EQ(korvan.salida2->toPlainText(), q(details_block(record)));
+  EXPECT_EQ(korvan.Tunneling->text(), q(format_round2(record.CalcularTunel.Kappa)));
+  EXPECT_TRUE(korvan.Tunneling->isEnabled());
+  EXPECT_TRUE(korvan.Tunneling->isReadOnly());
+
+  // The same run written out by hand: 0.025 Hartree of barrier, 15.69 kcal/mol.
+  EXPECT_EQ(korvan.salida->toPlainText(),
+            QString::fromUtf8("Pathway:  R1 -> P1\n"
+                              "Gibbs Free Energy of \n\treaction (kcal/mol):   -6.9\n\n"
+                              "Gibbs Free Energy of \n\tactivation  (kcal/mol):   15.69\n\n"
+                              "Rate Constant :    1.48e+02\n\n"
+                              "ALPH1:27.57\nALPH2:38.6\nu:6.03\nKappa:7.56\n"
+                              "_____________________________\n"));
+  EXPECT_EQ(korvan.Tunneling->text(), "7.56");
+}
+
+TEST_F(RunCalcTest, PrintDataPutsTheInputSummaryBeforeTheDetails) {
+  load_pathway();
+  QTest::mouseClick(korvan.print_data->button(1), Qt::LeftButton);
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  const Ejecucion& record = korvan.Ejecuciones.back();
+  const std::array<std::string, 5> labels = {"window-reactant.log", "", "window-ts.log", "window-product.log", ""};
+  EXPECT_EQ(korvan.salida2->toPlainText(), q(input_summary(record, labels) + details_block(record)));
+  EXPECT_TRUE(korvan.salida2->toPlainText().contains("  React-1 [window-reactant.log]  G=-100.02"));
+}
+
+TEST_F(RunCalcTest, TwoRunsAppendTwoBlocksInRunOrder) {
+  load_pathway();
+  korvan.Title->setText("first");
+  korvan.run_calc();
+  korvan.Title->setText("second");
+  QTest::mouseClick(korvan.cage_efects->button(1), Qt::LeftButton);
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 2u);
+  EXPECT_EQ(korvan.Ejecuciones[0].title, "first");
+  EXPECT_EQ(korvan.Ejecuciones[1].title, "second");
+  EXPECT_TRUE(korvan.Ejecuciones[1].cage_efects);
+  EXPECT_EQ(korvan.salida->toPlainText(),
+            q(results_block(korvan.Ejecuciones[0]) + results_block(korvan.Ejecuciones[1])));
+  EXPECT_EQ(korvan.salida2->toPlainText(),
+            q(details_block(korvan.Ejecuciones[0]) + details_block(korvan.Ejecuciones[1])));
+}
+
+struct MissingCase {
+  const char* name;
+  std::vector<std::pair<EntradaDato * Korvan::*, const char*>> loaded;
+  const char* text;  // nullptr: the check passes
+};
+
+class MinimumSpecies : public RunCalcTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MinimumSpecies, FirstMissingRoleIsTheOnlyOneReported) {
+  const MissingCase& c = GetParam();
+  for (const auto& [slot, file] : c.loaded) ASSERT_TRUE(window.load(*(korvan.*slot), fixture(file)));
+  korvan.run_calc();
+  if (c.text == nullptr) {
+    EXPECT_TRUE(window.dialogs->boxes.empty());
+    ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+    EXPECT_EQ(korvan.Ejecuciones[0].React_1->Atributos.size(), 19u) << "an absent species is an empty structure";
+    return;
+  }
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Missing data");
+  EXPECT_EQ(window.dialogs->boxes[0].text, c.text);
+  EXPECT_TRUE(korvan.Ejecuciones.empty());
+  EXPECT_EQ(korvan.salida->toPlainText(), "");
+  EXPECT_EQ(korvan.Tunneling->text(), "");
+  EXPECT_FALSE(korvan.Tunneling->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinimumSpecies,
+    ::testing::Values(
+        MissingCase{"NothingLoaded", {}, "Please load: Transition state"},
+        MissingCase{"OnlyReactantsAndProducts",
+                    {{&Korvan::React_1, "window-reactant.log"}, {&Korvan::Product_1, "window-product.log"}},
+                    "Please load: Transition state"},
+        MissingCase{"NoReactant",
+                    {{&Korvan::transition_rate, "window-ts.log"}, {&Korvan::Product_1, "window-product.log"}},
+                    "Please load at least one reactant (React-1 or React-2)."},
+        MissingCase{"NoProduct",
+                    {{&Korvan::transition_rate, "window-ts.log"}, {&Korvan::React_1, "window-reactant.log"}},
+                    "Please load at least one product (Product-1 or Product-2)."},
+        MissingCase{"SecondReactantAndSecondProductSuffice",
+                    {{&Korvan::transition_rate, "window-ts.log"},
+                     {&Korvan::React_2, "window-reactant.log"},
+                     {&Korvan::product_2, "window-product.log"}},
+                    nullptr}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RunCalcTest, BadDiffusionBoxesFlashTogetherAndStopTheRun) {
+  load_pathway();
+  QTest::mouseClick(korvan.diffusion->button(1), Qt::LeftButton);
+  const QColor before = base_of(*korvan.radius_react_1);
+  korvan.radius_react_2->setText("-2");
+  korvan.run_calc();
+
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Missing/invalid diffusion data");
+  EXPECT_EQ(window.dialogs->boxes[0].text,
+            QString::fromUtf8("Please provide valid values for:\n- Solvent\n- Radius — Reactant-1 (Å) (empty)\n"
+                              "- Radius — Reactant-2 (Å) (must be > 0)\n- Reaction distance (Å) (empty)"));
+  for (QLineEdit* box : {korvan.radius_react_1, korvan.radius_react_2, korvan.reaction_distance})
+    EXPECT_EQ(base_of(*box), QColor("#ffecec"));
+  EXPECT_EQ(base_of(*korvan.entry_visc), before) << "the viscosity is not read for an empty solvent";
+  EXPECT_EQ(korvan.radius_react_2->text(), "-2");
+  EXPECT_TRUE(korvan.Ejecuciones.empty());
+  EXPECT_EQ(korvan.salida->toPlainText(), "");
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return base_of(*korvan.reaction_distance) == before; }, 5000));
+  EXPECT_EQ(base_of(*korvan.radius_react_1), before);
+}
+
+TEST_F(RunCalcTest, FlashingABoxTwiceStillRestoresItsColour) {
+  QLineEdit& box = *korvan.Reaction_path_degeneracy;
+  const QColor before = base_of(box);
+  korvan._flash_invalid(box, 300);
+  QTest::qWait(100);
+  korvan._flash_invalid(box, 300);
+  EXPECT_EQ(base_of(box), QColor("#ffecec"));
+  QTest::qWait(250);
+  EXPECT_EQ(base_of(box), QColor("#ffecec")) << "the first flash's timer leaves the second alone";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return base_of(box) == before; }, 3000));
+}
+
+TEST_F(RunCalcTest, DegeneracyThatIsNotANumberStopsWithItsBox) {
+  load_pathway();
+  for (const char* text : {"two", " ", "1,5"}) {
+    window.dialogs->boxes.clear();
+    korvan.Reaction_path_degeneracy->setText(text);
+    korvan.run_calc();
+    ASSERT_EQ(window.dialogs->boxes.size(), 1u) << text;
+    EXPECT_EQ(window.dialogs->boxes[0].title, "Invalid degeneracy");
+    EXPECT_EQ(window.dialogs->boxes[0].text, "Reaction path degeneracy must be a number.");
+  }
+  EXPECT_TRUE(korvan.Ejecuciones.empty());
+  EXPECT_EQ(korvan.salida->toPlainText(), "");
+  EXPECT_EQ(korvan.salida2->toPlainText(), "");
+  EXPECT_EQ(korvan.Tunneling->text(), "");
+}
+
+TEST_F(RunCalcTest, EmptyDegeneracyGivesARateOfZero) {
+  load_pathway();
+  korvan.Reaction_path_degeneracy->clear();
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  EXPECT_TRUE(korvan.salida->toPlainText().contains("Rate Constant :    0.00e+00\n"));
+}
+
+TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
+  load_pathway("window-low-ts.log");
+  korvan.run_calc();
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "warning");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Negative free-energy barrier");
+  EXPECT_EQ(window.dialogs->boxes[0].text,
+            QString::fromUtf8("ΔG‡ is negative for this pathway.\nConventional TST can't be used for this mechanism."));
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  EXPECT_TRUE(korvan.salida->toPlainText().contains("ALPH1:nan\nALPH2:nan\nu:nan\nKappa:1.0\n"));
+  EXPECT_EQ(korvan.Tunneling->text(), "1.0");
+}
+
+}  // namespace
+}  // namespace korvan::gui::testing

@@ -1,0 +1,55 @@
+// Renders the main window after one run and a structure viewer offscreen
+// into PNG files: korvan_screenshots <output folder>.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdio>
+
+#include "gui/viewer/view_structure.h"
+#include "gui/window/window_driver.h"
+
+using korvan::gui::testing::fixture;
+using korvan::gui::testing::WindowUnderTest;
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+
+  WindowUnderTest window;
+  korvan::gui::Korvan& korvan = *window.korvan;
+  bool loaded = window.load(*korvan.React_1, fixture("window-reactant.log")) &&
+                window.load(*korvan.transition_rate, fixture("window-ts.log")) &&
+                window.load(*korvan.Product_1, fixture("window-product.log"));
+  if (!loaded) {
+    std::fprintf(stderr, "korvan_screenshots: a fixture did not load\n");
+    return 1;
+  }
+  korvan.Title->setText(QStringLiteral("R1 -> P1"));
+  korvan.run_calc();
+  QTest::qWait(50);
+  if (!korvan.master->grab().save(out.filePath(QStringLiteral("main-window.png")))) return 1;
+
+  auto* viewer =
+      korvan::gui::ViewStructure::open(korvan.master.get(), korvan.transition_rate->get_Estructura_Seleccionada());
+  (void)QTest::qWaitForWindowExposed(viewer);
+  QTest::qWait(50);
+  if (qEnvironmentVariableIsSet("KORVAN_SCREENSHOT_GEOMETRY"))
+    std::fprintf(stderr, "viewer bar %d..%d value %d page %d; own %d..%d value %d\n", viewer->horizontal->minimum(),
+                 viewer->horizontal->maximum(), viewer->horizontal->value(),
+                 viewer->horizontal->pageStep() * 1000 + viewer->horizontal->sliderPosition(),
+                 viewer->panel->horizontalScrollBar()->minimum(), viewer->panel->horizontalScrollBar()->maximum(),
+                 viewer->panel->horizontalScrollBar()->value());
+  if (!viewer->grab().save(out.filePath(QStringLiteral("structure-viewer.png")))) return 1;
+  if (qEnvironmentVariableIsSet("KORVAN_SCREENSHOT_GEOMETRY"))
+    for (QWidget* widget : korvan.master->findChildren<QWidget*>())
+      std::fprintf(stderr, "%s %s %d,%d %dx%d\n", widget->metaObject()->className(), qPrintable(widget->objectName()),
+                   widget->mapTo(korvan.master.get(), QPoint(0, 0)).x(),
+                   widget->mapTo(korvan.master.get(), QPoint(0, 0)).y(), widget->width(), widget->height());
+  for (const auto& box : window.dialogs->boxes)
+    std::fprintf(stderr, "box shown: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
+  return 0;
+}
