@@ -1,0 +1,45 @@
+// Started by quit_during_reads_test: Browses each <file> in turn, in the slots
+// in role order and then again from the first, and quits 300 ms later by
+// File > Exit ("exit") or by closing the window ("close") while the reads
+// run. Prints how many reads were running.
+#include <QApplication>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "gui/slots/entrada_dato.h"
+#include "gui/slots/reader_threads.h"
+#include "gui/support/scripted_dialogs.h"
+#include "gui/window/korvan.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: korvan_quit_probe exit|close <file>...\n");
+    return 2;
+  }
+  QApplication application(argc, argv);
+  auto dialogs = std::make_shared<korvan::gui::testing::ScriptedDialogs>();
+  for (int i = 2; i < argc; ++i) dialogs->next_open_files.push_back(QString::fromLocal8Bit(argv[i]));
+  korvan::gui::Korvan window(dialogs);
+  const std::array<korvan::gui::EntradaDato*, 5> species_slots = {window.React_1, window.React_2, window.transition_rate,
+                                                          window.Product_1, window.product_2};
+  const bool by_menu = std::strcmp(argv[1], "exit") == 0;
+  const int reads = argc - 2;
+
+  QTimer::singleShot(0, window.master.get(), [&species_slots, reads] {
+    for (int i = 0; i < reads; ++i) species_slots[i % species_slots.size()]->botonActivo->click();
+  });
+  QTimer::singleShot(300, window.master.get(), [&window, by_menu] {
+    std::printf("reads running at quit: %d\n", korvan::gui::running_reader_threads());
+    std::fflush(stdout);
+    if (by_menu)
+      window.exit_action->trigger();
+    else
+      window.master->close();
+  });
+  return window.run();
+}
