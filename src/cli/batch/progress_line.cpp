@@ -9,11 +9,14 @@ ProgressLine::ProgressLine(std::ostream& err, bool terminal, std::size_t total, 
 
 void ProgressLine::update(std::size_t done) {
   if (!terminal_) return;
-  if (shown_ && drawn_ == done) return;
-  if (!ever_shown_ && clock_() - start_ <= std::chrono::seconds(1)) return;
+  const auto now = clock_();
+  if (!ever_shown_ && now - start_ <= std::chrono::seconds(1)) return;
+  // On screen already: redraw a changed count ten times a second at most.
+  if (shown_ && (drawn_ == done || now - drawn_at_ < std::chrono::milliseconds(100))) return;
   err_ << "\r\x1b[Kkorvan-cli: " << done << '/' << total_ << " rows" << std::flush;
   shown_ = ever_shown_ = true;
   drawn_ = done;
+  drawn_at_ = now;
 }
 
 void ProgressLine::clear() {
@@ -24,8 +27,10 @@ void ProgressLine::clear() {
 
 void ProgressLine::finish(std::size_t done) {
   if (!ever_shown_) return;
-  shown_ = false;
-  update(done);
+  if (!shown_ || drawn_ != done) {
+    shown_ = false;  // draw now, whenever the last drawing was
+    update(done);
+  }
   err_ << '\n' << std::flush;
 }
 

@@ -16,8 +16,9 @@ class ProgressLine {
 
   ProgressLine(std::ostream& err, bool terminal, std::size_t total, Clock clock = std::chrono::steady_clock::now);
 
-  // Shows `done` rows when the line is due (terminal, past the first second)
-  // and the count changed since the last drawing.
+  // Shows `done` rows when the line is due: on a terminal, past the first
+  // second, and the count changed at least 100 ms after the last drawing (or
+  // the line was wiped).
   void update(std::size_t done);
   // Wipes the line before another message goes to stderr; the next update
   // draws it again.
@@ -34,6 +35,7 @@ class ProgressLine {
   bool shown_ = false;    // drawn and not wiped
   bool ever_shown_ = false;
   std::size_t drawn_ = 0;
+  std::chrono::steady_clock::time_point drawn_at_;
 };
 
 }  // namespace korvan

@@ -45,13 +45,17 @@ TEST(ProgressLine, RedrawsInPlaceAfterASecondAndMakesRoomForMessages) {
   progress.update(3);  // unchanged: not drawn again
   progress.clear();
   err << "korvan-cli: row 4 (T): Missing data: x\n";
-  progress.update(4);
+  progress.update(4);  // wiped: drawn again at once
+  progress.update(5);  // too soon after the last drawing
+  time.now += 100ms;
+  progress.update(6);
   progress.finish(10);
   EXPECT_EQ(err.str(),
             "\r\x1b[Kkorvan-cli: 3/10 rows"
             "\r\x1b[K"
             "korvan-cli: row 4 (T): Missing data: x\n"
             "\r\x1b[Kkorvan-cli: 4/10 rows"
+            "\r\x1b[Kkorvan-cli: 6/10 rows"
             "\r\x1b[Kkorvan-cli: 10/10 rows\n");
 }
 
