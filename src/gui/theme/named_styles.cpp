@@ -44,7 +44,7 @@ QGroupBox[korvanStyle="Card"] {
   border: 1px solid #c4c4c4;
   border-radius: 4px;
   margin-top: 0.8em;
-  padding-top: 0.5em;
+  padding-top: 0.3em;
 }
 QGroupBox[korvanStyle="Card"]::title {
   subcontrol-origin: margin;

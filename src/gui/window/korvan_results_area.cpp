@@ -54,6 +54,7 @@ QGroupBox* result_box(const QString& title, QWidget* parent, QPlainTextEdit*& pa
   panel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   panel->setLineWrapMode(QPlainTextEdit::NoWrap);
   panel->setUndoRedoEnabled(false);
+  panel->document()->setDocumentMargin(2);  // as close to the frame as a terminal's text
   panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   set_text_size(*panel, 40, 30);
   set_tab_width_chars(*panel, 8);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
 
@@ -37,18 +35,7 @@ int main(int argc, char** argv) {
       korvan::gui::ViewStructure::open(korvan.master.get(), korvan.transition_rate->get_Estructura_Seleccionada());
   (void)QTest::qWaitForWindowExposed(viewer);
   QTest::qWait(50);
-  if (qEnvironmentVariableIsSet("KORVAN_SCREENSHOT_GEOMETRY"))
-    std::fprintf(stderr, "viewer bar %d..%d value %d page %d; own %d..%d value %d\n", viewer->horizontal->minimum(),
-                 viewer->horizontal->maximum(), viewer->horizontal->value(),
-                 viewer->horizontal->pageStep() * 1000 + viewer->horizontal->sliderPosition(),
-                 viewer->panel->horizontalScrollBar()->minimum(), viewer->panel->horizontalScrollBar()->maximum(),
-                 viewer->panel->horizontalScrollBar()->value());
   if (!viewer->grab().save(out.filePath(QStringLiteral("structure-viewer.png")))) return 1;
-  if (qEnvironmentVariableIsSet("KORVAN_SCREENSHOT_GEOMETRY"))
-    for (QWidget* widget : korvan.master->findChildren<QWidget*>())
-      std::fprintf(stderr, "%s %s %d,%d %dx%d\n", widget->metaObject()->className(), qPrintable(widget->objectName()),
-                   widget->mapTo(korvan.master.get(), QPoint(0, 0)).x(),
-                   widget->mapTo(korvan.master.get(), QPoint(0, 0)).y(), widget->width(), widget->height());
   for (const auto& box : window.dialogs->boxes)
     std::fprintf(stderr, "box shown: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
   return 0;
