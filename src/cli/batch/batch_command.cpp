@@ -24,12 +24,13 @@ bool stderr_is_terminal() {
 
 CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   CLI::App* batch = app.add_subcommand("batch", "Run every pathway of a CSV table");
-  batch->add_option("TABLE", options.table, "CSV table, one pathway per row")->required();
-  batch->add_option("--save", options.save, "Write the results file of the rows that ran");
-  batch->add_option("--csv", options.csv, "Write a summary of every row as CSV");
-  batch->add_option("--json", options.json, "Write a summary of every row as JSON");
+  batch->add_option("TABLE", options.table, "CSV table, one pathway per row")->required()->type_name("FILE");
+  batch->add_option("--save", options.save, "Write the results file of the rows that ran")->type_name("FILE");
+  batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
+  batch->add_option("--json", options.json, "Write a summary of every row as JSON")->type_name("FILE");
   batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
-      ->check(CLI::PositiveNumber);
+      ->type_name("N")
+      ->check(CLI::Range(1u, 1024u));
   return batch;
 }
 
