@@ -1,6 +1,8 @@
 // Runs the built korvan-cli on the example table, as a user would.
 #include <gtest/gtest.h>
 
+#include "temp_path.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -44,7 +46,7 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   // The example's cells reach the corpus beside the checkout.
   if (!fs::is_directory(EXAMPLE.parent_path() / "../../../shared/corpus"))
     GTEST_SKIP() << "the corpus is not beside this checkout";
-  const fs::path summary = fs::temp_directory_path() / "korvan_batch_example_summary.json";
+  const fs::path summary = korvan::unique_temp_path("korvan_batch_example_summary.json");
   fs::remove(summary);
   // With an output option nothing goes to stdout: this is stderr alone.
   const Outcome outcome = shell(CLI + " batch " + quoted(EXAMPLE) + " --json " + quoted(summary) + " 2>&1");

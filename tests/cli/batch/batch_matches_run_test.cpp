@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_path.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,7 +80,7 @@ class BatchMatchesRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-    folder_ = fs::temp_directory_path() / "korvan_batch_matches_run";
+    folder_ = unique_temp_path("korvan_batch_matches_run");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

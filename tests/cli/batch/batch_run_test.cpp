@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_path.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,8 +40,8 @@ class BatchRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-    folder_ = fs::temp_directory_path() /
-              ("korvan_batch_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ = unique_temp_path("korvan_batch_" +
+                               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_path.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -105,7 +107,7 @@ TEST(BatchTable, MissingFileAndFolderAreTableErrors) {
 }
 
 TEST(BatchTable, ReadsAFileAsWritten) {
-  const auto path = std::filesystem::temp_directory_path() / "korvan_batch_table_test.csv";
+  const auto path = unique_temp_path("korvan_batch_table_test.csv");
   {
     std::ofstream out(path, std::ios::binary);
     out << "title,ts\r\n\"a,b\",x.log\r\n";
