@@ -26,13 +26,17 @@ struct RowConditions {
 // The cells that `korvan-cli run` would take as flags and job numbers; a bad
 // one fails the row before anything is loaded, as a bad option fails a run.
 std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& conditions) {
-  const std::array<std::pair<std::string_view, const std::string*>, 3> flags = {
-      {{"cage", &row.cage}, {"print_data", &row.print_data}, {"diffusion", &row.diffusion}}};
-  const std::array<bool*, 3> targets = {&conditions.cage, &conditions.print_data, &conditions.diffusion};
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    const auto value = read_yes_no_cell(*flags[i].second);
-    if (!value) return invalid_cell(flags[i].first, *flags[i].second, "yes/no, true/false or 1/0");
-    *targets[i] = *value;
+  struct FlagCell {
+    std::string_view column;
+    const std::string& cell;
+    bool& value;
+  };
+  for (const FlagCell& flag : {FlagCell{"cage", row.cage, conditions.cage},
+                               FlagCell{"print_data", row.print_data, conditions.print_data},
+                               FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
+    const auto value = read_yes_no_cell(flag.cell);
+    if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
+    flag.value = *value;
   }
   for (std::size_t i = 0; i < row.jobs.size(); ++i) {
     if (row.jobs[i].empty()) continue;
