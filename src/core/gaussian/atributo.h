@@ -49,6 +49,14 @@ class Atributo {
     _LineNum = line_number;
     return line_number;
   }
+
+  // The tracked bytes that a line must hold for this attribute to take it or
+  // to change its own state on it. The scanner offers it no other line, so
+  // that a line of numbers costs a mask test per attribute, not a search.
+  const ByteSet& required_bytes() const { return required_bytes_; }
+
+ protected:
+  ByteSet required_bytes_;  // empty: every line is offered
 };
 
 class AtributoGeneric : public Atributo {

@@ -3,17 +3,6 @@
 #include <cstring>
 
 namespace korvan {
-namespace {
-
-// The first CR or LF in [from, to), or `to`.
-const char* find_line_end(const char* from, const char* to) {
-  const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(to - from));
-  const char* limit = lf ? static_cast<const char*>(lf) : to;
-  const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(limit - from));
-  return cr ? static_cast<const char*>(cr) : limit;
-}
-
-}  // namespace
 
 LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size, std::size_t max_line_bytes)
     : read_block_(std::move(read_block)), block_(block_size), max_line_bytes_(max_line_bytes) {}
@@ -22,6 +11,7 @@ bool LineSplitter::refill() {
   if (at_end_) return false;
   end_ = read_block_(block_.data(), block_.size());
   begin_ = 0;
+  cr_known_ = false;
   if (end_ == 0) {
     at_end_ = true;
     return false;
@@ -33,7 +23,47 @@ bool LineSplitter::refill() {
   return true;
 }
 
+// The first CR or LF at or after begin_, or end_.
+std::size_t LineSplitter::find_line_end() {
+  const char* base = block_.data();
+  if (!cr_known_ || next_cr_ < begin_) {
+    const void* cr = std::memchr(base + begin_, '\r', end_ - begin_);
+    next_cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : end_;
+    cr_known_ = true;
+  }
+  const void* lf = std::memchr(base + begin_, '\n', next_cr_ - begin_);
+  return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : next_cr_;
+}
+
+// The line from begin_ to its end at `line_end` (a CR or LF inside the
+// block), with a LF in place of a CR; begin_ moves past the line end.
+std::string_view LineSplitter::take_line(std::size_t line_end) {
+  char* base = block_.data();
+  const std::size_t start = begin_;
+  begin_ = line_end + 1;
+  if (base[line_end] == '\r') {
+    base[line_end] = '\n';
+    if (begin_ == end_)
+      skip_leading_lf_ = true;  // its LF, if any, opens the next block
+    else if (base[begin_] == '\n')
+      ++begin_;
+  }
+  return std::string_view(base + start, line_end + 1 - start);
+}
+
 bool LineSplitter::next(std::string_view& line) {
+  // Nearly every line lies whole inside the block.
+  if (begin_ < end_) {
+    const std::size_t line_end = find_line_end();
+    if (line_end < end_ && line_end - begin_ <= max_line_bytes_) {
+      line = take_line(line_end);
+      return true;
+    }
+  }
+  return next_across_blocks(line);
+}
+
+bool LineSplitter::next_across_blocks(std::string_view& line) {
   long_line_.clear();
   bool pending = false;  // long_line_ holds the start of the line
   for (;;) {
@@ -45,31 +75,21 @@ bool LineSplitter::next(std::string_view& line) {
       }
       continue;  // the new block may hold nothing but the LF of a split CR LF
     }
-    char* start = block_.data() + begin_;
-    char* stop = block_.data() + end_;
-    char* eol = const_cast<char*>(find_line_end(start, stop));
-    if (long_line_.size() + static_cast<std::size_t>(eol - start) > max_line_bytes_)
+    const std::size_t line_end = find_line_end();
+    if (long_line_.size() + (line_end - begin_) > max_line_bytes_)
       throw LineTooLong("line longer than " + std::to_string(max_line_bytes_) + " bytes");
-    if (eol == stop) {
-      long_line_.append(start, stop);
+    if (line_end == end_) {
+      long_line_.append(block_.data() + begin_, end_ - begin_);
       pending = true;
       begin_ = end_;
       continue;
     }
-    const bool crlf_split = *eol == '\r' && eol + 1 == stop;
-    if (*eol == '\r') {
-      begin_ = static_cast<std::size_t>(eol - block_.data()) + 1;
-      if (eol + 1 < stop && eol[1] == '\n') ++begin_;
-      *eol = '\n';
+    const std::string_view piece = take_line(line_end);
+    if (!pending) {
+      line = piece;
     } else {
-      begin_ = static_cast<std::size_t>(eol - block_.data()) + 1;
-    }
-    if (crlf_split) skip_leading_lf_ = true;
-    if (pending) {
-      long_line_.append(start, eol + 1);
+      long_line_.append(piece);
       line = long_line_;
-    } else {
-      line = std::string_view(start, static_cast<std::size_t>(eol + 1 - start));
     }
     return true;
   }

@@ -28,7 +28,9 @@ class LineSplitter {
   // Fills the buffer with up to `capacity` bytes; gives 0 at the end.
   using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
-  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 20,
+  // 64 KiB blocks stay in the core's cache from the copy out of the kernel
+  // to the scan of their lines.
+  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 16,
                         std::size_t max_line_bytes = MAX_LINE_BYTES);
 
   // The next line, valid until the next call; false at the end of the input.
@@ -37,12 +39,19 @@ class LineSplitter {
 
  private:
   bool refill();
+  std::size_t find_line_end();
+  std::string_view take_line(std::size_t line_end);
+  bool next_across_blocks(std::string_view& line);
 
   ReadBlock read_block_;
   std::vector<char> block_;
   std::size_t max_line_bytes_;
   std::size_t begin_ = 0;  // first unconsumed byte of the block
   std::size_t end_ = 0;    // bytes in the block
+  // The first CR at or after begin_ (or end_ when none), known while
+  // cr_known_; a block of LF line ends is searched for a CR only once.
+  std::size_t next_cr_ = 0;
+  bool cr_known_ = false;
   bool skip_leading_lf_ = false;  // the previous block ended in a CR
   bool at_end_ = false;
   std::string long_line_;  // a line that runs over block boundaries

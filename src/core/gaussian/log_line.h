@@ -1,36 +1,117 @@
 #pragma once
-// One line of a Gaussian output as the attributes see it, with the set of
-// bytes it holds so that most substring tests are decided without a search.
+// One line of a Gaussian output as the attributes see it, with a mask of the
+// bytes it holds so that most substring tests are decided without a search:
+// a line of numbers holds none of the letters of any trigger text.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace korvan {
 
+namespace byte_mask_detail {
+
+// The bytes of the attributes' trigger texts that are worth a bit. Blanks,
+// digits and the line feed are in nearly every line and get none; bytes of
+// other texts get none either, which only makes the mask less selective.
+inline constexpr std::string_view TRACKED =
+    "ABCDEFGILMNPSTZ"
+    "abcdefghiklmnopqrstuvyz"
+    ":=%#-.";
+
+// Bit 63: a byte above 0x7F (the line needs a UTF-8 check).
+inline constexpr int NON_ASCII_BIT = 63;
+
+constexpr std::array<std::uint64_t, 256> make_bits() {
+  static_assert(TRACKED.size() < NON_ASCII_BIT);
+  std::array<std::uint64_t, 256> bits{};
+  for (std::size_t i = 0; i < TRACKED.size(); ++i)
+    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << i;
+  for (std::size_t byte = 0x80; byte < 256; ++byte) bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
+  return bits;
+}
+
+inline constexpr std::array<std::uint64_t, 256> BITS = make_bits();
+
+}  // namespace byte_mask_detail
+
+// A set of tracked bytes. Holding a text implies holding every tracked byte
+// of it, so a line whose mask does not cover a needle's cannot contain it.
 class ByteSet {
  public:
   constexpr ByteSet() = default;
   constexpr explicit ByteSet(std::string_view text) {
-    for (char c : text) add(static_cast<unsigned char>(c));
+    for (char c : text) bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
   }
-  constexpr void add(unsigned char byte) { words_[byte >> 6] |= std::uint64_t{1} << (byte & 63); }
-  constexpr bool covers(const ByteSet& other) const {
-    for (int i = 0; i < 4; ++i)
-      if ((words_[i] & other.words_[i]) != other.words_[i]) return false;
-    return true;
+  static constexpr ByteSet of_bits(std::uint64_t bits) {
+    ByteSet set;
+    set.bits_ = bits;
+    return set;
   }
-  constexpr bool has_non_ascii() const { return (words_[2] | words_[3]) != 0; }
+
+  constexpr bool covers(const ByteSet& other) const { return (bits_ & other.bits_) == other.bits_; }
+  constexpr bool has_non_ascii() const { return (bits_ >> byte_mask_detail::NON_ASCII_BIT) & 1; }
+  constexpr ByteSet operator|(const ByteSet& other) const { return of_bits(bits_ | other.bits_); }
+  constexpr ByteSet operator&(const ByteSet& other) const { return of_bits(bits_ & other.bits_); }
 
  private:
-  std::array<std::uint64_t, 4> words_{};
+  std::uint64_t bits_ = 0;
 };
 
-// A fixed text that attributes look for in lines.
+// A fixed text that attributes look for in lines. The search starts from its
+// rarest byte (the anchor), so that a line full of blanks and digits is
+// passed over with a few memchr calls.
 struct Needle {
-  constexpr explicit Needle(std::string_view needle) : text(needle), bytes(needle) {}
+  constexpr explicit Needle(std::string_view needle)
+      : text(needle), bytes(needle), anchor(rarest_position(needle)) {}
+
+  // True when `haystack` contains the text.
+  bool found_in(std::string_view haystack) const {
+    if (text.empty()) return true;
+    if (haystack.size() < text.size()) return false;
+    const char anchor_byte = text[anchor];
+    const char* data = haystack.data();
+    // The anchor of a match lies in [anchor, anchor + size - text.size()].
+    const char* from = data + anchor;
+    const char* last = data + anchor + (haystack.size() - text.size());
+    while (from <= last) {
+      const void* hit = std::memchr(from, anchor_byte, static_cast<std::size_t>(last - from) + 1);
+      if (!hit) return false;
+      const char* at = static_cast<const char*>(hit);
+      const char* start = at - anchor;
+      // Most hits fail at the byte after the anchor (a minus sign before a digit).
+      if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) &&
+          std::memcmp(start, text.data(), text.size()) == 0)
+        return true;
+      from = at + 1;
+    }
+    return false;
+  }
+
   std::string_view text;
   ByteSet bytes;
+  std::size_t anchor;  // position in `text` of the byte the search looks for
+
+ private:
+  // How common a byte is in Gaussian output, roughly: blanks and numbers
+  // everywhere, lower-case text often, capitals and signs seldom.
+  static constexpr int commonness(char c) {
+    if (c == ' ') return 6;
+    if (c >= '0' && c <= '9') return 5;
+    if (c == '.' || c == '-') return 4;
+    if (std::string_view("etaoinsr").find(c) != std::string_view::npos) return 3;
+    if (c >= 'a' && c <= 'z') return 2;
+    if (c >= 'A' && c <= 'Z') return 1;
+    return 0;
+  }
+  static constexpr std::size_t rarest_position(std::string_view text) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+      if (commonness(text[i]) < commonness(text[best])) best = i;
+    return best;
+  }
 };
 
 class LogLine {
@@ -38,9 +119,8 @@ class LogLine {
   explicit LogLine(std::string_view text);
 
   std::string_view text() const { return text_; }
-  bool contains(const Needle& needle) const {
-    return bytes_.covers(needle.bytes) && text_.find(needle.text) != std::string_view::npos;
-  }
+  const ByteSet& bytes() const { return bytes_; }
+  bool contains(const Needle& needle) const { return bytes_.covers(needle.bytes) && needle.found_in(text_); }
   bool has_non_ascii() const { return bytes_.has_non_ascii(); }
 
  private:

@@ -9,50 +9,44 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t digit_run(std::string_view s, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < s.size() && is_digit(s[end])) ++end;
-  return end - pos;
+std::size_t digits_end(std::string_view s, std::size_t pos) {
+  while (pos < s.size() && is_digit(s[pos])) ++pos;
+  return pos;
 }
 
-// The pattern as a sequence of elements, tried in greedy order with
-// backtracking; gives the end of the match or npos.
-constexpr std::size_t FAIL = std::string_view::npos;
+constexpr std::size_t NO_MATCH = std::string_view::npos;
 
-std::size_t match_from(std::string_view s, int element, std::size_t pos);
-
-std::size_t match_optional(std::string_view s, int element, std::size_t pos, bool takes) {
-  if (takes) {
-    std::size_t end = match_from(s, element + 1, pos + 1);
-    if (end != FAIL) return end;
+// The end of the match that starts at `start`, or NO_MATCH.
+//
+// The pattern is S? D* P? D* E? D* X? D+ (sign, digits, point, digits, "e",
+// digits, "d", digits). Walked greedily, the walk succeeds when the "d" is
+// taken and digits follow it. Otherwise backtracking can only give back
+// digits: the first path that succeeds gives the last digit of the latest
+// non-empty digit run to the final D+, so the match ends where that run
+// ends; with no digit on the walk there is no match. The property test
+// checks this against std::regex.
+std::size_t match_end(std::string_view s, std::size_t start) {
+  std::size_t pos = start;
+  std::size_t last_run_end = NO_MATCH;
+  auto optional_char = [&](char c) {
+    if (pos < s.size() && s[pos] == c) ++pos;
+  };
+  auto digit_run = [&] {
+    const std::size_t end = digits_end(s, pos);
+    if (end > pos) last_run_end = end;
+    pos = end;
+  };
+  if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) ++pos;
+  digit_run();
+  optional_char('.');
+  digit_run();
+  optional_char('e');
+  digit_run();
+  if (pos < s.size() && s[pos] == 'd') {
+    const std::size_t end = digits_end(s, pos + 1);
+    if (end > pos + 1) return end;
   }
-  return match_from(s, element + 1, pos);
-}
-
-std::size_t match_digits_star(std::string_view s, int element, std::size_t pos) {
-  for (std::size_t take = digit_run(s, pos) + 1; take-- > 0;) {
-    std::size_t end = match_from(s, element + 1, pos + take);
-    if (end != FAIL) return end;
-  }
-  return FAIL;
-}
-
-std::size_t match_from(std::string_view s, int element, std::size_t pos) {
-  const bool more = pos < s.size();
-  const char c = more ? s[pos] : '\0';
-  switch (element) {
-    case 0: return match_optional(s, 0, pos, more && (c == '-' || c == '+'));
-    case 1: return match_digits_star(s, 1, pos);
-    case 2: return match_optional(s, 2, pos, more && c == '.');
-    case 3: return match_digits_star(s, 3, pos);
-    case 4: return match_optional(s, 4, pos, more && c == 'e');
-    case 5: return match_digits_star(s, 5, pos);
-    case 6: return match_optional(s, 6, pos, more && c == 'd');
-    default: {  // [0-9]+, the last element: greedy, nothing follows it
-      std::size_t run = digit_run(s, pos);
-      return run == 0 ? FAIL : pos + run;
-    }
-  }
+  return last_run_end;
 }
 
 bool may_start_number(char c) {
@@ -64,8 +58,8 @@ bool may_start_number(char c) {
 std::optional<NumberMatch> find_number(std::string_view line, std::size_t from) {
   for (std::size_t start = from; start < line.size(); ++start) {
     if (!may_start_number(line[start])) continue;
-    std::size_t end = match_from(line, 0, start);
-    if (end != FAIL) return NumberMatch{start, end};
+    const std::size_t end = match_end(line, start);
+    if (end != NO_MATCH) return NumberMatch{start, end};
   }
   return std::nullopt;
 }

@@ -93,7 +93,8 @@ void read_log_gaussian::scan_line(std::string_view text, bool& link1_seen) {
 
   Estructura& current = *Estructuras.back();
   for (AtributoGeneric* atributo : current.Atributos) {
-    if (!atributo->active() || !atributo->revision_condition(line, current)) continue;
+    if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
+    if (!atributo->revision_condition(line, current)) continue;
     try {
       atributo->Definir(line);
     } catch (const AttributeError& error) {

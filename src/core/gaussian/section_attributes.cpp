@@ -5,7 +5,7 @@ namespace {
 
 constexpr Needle ROUTE_FRAME{" ---------------"};
 constexpr Needle ROUTE_MARK{"#p"};
-constexpr std::string_view TITLE_FRAME = " --------\n";
+constexpr Needle TITLE_FRAME{" --------\n"};
 constexpr Needle BLANK{" "};
 constexpr Needle CHARGE{"Charge"};
 constexpr Needle MULTIPLICITY{"Multiplicity"};
@@ -16,19 +16,29 @@ constexpr Needle ALPHA_VIRTUAL{"Alpha virt. eigenvalues --"};
 constexpr Needle BETA_OCCUPIED{"Beta  occ. eigenvalues --"};
 constexpr Needle BETA_VIRTUAL{"Beta virt. eigenvalues --"};
 
+// Any line can change the class of the line back to "X"; while it is "X",
+// only a population analysis or an eigenvalue line can change anything.
+constexpr ByteSet CLASS_X_LINE_BYTES = POPULATION_ANALYSIS.bytes & EIGENVALUES.bytes;
+
 }  // namespace
+
+// Waiting for an opening line, only frame lines matter; after it, every line.
+void FramedLineAttribute::set_step(PasoVerificado step) {
+  actual = step;
+  required_bytes_ = step == PasoVerificado::No ? frame_.bytes : ByteSet();
+}
 
 bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura&) {
   switch (actual) {
     case PasoVerificado::No:
-      if (is_frame(line)) actual = PasoVerificado::Anterior;
+      if (is_frame(line)) set_step(PasoVerificado::Anterior);
       return false;
     case PasoVerificado::Anterior:
-      if (is_candidate(line)) {
-        actual = PasoVerificado::Siguiente;
+      if (line.contains(candidate_)) {
+        set_step(PasoVerificado::Siguiente);
         return true;
       }
-      actual = PasoVerificado::No;
+      set_step(PasoVerificado::No);
       return false;
     case PasoVerificado::Siguiente:
       if (is_frame(line)) {
@@ -36,7 +46,7 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
         _Found = true;
         _Active = false;
       } else {
-        actual = PasoVerificado::No;
+        set_step(PasoVerificado::No);
         ValueTemp.clear();
       }
       return false;
@@ -46,10 +56,14 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
 
 void FramedLineAttribute::Definir(const LogLine& line) { ValueTemp = std::string(line.text()); }
 
-bool Comando::is_frame(const LogLine& line) const { return line.contains(ROUTE_FRAME); }
-bool Comando::is_candidate(const LogLine& line) const { return line.contains(ROUTE_MARK); }
-bool JobTitle::is_frame(const LogLine& line) const { return line.text() == TITLE_FRAME; }
-bool JobTitle::is_candidate(const LogLine& line) const { return line.contains(BLANK); }
+Comando::Comando() : FramedLineAttribute(ROUTE_FRAME, false, ROUTE_MARK) {}
+
+JobTitle::JobTitle() : FramedLineAttribute(TITLE_FRAME, true, BLANK) {}
+
+ChargeMultiplicity::ChargeMultiplicity() {
+  _Value = NoValue{};
+  required_bytes_ = CHARGE.bytes | MULTIPLICITY.bytes;
+}
 
 bool ChargeMultiplicity::revision_condition(const LogLine& line, const Estructura&) {
   return line.contains(CHARGE) && line.contains(MULTIPLICITY);
@@ -73,8 +87,18 @@ std::optional<TextOrInt> ChargeMultiplicity::Multiplicity() const {
   if (const CM* record = std::get_if<CM>(&_Value)) return record->Multiplicity;
   return std::nullopt;
 }
+ListaOrbitales::ListaOrbitales() {
+  _Value = OrbitalSets{};
+  required_bytes_ = CLASS_X_LINE_BYTES;
+}
 
 bool ListaOrbitales::revision_condition(const LogLine& line, const Estructura&) {
+  const bool taken = classify(line);
+  required_bytes_ = Orbital_Lineactual == "X" ? CLASS_X_LINE_BYTES : ByteSet();
+  return taken;
+}
+
+bool ListaOrbitales::classify(const LogLine& line) {
   if (line.contains(POPULATION_ANALYSIS)) {
     OrbitalactualUltimo = std::make_shared<Orbitales>();
     _Value = OrbitalSets{OrbitalactualUltimo};

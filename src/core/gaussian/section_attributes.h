@@ -13,40 +13,48 @@ namespace korvan {
 enum class PasoVerificado { No = 0, Anterior = 1, Siguiente = 2 };
 
 // A single line between two dash lines, taken when the closing line comes.
+// A frame line contains `frame`, or equals it when `whole_line_frame`; the
+// framed line contains `candidate`.
 class FramedLineAttribute : public AtributoGeneric {
  public:
-  FramedLineAttribute() { _Value = std::string(); }
+  FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate)
+      : frame_(frame), whole_line_frame_(whole_line_frame), candidate_(candidate) {
+    _Value = std::string();
+    required_bytes_ = frame_.bytes;
+  }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
- protected:
-  virtual bool is_frame(const LogLine& line) const = 0;
-  virtual bool is_candidate(const LogLine& line) const = 0;
-
  private:
+  bool is_frame(const LogLine& line) const {
+    return whole_line_frame_ ? line.text() == frame_.text : line.contains(frame_);
+  }
+  void set_step(PasoVerificado step);
+
+  const Needle& frame_;
+  bool whole_line_frame_;
+  const Needle& candidate_;
   PasoVerificado actual = PasoVerificado::No;
   std::string ValueTemp;
 };
 
 // " ----------------------\n #p opt freq b3lyp/6-31g(d)\n ----------------------"
 class Comando : public FramedLineAttribute {
- protected:
-  bool is_frame(const LogLine& line) const override;
-  bool is_candidate(const LogLine& line) const override;
+ public:
+  Comando();
 };
 
 // " --------\n water freq\n --------": frames of exactly eight dashes.
 class JobTitle : public FramedLineAttribute {
- protected:
-  bool is_frame(const LogLine& line) const override;
-  bool is_candidate(const LogLine& line) const override;
+ public:
+  JobTitle();
 };
 
 // " Charge =  0 Multiplicity = 1"
 class ChargeMultiplicity : public AtributoGeneric {
  public:
   using CM = korvan::CM;
-  ChargeMultiplicity() { _Value = NoValue{}; }
+  ChargeMultiplicity();
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -58,12 +66,15 @@ class ChargeMultiplicity : public AtributoGeneric {
 // the SCF density" line.
 class ListaOrbitales : public AtributoGeneric {
  public:
-  ListaOrbitales() { _Value = OrbitalSets{}; }
+  ListaOrbitales();
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
   std::shared_ptr<Orbitales> OrbitalactualUltimo;
   std::string Orbital_Lineactual = "X";
+
+ private:
+  bool classify(const LogLine& line);
 };
 
 }  // namespace korvan
