@@ -73,7 +73,10 @@ void FlagAttribute::Definir(const LogLine&) {
   _Active = false;
 }
 
-ChkPointFile::ChkPointFile() { _Value = std::string(); }
+ChkPointFile::ChkPointFile() {
+  _Value = std::string();
+  required_bytes_ = CHK_POINT.bytes;
+}
 
 bool ChkPointFile::revision_condition(const LogLine& line, const Estructura&) { return line.contains(CHK_POINT); }
 
@@ -85,6 +88,8 @@ void ChkPointFile::Definir(const LogLine& line) {
   _Found = true;
   _Active = false;
 }
+
+MultipleFrecuenciaNegativa::MultipleFrecuenciaNegativa() { required_bytes_ = IMAGINARY_FREQUENCIES.bytes; }
 
 bool MultipleFrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
   return line.contains(IMAGINARY_FREQUENCIES) && !reports_exactly_one(line.text());
@@ -106,7 +111,10 @@ void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
   _Active = false;
 }
 
-FrecuenciaNegativa::FrecuenciaNegativa() : DoubleAttribute(FREQUENCIES) {}
+// The latch line and the frequency line both hold these bytes.
+FrecuenciaNegativa::FrecuenciaNegativa() : DoubleAttribute(FREQUENCIES) {
+  required_bytes_ = IMAGINARY_FREQUENCIES.bytes & FREQUENCIES.bytes;
+}
 
 bool FrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
   if (line.contains(IMAGINARY_FREQUENCIES) && reports_exactly_one(line.text())) Contiene = true;
@@ -124,6 +132,8 @@ ZeroPointCorrection::ZeroPointCorrection() : DoubleAttribute(ZERO_POINT_CORRECTI
 ThermalCorrectionToEnergy::ThermalCorrectionToEnergy() : DoubleAttribute(ENERGY_CORRECTION) {}
 ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy() : DoubleAttribute(ENTHALPY_CORRECTION) {}
 ThermalCorrectionToGibbs::ThermalCorrectionToGibbs() : DoubleAttribute(GIBBS_CORRECTION) {}
+
+SCF::SCF() { required_bytes_ = SCF_DONE.bytes; }
 
 bool SCF::revision_condition(const LogLine& line, const Estructura&) { return line.contains(SCF_DONE); }
 

@@ -10,7 +10,7 @@ namespace korvan {
 // A double taken as the first number of the first line holding the trigger.
 class DoubleAttribute : public AtributoGeneric {
  public:
-  explicit DoubleAttribute(const Needle& trigger) : trigger_(trigger) {}
+  explicit DoubleAttribute(const Needle& trigger) : trigger_(trigger) { required_bytes_ = trigger.bytes; }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -24,7 +24,10 @@ class DoubleAttribute : public AtributoGeneric {
 // A flag set to true by the first line holding the trigger.
 class FlagAttribute : public AtributoGeneric {
  public:
-  FlagAttribute(const Needle& trigger, Value initial) : trigger_(trigger) { _Value = std::move(initial); }
+  FlagAttribute(const Needle& trigger, Value initial) : trigger_(trigger) {
+    _Value = std::move(initial);
+    required_bytes_ = trigger.bytes;
+  }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -43,6 +46,7 @@ class ChkPointFile : public AtributoGeneric {
 // " ******    2 imaginary frequencies (negative Signs) ******": a count other than one.
 class MultipleFrecuenciaNegativa : public AtributoGeneric {
  public:
+  MultipleFrecuenciaNegativa();
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 };
@@ -102,6 +106,7 @@ class ISThermo : public FlagAttribute {
 // after the "=", as its text; the last such line of the job wins.
 class SCF : public AtributoGeneric {
  public:
+  SCF();
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 };
