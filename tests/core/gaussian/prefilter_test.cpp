@@ -1,0 +1,137 @@
+// The scanner offers an attribute only the lines that hold the bytes it
+// needs. Offering every line to every active attribute, in order, must give
+// the very same structures: on the real outputs of the corpus and on seeded
+// random mixes of the lines the attributes look for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/structure_json.h"
+#include "core/gaussian/read_log_gaussian.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines with their LF, every CR LF or lone CR made a LF.
+std::vector<std::string> plain_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r') {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(line + '\n');
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The scan without any prefilter.
+std::string offered_every_line(const std::string& text) {
+  std::vector<std::shared_ptr<Estructura>> jobs;
+  bool link1_seen = false;
+  long long number = 0;
+  for (const std::string& text_line : plain_lines(text)) {
+    ++number;
+    const LogLine line(text_line);
+    if (text_line.find("Initial command:") != std::string::npos) {
+      jobs.push_back(std::make_shared<Estructura>());
+      link1_seen = false;
+    }
+    if (text_line.find("Entering Link 1 =") != std::string::npos) {
+      if (jobs.empty() || link1_seen) jobs.push_back(std::make_shared<Estructura>());
+      link1_seen = true;
+    }
+    if (jobs.empty()) continue;
+    Estructura& current = *jobs.back();
+    for (AtributoGeneric* atributo : current.Atributos) {
+      if (atributo->active() && atributo->revision_condition(line, current)) {
+        atributo->Definir(line);
+        atributo->set_line_num(number);
+      }
+    }
+  }
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const auto& job : jobs) {
+    nlohmann::ordered_json fields = structure_json(*job);
+    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
+    fields["listaOrbitales.Orbital_Lineactual"] = job->listaOrbitales.Orbital_Lineactual;
+    all.push_back(fields);
+  }
+  return all.dump();
+}
+
+std::string read_by_the_scanner(const std::string& text) {
+  read_log_gaussian reader = read_log_gaussian::from_text("mix.log", text);
+  nlohmann::ordered_json all = nlohmann::ordered_json::array();
+  for (const auto& job : reader.Estructuras) {
+    nlohmann::ordered_json fields = structure_json(*job);
+    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
+    fields["listaOrbitales.Orbital_Lineactual"] = job->listaOrbitales.Orbital_Lineactual;
+    all.push_back(fields);
+  }
+  return all.dump();
+}
+
+TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
+  const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
+  if (!fs::is_directory(corpus))
+    GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
+  int compared = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(read_by_the_scanner(text.str()), offered_every_line(text.str())) << entry.path();
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
+  const std::vector<std::string> pieces = {
+      " Initial command:", " Entering Link 1 = l1.exe PID= 7.", " %chk=ts.chk", " " + std::string(40, '-'),
+      " ---------------", " --------", " #p opt freq b3lyp", " water TS", "title", " Charge = -1 Multiplicity = 2",
+      " Multiplicity 3", "     Population analysis using the SCF density.", " Alpha  occ. eigenvalues --  -1.0 -2.5",
+      " Alpha virt. eigenvalues --  0.5", " Beta  occ. eigenvalues --  -0.3", " Beta virt. eigenvalues --  4.0-5.0",
+      " ******    1 imaginary frequencies (negative Signs) ******", "    2 imaginary frequencies", " 11 imaginary frequencies",
+      " Frequencies --  -1713.4522   3727.3648", " Temperature   298.150 Kelvin.", " SCF Done:  E(RB3LYP) =  -76.4 A.U.",
+      " SCF Done: none", " - Thermochemistry -", " Normal termination of Gaussian 16",
+      " Zero-point correction=   0.021015", " Thermal correction to Energy=   0.023850",
+      " Thermal correction to Enthalpy=   0.024794", " Thermal correction to Gibbs Free Energy=   0.003367",
+      " Sum of electronic and zero-point Energies=   -76.387938", " Sum of electronic and thermal Enthalpies=   -76.384159",
+      " Sum of electronic and thermal Free Energies=   -76.405586", "    1   6   0   0.000000   -1.208000    0.000000",
+      "  -0.12345  -0.98765 --", "", "   ", " Beta", "eigenvalues --", "caf\xc3\xa9 12",
+  };
+  std::mt19937 random(42);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(1, 120);
+  const char* line_ends[] = {"\n", "\r\n", "\r"};
+  std::uniform_int_distribution<int> line_end(0, 2);
+  for (int file = 0; file < 400; ++file) {
+    std::string text;
+    for (int i = length(random); i > 0; --i) text += pieces[pick(random)] + line_ends[line_end(random)];
+    const std::string expected = offered_every_line(text);
+    const std::string actual = read_by_the_scanner(text);
+    if (actual != expected) {
+      ADD_FAILURE() << "file " << file << " differs:\n" << text;
+      return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvan
