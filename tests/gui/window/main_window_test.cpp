@@ -248,16 +248,19 @@ TEST_F(MainWindowTest, ClearMenuOpensUnderTheClearButton) {
 
 TEST_F(MainWindowTest, ClearItemsEmptyTheirPanels) {
   struct Case {
-    void (Korvan::*clear)();
+    const char* item;
     bool results_left;
     bool details_left;
   };
-  for (const Case& c : {Case{&Korvan::clear_results, false, true}, Case{&Korvan::clear_details, true, false},
-                        Case{&Korvan::clear_both, false, false}}) {
+  const Case cases[] = {{"Clear Results (left)", false, true},
+                        {"Clear Details (right)", true, false},
+                        {"Clear Both", false, false}};
+  for (const Case& c : cases) {
     korvan.salida->setPlainText("results");
     korvan.salida2->setPlainText("details");
-    (korvan.*c.clear)();
-    EXPECT_EQ(korvan.salida->toPlainText().isEmpty(), !c.results_left);
+    for (QAction* item : korvan._clear_menu->actions())
+      if (item->text() == QLatin1String(c.item)) item->trigger();
+    EXPECT_EQ(korvan.salida->toPlainText().isEmpty(), !c.results_left) << c.item;
     EXPECT_EQ(korvan.salida2->toPlainText().isEmpty(), !c.details_left);
   }
 }
