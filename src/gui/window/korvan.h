@@ -80,6 +80,8 @@ class Korvan {
   bool _check_loaded(std::string_view role, const Estructura& estructura);
   LoadedMap _get_loaded_map() const;
   void _flash_invalid(QLineEdit& widget, int ms = FLASH_MS);
+  // The input summary of `ej` at the end of `text_widget`.
+  void _append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget);
 
   std::vector<Ejecucion> Ejecuciones;
 

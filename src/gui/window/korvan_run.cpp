@@ -46,7 +46,7 @@ void Korvan::run_calc() {
   if (outcome.warning) dialogs_->warning(master.get(), q(outcome.warning->title), q(outcome.warning->text));
 
   const Ejecucion& record = *outcome.record;
-  if (request.print_data) append_to(*salida2, input_summary(record, file_labels()));
+  if (request.print_data) _append_input_summary(record, *salida2);
   append_to(*salida, results_block(record));
   append_to(*salida2, details_block(record));
   Ejecuciones.push_back(std::move(*outcome.record));
@@ -59,6 +59,10 @@ void Korvan::run_calc() {
 }
 
 void Korvan::_flash_invalid(QLineEdit& widget, int ms) { flash_background(widget, ms); }
+
+void Korvan::_append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget) {
+  append_to(text_widget, input_summary(ej, file_labels()));
+}
 
 void Korvan::append_to(QPlainTextEdit& panel, const std::string& text) {
   // A cursor of its own: the user's selection and view stay where they are.
