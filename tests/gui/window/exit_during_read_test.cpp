@@ -38,7 +38,7 @@ QString make_endless_pipe(const QDir& folder) {
 struct ExitCase {
   const char* name;
   bool endless;     // the pipe, else the 1 GB file
-  const char* how;  // "exit" (File > Exit) or "close" (the window's close)
+  const char* how;  // "exit" (File > Exit), "close" (the window's close), "close-with-viewer"
 };
 
 class ExitDuringRead : public ::testing::TestWithParam<ExitCase> {};
@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitDuringRead,
                          ::testing::Values(ExitCase{"LargeFileFileExit", false, "exit"},
                                            ExitCase{"LargeFileWindowClosed", false, "close"},
                                            ExitCase{"EndlessReadFileExit", true, "exit"},
-                                           ExitCase{"EndlessReadWindowClosed", true, "close"}),
+                                           ExitCase{"EndlessReadWindowClosed", true, "close"},
+                                           ExitCase{"WindowClosedWhileAViewerIsOpen", true, "close-with-viewer"}),
                          [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Started by exit_during_read_test: loads <file> into the first slot and
 // quits 300 ms later, by File > Exit ("exit") or by closing the window
-// ("close"), while the read still runs. Prints how many reads were running.
+// ("close"; "close-with-viewer" first opens a structure viewer, a window of
+// its own), while the read still runs. Prints how many reads were running.
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
@@ -16,7 +17,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: korvan_exit_probe <file> exit|close\n");
+    std::fprintf(stderr, "usage: korvan_exit_probe <file> exit|close|close-with-viewer\n");
     return 2;
   }
   QApplication application(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   dialogs->next_open_files.push_back(QString::fromLocal8Bit(argv[1]));
   korvan::gui::Korvan window(dialogs);
   const bool by_menu = std::strcmp(argv[2], "exit") == 0;
+  if (std::strcmp(argv[2], "close-with-viewer") == 0)
+    QTimer::singleShot(0, window.master.get(), [&window] { window.React_1->view(); });
 
   QTimer::singleShot(0, window.master.get(), [&window] { window.React_1->botonActivo->click(); });
   QTimer::singleShot(300, window.master.get(), [&window, by_menu] {
