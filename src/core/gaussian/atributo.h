@@ -54,9 +54,13 @@ class Atributo {
   // to change its own state on it. The scanner offers it no other line, so
   // that a line of numbers costs a mask test per attribute, not a search.
   const ByteSet& required_bytes() const { return required_bytes_; }
+  // One byte of each form of line that can reach the attribute (the rarest
+  // of each); a line holding none of them does not. Empty: every line can.
+  ByteSet pivot_bytes() const { return line_forms_.empty() ? required_bytes_.rarest() : line_forms_; }
 
  protected:
   ByteSet required_bytes_;  // empty: every line is offered
+  ByteSet line_forms_;      // set by a kind that takes lines of several forms
 };
 
 class AtributoGeneric : public Atributo {

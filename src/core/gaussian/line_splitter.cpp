@@ -11,7 +11,6 @@ bool LineSplitter::refill() {
   if (at_end_) return false;
   end_ = read_block_(block_.data(), block_.size());
   begin_ = 0;
-  cr_known_ = false;
   if (end_ == 0) {
     at_end_ = true;
     return false;
@@ -24,15 +23,12 @@ bool LineSplitter::refill() {
 }
 
 // The first CR or LF at or after begin_, or end_.
-std::size_t LineSplitter::find_line_end() {
+std::size_t LineSplitter::find_line_end() const {
   const char* base = block_.data();
-  if (!cr_known_ || next_cr_ < begin_) {
-    const void* cr = std::memchr(base + begin_, '\r', end_ - begin_);
-    next_cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : end_;
-    cr_known_ = true;
-  }
-  const void* lf = std::memchr(base + begin_, '\n', next_cr_ - begin_);
-  return lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : next_cr_;
+  const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
+  const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+  const void* cr = std::memchr(base + begin_, '\r', limit - begin_);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : limit;
 }
 
 // The line from begin_ to its end at `line_end` (a CR or LF inside the
@@ -52,15 +48,39 @@ std::string_view LineSplitter::take_line(std::size_t line_end) {
 }
 
 bool LineSplitter::next(std::string_view& line) {
-  // Nearly every line lies whole inside the block.
+  ByteSet bytes;
+  return next(line, bytes);
+}
+
+bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
+  // Nearly every line lies whole inside the block: one pass finds its end
+  // and gathers its bytes, eight at a time while no line end is among them.
   if (begin_ < end_) {
-    const std::size_t line_end = find_line_end();
-    if (line_end < end_ && line_end - begin_ <= max_line_bytes_) {
-      line = take_line(line_end);
+    const auto& table = byte_mask_detail::SCAN_BITS;
+    constexpr std::uint64_t LINE_END = std::uint64_t{1} << byte_mask_detail::LINE_END_BIT;
+    const auto* p = reinterpret_cast<const unsigned char*>(block_.data());
+    std::size_t at = begin_;
+    std::uint64_t gathered = 0;
+    for (; at + 8 <= end_; at += 8) {
+      const std::uint64_t round = table[p[at]] | table[p[at + 1]] | table[p[at + 2]] | table[p[at + 3]] |
+                                  table[p[at + 4]] | table[p[at + 5]] | table[p[at + 6]] | table[p[at + 7]];
+      if (round & LINE_END) break;
+      gathered |= round;
+    }
+    for (; at < end_; ++at) {
+      const std::uint64_t bits = table[p[at]];
+      if (bits & LINE_END) break;
+      gathered |= bits;
+    }
+    if (at < end_ && at - begin_ <= max_line_bytes_) {
+      line = take_line(at);
+      bytes = line_bytes(line, gathered);
       return true;
     }
   }
-  return next_across_blocks(line);
+  if (!next_across_blocks(line)) return false;
+  bytes = line_bytes(line);
+  return true;
 }
 
 bool LineSplitter::next_across_blocks(std::string_view& line) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gaussian/log_line.h"
+
 namespace korvan {
 
 // No Gaussian line comes near this; a longer one means the bytes are not a
@@ -36,10 +38,12 @@ class LineSplitter {
   // The next line, valid until the next call; false at the end of the input.
   // Throws LineTooLong when the line without its end exceeds max_line_bytes.
   bool next(std::string_view& line);
+  // The same, with the tracked bytes of the line, gathered in the same pass.
+  bool next(std::string_view& line, ByteSet& bytes);
 
  private:
   bool refill();
-  std::size_t find_line_end();
+  std::size_t find_line_end() const;
   std::string_view take_line(std::size_t line_end);
   bool next_across_blocks(std::string_view& line);
 
@@ -48,10 +52,6 @@ class LineSplitter {
   std::size_t max_line_bytes_;
   std::size_t begin_ = 0;  // first unconsumed byte of the block
   std::size_t end_ = 0;    // bytes in the block
-  // The first CR at or after begin_ (or end_ when none), known while
-  // cr_known_; a block of LF line ends is searched for a CR only once.
-  std::size_t next_cr_ = 0;
-  bool cr_known_ = false;
   bool skip_leading_lf_ = false;  // the previous block ended in a CR
   bool at_end_ = false;
   std::string long_line_;  // a line that runs over block boundaries

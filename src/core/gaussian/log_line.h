@@ -13,27 +13,39 @@ namespace korvan {
 
 namespace byte_mask_detail {
 
-// The bytes of the attributes' trigger texts that are worth a bit. Blanks,
+// The bytes of the attributes' trigger texts that are worth a bit, the
+// rarest in Gaussian output first (share of the lines of the corpus that hold
+// them: "%" 0.05 %, "z" 1 %, "T" 5 %, "e" 28 %, "-" 53 %, "." 85 %). Blanks,
 // digits and the line feed are in nearly every line and get none; bytes of
 // other texts get none either, which only makes the mask less selective.
-inline constexpr std::string_view TRACKED =
-    "ABCDEFGILMNPSTZ"
-    "abcdefghiklmnopqrstuvyz"
-    ":=%#-.";
+inline constexpr std::string_view TRACKED = "%#zqkLBZGbTPFNyfM:hvISpEdmgAcuC=lsornitaeD-.";
 
-// Bit 63: a byte above 0x7F (the line needs a UTF-8 check).
+// Bit 0: two dashes in a row (6 % of the lines; a dash alone is in half of
+// them, as a minus sign). Bit 63: a byte above 0x7F (the line needs a UTF-8
+// check). The tracked bytes take the bits from 1 on.
+inline constexpr int DASH_PAIR_BIT = 0;
 inline constexpr int NON_ASCII_BIT = 63;
 
 constexpr std::array<std::uint64_t, 256> make_bits() {
-  static_assert(TRACKED.size() < NON_ASCII_BIT);
+  static_assert(TRACKED.size() + 1 < NON_ASCII_BIT);
   std::array<std::uint64_t, 256> bits{};
   for (std::size_t i = 0; i < TRACKED.size(); ++i)
-    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << i;
+    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << (i + 1);
   for (std::size_t byte = 0x80; byte < 256; ++byte) bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
   return bits;
 }
 
 inline constexpr std::array<std::uint64_t, 256> BITS = make_bits();
+
+// The line splitter's table: BITS, and bit 62 for the CR and the LF that end
+// a line, so that cutting a line and gathering its bytes is one pass.
+inline constexpr int LINE_END_BIT = 62;
+constexpr std::array<std::uint64_t, 256> make_scan_bits() {
+  std::array<std::uint64_t, 256> bits = make_bits();
+  bits['\n'] = bits['\r'] = std::uint64_t{1} << LINE_END_BIT;
+  return bits;
+}
+inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
 
 }  // namespace byte_mask_detail
 
@@ -43,15 +55,23 @@ class ByteSet {
  public:
   constexpr ByteSet() = default;
   constexpr explicit ByteSet(std::string_view text) {
-    for (char c : text) bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(text[i])];
+      if (i > 0 && text[i] == '-' && text[i - 1] == '-') bits_ |= std::uint64_t{1} << byte_mask_detail::DASH_PAIR_BIT;
+    }
   }
   static constexpr ByteSet of_bits(std::uint64_t bits) {
     ByteSet set;
     set.bits_ = bits;
     return set;
   }
+  constexpr std::uint64_t bits() const { return bits_; }
 
   constexpr bool covers(const ByteSet& other) const { return (bits_ & other.bits_) == other.bits_; }
+  constexpr bool intersects(const ByteSet& other) const { return (bits_ & other.bits_) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  // The rarest member alone.
+  constexpr ByteSet rarest() const { return of_bits(bits_ & (~bits_ + 1)); }
   constexpr bool has_non_ascii() const { return (bits_ >> byte_mask_detail::NON_ASCII_BIT) & 1; }
   constexpr ByteSet operator|(const ByteSet& other) const { return of_bits(bits_ | other.bits_); }
   constexpr ByteSet operator&(const ByteSet& other) const { return of_bits(bits_ & other.bits_); }
@@ -114,9 +134,15 @@ struct Needle {
   }
 };
 
+// The tracked bytes of a line; `gathered` holds those of its bytes (from
+// the splitter's pass), without the two-dash mark.
+ByteSet line_bytes(std::string_view text);
+ByteSet line_bytes(std::string_view text, std::uint64_t gathered);
+
 class LogLine {
  public:
-  explicit LogLine(std::string_view text);
+  explicit LogLine(std::string_view text) : LogLine(text, line_bytes(text)) {}
+  LogLine(std::string_view text, ByteSet bytes) : text_(text), bytes_(bytes) {}
 
   std::string_view text() const { return text_; }
   const ByteSet& bytes() const { return bytes_; }

@@ -68,40 +68,56 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;
   bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
   std::string_view text;
+  ByteSet bytes;
   try {
-    while (lines.next(text)) scan_line(text, link1_seen);
+    while (lines.next(text, bytes)) scan_line(LogLine(text, bytes), link1_seen);
   } catch (const LineTooLong&) {
     ++linea;
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
   }
 }
 
-void read_log_gaussian::scan_line(std::string_view text, bool& link1_seen) {
+void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   ++linea;
-  const LogLine line(text);
-  if (line.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+  if (line.has_non_ascii() && !is_valid_utf8(line.text())) fail("not valid UTF-8 text");
 
+  bool opens_job = false;
   if (line.contains(INITIAL_COMMAND)) {
     Estructuras.push_back(std::make_shared<Estructura>());
     link1_seen = false;
+    opens_job = true;
   }
   if (line.contains(ENTERING_LINK_1)) {
-    if (Estructuras.empty() || link1_seen) Estructuras.push_back(std::make_shared<Estructura>());
+    if (Estructuras.empty() || link1_seen) {
+      Estructuras.push_back(std::make_shared<Estructura>());
+      opens_job = true;
+    }
     link1_seen = true;
   }
   if (Estructuras.empty()) return;
+  if (opens_job) every_line_watched_ = true;
+  if (!every_line_watched_ && !line.bytes().intersects(watched_bytes_)) return;
 
   Estructura& current = *Estructuras.back();
+  ByteSet watched;
+  bool every_line = false;
   for (AtributoGeneric* atributo : current.Atributos) {
-    if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
-    if (!atributo->revision_condition(line, current)) continue;
-    try {
-      atributo->Definir(line);
-    } catch (const AttributeError& error) {
-      fail(error.what());
+    if (line.bytes().covers(atributo->required_bytes()) && atributo->active() &&
+        atributo->revision_condition(line, current)) {
+      try {
+        atributo->Definir(line);
+      } catch (const AttributeError& error) {
+        fail(error.what());
+      }
+      atributo->set_line_num(linea);
     }
-    atributo->set_line_num(linea);
+    if (!atributo->active()) continue;
+    const ByteSet pivots = atributo->pivot_bytes();
+    every_line = every_line || pivots.empty();
+    watched = watched | pivots;
   }
+  watched_bytes_ = watched;
+  every_line_watched_ = every_line;
 }
 
 }  // namespace korvan

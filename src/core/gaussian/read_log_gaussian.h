@@ -33,12 +33,19 @@ class read_log_gaussian {
   read_log_gaussian(FromText, std::string name, std::string_view text);
 
   void analizar(LineSplitter& lines);
-  void scan_line(std::string_view text, bool& link1_seen);
+  void scan_line(const LogLine& line, bool& link1_seen);
   [[noreturn]] void fail(std::string reason) const;
 
   std::string filename;
   std::string display_name_;
   long long linea = 0;
+
+  // For the current job: the rarest required byte of each active attribute,
+  // and whether one of them takes every line. A line that holds none of these
+  // bytes reaches no attribute, so the scan skips it without asking each one.
+  // Attributes change what they require only while they look at a line.
+  ByteSet watched_bytes_;
+  bool every_line_watched_ = true;
 };
 
 }  // namespace korvan

@@ -87,14 +87,20 @@ std::optional<TextOrInt> ChargeMultiplicity::Multiplicity() const {
   if (const CM* record = std::get_if<CM>(&_Value)) return record->Multiplicity;
   return std::nullopt;
 }
+// A population analysis line or an eigenvalue line.
+constexpr ByteSet CLASS_X_LINE_FORMS = POPULATION_ANALYSIS.bytes.rarest() | EIGENVALUES.bytes.rarest();
+
 ListaOrbitales::ListaOrbitales() {
   _Value = OrbitalSets{};
   required_bytes_ = CLASS_X_LINE_BYTES;
+  line_forms_ = CLASS_X_LINE_FORMS;
 }
 
 bool ListaOrbitales::revision_condition(const LogLine& line, const Estructura&) {
   const bool taken = classify(line);
-  required_bytes_ = Orbital_Lineactual == "X" ? CLASS_X_LINE_BYTES : ByteSet();
+  const bool class_x = Orbital_Lineactual == "X";
+  required_bytes_ = class_x ? CLASS_X_LINE_BYTES : ByteSet();
+  line_forms_ = class_x ? CLASS_X_LINE_FORMS : ByteSet();
   return taken;
 }
 
