@@ -1,0 +1,143 @@
+#include "cli/inspect_command.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+namespace {
+
+const std::string TWO_JOBS = std::string(KORVAN_TEST_DATA_DIR) + "/inspect_two_jobs.log";
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome inspect(const std::string& file, bool json) {
+  std::ostringstream out, err;
+  int code = run_inspect(InspectOptions{file, json}, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(InspectCommand, PrintsEachJobAsTheViewerShowsIt) {
+  Outcome outcome = inspect(TWO_JOBS, false);
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out,
+            "--- Job 1 ---\n"
+            "=== Summary ===\n"
+            "Job Title: water TS\n"
+            "Charge / Multiplicity: 0 / 1\n"
+            "\n"
+            "=== Thermochemistry ===\n"
+            "SCF Energy: -76.408953  (Hartree)\n"
+            "Sum elec + thermal Free Energies (G): -76.405586  (Hartree)\n"
+            "Temperature: 298.150000 K\n"
+            "\n"
+            "=== Frequencies ===\n"
+            "Imag. frequency (cm\u207b\u00b9): -1713.452200\n"
+            "\n"
+            "=== Termination ===\n"
+            "Normal termination of Gaussian\n"
+            "\n"
+            "=== Orbitals (last set) ===\n"
+            "Alpha  occ. eigenvalues:\n"
+            "  -19.137530    -0.997740\n"
+            "\n"
+            "Alpha virt. eigenvalues:\n"
+            "    0.064320\n"
+            "--- Job 2 ---\n"
+            "=== Summary ===\n"
+            "\n"
+            "=== Frequencies ===\n"
+            "Imaginary frequencies (count): 2\n");
+}
+
+TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrder) {
+  Outcome outcome = inspect(TWO_JOBS, true);
+  ASSERT_EQ(outcome.code, 0);
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
+  ASSERT_EQ(document.size(), 2u);
+  EXPECT_EQ(document.begin().key(), "file");
+  EXPECT_EQ(document["file"], TWO_JOBS);
+  const auto& structures = document["structures"];
+  ASSERT_EQ(structures.size(), 2u);
+  for (const auto& structure : structures) {
+    ASSERT_EQ(structure.size(), 19u);
+    std::size_t i = 0;
+    for (auto field = structure.begin(); field != structure.end(); ++field, ++i) {
+      EXPECT_EQ(field.key(), Estructura::FIELD_NAMES[i]);
+      std::vector<std::string> keys;
+      for (auto part = field.value().begin(); part != field.value().end(); ++part) keys.push_back(part.key());
+      EXPECT_EQ(keys, (std::vector<std::string>{"found", "active", "line", "value"})) << field.key();
+    }
+  }
+
+  const auto& first = structures[0];
+  EXPECT_EQ(first["chkPointFil"]["value"], "ts.chk\n");
+  EXPECT_EQ(first["chkPointFil"]["line"], 5);
+  EXPECT_EQ(first["jobtitle"]["value"], " water TS\n");
+  EXPECT_EQ(first["frecNeg"]["value"], -1713.4522);
+  EXPECT_EQ(first["frecNeg"]["found"], true);
+  EXPECT_EQ(first["frecNeg"]["active"], false);
+  EXPECT_EQ(first["zpe"], (nlohmann::ordered_json{{"found", false}, {"active", true}, {"line", nullptr}, {"value", "nan"}}));
+  EXPECT_EQ(first["isAnOptFreq"]["value"], true);
+  EXPECT_EQ(first["scf"]["value"], "-76.4089533448");
+  EXPECT_EQ(first["scf"]["active"], true);
+  EXPECT_EQ(first["normalTerm"]["value"], true);
+  EXPECT_EQ(first["multFreqs"]["value"], "nan");
+  EXPECT_EQ(first["chargeMultiplicity"]["value"], (nlohmann::ordered_json{{"Charge", "0"}, {"Multiplicity", "1"}}));
+  EXPECT_EQ(first["listaOrbitales"]["value"],
+            (nlohmann::ordered_json{{"A", {"-19.13753", "-0.99774"}}, {"AL", {"0.06432"}}, {"B", nlohmann::ordered_json::array()},
+                                    {"BL", nlohmann::ordered_json::array()}}));
+  EXPECT_EQ(first["listaOrbitales"]["line"], 16);
+
+  const auto& second = structures[1];
+  EXPECT_EQ(second["multFreqs"]["value"], 2);
+  EXPECT_EQ(second["chkPointFil"]["value"], "");
+  EXPECT_EQ(second["normalTerm"]["value"], false);
+  EXPECT_EQ(second["scf"]["value"], "nan");
+  EXPECT_EQ(second["listaOrbitales"]["value"], nullptr);
+  EXPECT_EQ(second["chargeMultiplicity"]["value"], nullptr);
+}
+
+TEST(InspectCommand, AFileWithoutJobsGivesNoStructures) {
+  const std::string empty = std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log";
+  EXPECT_EQ(inspect(empty, false).out, "");
+  EXPECT_EQ(nlohmann::json::parse(inspect(empty, true).out),
+            (nlohmann::json{{"file", empty}, {"structures", nlohmann::json::array()}}));
+}
+
+TEST(InspectCommand, AFailedReadIsReportedOnStderrWithExitOne) {
+  Outcome outcome = inspect("/no/such/dir/ts.log", false);
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "korvan-cli: ts.log: cannot open: No such file or directory\n");
+  EXPECT_EQ(inspect("/no/such/dir/ts.log", true).code, 1);
+}
+
+int exit_code(const std::string& arguments) {
+  const std::string command = std::string(KORVAN_CLI_PATH) + " " + arguments + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InspectCommand, ExitCodesOfTheProgram) {
+  EXPECT_EQ(exit_code("inspect " + TWO_JOBS), 0);
+  EXPECT_EQ(exit_code("inspect --json " + TWO_JOBS), 0);
+  EXPECT_EQ(exit_code("inspect /no/such/dir/ts.log"), 1);
+  EXPECT_EQ(exit_code("inspect"), 2);
+  EXPECT_EQ(exit_code("inspect --bogus " + TWO_JOBS), 2);
+  EXPECT_EQ(exit_code(""), 2);
+}
+
+}  // namespace
+}  // namespace korvan
