@@ -1,0 +1,109 @@
+#include "core/gaussian/line_splitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace korvan {
+namespace {
+
+struct Cut {
+  std::vector<std::string> lines;
+  bool bytes_match = true;  // every line's gathered bytes equal those of a fresh pass
+};
+
+Cut cut(const std::string& text, std::size_t block_size) {
+  std::string_view rest = text;
+  LineSplitter splitter(
+      [&rest](char* buffer, std::size_t capacity) {
+        const std::size_t count = std::min(capacity, rest.size());
+        std::memcpy(buffer, rest.data(), count);
+        rest.remove_prefix(count);
+        return count;
+      },
+      block_size);
+  Cut result;
+  std::string_view line;
+  ByteSet bytes;
+  while (splitter.next(line, bytes)) {
+    result.lines.emplace_back(line);
+    if (bytes.bits() != line_bytes(line).bits()) result.bytes_match = false;
+  }
+  return result;
+}
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+TEST(LineSplitter, EachLineEndGivesOneLineWithOneLineFeed) {
+  const SplitCase cases[] = {
+      {"empty input", "", {}},
+      {"LF", "a\nbb\n", {"a\n", "bb\n"}},
+      {"CR LF", "a\r\nbb\r\n", {"a\n", "bb\n"}},
+      {"lone CR", "a\rbb\r", {"a\n", "bb\n"}},
+      {"no end on the last line", "a\nlast", {"a\n", "last"}},
+      {"empty lines of each kind", "\n\r\n\r\r\n", {"\n", "\n", "\n", "\n"}},
+      {"CR CR LF is two lines", "x\r\r\ny", {"x\n", "\n", "y"}},
+      {"LF CR is two line ends", "x\n\ry\n", {"x\n", "\n", "y\n"}},
+      {"blanks kept", "  lead and trail  \r\n", {"  lead and trail  \n"}},
+      {"a long line of text and dashes",
+       std::string(100, '-') + " Sum of electronic and thermal Free Energies=  -1.5\r\n--\n",
+       {std::string(100, '-') + " Sum of electronic and thermal Free Energies=  -1.5\n", "--\n"}},
+      {"bytes above 0x7F", "caf\xc3\xa9\r\n\xff\n", {"caf\xc3\xa9\n", "\xff\n"}},
+  };
+  for (const SplitCase& c : cases) {
+    for (std::size_t block : {1, 2, 3, 7, 8, 9, 16, 1 << 16}) {
+      const Cut result = cut(c.text, block);
+      EXPECT_EQ(result.lines, c.lines) << c.name << ", blocks of " << block;
+      EXPECT_TRUE(result.bytes_match) << c.name << ", blocks of " << block;
+    }
+  }
+}
+
+TEST(LineSplitter, GathersTheTwoDashMarkAcrossWordsAndBlocks) {
+  // Two dashes that meet at every offset, also across an eight-byte word.
+  for (std::size_t at = 0; at < 20; ++at) {
+    std::string line = std::string(at, '1') + "--" + std::string(20, ' ') + "\n";
+    for (std::size_t block : {3, 8, 1 << 16}) {
+      std::string_view rest = line;
+      LineSplitter splitter(
+          [&rest](char* buffer, std::size_t capacity) {
+            const std::size_t count = std::min(capacity, rest.size());
+            std::memcpy(buffer, rest.data(), count);
+            rest.remove_prefix(count);
+            return count;
+          },
+          block);
+      std::string_view text;
+      ByteSet bytes;
+      ASSERT_TRUE(splitter.next(text, bytes));
+      EXPECT_TRUE(bytes.covers(ByteSet("--"))) << at << ", blocks of " << block;
+    }
+  }
+  EXPECT_FALSE(line_bytes(" -1.0 -2.0 - - -\n").covers(ByteSet("--")));
+  EXPECT_TRUE(line_bytes(" -1.0 -2.0 - - -\n").covers(ByteSet("-")));
+}
+
+TEST(LineSplitter, ALineOverTheLimitIsRefused) {
+  std::string_view rest = "short\n0123456789\n";
+  LineSplitter splitter(
+      [&rest](char* buffer, std::size_t capacity) {
+        const std::size_t count = std::min(capacity, rest.size());
+        std::memcpy(buffer, rest.data(), count);
+        rest.remove_prefix(count);
+        return count;
+      },
+      4, 9);
+  std::string_view line;
+  ASSERT_TRUE(splitter.next(line));
+  EXPECT_EQ(line, "short\n");
+  EXPECT_THROW(splitter.next(line), LineTooLong);
+}
+
+}  // namespace
+}  // namespace korvan
