@@ -105,6 +105,29 @@ void check_file_read(std::string_view text) {
                      from_file.c_str(), from_memory.c_str());
 }
 
+// Line ends do not change what is read: the same lines ended by CR LF or by a
+// lone CR give exactly the structures that LF gives.
+void check_line_end_forms(std::string_view text) {
+  if (text.find('\r') != std::string_view::npos) return;
+  std::string crlf, cr;
+  for (char c : text) {
+    if (c == '\n') {
+      crlf += "\r\n";
+      cr += '\r';
+    } else {
+      crlf += c;
+      cr += c;
+    }
+  }
+  const std::string with_lf = korvan::fuzz::digest_of_text("fuzz.log", text);
+  const std::string with_crlf = korvan::fuzz::digest_of_text("fuzz.log", crlf);
+  const std::string with_cr = korvan::fuzz::digest_of_text("fuzz.log", cr);
+  KORVAN_FUZZ_EXPECT(with_crlf == with_lf, "CR LF read differs from LF read:\n%s\n---\n%s", with_crlf.c_str(),
+                     with_lf.c_str());
+  KORVAN_FUZZ_EXPECT(with_cr == with_lf, "CR read differs from LF read:\n%s\n---\n%s", with_cr.c_str(),
+                     with_lf.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,5 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
+  if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;
 }
