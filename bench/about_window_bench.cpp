@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <string>
 
-#include "gui/about/about_settings.h"
+#include "core/report/about_settings.h"
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/mathtext/formula_renderer.h"
@@ -29,9 +30,9 @@ BENCHMARK(BM_OpenAboutWindow)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFiveFormulas(benchmark::State& state) {
   for (auto _ : state) {
-    for (const auto& entry : korvan::gui::about_settings().equations) {
-      for (const QString& formula : entry.formulas) {
-        benchmark::DoNotOptimize(korvan::gui::mathtext::render_formula(formula));
+    for (const auto& entry : korvan::about_settings().equations) {
+      for (const std::string& formula : entry.formulas) {
+        benchmark::DoNotOptimize(korvan::gui::mathtext::render_formula(QString::fromStdString(formula)));
       }
     }
   }

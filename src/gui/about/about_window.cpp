@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string>
+#include <string_view>
 
-#include "gui/about/about_settings.h"
+#include "core/report/about_settings.h"
+#include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
-#include "gui/about/about_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 
 namespace korvan::gui {
@@ -25,13 +27,15 @@ constexpr int kWindowMargin = 12;
 constexpr int kTabMargin = 8;
 constexpr int kButtonSpace = 8;
 
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
 QWidget* make_header(const AboutSettings& s) {
   auto* header = new QWidget;
   auto* layout = new QGridLayout(header);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* name = new QLabel(s.program_name);
+  auto* name = new QLabel(q(s.program_name));
   name->setFont(QFont(QStringLiteral("Helvetica"), 18, QFont::Bold));
-  auto* version = new QLabel(s.version_label);
+  auto* version = new QLabel(q(s.version_label));
   version->setFont(QFont(QStringLiteral("Helvetica"), 11));
   layout->addWidget(name, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   layout->addWidget(version, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
@@ -50,23 +54,23 @@ QWidget* make_separator() {
   return holder;
 }
 
-void fill_overview(AboutTextArea* text, const AboutSettings& s) {
-  for (const QString& line : s.overview_lines) text->append_text(line + u'\n');
-}
+void fill_overview(AboutTextArea* text, const AboutSettings& s) { text->append_text(q(overview_text(s))); }
 
 void fill_equations(AboutTextArea* text, const AboutSettings& s) {
   for (const EquationEntry& entry : s.equations) {
-    text->append_text(entry.heading + u'\n');
-    for (const QString& formula : entry.formulas) insert_eq(text, formula);
+    text->append_text(q(entry.heading) + u'\n');
+    for (const std::string& formula : entry.formulas) insert_eq(text, q(formula));
   }
 }
 
-void fill_citations(AboutTextArea* text, const AboutSettings& s) { text->append_text(citations_tab_text(s)); }
+void fill_citations(AboutTextArea* text, const AboutSettings& s) { text->append_text(q(citations_tab_text(s))); }
 
 void fill_contacts(AboutTextArea* text, const AboutSettings& s) {
   const QFontMetricsF metrics(text->document()->defaultFont());
-  const TextWidth width = [&metrics](const QString& line) { return metrics.horizontalAdvance(line); };
-  text->append_text(contacts_tab_text(s, width, text->tabStopDistance()));
+  const TextWidth width = [&metrics](std::string_view line) {
+    return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  };
+  text->append_text(q(contacts_tab_text(s, width, text->tabStopDistance())));
 }
 
 QTabWidget* make_notebook(const AboutSettings& s) {
@@ -126,15 +130,15 @@ QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& ope
     layout->addWidget(footer_cell(button, column >= 1 && column <= 4 ? kButtonSpace : 0, is_close), 0, column);
     layout->setColumnStretch(column, 1);
   };
-  add(QStringLiteral("Open Repository"), 0, [open_url, link = s.repository_link] { open_url(QUrl(link)); });
-  add(QStringLiteral("Open Velmora"), 1, [open_url, link = s.velmora_link] { open_url(QUrl(link)); });
-  add(QStringLiteral("Open Tesquin"), 2, [open_url, link = s.tesquin_link] { open_url(QUrl(link)); });
+  add(QStringLiteral("Open Repository"), 0, [open_url, link = q(s.repository_link)] { open_url(QUrl(link)); });
+  add(QStringLiteral("Open Velmora"), 1, [open_url, link = q(s.velmora_link)] { open_url(QUrl(link)); });
+  add(QStringLiteral("Open Tesquin"), 2, [open_url, link = q(s.tesquin_link)] { open_url(QUrl(link)); });
   add(QStringLiteral("Copy Citations"), 3, [window, &dialogs, &s] {
-    copy_to_clipboard(copied_citations_text(s));
+    copy_to_clipboard(q(copied_citations_text(s)));
     dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Citation text copied to clipboard."));
   });
   add(QStringLiteral("Copy Contacts"), 4, [window, &dialogs, &s] {
-    copy_to_clipboard(copied_contacts_text(s));
+    copy_to_clipboard(q(copied_contacts_text(s)));
     dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Contact e-mails copied to clipboard."));
   });
   add(QStringLiteral("Close"), 5, [window] { window->close(); });

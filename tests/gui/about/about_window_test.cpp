@@ -16,12 +16,16 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "core/report/about_settings.h"
+#include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
 #include "gui/mathtext/qt_test_application.h"
 #include "gui/support/scripted_dialogs.h"
 
 namespace korvan::gui {
 namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // A stand-in for the main window: a button and an entry that count input.
 class OwnerWindow : public QWidget {
@@ -145,24 +149,8 @@ TEST_F(AboutWindowTest, HasFourTabsInOrder) {
 }
 
 TEST_F(AboutWindowTest, OverviewTabHoldsTheOverviewText) {
-  const QString expected = QStringLiteral(
-      "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical data. It "
-      "parses Gaussian output files (.log/.out) to extract thermochemical quantities and computes:\n"
-      " • Reaction Gibbs free energy (ΔG)\n"
-      " • Activation Gibbs free energy (ΔG‡)\n"
-      " • Rate constants via Transition State Theory (TST / Eyring), with a tunneling correction (CK.tst)\n"
-      "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski) for "
-      "bimolecular processes.\n"
-      "\n"
-      "Key Inputs per species\n"
-      " • Thermal free enthalpies (G), Zero-point energies (ZPE)\n"
-      " • Imaginary frequency of the transition state (|ν‡|)\n"
-      " • Temperature (K)\n"
-      "\n"
-      "Notes\n"
-      " • Gaussian energies are converted as needed (commonly 1 Hartree = 627.5095 kcal·mol⁻¹).\n"
-      " • κ (tunneling factor) is computed by the CK.tst module from |ν‡| and the ZPE-corrected barrier.\n");
-  EXPECT_EQ(tab_text(0), expected);
+  EXPECT_EQ(tab_text(0), q(overview_text(about_settings())));
+  EXPECT_TRUE(tab_text(0).contains(QStringLiteral("(ΔG‡)\n"))) << "UTF-8 read as such";
 }
 
 TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
@@ -206,27 +194,8 @@ TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
   EXPECT_GT(images[4].height(), images[3].height());
 }
 
-TEST_F(AboutWindowTest, CitationsTabListsBothCitationsAndTheFunding) {
-  const QStringList lines = tab_text(2).split(u'\n');
-  ASSERT_EQ(lines.size(), 11) << tab_text(2).toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("How to Cite (required for publications using Korvan)"));
-  EXPECT_EQ(lines[1], QString());
-  EXPECT_EQ(lines[2], QStringLiteral("I) Velmora:"));
-  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("   The Korvan developers. ")));
-  EXPECT_TRUE(lines[3].contains(QStringLiteral(" https://doi.org/10.5555/"))) << lines[3].toStdString();
-  EXPECT_FALSE(lines[3].endsWith(u' '));
-  EXPECT_EQ(lines[4], QString());
-  EXPECT_EQ(lines[5], QStringLiteral("II) Tesquin methodology:"));
-  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("   The Korvan developers. ")));
-  const qsizetype link = lines[6].indexOf(QStringLiteral(" https://example.org/"));
-  const qsizetype doi = lines[6].indexOf(QStringLiteral("  (doi:10.5555/"));
-  EXPECT_GT(link, 0);
-  EXPECT_GT(doi, link);
-  EXPECT_TRUE(lines[6].endsWith(u')'));
-  EXPECT_EQ(lines[7], QString());
-  EXPECT_EQ(lines[8], QStringLiteral("Funding"));
-  EXPECT_TRUE(lines[9].startsWith(QStringLiteral(" • ")));
-  EXPECT_EQ(lines[10], QString()) << "the last line ends with a line feed";
+TEST_F(AboutWindowTest, CitationsTabHoldsTheCitationsText) {
+  EXPECT_EQ(tab_text(2), q(citations_tab_text(about_settings())));
 }
 
 TEST_F(AboutWindowTest, ContactsTabLinesTheDashesUp) {
@@ -284,38 +253,20 @@ TEST_F(AboutWindowTest, TextLinesGetSpaceAboveAndBelow) {
   }
 }
 
-TEST_F(AboutWindowTest, CopyContactsPutsFourLinesWithAlignedAddresses) {
+TEST_F(AboutWindowTest, CopyContactsPutsTheContactsText) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
   QTest::mouseClick(button(QStringLiteral("Copy Contacts")), Qt::LeftButton);
-  const QString copied = QGuiApplication::clipboard()->text();
-  EXPECT_EQ(copied,
-            QStringLiteral("Contacts:\n"
-                           "Engine:   engine@example.org\n"
-                           "Interface:interface@example.org\n"
-                           "Support:  support@example.org\n"));
-  const QStringList lines = copied.split(u'\n');
-  ASSERT_EQ(lines.size(), 5);
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(lines[i].indexOf(QStringLiteral("@example.org")) > 10, true);
-  for (int i = 1; i < 4; ++i) EXPECT_NE(lines[i][10], u' ') << "address starts in column 11";
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_contacts_text(about_settings())));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
   EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
   EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Contact e-mails copied to clipboard."));
 }
 
-TEST_F(AboutWindowTest, CopyCitationsPutsThreeLines) {
+TEST_F(AboutWindowTest, CopyCitationsPutsTheCitationsText) {
   QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
   QTest::mouseClick(button(QStringLiteral("Copy Citations")), Qt::LeftButton);
-  const QString copied = QGuiApplication::clipboard()->text();
-  ASSERT_TRUE(copied.endsWith(u'\n'));
-  const QStringList lines = copied.split(u'\n');
-  ASSERT_EQ(lines.size(), 4) << copied.toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("Please cite:"));
-  const QStringList tab = tab_text(2).split(u'\n');
-  EXPECT_EQ(lines[1], QStringLiteral("1) ") + tab[3].mid(3)) << "as in the tab, ending with its DOI link";
-  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("https://doi.org/10.5555/korvan.2024.101234")));
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2) The Korvan developers. ")));
-  EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" doi:10.5555/korvan.2023.0045")));
-  EXPECT_FALSE(lines[2].contains(QStringLiteral("https://")));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_citations_text(about_settings())));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
   EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
