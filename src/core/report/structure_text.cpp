@@ -138,4 +138,9 @@ std::string format_structure(const Estructura& e) {
   return text + '\n';
 }
 
+std::string chooser_item_text(const Estructura& estructura) {
+  const std::string* title = std::get_if<std::string>(&estructura.jobtitle.getValue());
+  return " Job Title: " + (title ? *title : std::string());
+}
+
 }  // namespace korvan

@@ -10,18 +10,13 @@
 #include <string>
 
 #include "core/gaussian/estructura.h"
+#include "core/report/structure_text.h"
 #include "gui/theme/named_styles.h"
 #include "gui/viewer/view_structure.h"
 #include "gui/widgets/character_size.h"
 #include "gui/widgets/platform_name.h"
 
 namespace korvan::gui {
-
-QString chooser_item_text(const Estructura& estructura) {
-  const Value& title = estructura.jobtitle.getValue();
-  const std::string* text = std::get_if<std::string>(&title);
-  return QStringLiteral(" Job Title: ") + (text ? QString::fromStdString(*text) : QString());
-}
 
 SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estructuras)
     : QDialog(parent), Estructuras(std::move(estructuras)), sistema(platform_system()) {
@@ -38,7 +33,8 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   structure_list->setEditable(true);
   structure_list->setInsertPolicy(QComboBox::NoInsert);
   structure_list->setCompleter(nullptr);  // typed text counts only as typed
-  for (const Structure& estructura : Estructuras) structure_list->addItem(chooser_item_text(*estructura));
+  for (const Structure& estructura : Estructuras)
+    structure_list->addItem(QString::fromStdString(chooser_item_text(*estructura)));
   structure_list->setCurrentIndex(-1);
   structure_list->setEditText(QString());
   content->addWidget(structure_list, 1, 0);

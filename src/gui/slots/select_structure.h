@@ -44,7 +44,4 @@ class SelectStructure : public QDialog {
   void ok();
 };
 
-// " Job Title: " and the structure's title exactly as stored.
-QString chooser_item_text(const Estructura& estructura);
-
 }  // namespace korvan::gui

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,26 @@ TEST(FormatStructure, TitleTrimmedAndTextEndsInOneLineFeed) {
   EXPECT_EQ(format_structure(e), "=== Summary ===\nJob Title: water\n");
   found(e.jobtitle, std::string("   \n"));
   EXPECT_EQ(format_structure(e), "=== Summary ===\nJob Title:\n");
+}
+
+struct ChooserCase {
+  const char* what;
+  std::optional<Value> title;  // none: the job had no title
+  std::string item;
+};
+
+TEST(ChooserItemText, TheTitleExactlyAsStored) {
+  const ChooserCase cases[] = {
+      {"no title found", std::nullopt, " Job Title: "},
+      {"blanks and line feed kept", std::string(" \t water TS \n"), " Job Title:  \t water TS \n"},
+      {"empty title", std::string(), " Job Title: "},
+      {"title that is no text", NoValue{}, " Job Title: "},
+  };
+  for (const ChooserCase& c : cases) {
+    Estructura e;
+    if (c.title) found(e.jobtitle, *c.title);
+    EXPECT_EQ(chooser_item_text(e), c.item) << c.what;
+  }
 }
 
 }  // namespace
