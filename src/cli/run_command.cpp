@@ -84,9 +84,8 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   }
   if (outcome.warning) report(err, *outcome.warning);
   const Ejecucion& record = *outcome.record;
-  out << results_block(record);
-  if (options.print_data) out << input_summary(record, file_labels);
-  out << details_block(record);
+  const PanelTexts panels = panel_texts(record, file_labels);
+  out << panels.results << panels.details;
   out.flush();
 
   if (!options.save.empty()) {

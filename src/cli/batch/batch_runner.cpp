@@ -41,13 +41,6 @@ unsigned reader_threads(unsigned asked) {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The panels' texts of a kept row, as `korvan-cli run` prints them.
-std::string panel_texts(const RowRun& run) {
-  std::string text = results_block(*run.record);
-  if (run.record->PrintData) text += input_summary(*run.record, run.file_labels);
-  return text + details_block(*run.record);
-}
-
 bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
   try {
     write_results_file(path, text);
@@ -88,7 +81,11 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err)
       err << "korvan-cli: row " << rows[r].number << " (" << run.summary.title << "): " << message << '\n';
     any_failed |= run.summary.status == RowStatus::error;
     if (run.record) {
-      if (print_panels) out << panel_texts(run);
+      // The panels' texts of a kept row, as `korvan-cli run` prints them.
+      if (print_panels) {
+        const PanelTexts panels = panel_texts(*run.record, run.file_labels);
+        out << panels.results << panels.details;
+      }
       records.push_back(std::move(*run.record));
     }
     summaries.push_back(std::move(run.summary));

@@ -83,6 +83,12 @@ std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>&
   return text;
 }
 
+PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, 5>& file_labels) {
+  PanelTexts texts{results_block(ej), details_block(ej)};
+  if (ej.PrintData) texts.details.insert(0, input_summary(ej, file_labels));
+  return texts;
+}
+
 std::string record_block(const Ejecucion& ej) {
   const std::string cage = ej.cage_efects ? "with cage effects " : "";
   const CK::tst& tunnel = ej.CalcularTunel;

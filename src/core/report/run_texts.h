@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a run: the Results and Details panel blocks, the input
-// summary, and the results file's record block.
+// summary, the two together as each panel takes them, and the results
+// file's record block.
 
 #include <array>
 #include <string>
@@ -19,5 +20,12 @@ std::string details_block(const Ejecucion& ej);
 std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>& file_labels);
 // One block of the results file, with LF line ends.
 std::string record_block(const Ejecucion& ej);
+
+// What one run adds to each of the two panels.
+struct PanelTexts {
+  std::string results;  // the results block
+  std::string details;  // the input summary when ej.PrintData, then the details block
+};
+PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, 5>& file_labels);
 
 }  // namespace korvan

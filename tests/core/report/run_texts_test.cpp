@@ -99,6 +99,18 @@ TEST(RunTextsTest, InputSummaryPrintsAMissingTransitionStateValueAsNan) {
   EXPECT_NE(summary.find("  Cage effects:    NO\n  Diffusion:       NO\n======================"), std::string::npos);
 }
 
+TEST(RunTextsTest, PanelTextsPutTheInputSummaryBeforeTheDetailsOnlyWithPrintData) {
+  const std::array<std::string, 5> labels = {"r1.log", "r2.log", "ts.log", "p1.log", ""};
+  for (bool print_data : {false, true}) {
+    const Ejecucion ej = tunnelling_run(print_data);
+    const PanelTexts panels = panel_texts(ej, labels);
+    EXPECT_EQ(panels.results, results_block(ej)) << print_data;
+    EXPECT_EQ(panels.details, (print_data ? input_summary(ej, labels) : std::string()) + details_block(ej))
+        << print_data;
+    EXPECT_EQ(panels.results.find("=== Input summary ==="), std::string::npos);
+  }
+}
+
 TEST(RunTextsTest, RecordBlockWithDataAndDiffusion) {
   EXPECT_EQ(record_block(tunnelling_run(true)),
             "Pathway: path\n"
