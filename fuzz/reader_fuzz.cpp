@@ -16,6 +16,7 @@
 #include "core/gaussian/read_log_gaussian.h"
 #include "finding.h"
 #include "reference_lines.h"
+#include "reference_scan.h"
 #include "structure_digest.h"
 
 namespace {
@@ -105,6 +106,15 @@ void check_file_read(std::string_view text) {
                      from_file.c_str(), from_memory.c_str());
 }
 
+// The reader's shortcuts (byte masks, lines no active attribute can take
+// skipped unseen) must not change what is read.
+void check_against_plain_scan(std::string_view text) {
+  const std::string read = korvan::fuzz::digest_of_text("fuzz.log", text);
+  const std::string expected = korvan::fuzz::reference_digest(text);
+  KORVAN_FUZZ_EXPECT(read == expected, "the reader differs from the plain scan:\n%s\n---\n%s", read.c_str(),
+                     expected.c_str());
+}
+
 // Line ends do not change what is read: the same lines ended by CR LF or by a
 // lone CR give exactly the structures that LF gives.
 void check_line_end_forms(std::string_view text) {
@@ -137,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 0);
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
+  check_against_plain_scan(text);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

@@ -44,9 +44,11 @@ std::string value_text(const Value& value) {
       value);
 }
 
-std::string structures_text(const read_log_gaussian& reader) {
-  std::string text = "lines " + std::to_string(reader.lines_read()) + "\n";
-  for (const auto& estructura : reader.Estructuras) {
+}  // namespace
+
+std::string digest_of(long long lines, const std::vector<std::shared_ptr<Estructura>>& estructuras) {
+  std::string text = "lines " + std::to_string(lines) + "\n";
+  for (const auto& estructura : estructuras) {
     text += "job\n";
     for (std::size_t i = 0; i < estructura->Atributos.size(); ++i) {
       const AtributoGeneric& atributo = *estructura->Atributos[i];
@@ -58,6 +60,10 @@ std::string structures_text(const read_log_gaussian& reader) {
   }
   return text;
 }
+
+namespace {
+
+std::string structures_text(const read_log_gaussian& reader) { return digest_of(reader.lines_read(), reader.Estructuras); }
 
 }  // namespace
 
