@@ -62,10 +62,13 @@ bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
     std::size_t at = begin_;
     std::uint64_t gathered = 0;
     for (; at + 8 <= end_; at += 8) {
-      const std::uint64_t round = table[p[at]] | table[p[at + 1]] | table[p[at + 2]] | table[p[at + 3]] |
-                                  table[p[at + 4]] | table[p[at + 5]] | table[p[at + 6]] | table[p[at + 7]];
+      // A tree of ORs, so that the eight look-ups do not wait on each other.
+      const std::uint64_t round = ((table[p[at]] | table[p[at + 1]]) | (table[p[at + 2]] | table[p[at + 3]])) |
+                                  ((table[p[at + 4]] | table[p[at + 5]]) | (table[p[at + 6]] | table[p[at + 7]]));
       if (round & LINE_END) break;
-      gathered |= round;
+      std::uint64_t word;
+      std::memcpy(&word, p + at, 8);
+      gathered |= round | (word == byte_mask_detail::EIGHT_DASHES ? byte_mask_detail::DASH_WORD : 0);
     }
     for (; at < end_; ++at) {
       const std::uint64_t bits = table[p[at]];
@@ -74,7 +77,7 @@ bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
     }
     if (at < end_ && at - begin_ <= max_line_bytes_) {
       line = take_line(at);
-      bytes = line_bytes(line, gathered);
+      bytes = line_bytes(gathered);
       return true;
     }
   }

@@ -15,22 +15,29 @@ namespace byte_mask_detail {
 
 // The bytes of the attributes' trigger texts that are worth a bit, the
 // rarest in Gaussian output first (share of the lines of the corpus that hold
-// them: "%" 0.05 %, "z" 1 %, "T" 5 %, "e" 28 %, "-" 53 %, "." 85 %). Blanks,
-// digits and the line feed are in nearly every line and get none; bytes of
-// other texts get none either, which only makes the mask less selective.
+// them: "%" 0.05 %, "z" 1 %, "T" 5 %, "e" 28 %, "-" 53 %, "." 85 %). Blanks
+// and the line feed are in nearly every line and get none; bytes of other
+// texts get none either, which only makes the mask less selective.
 inline constexpr std::string_view TRACKED = "%#zqkLBZGbTPFNyfM:hvISpEdmgAcuC=lsornitaeD-.";
 
-// Bit 0: two dashes in a row (6 % of the lines; a dash alone is in half of
-// them, as a minus sign). Bit 63: a byte above 0x7F (the line needs a UTF-8
-// check). The tracked bytes take the bits from 1 on.
-inline constexpr int DASH_PAIR_BIT = 0;
+// Two marks of a whole line come first, as they are rarer than any byte.
+// Bit 0, DASH_WORD: one of the line's eight-byte words, counted from its
+// start, is all dashes; every line that holds fifteen dashes in a row has one
+// (a dash alone is in half of the lines, as a minus sign). Bit 1, NO_DIGIT:
+// the line holds no digit. The tracked bytes take the bits from 2 on; bit 61
+// marks a digit, bit 63 a byte above 0x7F (the line needs a UTF-8 check).
+inline constexpr int DASH_WORD_BIT = 0;
+inline constexpr int NO_DIGIT_BIT = 1;
+inline constexpr int DIGIT_BIT = 61;
 inline constexpr int NON_ASCII_BIT = 63;
+inline constexpr std::size_t DASH_WORD_RUN = 15;
 
 constexpr std::array<std::uint64_t, 256> make_bits() {
-  static_assert(TRACKED.size() + 1 < NON_ASCII_BIT);
+  static_assert(TRACKED.size() + 2 < DIGIT_BIT);
   std::array<std::uint64_t, 256> bits{};
   for (std::size_t i = 0; i < TRACKED.size(); ++i)
-    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << (i + 1);
+    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << (i + 2);
+  for (char digit = '0'; digit <= '9'; ++digit) bits[static_cast<unsigned char>(digit)] = std::uint64_t{1} << DIGIT_BIT;
   for (std::size_t byte = 0x80; byte < 256; ++byte) bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
   return bits;
 }
@@ -47,6 +54,9 @@ constexpr std::array<std::uint64_t, 256> make_scan_bits() {
 }
 inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
 
+inline constexpr std::uint64_t DASH_WORD = std::uint64_t{1} << DASH_WORD_BIT;
+inline constexpr std::uint64_t EIGHT_DASHES = 0x2D2D2D2D2D2D2D2DULL;
+
 }  // namespace byte_mask_detail
 
 // A set of tracked bytes. Holding a text implies holding every tracked byte
@@ -54,12 +64,17 @@ inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
 class ByteSet {
  public:
   constexpr ByteSet() = default;
+  // The bytes that every line containing `text` holds.
   constexpr explicit ByteSet(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(text[i])];
-      if (i > 0 && text[i] == '-' && text[i - 1] == '-') bits_ |= std::uint64_t{1} << byte_mask_detail::DASH_PAIR_BIT;
+    std::size_t dashes = 0;
+    for (char c : text) {
+      bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
+      dashes = c == '-' ? dashes + 1 : 0;
+      if (dashes >= byte_mask_detail::DASH_WORD_RUN) bits_ |= byte_mask_detail::DASH_WORD;
     }
   }
+  // A line that holds no digit.
+  static constexpr ByteSet no_digit() { return of_bits(std::uint64_t{1} << byte_mask_detail::NO_DIGIT_BIT); }
   static constexpr ByteSet of_bits(std::uint64_t bits) {
     ByteSet set;
     set.bits_ = bits;
@@ -134,10 +149,10 @@ struct Needle {
   }
 };
 
-// The tracked bytes of a line; `gathered` holds those of its bytes (from
-// the splitter's pass), without the two-dash mark.
+// The tracked bytes and the marks of a line; `gathered` holds the bits of
+// its bytes and its dash-word mark (from the splitter's pass).
 ByteSet line_bytes(std::string_view text);
-ByteSet line_bytes(std::string_view text, std::uint64_t gathered);
+ByteSet line_bytes(std::uint64_t gathered);
 
 class LogLine {
  public:

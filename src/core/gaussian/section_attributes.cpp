@@ -22,10 +22,19 @@ constexpr ByteSet CLASS_X_LINE_BYTES = POPULATION_ANALYSIS.bytes & EIGENVALUES.b
 
 }  // namespace
 
+FramedLineAttribute::FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate)
+    : frame_(frame), whole_line_frame_(whole_line_frame), candidate_(candidate), frame_bytes_(frame.bytes) {
+  // A line that is the frame holds no digit when the frame holds none.
+  if (whole_line_frame && frame.text.find_first_of("0123456789") == std::string_view::npos)
+    frame_bytes_ = frame_bytes_ | ByteSet::no_digit();
+  _Value = std::string();
+  required_bytes_ = frame_bytes_;
+}
+
 // Waiting for an opening line, only frame lines matter; after it, every line.
 void FramedLineAttribute::set_step(PasoVerificado step) {
   actual = step;
-  required_bytes_ = step == PasoVerificado::No ? frame_.bytes : ByteSet();
+  required_bytes_ = step == PasoVerificado::No ? frame_bytes_ : ByteSet();
 }
 
 bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura&) {

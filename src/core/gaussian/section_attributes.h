@@ -17,11 +17,7 @@ enum class PasoVerificado { No = 0, Anterior = 1, Siguiente = 2 };
 // framed line contains `candidate`.
 class FramedLineAttribute : public AtributoGeneric {
  public:
-  FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate)
-      : frame_(frame), whole_line_frame_(whole_line_frame), candidate_(candidate) {
-    _Value = std::string();
-    required_bytes_ = frame_.bytes;
-  }
+  FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -34,6 +30,7 @@ class FramedLineAttribute : public AtributoGeneric {
   const Needle& frame_;
   bool whole_line_frame_;
   const Needle& candidate_;
+  ByteSet frame_bytes_;  // what a frame line holds
   PasoVerificado actual = PasoVerificado::No;
   std::string ValueTemp;
 };

@@ -65,28 +65,28 @@ TEST(LineSplitter, EachLineEndGivesOneLineWithOneLineFeed) {
   }
 }
 
-TEST(LineSplitter, GathersTheTwoDashMarkAcrossWordsAndBlocks) {
-  // Two dashes that meet at every offset, also across an eight-byte word.
+// Fifteen dashes in a row, at any offset, hold a whole eight-byte word of
+// the line; minus signs do not.
+TEST(LineSplitter, MarksARunOfFifteenDashesAtEveryOffset) {
+  const ByteSet run(std::string(15, '-'));
   for (std::size_t at = 0; at < 20; ++at) {
-    std::string line = std::string(at, '1') + "--" + std::string(20, ' ') + "\n";
+    const std::string line = std::string(at, '1') + std::string(15, '-') + std::string(20, ' ') + "\n";
     for (std::size_t block : {3, 8, 1 << 16}) {
-      std::string_view rest = line;
-      LineSplitter splitter(
-          [&rest](char* buffer, std::size_t capacity) {
-            const std::size_t count = std::min(capacity, rest.size());
-            std::memcpy(buffer, rest.data(), count);
-            rest.remove_prefix(count);
-            return count;
-          },
-          block);
-      std::string_view text;
-      ByteSet bytes;
-      ASSERT_TRUE(splitter.next(text, bytes));
-      EXPECT_TRUE(bytes.covers(ByteSet("--"))) << at << ", blocks of " << block;
+      const Cut result = cut(line, block);
+      ASSERT_EQ(result.lines.size(), 1u);
+      EXPECT_TRUE(result.bytes_match) << at << ", blocks of " << block;
     }
+    EXPECT_TRUE(line_bytes(line).covers(run)) << at;
   }
-  EXPECT_FALSE(line_bytes(" -1.0 -2.0 - - -\n").covers(ByteSet("--")));
+  EXPECT_FALSE(line_bytes(" -1.0 -2.0 - - --------\n").covers(run));
   EXPECT_TRUE(line_bytes(" -1.0 -2.0 - - -\n").covers(ByteSet("-")));
+}
+
+TEST(LineSplitter, MarksALineWithoutDigits) {
+  EXPECT_TRUE(line_bytes(" --------\n").covers(ByteSet::no_digit()));
+  EXPECT_TRUE(line_bytes("").covers(ByteSet::no_digit()));
+  EXPECT_FALSE(line_bytes(" -------- 1\n").covers(ByteSet::no_digit()));
+  EXPECT_FALSE(line_bytes("9").covers(ByteSet::no_digit()));
 }
 
 TEST(LineSplitter, ALineOverTheLimitIsRefused) {
