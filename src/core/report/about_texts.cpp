@@ -35,6 +35,7 @@ std::string padded_to(const std::string& prefix, double target, const TextWidth&
   while (true) {
     const double now = width(padded);
     const double next = width(padded + ' ');
+    if (next <= now) return padded;  // a font whose blank has no width cannot line anything up
     if (next > target && target - now <= next - target) return padded;
     if (next > target) return padded + ' ';
     padded += ' ';
@@ -90,7 +91,8 @@ std::string contacts_tab_text(const AboutSettings& s, const TextWidth& width, do
   for (std::size_t i = 0; i + 1 < names.size(); ++i) widest = std::max(widest, width(names[i] + ' '));
   // The last line's blanks push its TABs far enough for the longest name.
   std::string last = names.back() + ' ';
-  while (after_two_tabs(last, width, tab_stop) < widest) last += ' ';
+  // Bounded, in case the font's blank has no width.
+  for (int blanks = 0; blanks < 200 && after_two_tabs(last, width, tab_stop) < widest; ++blanks) last += ' ';
   const double dash_at = after_two_tabs(last, width, tab_stop);
 
   std::string text = "Developers & Contact\n";

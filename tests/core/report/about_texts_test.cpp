@@ -222,5 +222,16 @@ TEST(AboutTexts, ContactsTabLinesTheDashesUpInEveryFont) {
   }
 }
 
+TEST(AboutTexts, ContactsTabEndsEvenWhenTheFontsBlankHasNoWidth) {
+  // Only letters take room: no number of blanks can line the dashes up.
+  const auto width = [](std::string_view text) {
+    double room = 0;
+    for (char c : text) room += c == ' ' ? 0.0 : 7.0;
+    return room;
+  };
+  const std::string text = contacts_tab_text(about_settings(), width, 56);
+  EXPECT_EQ(split_lines(text).size(), 8u);
+}
+
 }  // namespace
 }  // namespace korvan
