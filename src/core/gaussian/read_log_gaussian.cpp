@@ -77,6 +77,19 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
   }
 }
 
+void read_log_gaussian::watch(const Estructura& current) {
+  ByteSet watched;
+  bool every_line = false;
+  for (const AtributoGeneric* atributo : current.Atributos) {
+    if (!atributo->active()) continue;
+    const ByteSet pivots = atributo->pivot_bytes();
+    every_line = every_line || pivots.empty();
+    watched = watched | pivots;
+  }
+  watched_bytes_ = watched;
+  every_line_watched_ = every_line;
+}
+
 void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   ++linea;
   if (line.has_non_ascii() && !is_valid_utf8(line.text())) fail("not valid UTF-8 text");
@@ -99,25 +112,19 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   if (!every_line_watched_ && !line.bytes().intersects(watched_bytes_)) return;
 
   Estructura& current = *Estructuras.back();
-  ByteSet watched;
-  bool every_line = false;
+  bool asked = false;  // an attribute looked at the line and may have changed
   for (AtributoGeneric* atributo : current.Atributos) {
-    if (line.bytes().covers(atributo->required_bytes()) && atributo->active() &&
-        atributo->revision_condition(line, current)) {
-      try {
-        atributo->Definir(line);
-      } catch (const AttributeError& error) {
-        fail(error.what());
-      }
-      atributo->set_line_num(linea);
+    if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
+    asked = true;
+    if (!atributo->revision_condition(line, current)) continue;
+    try {
+      atributo->Definir(line);
+    } catch (const AttributeError& error) {
+      fail(error.what());
     }
-    if (!atributo->active()) continue;
-    const ByteSet pivots = atributo->pivot_bytes();
-    every_line = every_line || pivots.empty();
-    watched = watched | pivots;
+    atributo->set_line_num(linea);
   }
-  watched_bytes_ = watched;
-  every_line_watched_ = every_line;
+  if (asked || opens_job) watch(current);
 }
 
 }  // namespace korvan

@@ -34,6 +34,7 @@ class read_log_gaussian {
 
   void analizar(LineSplitter& lines);
   void scan_line(const LogLine& line, bool& link1_seen);
+  void watch(const Estructura& current);
   [[noreturn]] void fail(std::string reason) const;
 
   std::string filename;
