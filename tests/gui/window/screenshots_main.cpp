@@ -1,11 +1,14 @@
-// Renders the main window after one run and a structure viewer offscreen
-// into PNG files: korvan_screenshots <output folder>.
+// Renders the main window after one run, a structure viewer and the About
+// window's Equations tab offscreen into PNG files:
+// korvan_screenshots <output folder>.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 
+#include "gui/about/about_window.h"
 #include "gui/viewer/view_structure.h"
 #include "gui/window/window_driver.h"
 
@@ -36,6 +39,15 @@ int main(int argc, char** argv) {
   (void)QTest::qWaitForWindowExposed(viewer);
   QTest::qWait(50);
   if (!viewer->grab().save(out.filePath(QStringLiteral("structure-viewer.png")))) return 1;
+  viewer->close();
+
+  QWidget* about = korvan::gui::open_about_window(korvan.master.get(), *window.dialogs);
+  (void)QTest::qWaitForWindowExposed(about);
+  if (auto* tabs = about->findChild<QTabWidget*>()) tabs->setCurrentIndex(1);
+  QTest::qWait(50);
+  if (!about->grab().save(out.filePath(QStringLiteral("about-equations.png")))) return 1;
+  about->close();
+
   for (const auto& box : window.dialogs->boxes)
     std::fprintf(stderr, "box shown: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
   return 0;
