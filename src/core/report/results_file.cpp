@@ -111,6 +111,9 @@ void write_results_file(const fs::path& requested, const std::string& text) {
     write_in_place(target, platform_line_ends(text), requested);
     return;
   }
+  // A file the user may not write stays as it is, as it would if it were
+  // opened for writing: renaming over it would ignore its permissions.
+  if (existing == fs::file_type::regular && ::access(target.c_str(), W_OK) != 0) fail(last_error(), requested);
 #endif
 
   const fs::path temporary = temporary_beside(target);

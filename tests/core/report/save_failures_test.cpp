@@ -196,5 +196,19 @@ TEST(SaveFailures, FolderWithoutWritePermissionKeepsThePreviousFile) {
   EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
 }
 
+TEST(SaveFailures, ReadOnlyResultsFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write any file whatever its permission bits";
+  TempFolder folder;
+  const fs::path target = folder.path() / "results.txt";
+  write_bytes(target, PREVIOUS);
+  fs::permissions(target, fs::perms::owner_read);
+
+  const std::string message = save_error(target, NEW_TEXT);
+  EXPECT_NE(message.find(system_reason(EACCES)), std::string::npos) << message;
+  expect_names_target(message, target);
+  EXPECT_EQ(read_bytes(target), PREVIOUS);
+  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
+}
+
 }  // namespace
 }  // namespace korvan
