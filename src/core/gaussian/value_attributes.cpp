@@ -102,9 +102,13 @@ void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
   } else {
     std::string_view text = line.text().substr(match->begin, match->end - match->begin);
     std::optional<long long> count = parse_whole(text);
-    if (!count)
+    if (!count) {
+      // A whole number beyond 64 bits is no count Gaussian prints; say so
+      // rather than call it no whole number.
+      const bool digits_only = text.find_first_not_of("+-0123456789") == std::string_view::npos;
       throw AttributeError(quoted(IMAGINARY_FREQUENCIES.text) + " line: first number " + quoted(text) +
-                           " is not a whole number");
+                           (digits_only ? " is too large a count" : " is not a whole number"));
+    }
     _Value = *count;
   }
   _Found = true;

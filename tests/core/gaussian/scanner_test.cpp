@@ -152,6 +152,8 @@ TEST(Scanner, AFailedReadNamesFileLineAndReason) {
        "\"Frequencies --\" line holds no number"},
       {"not a whole count", log_text({" Initial command:", " 1.5 imaginary frequencies"}), 2,
        "\"imaginary frequencies\" line: first number \"1.5\" is not a whole number"},
+      {"a count beyond 64 bits", log_text({" Initial command:", " 99999999999999999999 imaginary frequencies"}), 2,
+       "\"imaginary frequencies\" line: first number \"99999999999999999999\" is too large a count"},
       {"a failure after a complete job",
        log_text({" Initial command:", " Normal termination of Gaussian", " Initial command:", " Zero-point correction= ."}), 4,
        "\"Zero-point correction=\" line holds no number"},
