@@ -1,5 +1,5 @@
 // The engine on arbitrary doubles: the Eckart calculator, a pathway run, the
-// run command's checks and its number boxes. Only EngineError (and, from the
+// run command's checks, its number boxes and the printed forms of results. Only EngineError (and, from the
 // record's constructor, exception_tunnel) may leave the engine; the outputs
 // must keep the contract of each branch; nothing may crash or be undefined.
 
@@ -16,6 +16,7 @@
 #include "core/engine/ejecucion.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
+#include "core/format/number_format.h"
 #include "finding.h"
 #include "fuzzed_values.h"
 
@@ -228,16 +229,46 @@ void fuzz_number_box(FuzzedDataProvider& in) {
   if (value) KORVAN_FUZZ_EXPECT(same_bits(*value, *expected), "'%s': box %a, strtod %a", text.c_str(), *value, *expected);
 }
 
+// The printed forms of a result: raw reads back to the same double and keeps
+// plain notation for decimal exponents -4..15; rounded to 2 lies within half
+// a hundredth; scientific has two decimals and a signed two-digit exponent.
+void fuzz_number_forms(FuzzedDataProvider& in) {
+  const double value = fuzzed_double(in);
+  const std::string raw = korvan::format_raw(value);
+  const std::string round2 = korvan::format_round2(value);
+  const std::string sci2 = korvan::format_sci2(value);
+  if (!std::isfinite(value)) {
+    const char* expected = std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    KORVAN_FUZZ_EXPECT(raw == expected && round2 == expected && sci2 == expected, "%a printed %s %s %s", value,
+                       raw.c_str(), round2.c_str(), sci2.c_str());
+    return;
+  }
+  KORVAN_FUZZ_EXPECT(same_bits(std::strtod(raw.c_str(), nullptr), value), "%a printed raw as %s", value, raw.c_str());
+  static const std::regex plain(R"(-?[0-9]+\.[0-9]+)");
+  static const std::regex exponent(R"(-?[1-9](\.[0-9]*[1-9])?e[-+][0-9]{2,3})");
+  const double magnitude = std::fabs(value);
+  const bool wants_plain = value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+  KORVAN_FUZZ_EXPECT(std::regex_match(raw, wants_plain ? plain : exponent), "%a printed raw as %s", value, raw.c_str());
+
+  const double rounded = std::strtod(round2.c_str(), nullptr);
+  if (magnitude < 1e12)
+    KORVAN_FUZZ_EXPECT(std::fabs(rounded - value) <= 0.005 * (1 + 1e-9), "%a rounded to 2 as %s", value,
+                       round2.c_str());
+  static const std::regex scientific(R"(-?[0-9]\.[0-9]{2}e[-+][0-9]{2,3})");
+  KORVAN_FUZZ_EXPECT(std::regex_match(sci2, scientific), "%a printed scientific as %s", value, sci2.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+  switch (in.ConsumeIntegralInRange<int>(0, 5)) {
     case 0: fuzz_tst(in); break;
     case 1: fuzz_ejecucion(in); break;
     case 2: fuzz_run_command(in); break;
     case 3: fuzz_species_checks(in); break;
-    default: fuzz_number_box(in); break;
+    case 4: fuzz_number_box(in); break;
+    default: fuzz_number_forms(in); break;
   }
   return 0;
 }
