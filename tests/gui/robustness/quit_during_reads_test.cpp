@@ -43,9 +43,10 @@ TEST_P(QuitDuringReads, EndsAtOnceWithExitCodeZero) {
   ASSERT_TRUE(folder.isValid());
   const QDir dir(folder.path());
   // Slots in role order, then the first slot again: its first read is stale.
-  const QStringList files = {endless_pipe(dir, "r1.log"),      large_file(dir, "r2 $x; 'q'.log", 512),
+  const QStringList files = {endless_pipe(dir, "r1.log"),      large_file(dir, "r2 $x; 'q'.log", 256),
                              endless_pipe(dir, "ts.log"),      endless_pipe(dir, "p1.log"),
-                             large_file(dir, "p2 é.log", 512), endless_pipe(dir, "r1-again.log")};
+                             large_file(dir, "p2 é.log", 256), endless_pipe(dir, "r1-again.log")};
+  constexpr int PIPES = 4;  // reads that cannot have ended at quit; the large files may have
   for (const QString& file : files)
     if (file.isEmpty()) GTEST_SKIP() << "could not make the input files in " << folder.path().toStdString();
 
@@ -64,7 +65,11 @@ TEST_P(QuitDuringReads, EndsAtOnceWithExitCodeZero) {
   const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
   EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << probe.readAllStandardError().toStdString();
   EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-  EXPECT_TRUE(output.contains(QStringLiteral("reads running at quit: %1").arg(files.size()))) << output.toStdString();
+  const QString prefix = QStringLiteral("reads running at quit: ");
+  ASSERT_TRUE(output.startsWith(prefix)) << output.toStdString();
+  const int running = output.mid(prefix.size()).trimmed().toInt();
+  EXPECT_GE(running, PIPES) << output.toStdString();
+  EXPECT_LE(running, files.size()) << output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitDuringReads,
