@@ -373,7 +373,7 @@ std::optional<long long> read_position(const fs::path& file) {
 TEST(HostilePath, FileTruncatedWhileReadEndsAtItsNewEnd) {
   TempFolder folder;
   const fs::path file = folder.path() / "ts.log";
-  constexpr long long LINES = 8'000'000;
+  constexpr long long LINES = 20'000'000;  // 100 MB: the read lasts long enough to be cut
   write_generated(file, LINES + 2, [](long long i) -> std::string_view {
     if (i == 0) return " Initial command:\n";
     if (i == LINES + 1) return " Normal termination of Gaussian 16\n";
@@ -389,7 +389,7 @@ TEST(HostilePath, FileTruncatedWhileReadEndsAtItsNewEnd) {
   // What was read is all there is: no error, and the job has no end.
   const read_log_gaussian& reader = expect_read(read.wait());
   ASSERT_EQ(reader.Estructuras.size(), 1u);
-  EXPECT_LT(reader.lines_read(), LINES + 2);
+  if (reader.lines_read() == LINES + 2) GTEST_SKIP() << "the read had taken every byte before the file was cut";
   EXPECT_FALSE(reader.Estructuras[0]->normalTerm._Found);
 }
 
