@@ -22,6 +22,17 @@ std::string species_energies(const Estructura& estructura, bool transition_state
          ",  eH=" + value(estructura.eH_ts);
 }
 
+// The enthalpy and zero-point lines, alike in the Details panel and the results file.
+std::string enthalpy_and_zpe_lines(const Ejecucion& ej) {
+  std::string text = "Reaction enthalpies (dH)\n";
+  text += "\tdH reaction (kcal/mol):  \t" + format_round2(ej.dH_react) + "\n";
+  text += "\tdH activation (kcal/mol):\t" + format_round2(ej.dHact) + "\n\n";
+  text += "Reaction ZPE (dZPE)  \n";
+  text += "\tdZPE reaction (kcal/mol):  \t" + format_round2(ej.Zreact) + "\n";
+  text += "\tdZPE activation (kcal/mol):\t" + format_round2(ej.Zact) + "\n\n";
+  return text;
+}
+
 }  // namespace
 
 std::string results_block(const Ejecucion& ej) {
@@ -43,12 +54,7 @@ std::string results_block(const Ejecucion& ej) {
 std::string details_block(const Ejecucion& ej) {
   std::string text = "Pathway:  " + ej.pathway + "\n";
   text += "Imag. Freq. (cm-1):  \t\t\t" + format_round2(ej.frequency_negative) + "\n\n";
-  text += "Reaction enthalpies (dH)\n";
-  text += "\tdH reaction (kcal/mol):  \t" + format_round2(ej.dH_react) + "\n";
-  text += "\tdH activation (kcal/mol):\t" + format_round2(ej.dHact) + "\n\n";
-  text += "Reaction ZPE (dZPE)  \n";
-  text += "\tdZPE reaction (kcal/mol):  \t" + format_round2(ej.Zreact) + "\n";
-  text += "\tdZPE activation (kcal/mol):\t" + format_round2(ej.Zact) + "\n\n";
+  text += enthalpy_and_zpe_lines(ej);
   text += "Temperature (K):  " + format_round2(ej.temp) + (ej.cage_efects ? "\n\n\n\n" : "\n\n");
   text += std::string(38, '_') + "\n";
   return text;
@@ -117,12 +123,7 @@ std::string record_block(const Ejecucion& ej) {
   text += "ALPH2:\t" + format_round2(tunnel.ALPH2) + "\n";
   text += "u:\t\t" + format_round2(tunnel.U) + "\n";
   text += "Imag. Freq. (cm-1): \t" + format_round2(ej.frequency_negative) + "\n\n";
-  text += "Reaction enthalpies (dH)\n";
-  text += "\tdH reaction (kcal/mol):  \t" + format_round2(ej.dH_react) + "\n";
-  text += "\tdH activation (kcal/mol):\t" + format_round2(ej.dHact) + "\n\n";
-  text += "Reaction ZPE (dZPE)  \n";
-  text += "\tdZPE reaction (kcal/mol):  \t" + format_round2(ej.Zreact) + "\n";
-  text += "\tdZPE activation (kcal/mol):\t" + format_round2(ej.Zact) + "\n\n";
+  text += enthalpy_and_zpe_lines(ej);
   text += "Temperature (K):  " + format_round2(ej.temp) + "\n\n";
   text += std::string(38, '_') + "\n";
   return text;
