@@ -92,7 +92,8 @@ void check_outcome(std::string_view text, const std::vector<std::string>& lines)
 
 // The same bytes through a file, now and then: file reads cost far more.
 void check_file_read(std::string_view text) {
-  static const std::filesystem::path folder =
+  // A folder of its own per run, gone again before the next input.
+  const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("korvan-reader-fuzz-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / "fuzz.log";
@@ -101,6 +102,8 @@ void check_file_read(std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
   const std::string from_file = korvan::fuzz::digest_of_file(path.string());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
   const std::string from_memory = korvan::fuzz::digest_of_text("fuzz.log", text);
   KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s",
                      from_file.c_str(), from_memory.c_str());
