@@ -250,9 +250,12 @@ void fuzz_number_forms(FuzzedDataProvider& in) {
   const bool wants_plain = value == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
   KORVAN_FUZZ_EXPECT(std::regex_match(raw, wants_plain ? plain : exponent), "%a printed raw as %s", value, raw.c_str());
 
+  // Half a hundredth, plus the spacing of doubles near the value: the
+  // rounded decimal itself is only held to the nearest double.
   const double rounded = std::strtod(round2.c_str(), nullptr);
+  const double spacing = std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
   if (magnitude < 1e12)
-    KORVAN_FUZZ_EXPECT(std::fabs(rounded - value) <= 0.005 * (1 + 1e-9), "%a rounded to 2 as %s", value,
+    KORVAN_FUZZ_EXPECT(std::fabs(rounded - value) <= 0.005 + 2 * spacing, "%a rounded to 2 as %s", value,
                        round2.c_str());
   static const std::regex scientific(R"(-?[0-9]\.[0-9]{2}e[-+][0-9]{2,3})");
   KORVAN_FUZZ_EXPECT(std::regex_match(sci2, scientific), "%a printed scientific as %s", value, sci2.c_str());
