@@ -3,19 +3,12 @@
 
 #include "temp_path.h"
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#ifdef _WIN32
-#define popen _popen
-#define pclose _pclose
-#define WIFEXITED(status) true
-#define WEXITSTATUS(status) (status)
-#endif
+#include "support/shell_command.h"
 
 namespace {
 
@@ -23,23 +16,9 @@ namespace fs = std::filesystem;
 
 const fs::path EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "pathways.csv";
 
-struct Outcome {
-  int code;
-  std::string out;
-};
-
-// What the command prints on stdout (redirect stderr into it as needed).
-Outcome shell(const std::string& command) {
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+using korvan::testing_support::run_shell;
+using korvan::testing_support::shell_quoted;
+using korvan::testing_support::ShellOutcome;
 const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
 
 TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
@@ -49,7 +28,7 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   const fs::path summary = korvan::unique_temp_path("korvan_batch_example_summary.json");
   fs::remove(summary);
   // With an output option nothing goes to stdout: this is stderr alone.
-  const Outcome outcome = shell(CLI + " batch " + quoted(EXAMPLE) + " --json " + quoted(summary) + " 2>&1");
+  const ShellOutcome outcome = run_shell(CLI + " batch " + shell_quoted(EXAMPLE) + " --json " + shell_quoted(summary));
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out,
             "korvan-cli: row 4 (Not a TS: methane): Invalid TS: Transition state must have exactly 1 imaginary "
@@ -63,11 +42,11 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
 
 TEST(BatchCliEndToEnd, UsageErrorsAndUnusableTablesExitTwo) {
   const std::string cases[] = {
-      CLI + " batch " + quoted(EXAMPLE) + " --jobs 0",
+      CLI + " batch " + shell_quoted(EXAMPLE) + " --jobs 0",
       CLI + " batch",
-      CLI + " batch " + quoted(fs::temp_directory_path() / "korvan-no-such-table.csv"),
+      CLI + " batch " + shell_quoted(fs::temp_directory_path() / "korvan-no-such-table.csv"),
   };
-  for (const std::string& command : cases) EXPECT_EQ(shell(command + " 2>&1").code, 2) << command;
+  for (const std::string& command : cases) EXPECT_EQ(run_shell(command).code, 2) << command;
 }
 
 }  // namespace
