@@ -19,7 +19,7 @@
 #include "core/report/about_settings.h"
 #include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
-#include "gui/mathtext/qt_test_application.h"
+#include "gui/support/qt_application.h"
 #include "gui/support/scripted_dialogs.h"
 
 namespace korvan::gui {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "gui/mathtext/about_formulas.h"
-#include "gui/mathtext/qt_test_application.h"
+#include "gui/support/qt_application.h"
 
 namespace korvan::gui::mathtext {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "gui/mathtext/math_fonts.h"
 #include "gui/mathtext/math_parser.h"
-#include "gui/mathtext/qt_test_application.h"
+#include "gui/support/qt_application.h"
 
 namespace korvan::gui::mathtext {
 namespace {

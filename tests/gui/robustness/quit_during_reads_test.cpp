@@ -1,22 +1,20 @@
 // Quitting while every slot is reading, one of them twice: the program ends
 // at once with exit code 0, whatever the readers are doing.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
+#include "gui/support/quit_probe.h"
 
 namespace {
 
-// A named pipe nobody writes: its read blocks for ever in open().
-QString endless_pipe(const QDir& folder, const QString& name) {
-  const QString path = folder.filePath(name);
-  return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-}
+using korvan::gui::testing::make_endless_pipe;
+using korvan::gui::testing::ProbeRun;
+using korvan::gui::testing::run_quit_probe;
 
 // A file big enough that its read is still running at quit.
 QString large_file(const QDir& folder, const QString& name, int megabytes) {
@@ -43,28 +41,20 @@ TEST_P(QuitDuringReads, EndsAtOnceWithExitCodeZero) {
   ASSERT_TRUE(folder.isValid());
   const QDir dir(folder.path());
   // Slots in role order, then the first slot again: its first read is stale.
-  const QStringList files = {endless_pipe(dir, "r1.log"),      large_file(dir, "r2 $x; 'q'.log", 256),
-                             endless_pipe(dir, "ts.log"),      endless_pipe(dir, "p1.log"),
-                             large_file(dir, "p2 é.log", 256), endless_pipe(dir, "r1-again.log")};
+  const QStringList files = {make_endless_pipe(dir, "r1.log"),      large_file(dir, "r2 $x; 'q'.log", 256),
+                             make_endless_pipe(dir, "ts.log"),      make_endless_pipe(dir, "p1.log"),
+                             large_file(dir, "p2 é.log", 256), make_endless_pipe(dir, "r1-again.log")};
   constexpr int PIPES = 4;  // reads that cannot have ended at quit; the large files may have
   for (const QString& file : files)
     if (file.isEmpty()) GTEST_SKIP() << "could not make the input files in " << folder.path().toStdString();
 
-  QProcess probe;
-  probe.setProgram(QStringLiteral(KORVAN_QUIT_PROBE));
-  probe.setArguments(QStringList{QString::fromLatin1(GetParam().how)} + files);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  probe.setProcessEnvironment(environment);
-  probe.start();
-  ASSERT_TRUE(probe.waitForStarted(10000));
-  const bool finished = probe.waitForFinished(60000);
-  if (!finished) probe.kill();
-  ASSERT_TRUE(finished) << "the program did not end";
+  const ProbeRun run = run_quit_probe(QString::fromLatin1(GetParam().how), files);
+  ASSERT_TRUE(run.started);
+  ASSERT_TRUE(run.finished) << "the program did not end";
 
-  const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-  EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << probe.readAllStandardError().toStdString();
-  EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+  const QString& output = run.output;
+  EXPECT_EQ(run.exit_status, QProcess::NormalExit) << run.errors;
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
   const QString prefix = QStringLiteral("reads running at quit: ");
   ASSERT_TRUE(output.startsWith(prefix)) << output.toStdString();
   const int running = output.mid(prefix.size()).trimmed().toInt();

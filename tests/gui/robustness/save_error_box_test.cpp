@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "gui/slots/last_dir.h"
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -25,7 +25,7 @@
 #include "gui/slots/last_dir.h"
 #include "gui/slots/reader_threads.h"
 #include "gui/slots/select_structure.h"
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -15,8 +15,8 @@
 #include "gui/slots/chooser_driver.h"
 #include "gui/slots/last_dir.h"
 #include "gui/slots/reader_threads.h"
+#include "gui/support/qt_application.h"
 #include "gui/viewer/view_structure.h"
-#include "gui/window/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -8,8 +8,8 @@
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/structure_text.h"
+#include "gui/support/qt_application.h"
 #include "gui/viewer/view_structure.h"
-#include "gui/window/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

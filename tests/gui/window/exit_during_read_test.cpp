@@ -1,17 +1,20 @@
 // Quitting while a file is read in the background ends the program at once,
 // without a crash: no reader is waited for.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
+#include "gui/support/quit_probe.h"
 
 namespace {
+
+using korvan::gui::testing::make_endless_pipe;
+using korvan::gui::testing::ProbeRun;
+using korvan::gui::testing::run_quit_probe;
 
 constexpr int MEGABYTE = 1 << 20;
 
@@ -29,12 +32,6 @@ QString write_large_file(const QDir& folder, int megabytes) {
   return path;
 }
 
-// A named pipe that nobody writes: a read of it never ends.
-QString make_endless_pipe(const QDir& folder) {
-  const QString path = folder.filePath("endless.log");
-  return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
-}
-
 struct ExitCase {
   const char* name;
   bool endless;     // the pipe, else the 1 GB file
@@ -47,29 +44,17 @@ TEST_P(ExitDuringRead, EndsAtOnceWithoutCrash) {
   const ExitCase& c = GetParam();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const QString file = c.endless ? make_endless_pipe(QDir(folder.path())) : write_large_file(QDir(folder.path()), 1024);
+  const QString file = c.endless ? make_endless_pipe(QDir(folder.path()), "endless.log") : write_large_file(QDir(folder.path()), 1024);
   if (file.isEmpty()) GTEST_SKIP() << "could not make the input file in " << folder.path().toStdString();
 
-  QProcess probe;
-  probe.setProgram(QStringLiteral(KORVAN_EXIT_PROBE));
-  probe.setArguments({file, QString::fromLatin1(c.how)});
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  probe.setProcessEnvironment(environment);
-  QElapsedTimer clock;
-  clock.start();
-  probe.start();
-  ASSERT_TRUE(probe.waitForStarted(10000));
-  // A hang shows as a timeout; the endless read would never end by itself.
-  const bool finished = probe.waitForFinished(60000);
-  if (!finished) probe.kill();
-  ASSERT_TRUE(finished) << "the program did not end";
+  const ProbeRun run = run_quit_probe(QString::fromLatin1(c.how), {file});
+  ASSERT_TRUE(run.started);
+  ASSERT_TRUE(run.finished) << "the program did not end";
 
-  const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
-  EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << probe.readAllStandardError().toStdString();
-  EXPECT_EQ(probe.exitCode(), 0);
-  EXPECT_TRUE(output.contains("reads running at quit: 1")) << output.toStdString();
-  RecordProperty("milliseconds_to_end", static_cast<int>(clock.elapsed()));
+  EXPECT_EQ(run.exit_status, QProcess::NormalExit) << run.errors;
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.output.contains("reads running at quit: 1")) << run.output.toStdString();
+  RecordProperty("milliseconds_to_end", static_cast<int>(run.milliseconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExitDuringRead,

@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "gui/support/qt_application.h"
 #include "gui/widgets/placed_area.h"
-#include "gui/window/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -11,7 +11,7 @@
 
 #include "core/report/results_file.h"
 #include "gui/slots/last_dir.h"
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -8,7 +8,7 @@
 
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
-#include "gui/window/qt_application.h"
+#include "gui/support/qt_application.h"
 #include "gui/window/window_driver.h"
 
 namespace korvan::gui::testing {

@@ -1,7 +1,8 @@
-// Started by quit_during_reads_test: Browses each <file> in turn, in the slots
-// in role order and then again from the first, and quits 300 ms later by
-// File > Exit ("exit") or by closing the window ("close") while the reads
-// run. Prints how many reads were running.
+// Started by the quit tests: browses each <file> in turn, in the slots in role
+// order and then again from the first, and quits 300 ms later by File > Exit
+// ("exit") or by closing the window ("close"; "close-with-viewer" first opens
+// a structure viewer, a window of its own) while the reads run. Prints how
+// many reads were running.
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: korvan_quit_probe exit|close <file>...\n");
+    std::fprintf(stderr, "usage: korvan_quit_probe exit|close|close-with-viewer <file>...\n");
     return 2;
   }
   QApplication application(argc, argv);
@@ -26,10 +27,12 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) dialogs->next_open_files.push_back(QString::fromLocal8Bit(argv[i]));
   korvan::gui::Korvan window(dialogs);
   const std::array<korvan::gui::EntradaDato*, 5> species_slots = {window.React_1, window.React_2, window.transition_rate,
-                                                          window.Product_1, window.product_2};
+                                                                  window.Product_1, window.product_2};
   const bool by_menu = std::strcmp(argv[1], "exit") == 0;
   const int reads = argc - 2;
 
+  if (std::strcmp(argv[1], "close-with-viewer") == 0)
+    QTimer::singleShot(0, window.master.get(), [&window] { window.React_1->view(); });
   QTimer::singleShot(0, window.master.get(), [&species_slots, reads] {
     for (int i = 0; i < reads; ++i) species_slots[i % species_slots.size()]->botonActivo->click();
   });
