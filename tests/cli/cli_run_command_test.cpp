@@ -6,19 +6,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
+
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::read_bytes;
+
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 
 std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
+  std::string bytes = read_bytes(path);
 #ifdef _WIN32
   std::erase(bytes, '\r');
 #endif

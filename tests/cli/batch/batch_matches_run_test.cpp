@@ -11,20 +11,16 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
+#include "support/file_bytes.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+using testing_support::read_bytes;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 
 // A CSV field, quoted with its quotes doubled.
 std::string csv_field(const std::string& text) {
@@ -140,7 +136,7 @@ TEST_F(BatchMatchesRun, EveryRowAsItsOwnRun) {
     const int code = execute_run(options, out, err);
     expected_code = std::max(expected_code, code);
     run_out += out.str();
-    if (code == 0) run_results += read_file(options.save);
+    if (code == 0) run_results += read_bytes(options.save);
     // Each line the run printed, under the row's prefix.
     std::string text = err.str();
     const std::string prefix = "korvan-cli: ";
@@ -162,7 +158,7 @@ TEST_F(BatchMatchesRun, EveryRowAsItsOwnRun) {
   options.save = folder_ / "all.txt";
   std::ostringstream ignored;
   run_batch(options, ignored, ignored);
-  EXPECT_EQ(read_file(*options.save), run_results);
+  EXPECT_EQ(read_bytes(*options.save), run_results);
 }
 
 }  // namespace

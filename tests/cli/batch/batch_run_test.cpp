@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_path.h"
+#include "support/file_bytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,20 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "batch";
-
-std::string read_file(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-}
 
 struct BatchResult {
   int code = 0;
@@ -105,7 +97,7 @@ class BatchRun : public testing::Test {
     std::string text;
     for (const std::string& row : rows) text += row + "\r\n";
     const fs::path table = folder_ / "mixed.csv";
-    write_file(table, text);
+    write_bytes(table, text);
     return table;
   }
 
@@ -142,15 +134,15 @@ TEST_F(BatchRun, MixedTableGivesEachRowItsOwnOutcome) {
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, MIXED_STDERR);
-  EXPECT_EQ(read_file(*options.save), read_file(DATA / "mixed_results.txt"));
-  EXPECT_EQ(read_file(*options.csv), read_file(DATA / "mixed_summary.csv"));
-  EXPECT_EQ(read_file(*options.json), read_file(DATA / "mixed_summary.json"));
+  EXPECT_EQ(read_bytes(*options.save), read_bytes(DATA / "mixed_results.txt"));
+  EXPECT_EQ(read_bytes(*options.csv), read_bytes(DATA / "mixed_summary.csv"));
+  EXPECT_EQ(read_bytes(*options.json), read_bytes(DATA / "mixed_summary.json"));
 }
 
 TEST_F(BatchRun, WithoutOutputOptionsStdoutGetsThePanelsOfKeptRows) {
   const BatchResult result = run(options_for(write_mixed_table()));
   EXPECT_EQ(result.code, 1);
-  EXPECT_EQ(result.out, read_file(DATA / "mixed_panels.txt"));
+  EXPECT_EQ(result.out, read_bytes(DATA / "mixed_panels.txt"));
 }
 
 TEST_F(BatchRun, OneThreadAndEightGiveTheSameOutputs) {
@@ -163,7 +155,7 @@ TEST_F(BatchRun, OneThreadAndEightGiveTheSameOutputs) {
     options.csv = folder_ / "summary.csv";
     options.json = folder_ / "summary.json";
     const BatchResult result = run(options);
-    outputs[threads] = {result.err, read_file(*options.save), read_file(*options.csv), read_file(*options.json),
+    outputs[threads] = {result.err, read_bytes(*options.save), read_bytes(*options.csv), read_bytes(*options.json),
                         run(options_for(table)).out};
   }
   EXPECT_EQ(outputs[1], outputs[8]);
@@ -178,7 +170,7 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   // Every row has a file in two roles; this one names it two ways.
   text += "other spelling,./" + hcn + ",," + hcn_ts + "," + hcn + ",\n";
   text += "missing twice,missing.log,,missing.log," + cat + ",\n";
-  write_file(folder_ / "shared.csv", text);
+  write_bytes(folder_ / "shared.csv", text);
 
   std::mutex mutex;
   std::map<std::string, int> reads;
@@ -209,10 +201,10 @@ TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
   fs::create_symlink(CORPUS / "HCN_triplet.out", folder_ / "tables" / "species" / "ts, \"triplet\".out");
   fs::create_symlink(CORPUS / "HCN_singlet.out", folder_ / "tables" / "hcn.out");
   const fs::path table = folder_ / "tables" / "pathways.csv";
-  write_file(table,
-             "title,react1,ts,prod1,print_data\n"
-             "\"HCN, \"\"shifted\"\"\",hcn.out,\"species/ts, \"\"triplet\"\".out\"," +
-                 fs::absolute(folder_ / "tables" / "hcn.out").string() + ",yes\n");
+  write_bytes(table,
+              "title,react1,ts,prod1,print_data\n"
+              "\"HCN, \"\"shifted\"\"\",hcn.out,\"species/ts, \"\"triplet\"\".out\"," +
+                  fs::absolute(folder_ / "tables" / "hcn.out").string() + ",yes\n");
   // Run from another folder: the cells must not depend on it.
   const fs::path here = fs::current_path();
   fs::current_path(fs::temp_directory_path());
@@ -228,7 +220,7 @@ TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
 }
 
 TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
-  write_file(folder_ / "unknown.csv", "title,ts,temperature\nT,ts.log,300\n");
+  write_bytes(folder_ / "unknown.csv", "title,ts,temperature\nT,ts.log,300\n");
   struct Case {
     fs::path table;
     std::string err;
@@ -249,8 +241,8 @@ TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
 }
 
 TEST_F(BatchRun, AnOutputThatCannotBeWrittenFailsTheBatchButNotTheOthers) {
-  write_file(folder_ / "one.csv", "title,react1,ts,prod1\nT," + cell("HCN_singlet.out") + "," +
-                                      cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n");
+  write_bytes(folder_ / "one.csv", "title,react1,ts,prod1\nT," + cell("HCN_singlet.out") + "," +
+                                       cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n");
   BatchOptions options = options_for(folder_ / "one.csv");
   options.save = folder_ / "no-such-folder" / "results.txt";
   options.csv = folder_ / "summary.csv";

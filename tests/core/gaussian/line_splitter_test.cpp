@@ -14,16 +14,19 @@ struct Cut {
   bool bytes_match = true;  // every line's gathered bytes equal those of a fresh pass
 };
 
+// A source that hands out `rest` and shortens it, as a file read would.
+auto text_source(std::string_view& rest) {
+  return [&rest](char* buffer, std::size_t capacity) {
+    const std::size_t count = std::min(capacity, rest.size());
+    std::memcpy(buffer, rest.data(), count);
+    rest.remove_prefix(count);
+    return count;
+  };
+}
+
 Cut cut(const std::string& text, std::size_t block_size) {
   std::string_view rest = text;
-  LineSplitter splitter(
-      [&rest](char* buffer, std::size_t capacity) {
-        const std::size_t count = std::min(capacity, rest.size());
-        std::memcpy(buffer, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-      },
-      block_size);
+  LineSplitter splitter(text_source(rest), block_size);
   Cut result;
   std::string_view line;
   ByteSet bytes;
@@ -91,14 +94,7 @@ TEST(LineSplitter, MarksALineWithoutDigits) {
 
 TEST(LineSplitter, ALineOverTheLimitIsRefused) {
   std::string_view rest = "short\n0123456789\n";
-  LineSplitter splitter(
-      [&rest](char* buffer, std::size_t capacity) {
-        const std::size_t count = std::min(capacity, rest.size());
-        std::memcpy(buffer, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-      },
-      4, 9);
+  LineSplitter splitter(text_source(rest), 4, 9);
   std::string_view line;
   ASSERT_TRUE(splitter.next(line));
   EXPECT_EQ(line, "short\n");

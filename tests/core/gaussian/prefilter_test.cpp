@@ -14,11 +14,14 @@
 
 #include "cli/structure_json.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "support/file_bytes.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing_support::read_bytes;
 
 // Lines with their LF, every CR LF or lone CR made a LF.
 std::vector<std::string> plain_lines(const std::string& text) {
@@ -92,10 +95,8 @@ TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   int compared = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(read_by_the_scanner(text.str()), offered_every_line(text.str())) << entry.path();
+    const std::string text = read_bytes(entry.path());
+    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text)) << entry.path();
     ++compared;
   }
   EXPECT_GT(compared, 0);

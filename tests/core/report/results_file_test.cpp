@@ -14,19 +14,15 @@
 #include "../engine/species_fixture.h"
 #include "core/engine/ejecucion.h"
 #include "core/report/run_texts.h"
+#include "support/file_bytes.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::species;
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_support::read_bytes;
+using testing_support::species;
 
 class ResultsFileTest : public ::testing::Test {
  protected:

@@ -24,24 +24,17 @@
 #include <system_error>
 
 #include "support/temp_folder.h"
+#include "support/file_bytes.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::read_bytes;
+using testing_support::write_bytes;
+
 using testing_support::TempFolder;
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 std::set<std::string> names_in(const fs::path& folder) {
   std::set<std::string> names;
