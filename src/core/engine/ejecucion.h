@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/ck/tst.h"
-#include "core/engine/engine_error.h"
 #include "core/gaussian/estructura.h"
+#include "core/math/engine_error.h"
 
 namespace korvan {
 

@@ -14,7 +14,7 @@ CheckFailure negative_barrier_warning() {
 
 RunOutcome perform_run(const RunRequest& request) {
   RunOutcome outcome;
-  if ((outcome.failure = _assert_minimum_loaded(request.species))) return outcome;
+  if ((outcome.failure = assert_minimum_loaded(request.species))) return outcome;
 
   DiffusionReading diffusion;  // diffusion off: 0.0, 0.0, 0.0 and no custom viscosity
   if (request.diffusion) {

@@ -6,7 +6,7 @@
 
 #include "core/report/results_file.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/last_dir.h"
+#include "gui/species/last_dir.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
