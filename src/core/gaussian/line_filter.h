@@ -24,7 +24,7 @@
 namespace korvan {
 
 class LineFilter {
-public:
+ public:
   // A filter that lets every line through.
   LineFilter();
 
@@ -32,8 +32,7 @@ public:
   // line holding no digit matters when it holds one of these bytes (or, with
   // `no_digit_alone`, whatever it holds). `dash_runs`: a line holding four
   // dashes in a row matters.
-  LineFilter(std::string_view any_of, std::string_view no_digit_with,
-             bool no_digit_alone, bool dash_runs);
+  LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs);
 
   bool lets_every_line() const { return every_line_; }
 
@@ -45,12 +44,10 @@ public:
     bool found = false;
     std::size_t line_start = 0;
     std::size_t line_end = 0;
-    bool cr_at_end =
-        false; // the last line passed over ended in the last byte, a CR
+    bool cr_at_end = false;  // the last line passed over ended in the last byte, a CR
     long long passed_over = 0;
   };
-  Scan next_line(const char *data, std::size_t from, std::size_t size,
-                 std::size_t max_line) const;
+  Scan next_line(const char *data, std::size_t from, std::size_t size, std::size_t max_line) const;
 
   // Whether a whole line (its line ends ignored) matters.
   bool matters(std::string_view line) const;
@@ -69,23 +66,21 @@ public:
     static constexpr std::uint8_t LINE_END = 0x01;
     static constexpr std::uint8_t CHOSEN = 0xFE;
     // The per-byte table of the portable path.
-    static constexpr std::uint8_t T_END = 0x01, T_CHOSEN = 0x02, T_DIGIT = 0x04,
-                                  T_COMPANION = 0x08, T_DASH = 0x10;
+    static constexpr std::uint8_t T_END = 0x01, T_CHOSEN = 0x02, T_DIGIT = 0x04, T_COMPANION = 0x08, T_DASH = 0x10;
 
     bool no_digit_alone = false;
     alignas(16) std::array<std::uint8_t, 16> low{};
     alignas(16) std::array<std::uint8_t, 16> high{};
-    alignas(16) std::array<std::uint8_t,
-                           16> companion_low{}; // the same for `no_digit_with`
+    alignas(16) std::array<std::uint8_t, 16> companion_low{};  // the same for `no_digit_with`
     alignas(16) std::array<std::uint8_t, 16> companion_high{};
     std::array<std::uint8_t, 256> table{};
   };
 
-private:
+ private:
   bool every_line_ = true;
-  bool no_digit_term_ = false; // `no_digit_with` or `no_digit_alone` was given
+  bool no_digit_term_ = false;  // `no_digit_with` or `no_digit_alone` was given
   bool dash_runs_ = false;
   Classes classes_;
 };
 
-} // namespace korvan
+}  // namespace korvan

@@ -4,14 +4,11 @@
 
 namespace korvan {
 
-LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size,
-                           std::size_t max_line_bytes)
-    : read_block_(std::move(read_block)), block_(block_size),
-      max_line_bytes_(max_line_bytes) {}
+LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size, std::size_t max_line_bytes)
+    : read_block_(std::move(read_block)), block_(block_size), max_line_bytes_(max_line_bytes) {}
 
 bool LineSplitter::refill() {
-  if (at_end_)
-    return false;
+  if (at_end_) return false;
   end_ = read_block_(block_.data(), block_.size());
   begin_ = 0;
   if (end_ == 0) {
@@ -20,8 +17,7 @@ bool LineSplitter::refill() {
   }
   if (skip_leading_lf_) {
     skip_leading_lf_ = false;
-    if (block_[0] == '\n')
-      begin_ = 1;
+    if (block_[0] == '\n') begin_ = 1;
   }
   return true;
 }
@@ -30,12 +26,9 @@ bool LineSplitter::refill() {
 std::size_t LineSplitter::find_line_end() const {
   const char *base = block_.data();
   const void *lf = std::memchr(base + begin_, '\n', end_ - begin_);
-  const std::size_t limit =
-      lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - base)
-         : end_;
+  const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - base) : end_;
   const void *cr = std::memchr(base + begin_, '\r', limit - begin_);
-  return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - base)
-            : limit;
+  return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - base) : limit;
 }
 
 // The line from begin_ to its end at `line_end` (a CR or LF inside the
@@ -47,7 +40,7 @@ std::string_view LineSplitter::take_line(std::size_t line_end) {
   if (base[line_end] == '\r') {
     base[line_end] = '\n';
     if (begin_ == end_)
-      skip_leading_lf_ = true; // its LF, if any, opens the next block
+      skip_leading_lf_ = true;  // its LF, if any, opens the next block
     else if (base[begin_] == '\n')
       ++begin_;
   }
@@ -64,29 +57,22 @@ bool LineSplitter::next(std::string_view &line, ByteSet &bytes) {
   // and gathers its bytes, eight at a time while no line end is among them.
   if (begin_ < end_) {
     const auto &table = byte_mask_detail::SCAN_BITS;
-    constexpr std::uint64_t LINE_END = std::uint64_t{1}
-                                       << byte_mask_detail::LINE_END_BIT;
+    constexpr std::uint64_t LINE_END = std::uint64_t{1} << byte_mask_detail::LINE_END_BIT;
     const auto *p = reinterpret_cast<const unsigned char *>(block_.data());
     std::size_t at = begin_;
     std::uint64_t gathered = 0;
     for (; at + 8 <= end_; at += 8) {
       // A tree of ORs, so that the eight look-ups do not wait on each other.
-      const std::uint64_t round = ((table[p[at]] | table[p[at + 1]]) |
-                                   (table[p[at + 2]] | table[p[at + 3]])) |
-                                  ((table[p[at + 4]] | table[p[at + 5]]) |
-                                   (table[p[at + 6]] | table[p[at + 7]]));
-      if (round & LINE_END)
-        break;
+      const std::uint64_t round = ((table[p[at]] | table[p[at + 1]]) | (table[p[at + 2]] | table[p[at + 3]])) |
+                                  ((table[p[at + 4]] | table[p[at + 5]]) | (table[p[at + 6]] | table[p[at + 7]]));
+      if (round & LINE_END) break;
       std::uint64_t word;
       std::memcpy(&word, p + at, 8);
-      gathered |= round | (word == byte_mask_detail::EIGHT_DASHES
-                               ? byte_mask_detail::DASH_WORD
-                               : 0);
+      gathered |= round | (word == byte_mask_detail::EIGHT_DASHES ? byte_mask_detail::DASH_WORD : 0);
     }
     for (; at < end_; ++at) {
       const std::uint64_t bits = table[p[at]];
-      if (bits & LINE_END)
-        break;
+      if (bits & LINE_END) break;
       gathered |= bits;
     }
     if (at < end_ && at - begin_ <= max_line_bytes_) {
@@ -95,58 +81,49 @@ bool LineSplitter::next(std::string_view &line, ByteSet &bytes) {
       return true;
     }
   }
-  if (!next_across_blocks(line))
-    return false;
+  if (!next_across_blocks(line)) return false;
   bytes = line_bytes(line);
   return true;
 }
 
-bool LineSplitter::next(std::string_view &line, const LineFilter &filter,
-                        long long &passed_over) {
+bool LineSplitter::next(std::string_view &line, const LineFilter &filter, long long &passed_over) {
   for (;;) {
     if (begin_ < end_) {
-      const LineFilter::Scan scan =
-          filter.next_line(block_.data(), begin_, end_, max_line_bytes_);
+      const LineFilter::Scan scan = filter.next_line(block_.data(), begin_, end_, max_line_bytes_);
       passed_over += scan.passed_over;
       begin_ = scan.line_start;
       if (scan.found && scan.line_end - scan.line_start <= max_line_bytes_) {
         line = take_line(scan.line_end);
         return true;
       }
-      if (scan.cr_at_end)
-        skip_leading_lf_ = true; // its LF, if any, opens the next block
+      if (scan.cr_at_end) skip_leading_lf_ = true;  // its LF, if any, opens the next block
     }
     if (begin_ >= end_) {
-      if (!refill())
-        return false;
+      if (!refill()) return false;
       continue;
     }
     // A line that runs over the block's end, or one too long.
-    if (!next_across_blocks(line))
-      return false;
-    if (filter.matters(line))
-      return true;
+    if (!next_across_blocks(line)) return false;
+    if (filter.matters(line)) return true;
     ++passed_over;
   }
 }
 
 bool LineSplitter::next_across_blocks(std::string_view &line) {
   long_line_.clear();
-  bool pending = false; // long_line_ holds the start of the line
+  bool pending = false;  // long_line_ holds the start of the line
   for (;;) {
     if (begin_ >= end_) {
       if (!refill()) {
-        if (!pending)
-          return false;
+        if (!pending) return false;
         line = long_line_;
         return true;
       }
-      continue; // the new block may hold nothing but the LF of a split CR LF
+      continue;  // the new block may hold nothing but the LF of a split CR LF
     }
     const std::size_t line_end = find_line_end();
     if (long_line_.size() + (line_end - begin_) > max_line_bytes_)
-      throw LineTooLong("line longer than " + std::to_string(max_line_bytes_) +
-                        " bytes");
+      throw LineTooLong("line longer than " + std::to_string(max_line_bytes_) + " bytes");
     if (line_end == end_) {
       long_line_.append(block_.data() + begin_, end_ - begin_);
       pending = true;
@@ -164,4 +141,4 @@ bool LineSplitter::next_across_blocks(std::string_view &line) {
   }
 }
 
-} // namespace korvan
+}  // namespace korvan

@@ -22,15 +22,14 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{16} << 20;
 
 // Thrown by LineSplitter::next when a line runs past its limit.
 class LineTooLong : public std::length_error {
-public:
+ public:
   using std::length_error::length_error;
 };
 
 class LineSplitter {
-public:
+ public:
   // Fills the buffer with up to `capacity` bytes; gives 0 at the end.
-  using ReadBlock =
-      std::function<std::size_t(char *buffer, std::size_t capacity)>;
+  using ReadBlock = std::function<std::size_t(char *buffer, std::size_t capacity)>;
 
   // 64 KiB blocks stay in the core's cache from the copy out of the kernel
   // to the scan of their lines.
@@ -44,10 +43,9 @@ public:
   bool next(std::string_view &line, ByteSet &bytes);
   // The next line that matters to `filter`; the lines passed over on the
   // way are added to `passed_over` as they go.
-  bool next(std::string_view &line, const LineFilter &filter,
-            long long &passed_over);
+  bool next(std::string_view &line, const LineFilter &filter, long long &passed_over);
 
-private:
+ private:
   bool refill();
   std::size_t find_line_end() const;
   std::string_view take_line(std::size_t line_end);
@@ -56,11 +54,11 @@ private:
   ReadBlock read_block_;
   std::vector<char> block_;
   std::size_t max_line_bytes_;
-  std::size_t begin_ = 0;        // first unconsumed byte of the block
-  std::size_t end_ = 0;          // bytes in the block
-  bool skip_leading_lf_ = false; // the previous block ended in a CR
+  std::size_t begin_ = 0;         // first unconsumed byte of the block
+  std::size_t end_ = 0;           // bytes in the block
+  bool skip_leading_lf_ = false;  // the previous block ended in a CR
   bool at_end_ = false;
-  std::string long_line_; // a line that runs over block boundaries
+  std::string long_line_;  // a line that runs over block boundaries
 };
 
-} // namespace korvan
+}  // namespace korvan

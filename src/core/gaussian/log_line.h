@@ -18,8 +18,7 @@ namespace byte_mask_detail {
 // them: "%" 0.05 %, "z" 1 %, "T" 5 %, "e" 28 %, "-" 53 %, "." 85 %). Blanks
 // and the line feed are in nearly every line and get none; bytes of other
 // texts get none either, which only makes the mask less selective.
-inline constexpr std::string_view TRACKED =
-    "%#zqkLBZGbTPFNyfM:hvISpEdmgAcuC=lsornitaeD-.";
+inline constexpr std::string_view TRACKED = "%#zqkLBZGbTPFNyfM:hvISpEdmgAcuC=lsornitaeD-.";
 
 // Two marks of a whole line come first, as they are rarer than any byte.
 // Bit 0, DASH_WORD: one of the line's eight-byte words, counted from its
@@ -38,10 +37,8 @@ constexpr std::array<std::uint64_t, 256> make_bits() {
   std::array<std::uint64_t, 256> bits{};
   for (std::size_t i = 0; i < TRACKED.size(); ++i)
     bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << (i + 2);
-  for (char digit = '0'; digit <= '9'; ++digit)
-    bits[static_cast<unsigned char>(digit)] = std::uint64_t{1} << DIGIT_BIT;
-  for (std::size_t byte = 0x80; byte < 256; ++byte)
-    bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
+  for (char digit = '0'; digit <= '9'; ++digit) bits[static_cast<unsigned char>(digit)] = std::uint64_t{1} << DIGIT_BIT;
+  for (std::size_t byte = 0x80; byte < 256; ++byte) bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
   return bits;
 }
 
@@ -60,12 +57,12 @@ inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
 inline constexpr std::uint64_t DASH_WORD = std::uint64_t{1} << DASH_WORD_BIT;
 inline constexpr std::uint64_t EIGHT_DASHES = 0x2D2D2D2D2D2D2D2DULL;
 
-} // namespace byte_mask_detail
+}  // namespace byte_mask_detail
 
 // A set of tracked bytes. Holding a text implies holding every tracked byte
 // of it, so a line whose mask does not cover a needle's cannot contain it.
 class ByteSet {
-public:
+ public:
   constexpr ByteSet() = default;
   // The bytes that every line containing `text` holds.
   constexpr explicit ByteSet(std::string_view text) {
@@ -73,14 +70,11 @@ public:
     for (char c : text) {
       bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
       dashes = c == '-' ? dashes + 1 : 0;
-      if (dashes >= byte_mask_detail::DASH_WORD_RUN)
-        bits_ |= byte_mask_detail::DASH_WORD;
+      if (dashes >= byte_mask_detail::DASH_WORD_RUN) bits_ |= byte_mask_detail::DASH_WORD;
     }
   }
   // A line that holds no digit.
-  static constexpr ByteSet no_digit() {
-    return of_bits(std::uint64_t{1} << byte_mask_detail::NO_DIGIT_BIT);
-  }
+  static constexpr ByteSet no_digit() { return of_bits(std::uint64_t{1} << byte_mask_detail::NO_DIGIT_BIT); }
   static constexpr ByteSet of_bits(std::uint64_t bits) {
     ByteSet set;
     set.bits_ = bits;
@@ -88,26 +82,16 @@ public:
   }
   constexpr std::uint64_t bits() const { return bits_; }
 
-  constexpr bool covers(const ByteSet &other) const {
-    return (bits_ & other.bits_) == other.bits_;
-  }
-  constexpr bool intersects(const ByteSet &other) const {
-    return (bits_ & other.bits_) != 0;
-  }
+  constexpr bool covers(const ByteSet &other) const { return (bits_ & other.bits_) == other.bits_; }
+  constexpr bool intersects(const ByteSet &other) const { return (bits_ & other.bits_) != 0; }
   constexpr bool empty() const { return bits_ == 0; }
   // The rarest member alone.
   constexpr ByteSet rarest() const { return of_bits(bits_ & (~bits_ + 1)); }
-  constexpr bool has_non_ascii() const {
-    return (bits_ >> byte_mask_detail::NON_ASCII_BIT) & 1;
-  }
-  constexpr ByteSet operator|(const ByteSet &other) const {
-    return of_bits(bits_ | other.bits_);
-  }
-  constexpr ByteSet operator&(const ByteSet &other) const {
-    return of_bits(bits_ & other.bits_);
-  }
+  constexpr bool has_non_ascii() const { return (bits_ >> byte_mask_detail::NON_ASCII_BIT) & 1; }
+  constexpr ByteSet operator|(const ByteSet &other) const { return of_bits(bits_ | other.bits_); }
+  constexpr ByteSet operator&(const ByteSet &other) const { return of_bits(bits_ & other.bits_); }
 
-private:
+ private:
   std::uint64_t bits_ = 0;
 };
 
@@ -115,8 +99,7 @@ private:
 // (a mark, a digit, several bytes).
 constexpr char tracked_byte(ByteSet one) {
   for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i)
-    if (one.bits() == std::uint64_t{1} << (i + 2))
-      return byte_mask_detail::TRACKED[i];
+    if (one.bits() == std::uint64_t{1} << (i + 2)) return byte_mask_detail::TRACKED[i];
   return 0;
 }
 
@@ -124,31 +107,25 @@ constexpr char tracked_byte(ByteSet one) {
 // rarest byte (the anchor), so that a line full of blanks and digits is
 // passed over with a few memchr calls.
 struct Needle {
-  constexpr explicit Needle(std::string_view needle)
-      : text(needle), bytes(needle), anchor(rarest_position(needle)) {}
+  constexpr explicit Needle(std::string_view needle) : text(needle), bytes(needle), anchor(rarest_position(needle)) {}
 
   // True when `haystack` contains the text.
   bool found_in(std::string_view haystack) const {
-    if (text.empty())
-      return true;
-    if (haystack.size() < text.size())
-      return false;
+    if (text.empty()) return true;
+    if (haystack.size() < text.size()) return false;
     const char anchor_byte = text[anchor];
     const char *data = haystack.data();
     // The anchor of a match lies in [anchor, anchor + size - text.size()].
     const char *from = data + anchor;
     const char *last = data + anchor + (haystack.size() - text.size());
     while (from <= last) {
-      const void *hit = std::memchr(from, anchor_byte,
-                                    static_cast<std::size_t>(last - from) + 1);
-      if (!hit)
-        return false;
+      const void *hit = std::memchr(from, anchor_byte, static_cast<std::size_t>(last - from) + 1);
+      if (!hit) return false;
       const char *at = static_cast<const char *>(hit);
       const char *start = at - anchor;
       // Most hits fail at the byte after the anchor (a minus sign before a
       // digit).
-      if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) &&
-          std::memcmp(start, text.data(), text.size()) == 0)
+      if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) && std::memcmp(start, text.data(), text.size()) == 0)
         return true;
       from = at + 1;
     }
@@ -157,31 +134,24 @@ struct Needle {
 
   std::string_view text;
   ByteSet bytes;
-  std::size_t anchor; // position in `text` of the byte the search looks for
+  std::size_t anchor;  // position in `text` of the byte the search looks for
 
-private:
+ private:
   // How common a byte is in Gaussian output, roughly: blanks and numbers
   // everywhere, lower-case text often, capitals and signs seldom.
   static constexpr int commonness(char c) {
-    if (c == ' ')
-      return 6;
-    if (c >= '0' && c <= '9')
-      return 5;
-    if (c == '.' || c == '-')
-      return 4;
-    if (std::string_view("etaoinsr").find(c) != std::string_view::npos)
-      return 3;
-    if (c >= 'a' && c <= 'z')
-      return 2;
-    if (c >= 'A' && c <= 'Z')
-      return 1;
+    if (c == ' ') return 6;
+    if (c >= '0' && c <= '9') return 5;
+    if (c == '.' || c == '-') return 4;
+    if (std::string_view("etaoinsr").find(c) != std::string_view::npos) return 3;
+    if (c >= 'a' && c <= 'z') return 2;
+    if (c >= 'A' && c <= 'Z') return 1;
     return 0;
   }
   static constexpr std::size_t rarest_position(std::string_view text) {
     std::size_t best = 0;
     for (std::size_t i = 1; i < text.size(); ++i)
-      if (commonness(text[i]) < commonness(text[best]))
-        best = i;
+      if (commonness(text[i]) < commonness(text[best])) best = i;
     return best;
   }
 };
@@ -192,20 +162,18 @@ ByteSet line_bytes(std::string_view text);
 ByteSet line_bytes(std::uint64_t gathered);
 
 class LogLine {
-public:
+ public:
   explicit LogLine(std::string_view text) : LogLine(text, line_bytes(text)) {}
   LogLine(std::string_view text, ByteSet bytes) : text_(text), bytes_(bytes) {}
 
   std::string_view text() const { return text_; }
   const ByteSet &bytes() const { return bytes_; }
-  bool contains(const Needle &needle) const {
-    return bytes_.covers(needle.bytes) && needle.found_in(text_);
-  }
+  bool contains(const Needle &needle) const { return bytes_.covers(needle.bytes) && needle.found_in(text_); }
   bool has_non_ascii() const { return bytes_.has_non_ascii(); }
 
-private:
+ private:
   std::string_view text_;
   ByteSet bytes_;
 };
 
-} // namespace korvan
+}  // namespace korvan

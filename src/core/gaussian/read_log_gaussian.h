@@ -19,7 +19,7 @@ namespace korvan {
 class LineSplitter;
 
 class read_log_gaussian {
-public:
+ public:
   // Reads and parses the whole file before returning.
   explicit read_log_gaussian(std::string filename);
 
@@ -31,7 +31,7 @@ public:
   const std::string &file_name() const { return filename; }
   long long lines_read() const { return linea; }
 
-private:
+ private:
   struct FromText {};
   read_log_gaussian(FromText, std::string name, std::string_view text);
 
@@ -66,9 +66,9 @@ private:
     bool operator==(const FilterKey &) const = default;
   };
   static constexpr std::size_t MAX_FILTERS = 32;
-  std::deque<std::pair<FilterKey, LineFilter>> filters_; // stable addresses
+  std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
   const LineFilter *filter_ = nullptr;
   bool filter_stale_ = true;
 };
 
-} // namespace korvan
+}  // namespace korvan

@@ -12,126 +12,54 @@
 #include <string>
 #include <vector>
 
-#include "cli/structure_json.h"
 #include "core/gaussian/line_filter.h"
-#include "core/gaussian/read_log_gaussian.h"
 #include "support/file_bytes.h"
+#include "support/reader/reference_scan.h"
+#include "support/reader/structure_digest.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::digest_of_text;
 using testing_support::read_bytes;
+using testing_support::reference_digest;
 
-// Lines with their LF, every CR LF or lone CR made a LF.
-std::vector<std::string> plain_lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') {
-      line += c;
-      continue;
-    }
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-      ++i;
-    lines.push_back(line + '\n');
-    line.clear();
-  }
-  if (!line.empty())
-    lines.push_back(line);
-  return lines;
-}
-
-// The scan without any prefilter.
-std::string offered_every_line(const std::string &text) {
-  std::vector<std::shared_ptr<Estructura>> jobs;
-  bool link1_seen = false;
-  long long number = 0;
-  for (const std::string &text_line : plain_lines(text)) {
-    ++number;
-    const LogLine line(text_line);
-    if (text_line.find("Initial command:") != std::string::npos) {
-      jobs.push_back(std::make_shared<Estructura>());
-      link1_seen = false;
-    }
-    if (text_line.find("Entering Link 1 =") != std::string::npos) {
-      if (jobs.empty() || link1_seen)
-        jobs.push_back(std::make_shared<Estructura>());
-      link1_seen = true;
-    }
-    if (jobs.empty())
-      continue;
-    Estructura &current = *jobs.back();
-    for (AtributoGeneric *atributo : current.Atributos) {
-      if (atributo->active() && atributo->revision_condition(line, current)) {
-        atributo->Definir(line);
-        atributo->set_line_num(number);
-      }
-    }
-  }
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const auto &job : jobs) {
-    nlohmann::ordered_json fields = structure_json(*job);
-    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
-    fields["listaOrbitales.Orbital_Lineactual"] =
-        job->listaOrbitales.Orbital_Lineactual;
-    all.push_back(fields);
-  }
-  return all.dump();
-}
-
-std::string read_by_the_scanner(const std::string &text) {
-  read_log_gaussian reader = read_log_gaussian::from_text("mix.log", text);
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const auto &job : reader.Estructuras) {
-    nlohmann::ordered_json fields = structure_json(*job);
-    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
-    fields["listaOrbitales.Orbital_Lineactual"] =
-        job->listaOrbitales.Orbital_Lineactual;
-    all.push_back(fields);
-  }
-  return all.dump();
-}
+// The reader as it runs, against the plain scan that offers every line to
+// every active attribute (tests/support/reader/reference_scan.h).
+std::string read_by_the_scanner(const std::string& text) { return digest_of_text("fuzz.log", text); }
+std::string offered_every_line(const std::string& text) { return reference_digest(text); }
 
 // Each case runs on the vector path of the line filter, where this machine
 // has one, and on the portable path.
 class ScannerPrefilter : public testing::TestWithParam<bool> {
-protected:
+ protected:
   void SetUp() override {
-    if (GetParam() && !LineFilter::vector_path_available())
-      GTEST_SKIP() << "no vector path on this processor";
+    if (GetParam() && !LineFilter::vector_path_available()) GTEST_SKIP() << "no vector path on this processor";
     LineFilter::use_vector_path(GetParam());
   }
   void TearDown() override { LineFilter::use_vector_path(true); }
 };
 
-INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter,
-                         testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool> &info) {
-                           return info.param ? "Vector" : "Portable";
-                         });
+INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Vector" : "Portable"; });
 
 TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
   if (!fs::is_directory(corpus))
-    GTEST_SKIP() << "the corpus of real Gaussian outputs is not at "
-                 << corpus.string() << " (set KORVAN_CORPUS_DIR)";
+    GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
   int compared = 0;
-  for (const fs::directory_entry &entry :
-       fs::recursive_directory_iterator(corpus)) {
-    if (!entry.is_regular_file())
-      continue;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
+    if (!entry.is_regular_file()) continue;
     const std::string text = read_bytes(entry.path());
-    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text))
-        << entry.path();
+    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text)) << entry.path();
     ++compared;
   }
   EXPECT_GT(compared, 0);
 }
 
-const std::vector<std::string> &mix_pieces() {
+const std::vector<std::string>& mix_pieces() {
   static const std::vector<std::string> pieces = {
       " Initial command:",
       " Entering Link 1 = l1.exe PID= 7.",
@@ -182,16 +110,15 @@ const std::vector<std::string> &mix_pieces() {
 }
 
 TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
-  const std::vector<std::string> &pieces = mix_pieces();
+  const std::vector<std::string>& pieces = mix_pieces();
   std::mt19937 random(42);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(1, 120);
-  const char *line_ends[] = {"\n", "\r\n", "\r"};
+  const char* line_ends[] = {"\n", "\r\n", "\r"};
   std::uniform_int_distribution<int> line_end(0, 2);
   for (int file = 0; file < 400; ++file) {
     std::string text;
-    for (int i = length(random); i > 0; --i)
-      text += pieces[pick(random)] + line_ends[line_end(random)];
+    for (int i = length(random); i > 0; --i) text += pieces[pick(random)] + line_ends[line_end(random)];
     const std::string expected = offered_every_line(text);
     const std::string actual = read_by_the_scanner(text);
     if (actual != expected) {
@@ -204,25 +131,23 @@ TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
 // Mixes of a few MB: lines and CR LF pairs cut by the reader's block ends,
 // long runs of lines that no attribute takes between the ones they take.
 TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnLargeMixes) {
-  const std::vector<std::string> &pieces = mix_pieces();
+  const std::vector<std::string>& pieces = mix_pieces();
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> numbers(0, 400);
-  const char *line_ends[] = {"\n", "\r\n", "\r"};
+  const char* line_ends[] = {"\n", "\r\n", "\r"};
   std::uniform_int_distribution<int> line_end(0, 2);
   for (int file = 0; file < 3; ++file) {
     std::string text;
     while (text.size() < (std::size_t{1} << 20) * (file + 1)) {
-      const char *end = line_ends[line_end(random)];
+      const char* end = line_ends[line_end(random)];
       for (int i = numbers(random); i > 0; --i)
-        text += "    1   6   0   0.000000   -1.208000    0.000000" +
-                std::string(end);
+        text += "    1   6   0   0.000000   -1.208000    0.000000" + std::string(end);
       text += pieces[pick(random)] + end;
     }
-    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text))
-        << "file " << file;
+    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text)) << "file " << file;
   }
 }
 
-} // namespace
-} // namespace korvan
+}  // namespace
+}  // namespace korvan
