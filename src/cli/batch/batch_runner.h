@@ -17,7 +17,7 @@ struct BatchOptions {
   std::optional<std::filesystem::path> csv;    // the summary as CSV
   std::optional<std::filesystem::path> json;   // the summary as JSON
   unsigned threads = 0;                        // file readers; 0: one per core
-  bool stderr_is_terminal = false;             // allows the progress line
+  bool stderr_is_terminal = false;             // a terminal of its own: allows the progress line
   FileReader reader = gaussian_file_reader();
 };
 
