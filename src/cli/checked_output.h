@@ -14,22 +14,22 @@
 namespace korvan {
 
 class CheckedOutput : public std::streambuf {
-public:
+ public:
   explicit CheckedOutput(int file_descriptor);
-  CheckedOutput(const CheckedOutput &) = delete;
-  CheckedOutput &operator=(const CheckedOutput &) = delete;
+  CheckedOutput(const CheckedOutput&) = delete;
+  CheckedOutput& operator=(const CheckedOutput&) = delete;
 
   // Writes what is buffered; the system's description of the first failed
   // write, or none when everything reached the file.
   std::optional<std::string> finish();
 
-protected:
+ protected:
   int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char *text, std::streamsize count) override;
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
-private:
-  bool write_out(const char *bytes, std::size_t count);
+ private:
+  bool write_out(const char* bytes, std::size_t count);
   bool drain();
 
   int file_descriptor_;
@@ -37,4 +37,4 @@ private:
   int error_ = 0;
 };
 
-} // namespace korvan
+}  // namespace korvan

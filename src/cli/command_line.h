@@ -7,7 +7,6 @@
 namespace korvan {
 
 // Parses the arguments and runs the subcommand; gives the exit code.
-int run_command_line(int argc, const char *const *argv, std::ostream &out,
-                     std::ostream &err);
+int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-} // namespace korvan
+}  // namespace korvan

@@ -23,7 +23,6 @@ std::optional<JobNumber> read_job_number(std::string_view text);
 
 // The 0-based index of the job in a file of `count` jobs, when the number
 // lies from 1 to `count`.
-std::optional<std::size_t> job_index(const JobNumber &number,
-                                     std::size_t count);
+std::optional<std::size_t> job_index(const JobNumber& number, std::size_t count);
 
-} // namespace korvan
+}  // namespace korvan

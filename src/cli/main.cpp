@@ -12,7 +12,7 @@ constexpr int STDOUT_DESCRIPTOR = 1;
 constexpr int STDOUT_DESCRIPTOR = STDOUT_FILENO;
 #endif
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
 #ifdef SIGXFSZ
   // Past a file-size limit a write fails with "File too large" and is
   // reported, instead of the signal ending the program without a word.
@@ -23,14 +23,13 @@ int main(int argc, char **argv) {
   int code = 0;
   try {
     code = korvan::run_command_line(argc, argv, out, std::cerr);
-  } catch (const std::bad_alloc &) {
+  } catch (const std::bad_alloc&) {
     std::cerr << "korvan-cli: out of memory\n";
     code = 1;
   }
   if (const auto failure = stdout_buffer.finish()) {
     std::cerr << "korvan-cli: cannot write output: " << *failure << '\n';
-    if (code == 0)
-      code = 1;
+    if (code == 0) code = 1;
   }
   return code;
 }

@@ -8,25 +8,21 @@ namespace korvan {
 
 CLI::Validator job_number_check() {
   return CLI::Validator(
-      [](std::string &text) -> std::string {
+      [](std::string& text) -> std::string {
         const std::optional<JobNumber> number = read_job_number(text);
-        if (!number)
-          return "\"" + text + "\" is not a job number";
+        if (!number) return "\"" + text + "\" is not a job number";
         text = number->digits;
         return {};
       },
       "N");
 }
 
-CLI::Validator whole_number_check(unsigned long long low,
-                                  unsigned long long high) {
+CLI::Validator whole_number_check(unsigned long long low, unsigned long long high) {
   return CLI::Validator(
-      [low, high](std::string &text) -> std::string {
+      [low, high](std::string& text) -> std::string {
         const std::optional<JobNumber> number = read_job_number(text);
-        const std::string range = "a whole number from " + std::to_string(low) +
-                                  " to " + std::to_string(high);
-        if (!number || number->digits.size() > 19 ||
-            std::stoull(number->digits) < low ||
+        const std::string range = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+        if (!number || number->digits.size() > 19 || std::stoull(number->digits) < low ||
             std::stoull(number->digits) > high)
           return "\"" + text + "\" is not " + range;
         text = number->digits;
@@ -35,4 +31,4 @@ CLI::Validator whole_number_check(unsigned long long low,
       "N");
 }
 
-} // namespace korvan
+}  // namespace korvan

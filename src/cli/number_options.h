@@ -13,7 +13,6 @@ namespace korvan {
 CLI::Validator job_number_check();
 
 // A whole number from `low` to `high`.
-CLI::Validator whole_number_check(unsigned long long low,
-                                  unsigned long long high);
+CLI::Validator whole_number_check(unsigned long long low, unsigned long long high);
 
-} // namespace korvan
+}  // namespace korvan

@@ -20,12 +20,10 @@ struct NamedPath {
 
 // Whether the two paths name one file: the same device and inode when both
 // exist, else the same path once made absolute and its links resolved.
-bool same_file(const std::filesystem::path &first,
-               const std::filesystem::path &second);
+bool same_file(const std::filesystem::path& first, const std::filesystem::path& second);
 
 // The usage error for the first output that names the same file as an input
 // or as an earlier output; none when every output has a file of its own.
-std::optional<std::string> output_clash(const std::vector<NamedPath> &outputs,
-                                        const std::vector<NamedPath> &inputs);
+std::optional<std::string> output_clash(const std::vector<NamedPath>& outputs, const std::vector<NamedPath>& inputs);
 
-} // namespace korvan
+}  // namespace korvan

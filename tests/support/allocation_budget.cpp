@@ -21,14 +21,12 @@ std::atomic<long long> bytes_left{0};
 std::atomic<bool> any_refused{false};
 
 bool covered() {
-  if (!armed.load(std::memory_order_acquire))
-    return false;
-  const bool here = std::this_thread::get_id() ==
-                    budget_thread.load(std::memory_order_acquire);
+  if (!armed.load(std::memory_order_acquire)) return false;
+  const bool here = std::this_thread::get_id() == budget_thread.load(std::memory_order_acquire);
   return covers_other_threads.load(std::memory_order_acquire) ? !here : here;
 }
 
-void *allocate(std::size_t size) {
+void* allocate(std::size_t size) {
   bool counted = covered();
   if (counted) {
     const auto wanted = static_cast<long long>(size);
@@ -38,28 +36,23 @@ void *allocate(std::size_t size) {
       throw std::bad_alloc();
     }
   }
-  auto *header = static_cast<Header *>(std::malloc(sizeof(Header) + size));
+  auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + size));
   if (header == nullptr) {
-    if (counted)
-      bytes_left.fetch_add(static_cast<long long>(size),
-                           std::memory_order_acq_rel);
+    if (counted) bytes_left.fetch_add(static_cast<long long>(size), std::memory_order_acq_rel);
     throw std::bad_alloc();
   }
   *header = Header{size, counted};
   return header + 1;
 }
 
-void release(void *block) noexcept {
-  if (block == nullptr)
-    return;
-  Header *header = static_cast<Header *>(block) - 1;
-  if (header->counted)
-    bytes_left.fetch_add(static_cast<long long>(header->size),
-                         std::memory_order_acq_rel);
+void release(void* block) noexcept {
+  if (block == nullptr) return;
+  Header* header = static_cast<Header*>(block) - 1;
+  if (header->counted) bytes_left.fetch_add(static_cast<long long>(header->size), std::memory_order_acq_rel);
   std::free(header);
 }
 
-} // namespace
+}  // namespace
 
 AllocationBudget::AllocationBudget(std::size_t bytes, Covers covers) {
   bytes_left.store(static_cast<long long>(bytes));
@@ -69,47 +62,25 @@ AllocationBudget::AllocationBudget(std::size_t bytes, Covers covers) {
   armed.store(true, std::memory_order_release);
 }
 
-AllocationBudget::~AllocationBudget() {
-  armed.store(false, std::memory_order_release);
-}
+AllocationBudget::~AllocationBudget() { armed.store(false, std::memory_order_release); }
 
-bool AllocationBudget::refused() {
-  return any_refused.load(std::memory_order_acquire);
-}
+bool AllocationBudget::refused() { return any_refused.load(std::memory_order_acquire); }
 
-} // namespace korvan::testing_support
+}  // namespace korvan::testing_support
 
-void *operator new(std::size_t size) {
-  return korvan::testing_support::allocate(size);
-}
-void *operator new[](std::size_t size) {
-  return korvan::testing_support::allocate(size);
-}
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+void* operator new(std::size_t size) { return korvan::testing_support::allocate(size); }
+void* operator new[](std::size_t size) { return korvan::testing_support::allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   try {
     return korvan::testing_support::allocate(size);
   } catch (...) {
     return nullptr;
   }
 }
-void *operator new[](std::size_t size, const std::nothrow_t &tag) noexcept {
-  return operator new(size, tag);
-}
-void operator delete(void *block) noexcept {
-  korvan::testing_support::release(block);
-}
-void operator delete[](void *block) noexcept {
-  korvan::testing_support::release(block);
-}
-void operator delete(void *block, std::size_t) noexcept {
-  korvan::testing_support::release(block);
-}
-void operator delete[](void *block, std::size_t) noexcept {
-  korvan::testing_support::release(block);
-}
-void operator delete(void *block, const std::nothrow_t &) noexcept {
-  korvan::testing_support::release(block);
-}
-void operator delete[](void *block, const std::nothrow_t &) noexcept {
-  korvan::testing_support::release(block);
-}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block) noexcept { korvan::testing_support::release(block); }
+void operator delete[](void* block) noexcept { korvan::testing_support::release(block); }
+void operator delete(void* block, std::size_t) noexcept { korvan::testing_support::release(block); }
+void operator delete[](void* block, std::size_t) noexcept { korvan::testing_support::release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { korvan::testing_support::release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { korvan::testing_support::release(block); }

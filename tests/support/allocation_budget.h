@@ -10,16 +10,16 @@
 namespace korvan::testing_support {
 
 class AllocationBudget {
-public:
+ public:
   enum class Covers { this_thread, other_threads };
 
   AllocationBudget(std::size_t bytes, Covers covers);
   ~AllocationBudget();
-  AllocationBudget(const AllocationBudget &) = delete;
-  AllocationBudget &operator=(const AllocationBudget &) = delete;
+  AllocationBudget(const AllocationBudget&) = delete;
+  AllocationBudget& operator=(const AllocationBudget&) = delete;
 
   // Whether an allocation was refused since the budget began.
   static bool refused();
 };
 
-} // namespace korvan::testing_support
+}  // namespace korvan::testing_support

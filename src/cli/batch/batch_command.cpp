@@ -21,48 +21,32 @@ bool progress_line_wanted() {
 #ifdef _WIN32
   return _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0;
 #else
-  if (isatty(STDERR_FILENO) == 0)
-    return false;
-  if (isatty(STDOUT_FILENO) == 0)
-    return true;
+  if (isatty(STDERR_FILENO) == 0) return false;
+  if (isatty(STDOUT_FILENO) == 0) return true;
   struct stat out {};
   struct stat err {};
-  if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0)
-    return false;
+  if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
   return out.st_rdev != err.st_rdev;
 #endif
 }
 
-} // namespace
+}  // namespace
 
-CLI::App *add_batch_command(CLI::App &app, BatchOptions &options) {
-  CLI::App *batch =
-      app.add_subcommand("batch", "Run every pathway of a CSV table");
-  batch->add_option("TABLE", options.table, "CSV table, one pathway per row")
-      ->required()
-      ->type_name("FILE");
-  batch
-      ->add_option("--save", options.save,
-                   "Write the results file of the rows that ran")
-      ->type_name("FILE");
-  batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")
-      ->type_name("FILE");
-  batch
-      ->add_option("--json", options.json,
-                   "Write a summary of every row as JSON")
-      ->type_name("FILE");
-  batch
-      ->add_option("--jobs", options.threads,
-                   "Files read at once (default: one per core)")
+CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
+  CLI::App* batch = app.add_subcommand("batch", "Run every pathway of a CSV table");
+  batch->add_option("TABLE", options.table, "CSV table, one pathway per row")->required()->type_name("FILE");
+  batch->add_option("--save", options.save, "Write the results file of the rows that ran")->type_name("FILE");
+  batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
+  batch->add_option("--json", options.json, "Write a summary of every row as JSON")->type_name("FILE");
+  batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
       ->type_name("N")
       ->check(whole_number_check(1, 1024));
   return batch;
 }
 
-int run_batch_command(BatchOptions options, std::ostream &out,
-                      std::ostream &err) {
+int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err) {
   options.stderr_is_terminal = progress_line_wanted();
   return run_batch(options, out, err);
 }
 
-} // namespace korvan
+}  // namespace korvan

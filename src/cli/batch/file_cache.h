@@ -1,5 +1,5 @@
 #pragma once
-// The Gaussian files of a batch, each read once, in parallel. Files are read
+// The output files of a batch, each read once, in parallel. Files are read
 // in the order given (the order of first use in the table) so that rows can be
 // computed while later files are still being read.
 
@@ -28,32 +28,29 @@ struct FileReading {
 
 // Reads one file into its jobs; throws on a failed read. Tests swap it to
 // count or fake reads.
-using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(
-    const std::string &path)>;
+using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(const std::string& path)>;
 
-// read_log_gaussian.
-FileReader gaussian_file_reader();
+// read_output: each file read by the reader of the program that wrote it.
+FileReader output_file_reader();
 
 class FileCache {
-public:
+ public:
   // Starts reading `paths` (distinct) on `threads` worker threads (at least
   // one, at most one per file; fewer when the system refuses more, and none
   // at all means get() and wait_for() read on the caller's thread). `reader`
   // is called from the workers.
-  FileCache(std::vector<std::string> paths, unsigned threads,
-            FileReader reader);
+  FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader);
   // Stops taking new files and waits for the reads under way.
   ~FileCache();
-  FileCache(const FileCache &) = delete;
-  FileCache &operator=(const FileCache &) = delete;
+  FileCache(const FileCache&) = delete;
+  FileCache& operator=(const FileCache&) = delete;
 
   // The reading of `path`, waiting for it; `path` must be one of the paths.
-  const FileReading &get(const std::string &path) const;
+  const FileReading& get(const std::string& path) const;
   // Whether `path` is read, waiting at most `timeout` for it.
-  bool wait_for(const std::string &path,
-                std::chrono::milliseconds timeout) const;
+  bool wait_for(const std::string& path, std::chrono::milliseconds timeout) const;
 
-private:
+ private:
   // Reads the next file not taken yet; false when none is left.
   bool read_next() const;
   void work(std::stop_token stop);
@@ -67,7 +64,7 @@ private:
   mutable std::vector<std::promise<FileReading>> promises_;
   std::vector<std::shared_future<FileReading>> results_;
   mutable std::atomic<std::size_t> next_{0};
-  std::vector<std::jthread> workers_; // last: joined before the rest goes
+  std::vector<std::jthread> workers_;  // last: joined before the rest goes
 };
 
-} // namespace korvan
+}  // namespace korvan

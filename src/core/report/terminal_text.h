@@ -21,4 +21,4 @@ std::string valid_utf8_text(std::string_view text);
 // U+009F) except TAB, LF and CR replaced by U+FFFD too.
 std::string terminal_text(std::string_view text);
 
-} // namespace korvan
+}  // namespace korvan
