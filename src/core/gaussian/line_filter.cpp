@@ -42,7 +42,7 @@ struct Masks {
 namespace portable_path {
 
 template <bool NoDigitTerm, bool DashRuns>
-Masks classify(const LineFilter::Classes &classes, const unsigned char *data, std::size_t count) {
+Masks classify(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count) {
   using C = LineFilter::Classes;
   Masks masks;
   for (std::size_t i = 0; i < count; ++i) {
@@ -70,8 +70,8 @@ Masks classify(const LineFilter::Classes &classes, const unsigned char *data, st
 #endif
 namespace vector_path {
 
-inline __m256i table(const std::array<std::uint8_t, 16> &bytes) {
-  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes.data())));
+inline __m256i table(const std::array<std::uint8_t, 16>& bytes) {
+  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())));
 }
 
 inline std::uint32_t mask(__m256i lanes) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(lanes)); }
@@ -79,11 +79,11 @@ inline std::uint32_t mask(__m256i lanes) { return static_cast<std::uint32_t>(_mm
 // Whole chunks of 32 bytes by two nibble look-ups each; a shorter rest of
 // a block goes the portable way.
 template <bool NoDigitTerm, bool DashRuns>
-inline Masks classify(const LineFilter::Classes &classes, const unsigned char *data, std::size_t count) {
+inline Masks classify(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count) {
   if (count < 32) return portable_path::classify<NoDigitTerm, DashRuns>(classes, data, count);
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data));
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data));
   const __m256i low = _mm256_and_si256(bytes, nibble);
   const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
   const __m256i found =
@@ -118,7 +118,7 @@ LineFilter::LineFilter() : LineFilter({}, {}, false, false) { every_line_ = true
 
 LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs)
     : every_line_(false), no_digit_term_(no_digit_alone || !no_digit_with.empty()), dash_runs_(dash_runs) {
-  Classes &c = classes_;
+  Classes& c = classes_;
   c.no_digit_alone = no_digit_alone;
   for (unsigned high = 0; high < 16; ++high) c.high[high] = high_bucket(high);
   for (unsigned low = 0; low < 16; ++low) c.low[low] = 0x02;  // 0x10-0x1F, 0x80-0xFF
@@ -147,9 +147,9 @@ void LineFilter::use_vector_path(bool on) { vector_path_on = on && detect_vector
 
 bool LineFilter::vector_path_available() { return detect_vector_path(); }
 
-LineFilter::Scan LineFilter::next_line(const char *text, std::size_t from, std::size_t size,
+LineFilter::Scan LineFilter::next_line(const char* text, std::size_t from, std::size_t size,
                                        std::size_t max_line) const {
-  const auto *data = reinterpret_cast<const unsigned char *>(text);
+  const auto* data = reinterpret_cast<const unsigned char*>(text);
 #define KORVAN_SCAN(path)                                                                                    \
   if (every_line_) return path::scan_lines<true, false, false>(classes_, false, data, from, size, max_line); \
   if (no_digit_term_)                                                                                        \

@@ -47,7 +47,7 @@ class LineFilter {
     bool cr_at_end = false;  // the last line passed over ended in the last byte, a CR
     long long passed_over = 0;
   };
-  Scan next_line(const char *data, std::size_t from, std::size_t size, std::size_t max_line) const;
+  Scan next_line(const char* data, std::size_t from, std::size_t size, std::size_t max_line) const;
 
   // Whether a whole line (its line ends ignored) matters.
   bool matters(std::string_view line) const;

@@ -24,17 +24,17 @@ bool LineSplitter::refill() {
 
 // The first CR or LF at or after begin_, or end_.
 std::size_t LineSplitter::find_line_end() const {
-  const char *base = block_.data();
-  const void *lf = std::memchr(base + begin_, '\n', end_ - begin_);
-  const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - base) : end_;
-  const void *cr = std::memchr(base + begin_, '\r', limit - begin_);
-  return cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - base) : limit;
+  const char* base = block_.data();
+  const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
+  const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+  const void* cr = std::memchr(base + begin_, '\r', limit - begin_);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : limit;
 }
 
 // The line from begin_ to its end at `line_end` (a CR or LF inside the
 // block), with a LF in place of a CR; begin_ moves past the line end.
 std::string_view LineSplitter::take_line(std::size_t line_end) {
-  char *base = block_.data();
+  char* base = block_.data();
   const std::size_t start = begin_;
   begin_ = line_end + 1;
   if (base[line_end] == '\r') {
@@ -47,18 +47,18 @@ std::string_view LineSplitter::take_line(std::size_t line_end) {
   return std::string_view(base + start, line_end + 1 - start);
 }
 
-bool LineSplitter::next(std::string_view &line) {
+bool LineSplitter::next(std::string_view& line) {
   ByteSet bytes;
   return next(line, bytes);
 }
 
-bool LineSplitter::next(std::string_view &line, ByteSet &bytes) {
+bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
   // Nearly every line lies whole inside the block: one pass finds its end
   // and gathers its bytes, eight at a time while no line end is among them.
   if (begin_ < end_) {
-    const auto &table = byte_mask_detail::SCAN_BITS;
+    const auto& table = byte_mask_detail::SCAN_BITS;
     constexpr std::uint64_t LINE_END = std::uint64_t{1} << byte_mask_detail::LINE_END_BIT;
-    const auto *p = reinterpret_cast<const unsigned char *>(block_.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(block_.data());
     std::size_t at = begin_;
     std::uint64_t gathered = 0;
     for (; at + 8 <= end_; at += 8) {
@@ -86,7 +86,7 @@ bool LineSplitter::next(std::string_view &line, ByteSet &bytes) {
   return true;
 }
 
-bool LineSplitter::next(std::string_view &line, const LineFilter &filter, long long &passed_over) {
+bool LineSplitter::next(std::string_view& line, const LineFilter& filter, long long& passed_over) {
   for (;;) {
     if (begin_ < end_) {
       const LineFilter::Scan scan = filter.next_line(block_.data(), begin_, end_, max_line_bytes_);
@@ -109,7 +109,7 @@ bool LineSplitter::next(std::string_view &line, const LineFilter &filter, long l
   }
 }
 
-bool LineSplitter::next_across_blocks(std::string_view &line) {
+bool LineSplitter::next_across_blocks(std::string_view& line) {
   long_line_.clear();
   bool pending = false;  // long_line_ holds the start of the line
   for (;;) {

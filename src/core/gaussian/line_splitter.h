@@ -29,7 +29,7 @@ class LineTooLong : public std::length_error {
 class LineSplitter {
  public:
   // Fills the buffer with up to `capacity` bytes; gives 0 at the end.
-  using ReadBlock = std::function<std::size_t(char *buffer, std::size_t capacity)>;
+  using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
   // 64 KiB blocks stay in the core's cache from the copy out of the kernel
   // to the scan of their lines.
@@ -38,18 +38,18 @@ class LineSplitter {
 
   // The next line, valid until the next call; false at the end of the input.
   // Throws LineTooLong when the line without its end exceeds max_line_bytes.
-  bool next(std::string_view &line);
+  bool next(std::string_view& line);
   // The same, with the tracked bytes of the line, gathered in the same pass.
-  bool next(std::string_view &line, ByteSet &bytes);
+  bool next(std::string_view& line, ByteSet& bytes);
   // The next line that matters to `filter`; the lines passed over on the
   // way are added to `passed_over` as they go.
-  bool next(std::string_view &line, const LineFilter &filter, long long &passed_over);
+  bool next(std::string_view& line, const LineFilter& filter, long long& passed_over);
 
  private:
   bool refill();
   std::size_t find_line_end() const;
   std::string_view take_line(std::size_t line_end);
-  bool next_across_blocks(std::string_view &line);
+  bool next_across_blocks(std::string_view& line);
 
   ReadBlock read_block_;
   std::vector<char> block_;

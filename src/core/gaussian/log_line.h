@@ -82,14 +82,14 @@ class ByteSet {
   }
   constexpr std::uint64_t bits() const { return bits_; }
 
-  constexpr bool covers(const ByteSet &other) const { return (bits_ & other.bits_) == other.bits_; }
-  constexpr bool intersects(const ByteSet &other) const { return (bits_ & other.bits_) != 0; }
+  constexpr bool covers(const ByteSet& other) const { return (bits_ & other.bits_) == other.bits_; }
+  constexpr bool intersects(const ByteSet& other) const { return (bits_ & other.bits_) != 0; }
   constexpr bool empty() const { return bits_ == 0; }
   // The rarest member alone.
   constexpr ByteSet rarest() const { return of_bits(bits_ & (~bits_ + 1)); }
   constexpr bool has_non_ascii() const { return (bits_ >> byte_mask_detail::NON_ASCII_BIT) & 1; }
-  constexpr ByteSet operator|(const ByteSet &other) const { return of_bits(bits_ | other.bits_); }
-  constexpr ByteSet operator&(const ByteSet &other) const { return of_bits(bits_ & other.bits_); }
+  constexpr ByteSet operator|(const ByteSet& other) const { return of_bits(bits_ | other.bits_); }
+  constexpr ByteSet operator&(const ByteSet& other) const { return of_bits(bits_ & other.bits_); }
 
  private:
   std::uint64_t bits_ = 0;
@@ -114,15 +114,15 @@ struct Needle {
     if (text.empty()) return true;
     if (haystack.size() < text.size()) return false;
     const char anchor_byte = text[anchor];
-    const char *data = haystack.data();
+    const char* data = haystack.data();
     // The anchor of a match lies in [anchor, anchor + size - text.size()].
-    const char *from = data + anchor;
-    const char *last = data + anchor + (haystack.size() - text.size());
+    const char* from = data + anchor;
+    const char* last = data + anchor + (haystack.size() - text.size());
     while (from <= last) {
-      const void *hit = std::memchr(from, anchor_byte, static_cast<std::size_t>(last - from) + 1);
+      const void* hit = std::memchr(from, anchor_byte, static_cast<std::size_t>(last - from) + 1);
       if (!hit) return false;
-      const char *at = static_cast<const char *>(hit);
-      const char *start = at - anchor;
+      const char* at = static_cast<const char*>(hit);
+      const char* start = at - anchor;
       // Most hits fail at the byte after the anchor (a minus sign before a
       // digit).
       if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) && std::memcmp(start, text.data(), text.size()) == 0)
@@ -167,8 +167,8 @@ class LogLine {
   LogLine(std::string_view text, ByteSet bytes) : text_(text), bytes_(bytes) {}
 
   std::string_view text() const { return text_; }
-  const ByteSet &bytes() const { return bytes_; }
-  bool contains(const Needle &needle) const { return bytes_.covers(needle.bytes) && needle.found_in(text_); }
+  const ByteSet& bytes() const { return bytes_; }
+  bool contains(const Needle& needle) const { return bytes_.covers(needle.bytes) && needle.found_in(text_); }
   bool has_non_ascii() const { return bytes_.has_non_ascii(); }
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "core/gaussian/line_splitter.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Needle INITIAL_COMMAND{"Initial command:"};
 constexpr Needle ENTERING_LINK_1{"Entering Link 1 ="};
 
-std::string base_name(const std::string &path) {
+std::string base_name(const std::string& path) {
   std::string name = std::filesystem::path(path).filename().string();
   return name.empty() ? path : name;
 }
@@ -25,7 +26,7 @@ std::string base_name(const std::string &path) {
 std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
 
 struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
+  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 }  // namespace
@@ -34,28 +35,36 @@ read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filename.c_str(), "rb"));
   if (!file) throw ReadError(display_name_, std::nullopt, "cannot open: " + system_reason(errno ? errno : ENOENT));
-  std::FILE *handle = file.get();
-  LineSplitter lines([this, handle](char *buffer, std::size_t capacity) {
-    std::size_t count = std::fread(buffer, 1, capacity, handle);
-    if (count == 0 && std::ferror(handle)) {
-      int error_number = errno ? errno : EIO;
-      throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
-                      "cannot read: " + system_reason(error_number));
-    }
-    return count;
-  });
-  analizar(lines);
+  std::FILE* handle = file.get();
+  try {
+    LineSplitter lines([this, handle](char* buffer, std::size_t capacity) {
+      std::size_t count = std::fread(buffer, 1, capacity, handle);
+      if (count == 0 && std::ferror(handle)) {
+        int error_number = errno ? errno : EIO;
+        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
+                        "cannot read: " + system_reason(error_number));
+      }
+      return count;
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
 }
 
 read_log_gaussian::read_log_gaussian(FromText, std::string name, std::string_view text)
     : filename(std::move(name)), display_name_(base_name(filename)) {
-  LineSplitter lines([text](char *buffer, std::size_t capacity) mutable {
-    std::size_t count = std::min(capacity, text.size());
-    std::memcpy(buffer, text.data(), count);
-    text.remove_prefix(count);
-    return count;
-  });
-  analizar(lines);
+  try {
+    LineSplitter lines([text](char* buffer, std::size_t capacity) mutable {
+      std::size_t count = std::min(capacity, text.size());
+      std::memcpy(buffer, text.data(), count);
+      text.remove_prefix(count);
+      return count;
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
 }
 
 read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_view text) {
@@ -64,7 +73,13 @@ read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_vie
 
 void read_log_gaussian::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
 
-void read_log_gaussian::analizar(LineSplitter &lines) {
+void read_log_gaussian::fail_out_of_memory() {
+  // The jobs read so far go first, so that the error itself can be made.
+  std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
+  throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
+}
+
+void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;
   bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
   std::string_view text;
@@ -82,18 +97,18 @@ void read_log_gaussian::analizar(LineSplitter &lines) {
       if (!lines.next(text, *filter_, linea)) break;
       scan_line(LogLine(text), link1_seen);
     }
-  } catch (const LineTooLong &) {
+  } catch (const LineTooLong&) {
     ++linea;
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
   }
 }
 
-void read_log_gaussian::watch(const Estructura &current) {
+void read_log_gaussian::watch(const Estructura& current) {
   ByteSet watched;
   ByteSet companions;
   bool every_line = false;
   bool no_digit_alone = false;
-  for (const AtributoGeneric *atributo : current.Atributos) {
+  for (const AtributoGeneric* atributo : current.Atributos) {
     if (!atributo->active()) continue;
     const ByteSet pivots = atributo->pivot_bytes();
     every_line = every_line || pivots.empty();
@@ -127,7 +142,7 @@ void read_log_gaussian::update_filter() {
   const FilterKey key{
       watched_bytes_.bits(), no_digit_companions_.bits(),
       static_cast<unsigned char>(Estructuras.empty() * 1 + every_line_watched_ * 2 + no_digit_alone_ * 4)};
-  for (const auto &[known, filter] : filters_)
+  for (const auto& [known, filter] : filters_)
     if (known == key) {
       filter_ = &filter;
       return;
@@ -161,7 +176,7 @@ LineFilter read_log_gaussian::make_filter() const {
   return LineFilter(chosen, no_digit ? companions : std::string(), no_digit && no_digit_alone_, dash_word);
 }
 
-void read_log_gaussian::scan_line(const LogLine &line, bool &link1_seen) {
+void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   ++linea;
   if (line.has_non_ascii() && !is_valid_utf8(line.text())) fail("not valid UTF-8 text");
 
@@ -184,16 +199,16 @@ void read_log_gaussian::scan_line(const LogLine &line, bool &link1_seen) {
   if (opens_job) every_line_watched_ = true;
   if (!every_line_watched_ && !line.bytes().intersects(watched_bytes_)) return;
 
-  Estructura &current = *Estructuras.back();
+  Estructura& current = *Estructuras.back();
   bool changed = false;  // an attribute that looked at the line now watches other lines
-  for (AtributoGeneric *atributo : current.Atributos) {
+  for (AtributoGeneric* atributo : current.Atributos) {
     if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
     const std::uint64_t pivots = atributo->pivot_bytes().bits();
     const std::uint64_t required = atributo->required_bytes().bits();
     if (atributo->revision_condition(line, current)) {
       try {
         atributo->Definir(line);
-      } catch (const AttributeError &error) {
+      } catch (const AttributeError& error) {
         fail(error.what());
       }
       atributo->set_line_num(linea);

@@ -1,7 +1,7 @@
 #pragma once
 // The reader of a Gaussian output file: one pass, line by line, one
-// Estructura per job. A failed read throws ReadError; there is no partly
-// built reader.
+// Estructura per job. A failed read throws ReadError, running out of memory
+// included; there is no partly built reader.
 
 #include <cstdint>
 #include <deque>
@@ -28,19 +28,21 @@ class read_log_gaussian {
 
   std::vector<std::shared_ptr<Estructura>> Estructuras;
 
-  const std::string &file_name() const { return filename; }
+  const std::string& file_name() const { return filename; }
   long long lines_read() const { return linea; }
 
  private:
   struct FromText {};
   read_log_gaussian(FromText, std::string name, std::string_view text);
 
-  void analizar(LineSplitter &lines);
-  void scan_line(const LogLine &line, bool &link1_seen);
-  void watch(const Estructura &current);
+  void analizar(LineSplitter& lines);
+  void scan_line(const LogLine& line, bool& link1_seen);
+  void watch(const Estructura& current);
   void update_filter();
   LineFilter make_filter() const;
   [[noreturn]] void fail(std::string reason) const;
+  // A read that ran out of memory fails like any other, naming the file.
+  [[noreturn]] void fail_out_of_memory();
 
   std::string filename;
   std::string display_name_;
@@ -63,11 +65,11 @@ class read_log_gaussian {
     std::uint64_t watched;
     std::uint64_t companions;
     unsigned char flags;
-    bool operator==(const FilterKey &) const = default;
+    bool operator==(const FilterKey&) const = default;
   };
   static constexpr std::size_t MAX_FILTERS = 32;
   std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
-  const LineFilter *filter_ = nullptr;
+  const LineFilter* filter_ = nullptr;
   bool filter_stale_ = true;
 };
 

@@ -22,7 +22,7 @@ struct Rule {
 };
 
 // The rule, stated byte by byte on one line without its end.
-bool matters(const Rule &rule, std::string_view line) {
+bool matters(const Rule& rule, std::string_view line) {
   bool digit = false, companion = false;
   std::size_t dashes = 0;
   for (char c : line) {
@@ -64,11 +64,11 @@ class LineFilterTest : public testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, LineFilterTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Vector" : "Portable"; });
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Vector" : "Portable"; });
 
 // Walks the whole text with next_line as the splitter does and compares
 // every stop and every count with the plain rule.
-void check_walk(const Rule &rule, const std::string &text, std::size_t max_line) {
+void check_walk(const Rule& rule, const std::string& text, std::size_t max_line) {
   const LineFilter filter(rule.any_of, rule.no_digit_with, rule.no_digit_alone, rule.dash_runs);
   const std::vector<Line> expected = lines_of(text, 0);
   std::size_t index = 0, from = 0;
@@ -76,7 +76,7 @@ void check_walk(const Rule &rule, const std::string &text, std::size_t max_line)
     const LineFilter::Scan scan = filter.next_line(text.data(), from, text.size(), max_line);
     long long passed = 0;
     while (index < expected.size()) {
-      const Line &line = expected[index];
+      const Line& line = expected[index];
       const std::string_view content(text.data() + line.start, line.end - line.start);
       if (matters(rule, content) || content.size() > max_line) break;
       ++passed;
@@ -120,7 +120,7 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
   std::uniform_int_distribution<int> size(0, 300);
   std::uniform_int_distribution<int> weight(0, 9);
   for (int round = 0; round < 3000; ++round) {
-    const Rule &rule = rules[static_cast<std::size_t>(round) % rules.size()];
+    const Rule& rule = rules[static_cast<std::size_t>(round) % rules.size()];
     std::string text;
     for (int i = size(random); i > 0; --i) {
       // Mostly digits and blanks, as rows of numbers are.
