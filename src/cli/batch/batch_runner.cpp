@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <unordered_set>
@@ -9,7 +11,9 @@
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
+#include "cli/batch/output_spool.h"
 #include "cli/batch/progress_line.h"
+#include "cli/batch/row_queue.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
@@ -19,32 +23,38 @@ namespace {
 
 using RowPaths = std::array<std::string, ROLE_COUNT>;
 
-// Each row's species paths, and the distinct paths in order of first use so
-// the readers start with the files the first rows need.
-std::vector<std::string> collect_paths(const std::vector<BatchRow>& rows, const std::filesystem::path& folder,
-                                       std::vector<RowPaths>& row_paths) {
+RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
+  RowPaths paths;
+  for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = resolve_species_path(folder, row.species[i]);
+  return paths;
+}
+
+// A first pass over the whole table: a table that cannot be used is refused
+// before anything runs. Gives the distinct paths in order of first use, so
+// the readers start with the files the first rows need, and the row count.
+std::vector<std::string> check_table(BatchTableReader& table, const std::filesystem::path& folder,
+                                     std::size_t& row_count) {
   std::vector<std::string> distinct;
   std::unordered_set<std::string> seen;
-  row_paths.reserve(rows.size());
-  for (const BatchRow& row : rows) {
-    RowPaths paths;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-      paths[i] = resolve_species_path(folder, row.species[i]);
-      if (!paths[i].empty() && seen.insert(paths[i]).second) distinct.push_back(paths[i]);
-    }
-    row_paths.push_back(std::move(paths));
-  }
+  row_count = 0;
+  for (BatchRow row; table.next(row); ++row_count)
+    for (std::string& path : row_paths(row, folder))
+      if (!path.empty() && seen.insert(path).second) distinct.push_back(std::move(path));
   return distinct;
 }
+
+// Rows ahead of the one written next, per thread: enough to keep every
+// thread busy while an earlier row takes longer, few enough to hold.
+constexpr std::size_t ROWS_AHEAD_PER_THREAD = 16;
 
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
+bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ostream& err) {
   try {
-    write_text_file(path, text);
+    spool.save(path);
     return true;
   } catch (const SaveError& error) {
     err << "korvan-cli: Save error: " << error.what() << '\n';
@@ -55,49 +65,83 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
-  std::vector<BatchRow> rows;
+  const std::filesystem::path folder = options.table.parent_path();
+  std::size_t row_count = 0;
+  std::vector<std::string> files;
+  std::unique_ptr<BatchTableReader> table;
   try {
-    rows = read_batch_table(options.table);
+    BatchTableReader first_pass(options.table);
+    files = check_table(first_pass, folder, row_count);
+    table = std::make_unique<BatchTableReader>(options.table);
   } catch (const TableError& error) {
     err << "korvan-cli: " << error.what() << '\n';
     return 2;
   }
 
-  std::vector<RowPaths> row_paths;
-  const std::vector<std::string> files = collect_paths(rows, options.table.parent_path(), row_paths);
-  ProgressLine progress(err, options.stderr_is_terminal, rows.size());
-  FileCache cache(files, reader_threads(options.threads), reader);
+  ProgressLine progress(err, options.stderr_is_terminal, row_count);
+  const unsigned threads = reader_threads(options.threads);
+  FileCache cache(files, threads, reader);
 
-  std::vector<RowSummary> summaries;
-  std::vector<Ejecucion> records;
   const bool print_panels = !options.save && !options.csv && !options.json;
-  summaries.reserve(rows.size());
+  std::optional<OutputSpool> results, csv, json;
+  if (options.save) results.emplace();
+  if (options.csv) (csv.emplace()).append(summary_csv_header());
+  if (options.json) json.emplace();
+  std::optional<SummaryJsonStream> json_entries;
+  if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
+
+  RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, [&](const BatchRow& row) {
+    RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}};
+    if (result.run.record) {
+      if (print_panels) {
+        // The panels' texts of a kept row, as `korvan-cli run` prints them.
+        const PanelTexts panels = panel_texts(*result.run.record, result.run.file_labels);
+        result.panels = panels.results + panels.details;
+      }
+      if (results) result.results_block = record_block(*result.run.record);
+    }
+    return result;
+  });
+
   bool any_failed = false;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (const std::string& path : row_paths[r])
-      while (!path.empty() && !cache.wait_for(path, std::chrono::milliseconds(100))) progress.update(r);
-    RowRun run = run_batch_row(rows[r], row_paths[r], cache);
+  std::size_t done = 0;
+  bool table_done = false;
+  BatchRow row;
+  for (;;) {
+    while (!table_done && !queue.full()) {
+      // The table was read whole once already: it can only fail now if
+      // it changed in between, and then its rows are cut there.
+      try {
+        table_done = !table->next(row);
+      } catch (const TableError&) {
+        table_done = true;
+      }
+      if (!table_done) queue.submit(std::move(row));
+    }
+    if (queue.empty()) break;
+    std::optional<RowResult> taken = queue.take(std::chrono::milliseconds(100));
+    if (!taken) {
+      progress.update(done);
+      continue;
+    }
+    RowRun& run = taken->run;
     if (!run.messages.empty()) progress.clear();
     for (const std::string& message : run.messages)
-      err << "korvan-cli: row " << rows[r].number << " (" << run.summary.title << "): " << message << '\n';
+      err << "korvan-cli: row " << run.summary.row << " (" << run.summary.title << "): " << message << '\n';
     any_failed |= run.summary.status == RowStatus::error;
-    if (run.record) {
-      // The panels' texts of a kept row, as `korvan-cli run` prints them.
-      if (print_panels) {
-        const PanelTexts panels = panel_texts(*run.record, run.file_labels);
-        out << panels.results << panels.details;
-      }
-      records.push_back(std::move(*run.record));
-    }
-    summaries.push_back(std::move(run.summary));
-    progress.update(r + 1);
+    out << taken->panels;
+    if (results) results->append(taken->results_block);
+    if (csv) csv->append(summary_csv_line(run.summary));
+    if (json_entries) json_entries->add(run.summary);
+    progress.update(++done);
   }
-  progress.finish(rows.size());
+  progress.finish(done);
+  if (json_entries) json_entries->finish();
 
   bool written = true;
-  if (options.save) written &= write_output(*options.save, results_file_text(records), err);
-  if (options.csv) written &= write_output(*options.csv, summary_csv(summaries), err);
-  if (options.json) written &= write_output(*options.json, summary_json(summaries), err);
+  if (results) written &= save_output(*results, *options.save, err);
+  if (csv) written &= save_output(*csv, *options.csv, err);
+  if (json) written &= save_output(*json, *options.json, err);
   return any_failed || !written ? 1 : 0;
 }
 

@@ -56,39 +56,66 @@ SummaryNumbers summary_numbers(const Ejecucion& record) {
           record.frequency_negative};
 }
 
-std::string summary_csv(const std::vector<RowSummary>& rows) {
+std::string summary_csv_header() {
   std::string text = "row,title,status,message";
   for (std::string_view name : SUMMARY_NUMBER_NAMES) (text += ',') += name;
   text += '\n';
-  for (const RowSummary& row : rows) {
-    text += std::to_string(row.row) + ',';
-    append_quoted(text, row.title);
-    (text += ',') += status_name(row.status);
-    text += ',';
-    append_quoted(text, row.message);
-    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
-      text += ',';
-      if (row.numbers) text += csv_number((*row.numbers)[i]);
-    }
-    text += '\n';
-  }
   return text;
 }
 
-std::string summary_json(const std::vector<RowSummary>& rows) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (const RowSummary& row : rows) {
-    nlohmann::ordered_json entry = {{"row", row.row},
-                                    {"title", row.title},
-                                    {"status", status_name(row.status)},
-                                    {"message", row.message}};
-    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
-      entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
-    entries.push_back(std::move(entry));
+std::string summary_csv_line(const RowSummary& row) {
+  std::string text = std::to_string(row.row) + ',';
+  append_quoted(text, row.title);
+  (text += ',') += status_name(row.status);
+  text += ',';
+  append_quoted(text, row.message);
+  for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
+    text += ',';
+    if (row.numbers) text += csv_number((*row.numbers)[i]);
   }
+  text += '\n';
+  return text;
+}
+
+std::string summary_csv(const std::vector<RowSummary>& rows) {
+  std::string text = summary_csv_header();
+  for (const RowSummary& row : rows) text += summary_csv_line(row);
+  return text;
+}
+
+std::string summary_json_entry(const RowSummary& row) {
+  nlohmann::ordered_json entry = {
+      {"row", row.row}, {"title", row.title}, {"status", status_name(row.status)}, {"message", row.message}};
+  for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
+    entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
   // A title that is not UTF-8 (a table saved in Latin-1) must not stop the
   // summary: such bytes become U+FFFD.
-  return entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  const std::string text = entry.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // One level deeper, as an element of the array: every line two blanks in
+  // (a JSON text holds no line feed inside its strings).
+  std::string indented = "  ";
+  indented.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    indented += c;
+    if (c == '\n') indented += "  ";
+  }
+  return indented;
+}
+
+void SummaryJsonStream::add(const RowSummary& row) {
+  std::string text = count_++ == 0 ? "[\n" : ",\n";
+  text += summary_json_entry(row);
+  write_(text);
+}
+
+void SummaryJsonStream::finish() { write_(count_ == 0 ? "[]\n" : "\n]\n"); }
+
+std::string summary_json(const std::vector<RowSummary>& rows) {
+  std::string text;
+  SummaryJsonStream stream([&text](std::string_view piece) { text += piece; });
+  for (const RowSummary& row : rows) stream.add(row);
+  stream.finish();
+  return text;
 }
 
 }  // namespace korvan

@@ -2,6 +2,7 @@
 // The summary of a batch: one entry per table row, as CSV or JSON.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ enum class RowStatus { ok, warning, error };
 std::string_view status_name(RowStatus status);  // "ok", "warning", "error"
 
 inline constexpr std::array<std::string_view, 13> SUMMARY_NUMBER_NAMES = {
-    "Greact", "Gact",    "rateCte", "Kappa", "ALPH1", "ALPH2",           "U",
-    "dH_react", "dHact", "Zreact",  "Zact",  "temp",  "frequency_negative"};
+    "Greact", "Gact", "rateCte",           "Kappa", "ALPH1", "ALPH2", "U", "dH_react", "dHact", "Zreact",
+    "Zact",   "temp", "frequency_negative"};
 
 using SummaryNumbers = std::array<double, SUMMARY_NUMBER_NAMES.size()>;
 
@@ -39,5 +40,21 @@ std::string summary_csv(const std::vector<RowSummary>& rows);
 
 // An array of objects, one per row; NaN and failed rows null.
 std::string summary_json(const std::vector<RowSummary>& rows);
+
+// The same texts a row at a time, for a summary written as the rows come.
+std::string summary_csv_header();
+std::string summary_csv_line(const RowSummary& row);
+
+// The JSON array, an entry at a time: the same text as summary_json.
+class SummaryJsonStream {
+ public:
+  explicit SummaryJsonStream(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
+  void add(const RowSummary& row);
+  void finish();
+
+ private:
+  std::function<void(std::string_view)> write_;
+  std::size_t count_ = 0;
+};
 
 }  // namespace korvan

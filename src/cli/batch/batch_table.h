@@ -4,13 +4,19 @@
 // decided when its row is run.
 
 #include <array>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/engine/roles.h"
+
+struct csv_parser;
 
 namespace korvan {
 
@@ -23,7 +29,7 @@ class TableError : public std::runtime_error {
 
 // One data row. An empty or missing cell is the empty text.
 struct BatchRow {
-  std::size_t number = 0;                 // 1-based, header excluded
+  std::size_t number = 0;  // 1-based, header excluded
   std::string title;
   std::array<std::string, ROLE_COUNT> species;  // file cells in role order
   std::array<std::string, ROLE_COUNT> jobs;     // job cells in role order
@@ -36,6 +42,51 @@ struct BatchRow {
   std::string radius2;
   std::string distance;
   std::string viscosity;
+};
+
+// The rows of a table one at a time, so that a table of any length is held
+// one row at a time: the header when made, each row on next(). Errors in a
+// row come when it is reached; a caller that must refuse a bad table before
+// anything runs goes through it once first.
+class BatchTableReader {
+ public:
+  // Reads the table file. Throws TableError.
+  explicit BatchTableReader(const std::filesystem::path& path);
+  // Reads CSV text; `name` stands for the table in error texts.
+  BatchTableReader(std::string_view text, std::string name);
+  ~BatchTableReader();
+  BatchTableReader(const BatchTableReader&) = delete;
+  BatchTableReader& operator=(const BatchTableReader&) = delete;
+
+  // The next data row; false after the last. Throws TableError.
+  bool next(BatchRow& row);
+
+  // Where a column's cells go: a condition field, or a species/job slot.
+  struct CellTarget {
+    std::string BatchRow::*field = nullptr;
+    std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
+    std::size_t slot = 0;
+    std::string& in(BatchRow& row) const { return field ? row.*field : (row.*slots)[slot]; }
+  };
+
+ private:
+  struct ParserCloser {
+    void operator()(csv_parser* parser) const;
+  };
+
+  void start();
+  bool next_record(std::vector<std::string>& record);
+
+  std::string name_;
+  std::unique_ptr<std::ifstream> file_;  // or the text:
+  std::string_view text_;
+  std::unique_ptr<csv_parser, ParserCloser> parser_;
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  bool first_chunk_ = true;
+  bool finished_ = false;
+  std::deque<std::vector<std::string>> records_;  // complete ones, then the one being read
+  std::size_t complete_ = 0;                      // records handed out, the header included
+  std::vector<CellTarget> targets_;
 };
 
 // Parses CSV text (header row first; quoted fields; CR LF or LF; an optional

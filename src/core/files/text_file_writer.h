@@ -4,6 +4,7 @@
 // of them fails, replaces and cleans up the same way.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -42,5 +43,14 @@ class SaveError : public std::runtime_error {
 // Throws SaveError. Safe to call from several threads at once (for
 // different targets).
 void write_text_file(const std::filesystem::path& target, std::string_view text);
+
+// A text made piece by piece, for one too large to hold: called with a
+// sink, it hands the sink each piece in order. It may be called more than
+// once (a replace that cannot be done falls back to a write in place) and
+// must give the same pieces each time.
+using TextPieces = std::function<void(const std::function<void(std::string_view)>& sink)>;
+
+// write_text_file with the text given in pieces.
+void write_text_file(const std::filesystem::path& target, const TextPieces& pieces);
 
 }  // namespace korvan
