@@ -45,7 +45,7 @@ std::vector<std::string> check_table(BatchTableReader& table, const std::filesys
 
 // Rows ahead of the one written next, per thread: enough to keep every
 // thread busy while an earlier row takes longer, few enough to hold.
-constexpr std::size_t ROWS_AHEAD_PER_THREAD = 16;
+constexpr std::size_t ROWS_AHEAD_PER_THREAD = 64;
 
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
@@ -91,7 +91,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
   RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, [&](const BatchRow& row) {
-    RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}};
+    RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}, {}, {}};
     if (result.run.record) {
       if (print_panels) {
         // The panels' texts of a kept row, as `korvan-cli run` prints them.
@@ -100,6 +100,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       }
       if (results) result.results_block = record_block(*result.run.record);
     }
+    if (csv) result.csv_line = summary_csv_line(result.run.summary);
+    if (json) result.json_entry = summary_json_entry(result.run.summary);
     return result;
   });
 
@@ -131,8 +133,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     any_failed |= run.summary.status == RowStatus::error;
     out << taken->panels;
     if (results) results->append(taken->results_block);
-    if (csv) csv->append(summary_csv_line(run.summary));
-    if (json_entries) json_entries->add(run.summary);
+    if (csv) csv->append(taken->csv_line);
+    if (json_entries) json_entries->add(taken->json_entry);
     progress.update(++done);
   }
   progress.finish(done);

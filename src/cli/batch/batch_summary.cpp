@@ -102,10 +102,9 @@ std::string summary_json_entry(const RowSummary& row) {
   return indented;
 }
 
-void SummaryJsonStream::add(const RowSummary& row) {
-  std::string text = count_++ == 0 ? "[\n" : ",\n";
-  text += summary_json_entry(row);
-  write_(text);
+void SummaryJsonStream::add(std::string_view entry) {
+  write_(count_++ == 0 ? "[\n" : ",\n");
+  write_(entry);
 }
 
 void SummaryJsonStream::finish() { write_(count_ == 0 ? "[]\n" : "\n]\n"); }
@@ -113,7 +112,7 @@ void SummaryJsonStream::finish() { write_(count_ == 0 ? "[]\n" : "\n]\n"); }
 std::string summary_json(const std::vector<RowSummary>& rows) {
   std::string text;
   SummaryJsonStream stream([&text](std::string_view piece) { text += piece; });
-  for (const RowSummary& row : rows) stream.add(row);
+  for (const RowSummary& row : rows) stream.add(summary_json_entry(row));
   stream.finish();
   return text;
 }

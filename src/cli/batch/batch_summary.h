@@ -44,12 +44,14 @@ std::string summary_json(const std::vector<RowSummary>& rows);
 // The same texts a row at a time, for a summary written as the rows come.
 std::string summary_csv_header();
 std::string summary_csv_line(const RowSummary& row);
+// A row's object as an element of summary_json's array (indented one level).
+std::string summary_json_entry(const RowSummary& row);
 
 // The JSON array, an entry at a time: the same text as summary_json.
 class SummaryJsonStream {
  public:
   explicit SummaryJsonStream(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
-  void add(const RowSummary& row);
+  void add(std::string_view entry);  // from summary_json_entry
   void finish();
 
  private:

@@ -177,11 +177,12 @@ TEST_F(BatchRun, ManyRowsOnAnyNumberOfThreadsGiveTheOutputsOfOneThread) {
     BatchOptions panels_only = options_for(table);
     panels_only.threads = threads;
     const BatchResult panels = run(panels_only);
-    outputs[threads] = {result.err, read_bytes(*options.save), read_bytes(*options.csv), read_bytes(*options.json),
-                        panels.out, panels.err};
+    outputs[threads] = {
+        result.err, read_bytes(*options.save), read_bytes(*options.csv), read_bytes(*options.json), panels.out,
+        panels.err};
   }
-  EXPECT_NE(outputs[1][3].find("\"row\": 660,"), std::string::npos);
-  EXPECT_EQ(outputs[1][3].find("\"row\": 661,"), std::string::npos);
+  EXPECT_NE(outputs[1][3].find("\"row\": 720,"), std::string::npos);
+  EXPECT_EQ(outputs[1][3].find("\"row\": 721,"), std::string::npos);
   EXPECT_EQ(outputs[1], outputs[2]);
   EXPECT_EQ(outputs[1], outputs[5]);
   EXPECT_EQ(outputs[1], outputs[16]);
@@ -212,10 +213,8 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   };
   const BatchResult result = run(options, counting);
   EXPECT_EQ(result.code, 1);
-  const std::map<std::string, int> expected = {{"HCN_singlet.out", 1},
-                                               {"HCN_triplet.out", 1},
-                                               {"aminox_cat_conf65_S.log", 1},
-                                               {"missing.log", 1}};
+  const std::map<std::string, int> expected = {
+      {"HCN_singlet.out", 1}, {"HCN_triplet.out", 1}, {"aminox_cat_conf65_S.log", 1}, {"missing.log", 1}};
   EXPECT_EQ(reads, expected);
   EXPECT_EQ(result.err, "korvan-cli: row 8 (missing twice): missing.log: cannot open: No such file or directory\n");
 }
@@ -252,7 +251,8 @@ TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
     std::string err;
   };
   const Case cases[] = {
-      {folder_ / "unknown.csv", "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
+      {folder_ / "unknown.csv",
+       "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
       {folder_ / "absent.csv",
        "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
   };

@@ -53,7 +53,8 @@ TEST(RowQueue, GivesRowsBackInTableOrderOnAnyNumberOfThreads) {
   for (std::size_t k = 1; k <= 500; ++k)
     expected.push_back(k % 7 == 0 ? "row " + std::to_string(k) : "t" + std::to_string(k));
   for (unsigned threads : {1u, 2u, 8u})
-    for (std::size_t window : {1u, 3u, 64u}) EXPECT_EQ(drain(threads, window, 500), expected) << threads << "/" << window;
+    for (std::size_t window : {1u, 3u, 64u})
+      EXPECT_EQ(drain(threads, window, 500), expected) << threads << "/" << window;
 }
 
 TEST(RowQueue, HoldsNoMoreThanItsWindow) {
