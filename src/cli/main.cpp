@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/batch/batch_command.h"
+#include "cli/fractions_command.h"
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   CLI::App* run = korvan::add_run_command(app, run_options);
   korvan::BatchOptions batch_options;
   CLI::App* batch = korvan::add_batch_command(app, batch_options);
+  korvan::FractionsOptions fractions_options;
+  CLI::App* fractions = korvan::add_fractions_command(app, fractions_options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -23,5 +26,6 @@ int main(int argc, char** argv) {
   if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
   if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
   if (batch->parsed()) return korvan::run_batch_command(batch_options, std::cout, std::cerr);
+  if (fractions->parsed()) return korvan::run_fractions(fractions_options, std::cout, std::cerr);
   return 2;
 }

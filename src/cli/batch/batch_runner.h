@@ -16,6 +16,7 @@ struct BatchOptions {
   std::optional<std::filesystem::path> save;   // the results file of the kept rows
   std::optional<std::filesystem::path> csv;    // the summary as CSV
   std::optional<std::filesystem::path> json;   // the summary as JSON
+  std::optional<std::filesystem::path> reactions;  // the reactions, as CSV or JSON by the extension
   unsigned threads = 0;                        // file readers; 0: one per core
   bool stderr_is_terminal = false;             // allows the progress line
   FileReader reader = gaussian_file_reader();

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/engine/species_checks.h"
+
 namespace korvan {
 namespace {
 
@@ -34,5 +36,14 @@ std::optional<long long> read_job_cell(std::string_view cell) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return number;
 }
+
+std::optional<double> read_fraction_cell(std::string_view cell) {
+  if (trim_blanks(cell).empty()) return 1.0;
+  const std::optional<double> value = parse_number_box(cell);
+  if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+std::string read_channel_cell(std::string_view cell) { return std::string(trim_blanks(cell)); }
 
 }  // namespace korvan

@@ -98,8 +98,7 @@ void Ejecucion::run() {
   Zact = F * ((Z.TS - Z.R1) - Z.R2);
 
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
-  // A species that is absent or has no free energy counts as missing.
-  const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  const int countR = reactant_count();
   const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
   const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;
@@ -138,6 +137,13 @@ void Ejecucion::run() {
     const double kDiff = diffusion_limit(*this, T);
     rateCte = div(kDiff * rateCte, kDiff + rateCte);
   }
+}
+
+int Ejecucion::reactant_count() const {
+  // A species that is absent or has no free energy counts as missing.
+  const double G_R1 = zero_if_missing(React_1->Thermal_Free_Energies);
+  const double G_R2 = zero_if_missing(React_2->Thermal_Free_Energies);
+  return (G_R1 == 0.0 || G_R2 == 0.0) ? 1 : 2;
 }
 
 double Ejecucion::visc() const {

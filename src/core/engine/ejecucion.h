@@ -31,6 +31,9 @@ class Ejecucion {
 
   // Computes the results in place; throws EngineError.
   void run();
+  // 1 or 2: the reactants the rate constant is for (s-1 or M-1 s-1). A
+  // reactant that is absent or has no free energy does not count.
+  int reactant_count() const;
   // The solvent's viscosity, Pa s; NaN for an unknown solvent.
   double visc() const;
 
