@@ -64,7 +64,7 @@ ChannelEntry channel_entry(const RowRun& run) {
     return entry;
   }
   entry.rate = run.record->rateCte;
-  entry.reactant_count = run.record->reactant_count();
+  entry.reactant_count = run.record->reactant_count;
   if (run.record->warn_negative_Gact)
     entry.gap = ChannelGap::negative_barrier;
   else if (!std::isfinite(entry.rate))

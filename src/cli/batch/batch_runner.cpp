@@ -11,6 +11,7 @@
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
+#include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
@@ -45,7 +46,7 @@ unsigned reader_threads(unsigned asked) {
 
 bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
   try {
-    write_results_file(path, text);
+    write_text_file(path, text);
     return true;
   } catch (const SaveError& error) {
     err << "korvan-cli: Save error: " << error.what() << '\n';
