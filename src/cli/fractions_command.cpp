@@ -12,16 +12,14 @@ namespace {
 
 std::string fractions_json(const std::vector<double>& pka, const std::vector<double>& ph_values) {
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (double ph : ph_values)
-    entries.push_back({{"ph", ph}, {"pka", pka}, {"fractions", molar_fractions(pka, ph)}});
+  for (double ph : ph_values) entries.push_back({{"ph", ph}, {"pka", pka}, {"fractions", molar_fractions(pka, ph)}});
   return entries.dump(2) + '\n';
 }
 
 }  // namespace
 
 CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options) {
-  CLI::App* fractions =
-      app.add_subcommand("fractions", "Molar fractions of an acid's protonation states at a pH");
+  CLI::App* fractions = app.add_subcommand("fractions", "Molar fractions of an acid's protonation states at a pH");
   fractions->add_option("--pka", options.pka, "pKa values, ascending, comma-separated (4.76 or 2.15,7.20,12.35)")
       ->required()
       ->type_name("LIST");

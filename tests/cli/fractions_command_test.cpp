@@ -64,7 +64,8 @@ TEST(FractionsCommand, UnusableValuesAreUsageErrorsWithTheReason) {
     const char* ph;
     const char* err;
   } cases[] = {
-      {"9.2,4.76", "7", "korvan-cli: --pka: the pKa values must be ascending, first dissociation first: 4.76 follows 9.2\n"},
+      {"9.2,4.76", "7",
+       "korvan-cli: --pka: the pKa values must be ascending, first dissociation first: 4.76 follows 9.2\n"},
       {"4.76,x", "7", "korvan-cli: --pka: \"x\" is not a finite number\n"},
       {"4.76", "inf", "korvan-cli: --ph: \"inf\" is not a finite number\n"},
       {"4.76", "0:14:0", "korvan-cli: --ph: the step \"0\" does not lead from \"0\" to \"14\"\n"},

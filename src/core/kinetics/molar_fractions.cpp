@@ -80,8 +80,9 @@ PkaReading read_pka_list(std::string_view text) {
       return reading;
     }
     if (!reading.values.empty() && *value < reading.values.back()) {
-      reading.problem = "the pKa values must be ascending, first dissociation first: " +
-                        std::string(trim_blanks(part)) + " follows " + format_general6(reading.values.back());
+      reading.problem =
+          "the pKa values must be ascending, first dissociation first: " + std::string(trim_blanks(part)) +
+          " follows " + format_general6(reading.values.back());
       return reading;
     }
     reading.values.push_back(*value);
@@ -112,8 +113,8 @@ PhReading read_ph_values(std::string_view text) {
   reading.is_range = true;
   const double from = numbers[0], to = numbers[1], step = numbers[2];
   if (step == 0.0 || (to - from) / step < 0.0) {
-    reading.problem = "the step " + quoted(parts[2]) + " does not lead from " + quoted(parts[0]) + " to " +
-                      quoted(parts[1]);
+    reading.problem =
+        "the step " + quoted(parts[2]) + " does not lead from " + quoted(parts[0]) + " to " + quoted(parts[1]);
     return reading;
   }
   // A whole number of steps that reaches TO up to rounding counts TO in.

@@ -35,11 +35,11 @@ struct ChannelEntry {
 std::string_view rate_units(int reactant_count);
 
 struct Reaction {
-  std::string channel;                     // the reaction's name
-  std::vector<ChannelEntry> channels;      // in table order
-  std::optional<int> reactant_count;       // shared by every channel that ran; none when mixed or none ran
-  bool mixed_units = false;                // one-reactant and two-reactant channels together
-  std::optional<double> k_overall;         // sum of f k over the summed channels; none without a sum
+  std::string channel;                         // the reaction's name
+  std::vector<ChannelEntry> channels;          // in table order
+  std::optional<int> reactant_count;           // shared by every channel that ran; none when mixed or none ran
+  bool mixed_units = false;                    // one-reactant and two-reactant channels together
+  std::optional<double> k_overall;             // sum of f k over the summed channels; none without a sum
   std::optional<double> k_overall_unweighted;  // sum of k over the same channels
   std::vector<std::size_t> incomplete_rows;    // the channels left out of the sum
   std::optional<std::string> reason;           // why there is no sum or why it is incomplete

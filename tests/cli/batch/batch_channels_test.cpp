@@ -80,12 +80,13 @@ class BatchChannels : public testing::Test {
 };
 
 TEST_F(BatchChannels, TwoReactionsOneOfThemIncomplete) {
-  const fs::path table = write_table(std::string(HEADER) +                                              //
-                                     "aminox,0.8,TS1," + aminoxylation("Aminoxylation_TS1_R.log") + diffusion_cells() +
-                                     "HCN,,isomer," + hcn() + no_diffusion_cells() +                      //
-                                     "aminox, 0.2 ,TS2," + aminoxylation("Aminoxylation_TS2_S.log") + diffusion_cells() +
-                                     "HCN,0.5,unreadable,missing.log,,missing.log,,,," + no_diffusion_cells() +
-                                     "HCN,1,negative," + negative_barrier() + no_diffusion_cells());
+  const fs::path table =
+      write_table(std::string(HEADER) +  //
+                  "aminox,0.8,TS1," + aminoxylation("Aminoxylation_TS1_R.log") + diffusion_cells() + "HCN,,isomer," +
+                  hcn() + no_diffusion_cells() +  //
+                  "aminox, 0.2 ,TS2," + aminoxylation("Aminoxylation_TS2_S.log") + diffusion_cells() +
+                  "HCN,0.5,unreadable,missing.log,,missing.log,,,," + no_diffusion_cells() + "HCN,1,negative," +
+                  negative_barrier() + no_diffusion_cells());
   const fs::path reactions = folder_.path() / "reactions.json";
   const fs::path summary = folder_.path() / "summary.json";
   const BatchResult result = run(table, reactions, summary);
@@ -161,12 +162,12 @@ TEST_F(BatchChannels, AFractionCellOutsideZeroToOneFailsOnlyItsRow) {
     const char* cell;
     std::optional<double> fraction;  // none: the row fails
   } cases[] = {
-      {"", 1.0},      {" 0.5 ", 0.5},         {"1", 1.0},           {"1e-3", 1e-3},         {".25", 0.25},
-      {"0", {}},      {"1.5", {}},            {"-0.2", {}},         {"abc", {}},            {"nan", {}},
-      {"inf", {}},    {"0,5", {}},            {"1e-400", {}},       {"1.0000001", {}},
+      {"", 1.0},    {" 0.5 ", 0.5}, {"1", 1.0},  {"1e-3", 1e-3}, {".25", 0.25}, {"0", {}},      {"1.5", {}},
+      {"-0.2", {}}, {"abc", {}},    {"nan", {}}, {"inf", {}},    {"0,5", {}},   {"1e-400", {}}, {"1.0000001", {}},
   };
   std::string text = "fraction,title,react1,react2,ts,prod1,prod2\n";
-  for (const auto& c : cases) text += "\"" + std::string(c.cell) + "\",cell," + hcn().substr(0, hcn().size() - 2) + "\n";
+  for (const auto& c : cases)
+    text += "\"" + std::string(c.cell) + "\",cell," + hcn().substr(0, hcn().size() - 2) + "\n";
   const fs::path summary = folder_.path() / "summary.json";
   const BatchResult result = run(write_table(text), std::nullopt, summary);
   EXPECT_EQ(result.code, 1);
@@ -194,8 +195,8 @@ TEST_F(BatchChannels, AFractionCellOutsideZeroToOneFailsOnlyItsRow) {
 TEST_F(BatchChannels, RowSummariesGainChannelFractionAndBranching) {
   const fs::path table = write_table(std::string(HEADER) +  //
                                      "aminox,0.8,TS1," + aminoxylation("Aminoxylation_TS1_R.log") + diffusion_cells() +
-                                     ",,alone," + hcn() + no_diffusion_cells() +
-                                     "aminox,0.2,TS2," + aminoxylation("Aminoxylation_TS2_S.log") + diffusion_cells());
+                                     ",,alone," + hcn() + no_diffusion_cells() + "aminox,0.2,TS2," +
+                                     aminoxylation("Aminoxylation_TS2_S.log") + diffusion_cells());
   const fs::path summary = folder_.path() / "summary.json";
   EXPECT_EQ(run(table, std::nullopt, summary).code, 0);
   const json rows = json::parse(read_bytes(summary));
@@ -212,7 +213,8 @@ TEST_F(BatchChannels, RowSummariesGainChannelFractionAndBranching) {
 }
 
 TEST_F(BatchChannels, ReactionsWithoutAChannelColumnAreAnEmptyListAndANote) {
-  const fs::path table = write_table("title,react1,react2,ts,prod1,prod2\nisomer," + hcn().substr(0, hcn().size() - 2) + "\n");
+  const fs::path table =
+      write_table("title,react1,react2,ts,prod1,prod2\nisomer," + hcn().substr(0, hcn().size() - 2) + "\n");
   const fs::path reactions = folder_.path() / "reactions.json";
   const BatchResult result = run(table, reactions);
   EXPECT_EQ(result.code, 0);
