@@ -1,9 +1,9 @@
 #include "cli/batch/batch_command.h"
 
-#include "cli/batch/batch_reactions.h"
-
 #include <CLI/CLI.hpp>
 #include <cstdio>
+
+#include "cli/batch/batch_reactions.h"
 
 #ifdef _WIN32
 #include <io.h>

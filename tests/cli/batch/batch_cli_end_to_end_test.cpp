@@ -1,8 +1,6 @@
 // Runs the built korvan-cli on the example table, as a user would.
 #include <gtest/gtest.h>
 
-#include "temp_path.h"
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
+#include "temp_path.h"
 
 namespace {
 
@@ -20,10 +19,10 @@ const fs::path EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "pathways.csv
 const fs::path CHANNELS_EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "channels.csv";
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "batch";
 
+using korvan::testing_support::read_bytes;
 using korvan::testing_support::run_shell;
 using korvan::testing_support::shell_quoted;
 using korvan::testing_support::ShellOutcome;
-using korvan::testing_support::read_bytes;
 const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
 
 TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
@@ -65,9 +64,9 @@ TEST(BatchCliEndToEnd, TableWithoutChannelColumnsPrintsAndWritesExactlyAsBefore)
   const fs::path results = folder.path() / "results.txt";
   const fs::path csv = folder.path() / "summary.csv";
   const fs::path json = folder.path() / "summary.json";
-  EXPECT_EQ(run_shell("(" + CLI + " batch " + shell_quoted(EXAMPLE) + " --save " + shell_quoted(results) +
-                      " --csv " + shell_quoted(csv) + " --json " + shell_quoted(json) + " >" + shell_quoted(out) +
-                      " 2>" + shell_quoted(err) + ")")
+  EXPECT_EQ(run_shell("(" + CLI + " batch " + shell_quoted(EXAMPLE) + " --save " + shell_quoted(results) + " --csv " +
+                      shell_quoted(csv) + " --json " + shell_quoted(json) + " >" + shell_quoted(out) + " 2>" +
+                      shell_quoted(err) + ")")
                 .code,
             1);
   EXPECT_EQ(read_bytes(out), "");
