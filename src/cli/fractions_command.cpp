@@ -28,7 +28,7 @@ CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options) {
   return fractions;
 }
 
-int run_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err) {
+int execute_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err) {
   const PkaReading pka = read_pka_list(options.pka);
   if (pka.problem) {
     err << "korvan-cli: --pka: " << *pka.problem << '\n';

@@ -23,6 +23,6 @@ CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options);
 
 // Prints the fractions; gives the exit code: 0, or 2 for a value that is not
 // usable (with the reason on stderr).
-int run_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err);
+int execute_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

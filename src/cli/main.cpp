@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
     int code = app.exit(error);
     return code == 0 ? 0 : 2;
   }
-  if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
+  if (inspect->parsed()) return korvan::execute_inspect(inspect_options, std::cout, std::cerr);
   if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
-  if (batch->parsed()) return korvan::run_batch_command(batch_options, std::cout, std::cerr);
-  if (fractions->parsed()) return korvan::run_fractions(fractions_options, std::cout, std::cerr);
+  if (batch->parsed()) return korvan::execute_batch(batch_options, std::cout, std::cerr);
+  if (fractions->parsed()) return korvan::execute_fractions(fractions_options, std::cout, std::cerr);
   return 2;
 }

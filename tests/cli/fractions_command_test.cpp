@@ -18,7 +18,7 @@ struct Printed {
 
 Printed fractions(const std::string& pka, const std::string& ph, bool json = false) {
   std::ostringstream out, err;
-  const int code = run_fractions({pka, ph, json}, out, err);
+  const int code = execute_fractions({pka, ph, json}, out, err);
   return {code, out.str(), err.str()};
 }
 

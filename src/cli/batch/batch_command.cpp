@@ -43,7 +43,7 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   return batch;
 }
 
-int run_batch_command(BatchOptions options, std::ostream& out, std::ostream& err) {
+int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err) {
   options.stderr_is_terminal = stderr_is_terminal();
   return run_batch(options, out, err);
 }

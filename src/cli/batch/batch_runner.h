@@ -19,11 +19,12 @@ struct BatchOptions {
   std::optional<std::filesystem::path> reactions;  // the reactions, as CSV or JSON by the extension
   unsigned threads = 0;                        // file readers; 0: one per core
   bool stderr_is_terminal = false;             // allows the progress line
-  FileReader reader = gaussian_file_reader();
 };
 
 // Gives the exit code: 0 when every row is ok or a warning, 1 when a row
 // failed or an output could not be written, 2 for a table that cannot be used.
-int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+// `reader` reads each distinct file once; tests pass one that counts reads.
+int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
+              const FileReader& reader = output_file_reader());
 
 }  // namespace korvan

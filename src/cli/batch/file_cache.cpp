@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 
 namespace korvan {
 
-FileReader gaussian_file_reader() {
-  return [](const std::string& path) { return read_log_gaussian(path).Estructuras; };
+FileReader output_file_reader() {
+  return [](const std::string& path) { return read_output(path).structures; };
 }
 
 FileCache::FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader)

@@ -1,5 +1,5 @@
 #pragma once
-// The Gaussian files of a batch, each read once, in parallel. Files are read
+// The output files of a batch, each read once, in parallel. Files are read
 // in the order given (the order of first use in the table) so that rows can be
 // computed while later files are still being read.
 
@@ -30,8 +30,8 @@ struct FileReading {
 // count or fake reads.
 using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(const std::string& path)>;
 
-// read_log_gaussian.
-FileReader gaussian_file_reader();
+// read_output: each file read by the reader of the program that wrote it.
+FileReader output_file_reader();
 
 class FileCache {
  public:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/solvent_name.h"
-#include "core/engine/species_checks.h"
+#include "core/engine/decimal_box.h"
 #include "core/format/number_format.h"
+#include "core/text/trim.h"
 
 namespace korvan {
 namespace {
