@@ -27,12 +27,21 @@ constexpr std::array<SpeciesOption, 5> SPECIES_OPTIONS = {{
     {"--prod2", "--prod2-job", "Product 2 (if any)"},
 }};
 
-void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " << box.title << ": " << box.text << '\n'; }
+void report(std::ostream& err, const CheckFailure& box) {
+  err << "korvan-cli: " << box.title << ": " << box.text << '\n';
+}
 
 }  // namespace
 
 CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
+  add_pathway_options(*run, options);
+  run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
+  return run;
+}
+
+void add_pathway_options(CLI::App& command, RunOptions& options) {
+  CLI::App* run = &command;
   for (std::size_t i = 0; i < SPECIES_OPTIONS.size(); ++i) {
     const SpeciesOption& species = SPECIES_OPTIONS[i];
     CLI::Option* file = run->add_option(species.file_flag, options.files[i], std::string(species.description) + " file")
@@ -53,20 +62,17 @@ CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å")->type_name("R");
   run->add_option("--distance", options.distance, "Reaction distance, Å")->type_name("D");
   run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s")->type_name("V");
-  run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
-  return run;
 }
 
-int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  RunRequest request;
-  std::array<std::string, 5> file_labels;
+bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, 5>& file_labels,
+                  std::ostream& err) {
   for (std::size_t i = 0; i < options.files.size(); ++i) {
     if (options.files[i].empty()) continue;
     SpeciesPick pick = load_species(ROLE_NAMES[i], options.files[i], options.jobs[i]);
     if (pick.note) err << "korvan-cli: " << *pick.note << '\n';
     if (pick.failure) {
       report(err, *pick.failure);
-      return 1;
+      return false;
     }
     request.species[i] = std::move(pick.structure);
     file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
@@ -77,6 +83,13 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   request.print_data = options.print_data;
   request.diffusion_boxes = {options.solvent, options.radius_1, options.radius_2, options.distance, options.viscosity};
   request.degeneracy = options.degeneracy;
+  return true;
+}
+
+int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  RunRequest request;
+  std::array<std::string, 5> file_labels;
+  if (!load_pathway(options, request, file_labels, err)) return 1;
 
   const RunOutcome outcome = perform_run(request);
   if (outcome.failure) {

@@ -44,7 +44,8 @@ QValueAxis* make_axis(const std::string& title, std::pair<double, double> range)
   axis->setLabelsFont(plot_font(10));
   axis->setRange(range.first, range.second);
   axis->setTickCount(6);
-  axis->setLabelFormat(QStringLiteral("%.2f"));
+  axis->applyNiceNumbers();
+  axis->setLabelFormat(QStringLiteral("%.3g"));
   return axis;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-
 namespace korvan::plot {
 namespace {
 

@@ -15,9 +15,9 @@ struct PlotPoint {
 };
 
 struct ArrheniusPlot {
-  std::string title;    // "Arrhenius plot: {scan title}"
-  std::string x_title;  // "1000/T (K⁻¹)"
-  std::string y_title;  // "ln(k / M⁻¹ s⁻¹)"
+  std::string title;                      // "Arrhenius plot: {scan title}"
+  std::string x_title;                    // "1000/T (K⁻¹)"
+  std::string y_title;                    // "ln(k / M⁻¹ s⁻¹)"
   std::string points_name;                // the points' legend entry
   std::vector<PlotPoint> points;          // the rows with a finite positive k, in row order
   std::vector<std::string> point_labels;  // one per point: its T and k

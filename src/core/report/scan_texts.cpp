@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/format/number_format.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -18,7 +19,8 @@ std::string or_missing(double value, std::string (*format)(double)) {
 }
 
 std::string fixed2(double value) { return format_fixed(value, 2); }
-std::string fixed3(double value) { return format_fixed(value, 3); }
+// Three decimals while that stays readable; deep tunnelling in exponent form.
+std::string kappa_text(double value) { return std::fabs(value) < 1e4 ? format_fixed(value, 3) : format_sci2(value); }
 
 std::string tunnelling_title(CK::Tunnelling tunnelling) {
   switch (tunnelling) {
@@ -61,8 +63,8 @@ std::string modified_arrhenius_line(const ScanResult& result) {
   const auto& outcome = result.fits.modified_arrhenius;
   if (!outcome.fit) return name + "none (" + outcome.reason + ")";
   const ModifiedArrheniusFit& fit = *outcome.fit;
-  return name + "A = " + format_sci(fit.A, 3) + " " + rate_units(result.two_reactants) + " K⁻ⁿ, n = " +
-         format_fixed(fit.n, 3) + ", Ea = " + format_fixed(fit.Ea, 3) + " kcal/mol, " +
+  return name + "A = " + format_sci(fit.A, 3) + " " + rate_units(result.two_reactants) +
+         " K⁻ⁿ, n = " + format_fixed(fit.n, 3) + ", Ea = " + format_fixed(fit.Ea, 3) + " kcal/mol, " +
          quality_text(fit.r2, fit.max_rel_dev);
 }
 
@@ -71,8 +73,8 @@ std::string eyring_line(const ScanResult& result) {
   const auto& outcome = result.fits.eyring;
   if (!outcome.fit) return name + "none (" + outcome.reason + ")";
   const EyringFit& fit = *outcome.fit;
-  return name + "ΔH‡ = " + format_fixed(fit.dH, 3) + " kcal/mol, ΔS‡ = " + format_fixed(fit.dS, 2) +
-         " cal/(mol·K), " + quality_text(fit.r2, fit.max_rel_dev);
+  return name + "ΔH‡ = " + format_fixed(fit.dH, 3) + " kcal/mol, ΔS‡ = " + format_fixed(fit.dS, 2) + " cal/(mol·K), " +
+         quality_text(fit.r2, fit.max_rel_dev);
 }
 
 void append_csv_text(std::string& line, std::string_view text) {
@@ -115,7 +117,7 @@ ScanTable scan_table(const ScanResult& result) {
   }
   for (const ScanRow& row : result.rows) {
     std::vector<std::string> cells = {format_general6(row.temperature), or_missing(row.Gact, fixed2),
-                                      or_missing(row.kappa, fixed3), or_missing(row.rate, format_sci2)};
+                                      or_missing(row.kappa, kappa_text), or_missing(row.rate, format_sci2)};
     if (result.diffusion) {
       cells.push_back(or_missing(row.rate_tst, format_sci2));
       cells.push_back(or_missing(row.k_diff, format_sci2));
@@ -128,11 +130,13 @@ ScanTable scan_table(const ScanResult& result) {
 
 std::string scan_conditions_text(const ScanResult& result) {
   std::string text = "Temperature scan: " + result.title + "\n";
+  const VibrationalTreatment& treatment = result.treatment;
   text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; frequencies scaled by " +
-          format_general6(result.thermo.scale) + "; quasi-harmonic entropy: " + result.thermo.qs +
-          ", enthalpy: " + result.thermo.qh;
-  if (result.thermo.qs != "none" || result.thermo.qh != "none")
-    text += " (cutoff " + format_general6(result.thermo.cutoff) + " cm⁻¹)";
+          format_general6(treatment.frequency_scale) +
+          "; quasi-harmonic entropy: " + std::string(entropy_treatment_name(treatment.entropy)) +
+          ", enthalpy: " + std::string(enthalpy_treatment_name(treatment.enthalpy));
+  if (treatment.entropy != QuasiHarmonicEntropy::None || treatment.enthalpy != QuasiHarmonicEnthalpy::None)
+    text += " (cutoff " + format_general6(treatment.cutoff_cm1) + " cm⁻¹)";
   text += "\n";
   text += "Every species' G, H and E+ZPE at each temperature and 1 atm; ΔG‡ and ΔG for the 1 M standard state";
   if (result.cage_effects) text += ", ΔG‡ with cage effects";

@@ -8,6 +8,7 @@
 #include "core/ck/tunnelling.h"
 #include "core/gaussian/value.h"
 #include "core/scan/rate_fits.h"
+#include "core/thermo/thermochemistry.h"
 
 namespace korvan {
 
@@ -24,18 +25,10 @@ struct ScanRow {
   std::string reason;     // why there is no rate; empty when there is one
 };
 
-// The treatment of the vibrations, by the names the options take.
-struct ScanThermoChoice {
-  double scale = 1.0;
-  std::string qs = "none";  // none | grimme | truhlar
-  std::string qh = "none";  // none | head-gordon
-  double cutoff = 100.0;    // cm^-1
-};
-
 struct ScanResult {
   std::string title;
   CK::Tunnelling tunnelling = CK::Tunnelling::eckart;
-  ScanThermoChoice thermo;
+  VibrationalTreatment treatment;
   bool two_reactants = false;  // rate constants in M^-1 s^-1, else s^-1
   bool cage_effects = false;   // the cage correction applies (two reactants and asked for)
   bool diffusion = false;
