@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/engine/roles.h"
+
 namespace CLI {
 class App;
 }
@@ -14,10 +16,9 @@ class App;
 namespace korvan {
 
 struct RunOptions {
-  // Role order: React-1, React-2, Transition state, Product-1, Product-2;
-  // an empty path is a species not given.
-  std::array<std::string, 5> files;
-  std::array<std::optional<long long>, 5> jobs;  // 1-based
+  // In role order (core/engine/roles.h); an empty path is a species not given.
+  std::array<std::string, ROLE_COUNT> files;
+  std::array<std::optional<long long>, ROLE_COUNT> jobs;  // 1-based
   std::string title = "Title";
   std::string degeneracy = "1";  // read as the degeneracy box is
   bool cage = false;
@@ -44,7 +45,7 @@ struct RunRequest;
 // Loads and role-tests each given species as `run` does, printing its notes
 // and, on failure, its box on `err`. False when a species failed.
 // file_labels: the files' names in role order, as the input summary shows them.
-bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, 5>& file_labels,
+bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
                   std::ostream& err);
 
 // Runs the pathway; gives the exit code: 0 done (a negative barrier only

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/output_paths.h"
+#include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/scan_texts.h"
 #include "core/scan/temperature_range.h"
@@ -20,17 +23,13 @@
 namespace korvan {
 namespace {
 
-int usage_error(std::ostream& err, const std::string& text) {
-  err << "korvan-cli: " << text << '\n';
-  return 2;
-}
-
 std::optional<std::string> positive_number_error(const char* option, double value) {
   if (std::isfinite(value) && value > 0) return std::nullopt;
   return std::string(option) + ": must be a finite number greater than 0";
 }
 
-// The choices and numbers that CLI11 does not check itself.
+// The choices and numbers that CLI11 does not check itself, and outputs
+// that would overwrite an input or each other.
 std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = positive_number_error("--scale", options.scale)) return error;
   if (auto error = positive_number_error("--cutoff", options.cutoff)) return error;
@@ -41,7 +40,14 @@ std::optional<std::string> option_error(const ScanOptions& options) {
     return "--plot: this korvan-cli was built without the plotting module";
 #endif
   }
-  return std::nullopt;
+  std::vector<NamedPath> outputs, inputs;
+  for (const auto& [flag, path] :
+       {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
+    if (!path->empty()) outputs.push_back({flag, *path});
+  for (const Role& role : ROLES)
+    if (!options.pathway.files[role.slot()].empty())
+      inputs.push_back({std::string(role.cli_flag), options.pathway.files[role.slot()]});
+  return output_clash(outputs, inputs);
 }
 
 bool write_output(const std::string& path, const std::string& text, std::ostream& err) {
@@ -106,7 +112,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   treatment.cutoff_cm1 = options.cutoff;
 
   RunRequest request;
-  std::array<std::string, 5> file_labels;
+  std::array<std::string, ROLE_COUNT> file_labels;
   if (!load_pathway(options.pathway, request, file_labels, err)) return 1;
   const PreparedScan prepared = prepare_scan(request, treatment);
   if (prepared.failure) {

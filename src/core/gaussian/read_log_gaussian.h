@@ -1,7 +1,7 @@
 #pragma once
 // The reader of a Gaussian output file: one pass, line by line, one
-// Estructura per job. A failed read throws ReadError; there is no partly
-// built reader.
+// Estructura per job. A failed read throws ReadError, running out of memory
+// included; there is no partly built reader.
 
 #include <memory>
 #include <string>
@@ -36,6 +36,8 @@ class read_log_gaussian {
   void scan_line(const LogLine& line, bool& link1_seen);
   void watch(const Estructura& current);
   [[noreturn]] void fail(std::string reason) const;
+  // A read that ran out of memory fails like any other, naming the file.
+  [[noreturn]] void fail_out_of_memory();
 
   std::string filename;
   std::string display_name_;

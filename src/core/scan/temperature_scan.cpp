@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/engine/roles.h"
 #include "core/gaussian/estructura.h"
 
 namespace korvan {
@@ -26,7 +27,7 @@ std::optional<PathwayEnergies> energies_at(const PreparedScan& prepared, double 
     if (!prepared.models[i]) continue;
     const ThermoOutcome outcome = prepared.models[i]->evaluate(temperatureK, StandardState{});
     if (!outcome.result) {
-      reason = row_reason(missing_thermochemistry(ROLE_NAMES[i], outcome.reason));
+      reason = row_reason(missing_thermochemistry(ROLES[i].name, outcome.reason));
       return std::nullopt;
     }
     const ThermoEnergies& energies = outcome.result->quasi_harmonic;  // the harmonic ones without a treatment
@@ -77,7 +78,7 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
     std::string reason = "no frequency calculation in this job";
     if (input) prepared.models[i] = ThermoModel::prepare(*input, treatment, reason);
     if (!prepared.models[i]) {
-      prepared.failure = missing_thermochemistry(ROLE_NAMES[i], reason);
+      prepared.failure = missing_thermochemistry(ROLES[i].name, reason);
       return prepared;
     }
   }
