@@ -99,4 +99,6 @@ std::string format_fixed(double value, int decimals) {
   return to_chars_text(value, std::chars_format::fixed, decimals);
 }
 
+std::string format_fixed2(double value) { return format_fixed(value, 2); }
+
 }  // namespace korvan

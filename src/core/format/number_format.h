@@ -31,6 +31,9 @@ std::string format_general6(const Value& value);
 // Exactly six decimals: 298.150000, -0.500000; nan, inf, -inf.
 std::string format_fixed6(double value);
 
+// Exactly two decimals, correctly rounded: 49.70, 0.05; nan, inf, -inf.
+std::string format_fixed2(double value);
+
 // Exactly `decimals` decimals: format_fixed(14.436, 2) is 14.44; nan, inf, -inf.
 std::string format_fixed(double value, int decimals);
 
