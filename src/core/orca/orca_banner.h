@@ -21,4 +21,4 @@ bool starts_with_orca_banner(std::string_view head);
 // "5.0.4" from "                         Program Version 5.0.4 -  RELEASE  -".
 std::optional<std::string> program_version(std::string_view line);
 
-} // namespace korvan::orca
+}  // namespace korvan::orca

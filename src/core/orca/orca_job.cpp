@@ -8,88 +8,66 @@ namespace {
 // An attribute that took its value from line `line`; `stays_active` for the
 // kinds that a Gaussian job keeps offering lines to (the SCF energy, the
 // orbitals), so that an ORCA job reads the same in every field.
-void take(AtributoGeneric &atributo, Value value, long long line,
-          bool stays_active = false) {
+void take(AtributoGeneric &atributo, Value value, long long line, bool stays_active = false) {
   atributo._Value = std::move(value);
   atributo._Found = true;
   atributo._Active = stays_active;
   atributo._LineNum = line;
 }
 
-void take_number(AtributoGeneric &atributo,
-                 const std::optional<Reading> &reading) {
-  if (reading)
-    take(atributo, reading->value, reading->line);
+void take_number(AtributoGeneric &atributo, const std::optional<Reading> &reading) {
+  if (reading) take(atributo, reading->value, reading->line);
 }
 
 // A sum of two printed values, dated by the later of the two lines.
-std::optional<Reading> sum(const std::optional<Reading> &a,
-                           const std::optional<Reading> &b) {
-  if (!a || !b)
-    return std::nullopt;
+std::optional<Reading> sum(const std::optional<Reading> &a, const std::optional<Reading> &b) {
+  if (!a || !b) return std::nullopt;
   return Reading{a->value + b->value, std::max(a->line, b->line)};
 }
 
-void fill_thermochemistry(const ThermochemistryBlock &block,
-                          Estructura &estructura) {
+void fill_thermochemistry(const ThermochemistryBlock &block, Estructura &estructura) {
   take(estructura.iSThermo, true, block.line);
   take_number(estructura.temp, block.temperature_k);
   take_number(estructura.zeroPointCorrection, block.zero_point_energy);
   // Gaussian's "Sum of electronic and zero-point Energies": ORCA prints the
   // two terms, not their sum.
-  take_number(estructura.zpe,
-              sum(block.electronic_energy, block.zero_point_energy));
+  take_number(estructura.zpe, sum(block.electronic_energy, block.zero_point_energy));
   // "Total correction" is ZPE plus the thermal energy, Gaussian's "Thermal
   // correction to Energy"; adding kT gives its "Thermal correction to
   // Enthalpy".
   take_number(estructura.thermalCorrectionToEnergy, block.total_correction);
-  take_number(estructura.thermalcorrectiontoEnthalpy,
-              sum(block.total_correction, block.thermal_enthalpy_correction));
+  take_number(estructura.thermalcorrectiontoEnthalpy, sum(block.total_correction, block.thermal_enthalpy_correction));
   take_number(estructura.eH_ts, block.total_enthalpy);
   take_number(estructura.Thermal_Free_Energies, block.gibbs_free_energy);
-  take_number(estructura.thermalCorrectionToGibbs,
-              block.gibbs_minus_electronic);
+  take_number(estructura.thermalCorrectionToGibbs, block.gibbs_minus_electronic);
 }
 
 void fill_frequencies(const OrcaJob &job, Estructura &estructura) {
   // As for Gaussian: the single imaginary frequency, negative as printed; a
   // count only when there are several.
-  if (job.first_imaginary)
-    take(estructura.frecNeg, job.first_imaginary->value,
-         job.first_imaginary->line);
-  if (job.imaginary_count > 1)
-    take(estructura.multFreqs, job.imaginary_count, job.first_imaginary->line);
+  if (job.first_imaginary) take(estructura.frecNeg, job.first_imaginary->value, job.first_imaginary->line);
+  if (job.imaginary_count > 1) take(estructura.multFreqs, job.imaginary_count, job.first_imaginary->line);
 }
 
-} // namespace
+}  // namespace
 
 void fill_estructura(const OrcaJob &job, Estructura &estructura) {
-  if (job.keywords)
-    take(estructura.comand, job.keywords->text, job.keywords->line);
+  if (job.keywords) take(estructura.comand, job.keywords->text, job.keywords->line);
   if (job.charge || job.multiplicity) {
-    TextOrInt charge =
-        job.charge ? TextOrInt(job.charge->text) : TextOrInt(0LL);
-    TextOrInt multiplicity =
-        job.multiplicity ? TextOrInt(job.multiplicity->text) : TextOrInt(1LL);
-    const long long line =
-        job.charge ? job.charge->line : job.multiplicity->line;
-    take(estructura.chargeMultiplicity,
-         CM(std::move(charge), std::move(multiplicity)), line);
+    TextOrInt charge = job.charge ? TextOrInt(job.charge->text) : TextOrInt(0LL);
+    TextOrInt multiplicity = job.multiplicity ? TextOrInt(job.multiplicity->text) : TextOrInt(1LL);
+    const long long line = job.charge ? job.charge->line : job.multiplicity->line;
+    take(estructura.chargeMultiplicity, CM(std::move(charge), std::move(multiplicity)), line);
   }
-  if (job.final_energy)
-    take(estructura.scf, job.final_energy->text, job.final_energy->line, true);
+  if (job.final_energy) take(estructura.scf, job.final_energy->text, job.final_energy->line, true);
   fill_frequencies(job, estructura);
-  if (job.thermochemistry)
-    fill_thermochemistry(*job.thermochemistry, estructura);
-  if (job.optimisation && job.frequency_block_line)
-    take(estructura.isAnOptFreq, true, *job.frequency_block_line);
+  if (job.thermochemistry) fill_thermochemistry(*job.thermochemistry, estructura);
+  if (job.optimisation && job.frequency_block_line) take(estructura.isAnOptFreq, true, *job.frequency_block_line);
   if (job.orbitals) {
     estructura.listaOrbitales.OrbitalactualUltimo = job.orbitals;
-    take(estructura.listaOrbitales, OrbitalSets{job.orbitals}, job.orbital_line,
-         true);
+    take(estructura.listaOrbitales, OrbitalSets{job.orbitals}, job.orbital_line, true);
   }
-  if (job.normal_termination_line)
-    take(estructura.normalTerm, true, *job.normal_termination_line);
+  if (job.normal_termination_line) take(estructura.normalTerm, true, *job.normal_termination_line);
 }
 
-} // namespace korvan::orca
+}  // namespace korvan::orca

@@ -35,30 +35,27 @@ struct MassPoint {
 
 // The block after "THERMOCHEMISTRY AT 298.15K"; the last block of the job wins.
 struct ThermochemistryBlock {
-  long long line = 0; // the "THERMOCHEMISTRY AT" line
+  long long line = 0;  // the "THERMOCHEMISTRY AT" line
   std::optional<Reading> temperature_k;
   std::optional<Reading> pressure_atm;
   std::optional<Reading> total_mass_amu;
   std::optional<Reading> electronic_energy;
   std::optional<Reading> zero_point_energy;
-  std::optional<Reading> total_correction;            // ZPE and thermal energy
-  std::optional<Reading> thermal_enthalpy_correction; // kT
+  std::optional<Reading> total_correction;             // ZPE and thermal energy
+  std::optional<Reading> thermal_enthalpy_correction;  // kT
   std::optional<Reading> total_enthalpy;
-  std::optional<Reading>
-      gibbs_free_energy; // "Final Gibbs free enthalpy" or "... energy"
+  std::optional<Reading> gibbs_free_energy;  // "Final Gibbs free enthalpy" or "... energy"
   std::optional<Reading> gibbs_minus_electronic;
   std::optional<Reading> symmetry_number;
 };
 
 struct OrcaJob {
-  std::optional<TextReading> keywords; // the "!" lines of its input
+  std::optional<TextReading> keywords;  // the "!" lines of its input
   std::optional<TextReading> charge;
   std::optional<TextReading> multiplicity;
-  std::optional<TextReading>
-      final_energy; // the last "FINAL SINGLE POINT ENERGY"
-  std::optional<std::string>
-      basis;                 // "Your calculation utilizes the basis: def2-TZVP"
-  bool optimisation = false; // "* Geometry Optimization Run *"
+  std::optional<TextReading> final_energy;  // the last "FINAL SINGLE POINT ENERGY"
+  std::optional<std::string> basis;         // "Your calculation utilizes the basis: def2-TZVP"
+  bool optimisation = false;                // "* Geometry Optimization Run *"
 
   // The last "VIBRATIONAL FREQUENCIES" block: every mode that is not zero.
   std::optional<long long> frequency_block_line;
@@ -87,4 +84,4 @@ struct OrcaJob {
 // Gaussian one.
 void fill_estructura(const OrcaJob &job, Estructura &estructura);
 
-} // namespace korvan::orca
+}  // namespace korvan::orca

@@ -17,7 +17,7 @@ namespace korvan::orca {
 
 // A line that breaks an ORCA line form; the reader adds the file and line.
 class LineFormError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ public:
 inline constexpr std::size_t MAX_BLOCK_ROWS = 100000;
 
 class OrcaScanner {
-public:
+ public:
   // One line, with its line end, and its 1-based number in the file.
   void scan(std::string_view line, long long number);
   // The jobs, once the last line has been scanned.
@@ -35,15 +35,8 @@ public:
 
   const std::optional<std::string> &version() const { return version_; }
 
-private:
-  enum class Block {
-    None,
-    Frequencies,
-    Thermochemistry,
-    Orbitals,
-    Geometry,
-    AtomicUnits
-  };
+ private:
+  enum class Block { None, Frequencies, Thermochemistry, Orbitals, Geometry, AtomicUnits };
 
   bool scan_block(std::string_view text);
   void scan_heading(std::string_view text, std::string_view line);
@@ -62,11 +55,11 @@ private:
   OrcaJob job_;
   Block block_ = Block::None;
   bool beta_orbitals_ = false;
-  long long number_ = 0; // of the line being scanned
+  long long number_ = 0;  // of the line being scanned
   std::optional<std::string> version_;
   // The "!" lines of each step of the input, as the input echo at the top
   // lists them; "$new_job" starts the next step.
   std::vector<TextReading> step_keywords_{TextReading{}};
 };
 
-} // namespace korvan::orca
+}  // namespace korvan::orca

@@ -27,4 +27,4 @@ std::optional<double> first_number(std::string_view rest);
 // The whole word as a whole number ("6", "-1"); no value otherwise.
 std::optional<long long> whole_number(std::string_view word);
 
-} // namespace korvan::orca
+}  // namespace korvan::orca

@@ -6,8 +6,7 @@
 
 namespace korvan {
 
-read_log_orca::read_log_orca(std::string path)
-    : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
+read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
     : filename(std::move(name)), display_name_(display_file_name(filename)) {
@@ -15,14 +14,11 @@ read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
   analizar(lines);
 }
 
-read_log_orca read_log_orca::from_text(std::string name,
-                                       std::string_view text) {
+read_log_orca read_log_orca::from_text(std::string name, std::string_view text) {
   return read_log_orca(std::move(name), text_blocks(text));
 }
 
-void read_log_orca::fail(std::string reason) const {
-  throw ReadError(display_name_, linea, std::move(reason));
-}
+void read_log_orca::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
 
 void read_log_orca::analizar(LineSplitter &lines) {
   linea = 0;
@@ -32,21 +28,16 @@ void read_log_orca::analizar(LineSplitter &lines) {
   try {
     while (lines.next(text, bytes)) {
       ++linea;
-      if (bytes.has_non_ascii() && !is_valid_utf8(text))
-        fail("not valid UTF-8 text");
+      if (bytes.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
       scanner.scan(text, linea);
     }
   } catch (const LineTooLong &) {
     ++linea;
-    fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) +
-         " MiB: not an ORCA output");
+    fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not an ORCA output");
   } catch (const orca::LineFormError &error) {
     fail(error.what());
   } catch (const BlockReadError &error) {
-    throw ReadError(display_name_,
-                    linea > 0 ? std::optional<long long>(linea + 1)
-                              : std::nullopt,
-                    error.what());
+    throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
   }
   version_ = scanner.version();
   for (const orca::OrcaJob &job : scanner.finish()) {
@@ -56,4 +47,4 @@ void read_log_orca::analizar(LineSplitter &lines) {
   }
 }
 
-} // namespace korvan
+}  // namespace korvan

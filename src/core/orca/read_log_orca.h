@@ -16,7 +16,7 @@
 namespace korvan {
 
 class read_log_orca {
-public:
+ public:
   // Reads and parses the whole file before returning.
   explicit read_log_orca(std::string filename);
   // Reads the bytes that `source` gives; `name` stands for the file in errors.
@@ -32,7 +32,7 @@ public:
   const std::optional<std::string> &version() const { return version_; }
   long long lines_read() const { return linea; }
 
-private:
+ private:
   void analizar(LineSplitter &lines);
   [[noreturn]] void fail(std::string reason) const;
 
@@ -42,4 +42,4 @@ private:
   long long linea = 0;
 };
 
-} // namespace korvan
+}  // namespace korvan
