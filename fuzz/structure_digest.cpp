@@ -44,19 +44,39 @@ std::string value_text(const Value& value) {
       value);
 }
 
+template <typename T>
+std::string optional_text(const std::optional<T>& value) {
+  if (!value) return "-";
+  if constexpr (std::is_floating_point_v<T>) return exact(*value);
+  else return std::to_string(*value);
+}
+
+std::string thermo_input_text(const std::optional<ThermoInput>& input) {
+  if (!input) return "none";
+  std::string text = "freq[";
+  for (double value : input->frequencies_cm1) text += exact(value) + " ";
+  text += "] rot[";
+  for (double value : input->rotational_temperatures_K) text += exact(value) + " ";
+  return text + "] T " + optional_text(input->temperature_K) + " p " + optional_text(input->pressure_atm) + " m " +
+         optional_text(input->mass_amu) + " atoms " + optional_text(input->atom_count) + " sigma " +
+         optional_text(input->symmetry_number) + " mult " + optional_text(input->multiplicity) + " E " +
+         optional_text(input->electronic_energy_hartree);
+}
+
 }  // namespace
 
 std::string digest_of(long long lines, const std::vector<std::shared_ptr<Estructura>>& estructuras) {
   std::string text = "lines " + std::to_string(lines) + "\n";
   for (const auto& estructura : estructuras) {
     text += "job\n";
-    for (std::size_t i = 0; i < estructura->Atributos.size(); ++i) {
+    for (std::size_t i = 0; i < Estructura::FIELD_NAMES.size(); ++i) {
       const AtributoGeneric& atributo = *estructura->Atributos[i];
       text += std::string(Estructura::FIELD_NAMES[i]) + (atributo._Found ? " found" : " -") +
               (atributo._Active ? " active" : " done") + " line " +
               (atributo._LineNum ? std::to_string(*atributo._LineNum) : "nan") + " " + value_text(atributo._Value) +
               "\n";
     }
+    text += "thermoInput " + thermo_input_text(estructura->thermoInput.input()) + "\n";
   }
   return text;
 }

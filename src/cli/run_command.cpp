@@ -6,6 +6,7 @@
 
 #include "cli/species_loader.h"
 #include "core/engine/pathway_run.h"
+#include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 
@@ -90,7 +91,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
 
   if (!options.save.empty()) {
     try {
-      write_results_file(options.save, results_file_text({record}));
+      write_text_file(options.save, results_file_text({record}));
     } catch (const SaveError& error) {
       report(err, {"Save error", error.what()});
       return 1;

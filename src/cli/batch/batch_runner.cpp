@@ -10,6 +10,7 @@
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
+#include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 
@@ -43,7 +44,7 @@ unsigned reader_threads(unsigned asked) {
 
 bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
   try {
-    write_results_file(path, text);
+    write_text_file(path, text);
     return true;
   } catch (const SaveError& error) {
     err << "korvan-cli: Save error: " << error.what() << '\n';

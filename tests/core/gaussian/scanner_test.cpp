@@ -17,14 +17,16 @@ namespace {
 using testing::log_text;
 using testing::read_text;
 
-TEST(Estructura, StartsWithNineteenActiveAttributesInTableOrder) {
+TEST(Estructura, StartsWithNineteenActiveFieldsInTableOrderThenTheThermochemistryInput) {
   Estructura e;
   const std::vector<const AtributoGeneric*> expected = {
       &e.chkPointFil, &e.comand, &e.jobtitle, &e.frecNeg, &e.zpe, &e.eH_ts, &e.temp,
       &e.isAnOptFreq, &e.scf, &e.Thermal_Free_Energies, &e.zeroPointCorrection,
       &e.thermalCorrectionToEnergy, &e.thermalcorrectiontoEnthalpy, &e.thermalCorrectionToGibbs,
       &e.iSThermo, &e.listaOrbitales, &e.normalTerm, &e.multFreqs, &e.chargeMultiplicity};
-  ASSERT_EQ(e.Atributos.size(), 19u);
+  ASSERT_EQ(e.Atributos.size(), 20u);
+  EXPECT_EQ(e.Atributos[19], &e.thermoInput);
+  EXPECT_FALSE(e.thermoInput.input().has_value());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(e.Atributos[i], expected[i]) << Estructura::FIELD_NAMES[i];
     EXPECT_TRUE(e.Atributos[i]->active()) << Estructura::FIELD_NAMES[i];
