@@ -27,7 +27,9 @@ constexpr std::array<SpeciesOption, 5> SPECIES_OPTIONS = {{
     {"--prod2", "--prod2-job", "Product 2 (if any)"},
 }};
 
-void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " << box.title << ": " << box.text << '\n'; }
+void report(std::ostream& err, const CheckFailure& box) {
+  err << "korvan-cli: " << box.title << ": " << box.text << '\n';
+}
 
 }  // namespace
 
@@ -84,6 +86,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     return 1;
   }
   if (outcome.warning) report(err, *outcome.warning);
+  if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
   const PanelTexts panels = panel_texts(record, file_labels);
   out << panels.results << panels.details;

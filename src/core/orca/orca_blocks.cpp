@@ -41,7 +41,10 @@ void OrcaScanner::count_row(std::size_t rows) const {
 // "   6:      -503.24 cm**-1 ***imaginary mode***", after
 // "Scaling factor for frequencies =  1.000000000 (already applied!)".
 bool OrcaScanner::frequency_row(std::string_view text) {
+  // ORCA 6 prints the point group and a column heading before the rows:
+  // "Point group:  C2h", "                             Irrep".
   if (is_spacer(text) || starts_with(text, "Scaling factor for frequencies")) return true;
+  if (job_.frequencies_cm.empty() && (starts_with(text, "Point group:") || text == "Irrep")) return true;
   std::string_view rest = text;
   const std::string_view mode = next_word(rest);
   if (mode.size() < 2 || mode.back() != ':' || !whole_number(mode.substr(0, mode.size() - 1))) return false;

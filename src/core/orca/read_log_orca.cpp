@@ -42,6 +42,8 @@ void read_log_orca::analizar(LineSplitter &lines) {
   version_ = scanner.version();
   for (const orca::OrcaJob &job : scanner.finish()) {
     auto estructura = std::make_shared<Estructura>();
+    estructura->program = "ORCA";
+    estructura->program_version = version_.value_or("");
     orca::fill_estructura(job, *estructura);
     Estructuras.push_back(std::move(estructura));
   }

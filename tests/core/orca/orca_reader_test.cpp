@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/orca/orca_scanner.h"
+#include "core/orca/principal_moments.h"
 #include "core/orca/read_log_orca.h"
 
 namespace korvan {
@@ -149,6 +150,67 @@ TEST(OrcaReader, EachStepOfACompoundInputKeepsItsOwnKeywords) {
   // An optimisation followed by frequencies, as Gaussian's "opt freq".
   EXPECT_TRUE(reader.Estructuras[0]->isAnOptFreq._Found);
   EXPECT_FALSE(reader.Estructuras[1]->isAnOptFreq._Found);
+}
+
+TEST(OrcaReader, ThermochemistryInputOfAFrequencyJob) {
+  const read_log_orca reader(DATA + "orca5_freq.out");
+  const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+  ASSERT_TRUE(input);
+  // The six modes that are not the printed zeros of translation and rotation.
+  EXPECT_EQ(input->frequencies_cm1, (std::vector<double>{228.25, 294.49, 422.93, 823.31, 1872.83, 3739.40}));
+  EXPECT_EQ(input->temperature_K, 298.15);
+  EXPECT_EQ(input->pressure_atm, 1.0);
+  EXPECT_EQ(input->mass_amu, 47.01);
+  EXPECT_EQ(input->atom_count, 4);
+  EXPECT_EQ(input->symmetry_number, 1);
+  EXPECT_EQ(input->multiplicity, 1);
+  // The final single-point energy, which rounds to the block's -205.38129552.
+  EXPECT_EQ(input->electronic_energy_hartree, -205.381295518158);
+  // "Rotational constants in cm-1:  2.796015  0.294390  0.266346" times
+  // hc/k = 1.438776877 cm K.
+  ASSERT_EQ(input->rotational_temperatures_K.size(), 3u);
+  EXPECT_NEAR(input->rotational_temperatures_K[0], 4.022842, 1e-6);
+  EXPECT_NEAR(input->rotational_temperatures_K[1], 0.423561, 1e-6);
+  EXPECT_NEAR(input->rotational_temperatures_K[2], 0.383212, 1e-6);
+}
+
+TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumber) {
+  const read_log_orca reader(DATA + "orca4_ts.out");
+  const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+  ASSERT_TRUE(input);
+  // "sn is the rotational symmetry number. We have assumed 3 here"
+  EXPECT_EQ(input->symmetry_number, 3);
+  EXPECT_EQ(input->frequencies_cm1, (std::vector<double>{-503.24, 173.47, 3187.08}));
+  EXPECT_EQ(input->multiplicity, 1);
+  // Without rotational constants or a geometry there is nothing to rotate.
+  EXPECT_TRUE(input->rotational_temperatures_K.empty());
+  EXPECT_FALSE(reader.Estructuras.front()->thermoInput.input()->atom_count);
+}
+
+TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) {
+  // The (A.U.) block of orca5_freq.out: masses and positions in bohr; ORCA
+  // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
+  std::ifstream file(DATA + "orca5_freq.out");
+  orca::OrcaScanner scanner;
+  long long number = 0;
+  for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
+  const std::vector<orca::OrcaJob> jobs = scanner.finish();
+  ASSERT_EQ(jobs.front().mass_points.size(), 4u);
+  const std::vector<double> temperatures = orca::rotational_temperatures_K(jobs.front().mass_points);
+  ASSERT_EQ(temperatures.size(), 3u);
+  const double printed_cm1[] = {2.796015, 0.294390, 0.266346};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(temperatures[i] / 1.438776877, printed_cm1[i], 2e-4 * printed_cm1[i]) << i;
+}
+
+TEST(OrcaReader, RotationalTemperaturesOfALinearMoleculeAndAnAtom) {
+  // H2 at 0.74 Å (1.398397 bohr) with masses 1.008: I = 2 m (r/2)^2 and
+  // Theta = h^2 / (8 pi^2 I k) = 87.881 K, worked out by hand.
+  const std::vector<orca::MassPoint> hydrogen = {{1.008, {0, 0, 0}}, {1.008, {0, 0, 1.398397}}};
+  const std::vector<double> linear = orca::rotational_temperatures_K(hydrogen);
+  ASSERT_EQ(linear.size(), 1u);
+  EXPECT_NEAR(linear[0], 87.881, 0.001);
+  EXPECT_TRUE(orca::rotational_temperatures_K({{15.999, {1, 2, 3}}}).empty());
 }
 
 const std::string BANNER =
