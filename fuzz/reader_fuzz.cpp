@@ -15,14 +15,14 @@
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "finding.h"
-#include "reference_lines.h"
-#include "reference_scan.h"
-#include "structure_digest.h"
+#include "support/reader/reference_lines.h"
+#include "support/reader/reference_scan.h"
+#include "support/reader/structure_digest.h"
 
 namespace {
 
-using korvan::fuzz::reference_lines;
-using korvan::fuzz::reference_valid_utf8;
+using korvan::testing_support::reference_lines;
+using korvan::testing_support::reference_valid_utf8;
 
 // Bytes of a line without its LF.
 std::size_t content_size(const std::string& line) { return line.size() - (!line.empty() && line.back() == '\n'); }
@@ -101,10 +101,10 @@ void check_file_read(std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
-  const std::string from_file = korvan::fuzz::digest_of_file(path.string());
+  const std::string from_file = korvan::testing_support::digest_of_file(path.string());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
-  const std::string from_memory = korvan::fuzz::digest_of_text("fuzz.log", text);
+  const std::string from_memory = korvan::testing_support::digest_of_text("fuzz.log", text);
   KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s",
                      from_file.c_str(), from_memory.c_str());
 }
@@ -112,8 +112,8 @@ void check_file_read(std::string_view text) {
 // The reader's shortcuts (byte masks, lines no active attribute can take
 // skipped unseen) must not change what is read.
 void check_against_plain_scan(std::string_view text) {
-  const std::string read = korvan::fuzz::digest_of_text("fuzz.log", text);
-  const std::string expected = korvan::fuzz::reference_digest(text);
+  const std::string read = korvan::testing_support::digest_of_text("fuzz.log", text);
+  const std::string expected = korvan::testing_support::reference_digest(text);
   KORVAN_FUZZ_EXPECT(read == expected, "the reader differs from the plain scan:\n%s\n---\n%s", read.c_str(),
                      expected.c_str());
 }
@@ -132,9 +132,9 @@ void check_line_end_forms(std::string_view text) {
       cr += c;
     }
   }
-  const std::string with_lf = korvan::fuzz::digest_of_text("fuzz.log", text);
-  const std::string with_crlf = korvan::fuzz::digest_of_text("fuzz.log", crlf);
-  const std::string with_cr = korvan::fuzz::digest_of_text("fuzz.log", cr);
+  const std::string with_lf = korvan::testing_support::digest_of_text("fuzz.log", text);
+  const std::string with_crlf = korvan::testing_support::digest_of_text("fuzz.log", crlf);
+  const std::string with_cr = korvan::testing_support::digest_of_text("fuzz.log", cr);
   KORVAN_FUZZ_EXPECT(with_crlf == with_lf, "CR LF read differs from LF read:\n%s\n---\n%s", with_crlf.c_str(),
                      with_lf.c_str());
   KORVAN_FUZZ_EXPECT(with_cr == with_lf, "CR read differs from LF read:\n%s\n---\n%s", with_cr.c_str(),

@@ -17,7 +17,7 @@
 namespace korvan {
 namespace {
 
-using RowPaths = std::array<std::string, 5>;
+using RowPaths = std::array<std::string, ROLE_COUNT>;
 
 // Each row's species paths, and the distinct paths in order of first use so
 // the readers start with the files the first rows need.
@@ -54,7 +54,7 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
 
 }  // namespace
 
-int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   std::vector<BatchRow> rows;
   try {
     rows = read_batch_table(options.table);
@@ -66,7 +66,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err)
   std::vector<RowPaths> row_paths;
   const std::vector<std::string> files = collect_paths(rows, options.table.parent_path(), row_paths);
   ProgressLine progress(err, options.stderr_is_terminal, rows.size());
-  FileCache cache(files, reader_threads(options.threads), options.reader);
+  FileCache cache(files, reader_threads(options.threads), reader);
 
   std::vector<RowSummary> summaries;
   std::vector<Ejecucion> records;

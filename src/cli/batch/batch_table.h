@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine/roles.h"
+
 namespace korvan {
 
 // A table that cannot be used at all: unreadable file, malformed CSV,
@@ -23,8 +25,8 @@ class TableError : public std::runtime_error {
 struct BatchRow {
   std::size_t number = 0;                 // 1-based, header excluded
   std::string title;
-  std::array<std::string, 5> species;     // file cells in role order
-  std::array<std::string, 5> jobs;        // job cells in role order
+  std::array<std::string, ROLE_COUNT> species;  // file cells in role order
+  std::array<std::string, ROLE_COUNT> jobs;     // job cells in role order
   std::string degeneracy;
   std::string cage;
   std::string print_data;

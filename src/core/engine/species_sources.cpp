@@ -5,6 +5,7 @@
 #include <cctype>
 #include <variant>
 
+#include "core/engine/roles.h"
 #include "core/gaussian/estructura.h"
 
 namespace korvan {
@@ -82,7 +83,7 @@ std::string listed(const std::array<std::string, 5>& values) {
   for (std::size_t role = 0; role < values.size(); ++role) {
     if (values[role].empty()) continue;
     if (!text.empty()) text += ", ";
-    text += std::string(ROLE_NAMES[role]) + ": " + values[role];
+    text += std::string(ROLES[role].name) + ": " + values[role];
   }
   return text;
 }

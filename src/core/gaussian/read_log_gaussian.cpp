@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
+#include "core/gaussian/file_blocks.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/utf8.h"
 
@@ -35,27 +37,51 @@ read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filename.c_str(), "rb"));
   if (!file) throw ReadError(display_name_, std::nullopt, "cannot open: " + system_reason(errno ? errno : ENOENT));
   std::FILE* handle = file.get();
-  LineSplitter lines([this, handle](char* buffer, std::size_t capacity) {
-    std::size_t count = std::fread(buffer, 1, capacity, handle);
-    if (count == 0 && std::ferror(handle)) {
-      int error_number = errno ? errno : EIO;
-      throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
-                      "cannot read: " + system_reason(error_number));
-    }
-    return count;
-  });
-  analizar(lines);
+  try {
+    LineSplitter lines([this, handle](char* buffer, std::size_t capacity) {
+      std::size_t count = std::fread(buffer, 1, capacity, handle);
+      if (count == 0 && std::ferror(handle)) {
+        int error_number = errno ? errno : EIO;
+        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
+                        "cannot read: " + system_reason(error_number));
+      }
+      return count;
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
+}
+
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source)
+    : filename(std::move(name)), display_name_(base_name(filename)) {
+  try {
+    LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
+      try {
+        return source(buffer, capacity);
+      } catch (const BlockReadError& error) {
+        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
+      }
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
 }
 
 read_log_gaussian::read_log_gaussian(FromText, std::string name, std::string_view text)
     : filename(std::move(name)), display_name_(base_name(filename)) {
-  LineSplitter lines([text](char* buffer, std::size_t capacity) mutable {
-    std::size_t count = std::min(capacity, text.size());
-    std::memcpy(buffer, text.data(), count);
-    text.remove_prefix(count);
-    return count;
-  });
-  analizar(lines);
+  try {
+    LineSplitter lines([text](char* buffer, std::size_t capacity) mutable {
+      std::size_t count = std::min(capacity, text.size());
+      std::memcpy(buffer, text.data(), count);
+      text.remove_prefix(count);
+      return count;
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
 }
 
 read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_view text) {
@@ -63,6 +89,12 @@ read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_vie
 }
 
 void read_log_gaussian::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
+
+void read_log_gaussian::fail_out_of_memory() {
+  // The jobs read so far go first, so that the error itself can be made.
+  std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
+  throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
+}
 
 void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The reader of a Gaussian output file: one pass, line by line, one
-// Estructura per job. A failed read throws ReadError; there is no partly
-// built reader.
+// Estructura per job. A failed read throws ReadError, running out of memory
+// included; there is no partly built reader.
 
 #include <memory>
 #include <string>
@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "core/gaussian/estructura.h"
+#include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_error.h"
 
 namespace korvan {
-
-class LineSplitter;
 
 class read_log_gaussian {
  public:
   // Reads and parses the whole file before returning.
   explicit read_log_gaussian(std::string filename);
+
+  // Reads the bytes that `source` gives (it throws BlockReadError when they
+  // cannot be read); `name` stands for the file in errors.
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source);
 
   // Parses text held in memory; `name` stands for the file name in errors.
   static read_log_gaussian from_text(std::string name, std::string_view text);
@@ -36,6 +39,8 @@ class read_log_gaussian {
   void scan_line(const LogLine& line, bool& link1_seen);
   void watch(const Estructura& current);
   [[noreturn]] void fail(std::string reason) const;
+  // A read that ran out of memory fails like any other, naming the file.
+  [[noreturn]] void fail_out_of_memory();
 
   std::string filename;
   std::string display_name_;

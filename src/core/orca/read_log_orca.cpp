@@ -1,5 +1,7 @@
 #include "core/orca/read_log_orca.h"
 
+#include <new>
+
 #include "core/gaussian/file_blocks.h"
 #include "core/gaussian/utf8.h"
 #include "core/orca/orca_scanner.h"
@@ -10,8 +12,14 @@ read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_b
 
 read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
     : filename(std::move(name)), display_name_(display_file_name(filename)) {
-  LineSplitter lines(std::move(source));
-  analizar(lines);
+  try {
+    LineSplitter lines(std::move(source));
+    analizar(lines);
+  } catch (const std::bad_alloc &) {
+    // The jobs read so far go first, so that the error itself can be made.
+    std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
+    throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
+  }
 }
 
 read_log_orca read_log_orca::from_text(std::string name, std::string_view text) {
@@ -42,8 +50,6 @@ void read_log_orca::analizar(LineSplitter &lines) {
   version_ = scanner.version();
   for (const orca::OrcaJob &job : scanner.finish()) {
     auto estructura = std::make_shared<Estructura>();
-    estructura->program = "ORCA";
-    estructura->program_version = version_.value_or("");
     orca::fill_estructura(job, *estructura);
     Estructuras.push_back(std::move(estructura));
   }

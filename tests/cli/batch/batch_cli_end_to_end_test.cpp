@@ -1,14 +1,13 @@
 // Runs the built korvan-cli on the example table, as a user would.
 #include <gtest/gtest.h>
 
-#include "temp_path.h"
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "support/shell_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   // The example's cells reach the corpus beside the checkout.
   if (!fs::is_directory(EXAMPLE.parent_path() / "../../../shared/corpus"))
     GTEST_SKIP() << "the corpus is not beside this checkout";
-  const fs::path summary = korvan::unique_temp_path("korvan_batch_example_summary.json");
-  fs::remove(summary);
+  const korvan::testing_support::TempFolder folder;
+  const fs::path summary = folder.path() / "summary.json";
   // With an output option nothing goes to stdout: this is stderr alone.
   const ShellOutcome outcome = run_shell(CLI + " batch " + shell_quoted(EXAMPLE) + " --json " + shell_quoted(summary));
   EXPECT_EQ(outcome.code, 1);
@@ -37,7 +36,6 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   std::vector<std::string> statuses;
   for (const auto& row : nlohmann::json::parse(file)) statuses.push_back(row["status"]);
   EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "ok", "ok", "error"}));
-  fs::remove(summary);
 }
 
 TEST(BatchCliEndToEnd, UsageErrorsAndUnusableTablesExitTwo) {

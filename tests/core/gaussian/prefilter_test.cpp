@@ -12,81 +12,23 @@
 #include <string>
 #include <vector>
 
-#include "cli/structure_json.h"
-#include "core/gaussian/read_log_gaussian.h"
 #include "support/file_bytes.h"
+#include "support/reader/reference_scan.h"
+#include "support/reader/structure_digest.h"
 
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::digest_of_text;
 using testing_support::read_bytes;
+using testing_support::reference_digest;
 
-// Lines with their LF, every CR LF or lone CR made a LF.
-std::vector<std::string> plain_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') {
-      line += c;
-      continue;
-    }
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    lines.push_back(line + '\n');
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-// The scan without any prefilter.
-std::string offered_every_line(const std::string& text) {
-  std::vector<std::shared_ptr<Estructura>> jobs;
-  bool link1_seen = false;
-  long long number = 0;
-  for (const std::string& text_line : plain_lines(text)) {
-    ++number;
-    const LogLine line(text_line);
-    if (text_line.find("Initial command:") != std::string::npos) {
-      jobs.push_back(std::make_shared<Estructura>());
-      link1_seen = false;
-    }
-    if (text_line.find("Entering Link 1 =") != std::string::npos) {
-      if (jobs.empty() || link1_seen) jobs.push_back(std::make_shared<Estructura>());
-      link1_seen = true;
-    }
-    if (jobs.empty()) continue;
-    Estructura& current = *jobs.back();
-    for (AtributoGeneric* atributo : current.Atributos) {
-      if (atributo->active() && atributo->revision_condition(line, current)) {
-        atributo->Definir(line);
-        atributo->set_line_num(number);
-      }
-    }
-  }
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const auto& job : jobs) {
-    nlohmann::ordered_json fields = structure_json(*job);
-    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
-    fields["listaOrbitales.Orbital_Lineactual"] = job->listaOrbitales.Orbital_Lineactual;
-    all.push_back(fields);
-  }
-  return all.dump();
-}
-
-std::string read_by_the_scanner(const std::string& text) {
-  read_log_gaussian reader = read_log_gaussian::from_text("mix.log", text);
-  nlohmann::ordered_json all = nlohmann::ordered_json::array();
-  for (const auto& job : reader.Estructuras) {
-    nlohmann::ordered_json fields = structure_json(*job);
-    fields["frecNeg.Contiene"] = job->frecNeg.Contiene;
-    fields["listaOrbitales.Orbital_Lineactual"] = job->listaOrbitales.Orbital_Lineactual;
-    all.push_back(fields);
-  }
-  return all.dump();
-}
+// The reader as it runs, against the plain scan that offers every line to
+// every active attribute (tests/support/reader/reference_scan.h).
+std::string read_by_the_scanner(const std::string& text) { return digest_of_text("fuzz.log", text); }
+std::string offered_every_line(const std::string& text) { return reference_digest(text); }
 
 TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
