@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/batch/batch_command.h"
+#include "cli/fractions_command.h"
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 #include "core/report/terminal_text.h"
@@ -27,7 +28,8 @@ int usage_error(std::ostream& err, const std::string& text) {
 // none was given.
 int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(err, "Unknown command " + extras.front() + ": the commands are inspect, run and batch");
+    return usage_error(err,
+                       "Unknown command " + extras.front() + ": the commands are inspect, run, batch and fractions");
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;
@@ -45,7 +47,9 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   CLI::App* run = add_run_command(app, run_options);
   BatchOptions batch_options;
   CLI::App* batch = add_batch_command(app, batch_options);
-  const std::array<CLI::App*, 3> subcommands = {inspect, run, batch};
+  FractionsOptions fractions_options;
+  CLI::App* fractions = add_fractions_command(app, fractions_options);
+  const std::array<CLI::App*, 4> subcommands = {inspect, run, batch, fractions};
   for (CLI::App* subcommand : subcommands) subcommand->allow_extras();
 
   try {
@@ -66,6 +70,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
 
   if (given == inspect) return execute_inspect(inspect_options, out, err);
   if (given == run) return execute_run(run_options, out, err);
+  if (given == fractions) return execute_fractions(fractions_options, out, err);
   return execute_batch(batch_options, out, err);
 }
 
