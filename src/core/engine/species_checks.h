@@ -31,6 +31,10 @@ long long _imag_count(const Estructura& estructura);
 // None when the structure passes the test of its role.
 std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructura& estructura);
 
+// The box for a file in which no job starts (a text that is no
+// quantum-chemistry output, or an empty file): "Read error".
+CheckFailure no_job_failure(std::string_view file_name);
+
 // The five slots' chosen structures in role order (null for an empty slot).
 using LoadedMap = std::array<std::shared_ptr<const Estructura>, 5>;
 // "Missing data" for the first missing role, or none.
