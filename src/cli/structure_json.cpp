@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/thermo_input_json.h"
 #include "core/gaussian/estructura.h"
 
 namespace korvan {
@@ -40,12 +41,13 @@ Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
 
 Json structure_json(const Estructura& estructura) {
   Json fields = Json::object();
-  for (std::size_t i = 0; i < estructura.Atributos.size(); ++i) {
+  for (std::size_t i = 0; i < Estructura::FIELD_NAMES.size(); ++i) {
     const AtributoGeneric& atributo = *estructura.Atributos[i];
     Json line = atributo._LineNum ? Json(*atributo._LineNum) : Json(nullptr);
     fields[std::string(Estructura::FIELD_NAMES[i])] = Json{
         {"found", atributo._Found}, {"active", atributo._Active}, {"line", line}, {"value", value_json(atributo, estructura)}};
   }
+  fields["thermo_input"] = thermo_input_json(estructura.thermoInput.input());
   return fields;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -23,7 +24,7 @@ struct Outcome {
 
 Outcome inspect(const std::string& file, bool json) {
   std::ostringstream out, err;
-  int code = run_inspect(InspectOptions{file, json}, out, err);
+  int code = execute_inspect(InspectOptions{file, json}, out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -61,7 +62,7 @@ TEST(InspectCommand, PrintsEachJobAsTheViewerShowsIt) {
             "Imaginary frequencies (count): 2\n");
 }
 
-TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrder) {
+TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryInput) {
   Outcome outcome = inspect(TWO_JOBS, true);
   ASSERT_EQ(outcome.code, 0);
   const nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
@@ -71,9 +72,10 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrder) {
   const auto& structures = document["structures"];
   ASSERT_EQ(structures.size(), 2u);
   for (const auto& structure : structures) {
-    ASSERT_EQ(structure.size(), 19u);
+    ASSERT_EQ(structure.size(), 20u);
+    EXPECT_EQ(std::prev(structure.end()).key(), "thermo_input");
     std::size_t i = 0;
-    for (auto field = structure.begin(); field != structure.end(); ++field, ++i) {
+    for (auto field = structure.begin(); i < Estructura::FIELD_NAMES.size(); ++field, ++i) {
       EXPECT_EQ(field.key(), Estructura::FIELD_NAMES[i]);
       std::vector<std::string> keys;
       for (auto part = field.value().begin(); part != field.value().end(); ++part) keys.push_back(part.key());
@@ -99,6 +101,18 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrder) {
             (nlohmann::ordered_json{{"A", {"-19.13753", "-0.99774"}}, {"AL", {"0.06432"}}, {"B", nlohmann::ordered_json::array()},
                                     {"BL", nlohmann::ordered_json::array()}}));
   EXPECT_EQ(first["listaOrbitales"]["line"], 16);
+  // The block lacks the mass, the rotational data and the corrections: what
+  // it printed is there, the rest null.
+  EXPECT_EQ(first["thermo_input"],
+            (nlohmann::ordered_json{{"frequencies", {-1713.4522, 3727.3648}},
+                                    {"temperature", 298.15},
+                                    {"pressure", 1.0},
+                                    {"mass", nullptr},
+                                    {"atoms", nullptr},
+                                    {"symmetry_number", nullptr},
+                                    {"rotational_temperatures", nlohmann::ordered_json::array()},
+                                    {"multiplicity", 1},
+                                    {"electronic_energy", nullptr}}));
 
   const auto& second = structures[1];
   EXPECT_EQ(second["multFreqs"]["value"], 2);
@@ -107,6 +121,7 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrder) {
   EXPECT_EQ(second["scf"]["value"], "nan");
   EXPECT_EQ(second["listaOrbitales"]["value"], nullptr);
   EXPECT_EQ(second["chargeMultiplicity"]["value"], nullptr);
+  EXPECT_EQ(second["thermo_input"], nullptr);
 }
 
 TEST(InspectCommand, AFileWithoutJobsGivesNoStructures) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/engine/checked_math.h"
-#include "core/engine/solvent_name.h"
+#include "core/engine/solvents.h"
+#include "core/math/checked_math.h"
 
 namespace korvan {
 namespace {
@@ -16,12 +16,8 @@ Ejecucion::Species or_empty(Ejecucion::Species species) {
   return species ? species : std::make_shared<const Estructura>();
 }
 
-// One quantity of the five species, Hartree: reactants and products count a
-// value that was not found as 0, the transition state keeps its NaN.
-struct SpeciesSums {
-  double R1, R2, TS, P1, P2;
-};
-
+// Reactants and products count a value that was not found as 0, the
+// transition state keeps its NaN.
 template <class Attribute>
 SpeciesSums sums(const Ejecucion& ej, Attribute attribute) {
   return {zero_if_missing(attribute(*ej.React_1)), zero_if_missing(attribute(*ej.React_2)),
@@ -81,16 +77,27 @@ Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Specie
   PrintData = print_data;
 }
 
-void Ejecucion::run() {
+void Ejecucion::run() { run_at(temp, printed_energies(), CK::Tunnelling::eckart); }
+
+PathwayEnergies Ejecucion::printed_energies() const {
+  return {sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.eH_ts; }),
+          sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.zpe; }),
+          sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.Thermal_Free_Energies; })};
+}
+
+void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK::Tunnelling tunnelling) {
   using namespace korvan::checked;
   const double F = HARTREE_TO_KCAL;
   const double R = R_GAS_KCAL;
+  temp = temperatureK;
   const double T = temp;
+  dH_react = dHact = Zreact = Zact = Greact = Gact = rateCte = rateTST = kDiff = Kappa = NaN;
+  CalcularTunel = CK::tst();
+  warn_negative_Gact = false;
 
-  const SpeciesSums H = sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.eH_ts; });
-  const SpeciesSums Z = sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.zpe; });
-  const SpeciesSums G =
-      sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.Thermal_Free_Energies; });
+  const SpeciesSums& H = energies.H;
+  const SpeciesSums& Z = energies.Z;
+  const SpeciesSums& G = energies.G;
 
   dH_react = F * (((H.P1 + H.P2) - H.R1) - H.R2);
   dHact = F * ((H.TS - H.R1) - H.R2);
@@ -100,6 +107,7 @@ void Ejecucion::run() {
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
   // A species that is absent or has no free energy counts as missing.
   const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  reactant_count = countR;
   const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
   const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;
@@ -113,40 +121,38 @@ void Ejecucion::run() {
 
   if (cage_efects && deltaNt != 0) Gact = Gact - cage_correction(countR, R, T);
 
-  if (Gact > 0 && Zact > 0) {
-    CalcularTunel.calculate(Zreact, Zact, std::fabs(frequency_negative), T);
-  } else if (Gact > 0) {
-    CalcularTunel.Kappa = 1.0;
-    try {
-      CalcularTunel.U = div(CalcularTunel.HPLANCK * CalcularTunel.CLUZ * std::fabs(frequency_negative),
-                            CalcularTunel.BOLZ * T);
-    } catch (const EngineError&) {
-      // T = 0: U stays NaN.
-    }
-  } else {
+  if (!(Gact > 0)) {
     warn_negative_Gact = true;
     CalcularTunel.Kappa = 1.0;
     rateCte = NaN;
     return;
   }
+  if (tunnelling == CK::Tunnelling::eckart && Zact > 0) {
+    CalcularTunel.calculate(Zreact, Zact, std::fabs(frequency_negative), T);
+  } else {
+    // No Eckart barrier: only U, from the calculator's own constants.
+    try {
+      CalcularTunel.U =
+          div(CalcularTunel.HPLANCK * CalcularTunel.CLUZ * std::fabs(frequency_negative), CalcularTunel.BOLZ * T);
+    } catch (const EngineError&) {
+      // T = 0: U stays NaN.
+    }
+    CalcularTunel.Kappa = tunnelling == CK::Tunnelling::wigner ? CK::wigner_kappa(CalcularTunel.U) : 1.0;
+  }
 
   Kappa = CalcularTunel.Kappa;
-  // 20800000000.0: k_B/h to three figures, exactly as the method states it.
-  rateCte = (degeneracy * Kappa) * ((20800000000.0 * T) * exp(div(-Gact, R * T)));
+  rateCte = (degeneracy * Kappa) * ((EYRING_KB_OVER_H * T) * exp(div(-Gact, R * T)));
+  rateTST = rateCte;
 
   if (diffusion) {
-    const double kDiff = diffusion_limit(*this, T);
+    kDiff = diffusion_limit(*this, T);
     rateCte = div(kDiff * rateCte, kDiff + rateCte);
   }
 }
 
 double Ejecucion::visc() const {
   if (equals_other(solvent) && !std::isnan(visc_custom) && visc_custom > 0) return visc_custom;
-  if (solvent == "Benzene") return 0.000604;
-  if (solvent == "Gas phase (Air)") return 1.8e-05;
-  if (solvent == "Pentyl ethanoate") return 0.000862;
-  if (solvent == "Water") return 0.000891;
-  return NaN;
+  return table_viscosity(solvent).value_or(NaN);
 }
 
 }  // namespace korvan

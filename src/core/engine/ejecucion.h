@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/ck/tst.h"
-#include "core/engine/engine_error.h"
+#include "core/ck/tunnelling.h"
 #include "core/gaussian/estructura.h"
+#include "core/math/engine_error.h"
 
 namespace korvan {
 
@@ -16,6 +17,21 @@ inline constexpr double KB = 1.380649e-23;
 inline constexpr double NA = 6.02214076e+23;
 inline constexpr double PI = 3.141592653589793;
 inline constexpr double ANGSTROM_TO_M = 1e-10;
+// k_B/h to three figures, s^-1 K^-1, exactly as the method states it.
+inline constexpr double EYRING_KB_OVER_H = 20800000000.0;
+
+// One quantity of the five species, Hartree, in role order.
+struct SpeciesSums {
+  double R1, R2, TS, P1, P2;
+};
+
+// What a pathway calculation needs of its species: the sums of electronic and
+// thermal enthalpies (H), of electronic and zero-point energies (Z) and of
+// electronic and thermal free energies (G). An absent reactant or product
+// counts 0; the transition state's missing value is NaN.
+struct PathwayEnergies {
+  SpeciesSums H, Z, G;
+};
 
 class Ejecucion {
  public:
@@ -29,8 +45,15 @@ class Ejecucion {
                      double radius_1 = NaN, double radius_2 = NaN, double reaction_distance = NaN,
                      double degen = NaN, bool print_data = false, double visc_custom = NaN);
 
-  // Computes the results in place; throws EngineError.
+  // Computes the results in place from the structures' printed sums at
+  // temp, with Eckart tunnelling; throws EngineError.
   void run();
+  // The same calculation at `temperatureK` (which becomes temp) with the given
+  // energies and tunnelling; every result is computed anew, so one record may
+  // be run at many temperatures. Throws EngineError.
+  void run_at(double temperatureK, const PathwayEnergies& energies, CK::Tunnelling tunnelling);
+  // The printed sums of the record's structures, as run() reads them.
+  PathwayEnergies printed_energies() const;
   // The solvent's viscosity, Pa s; NaN for an unknown solvent.
   double visc() const;
 
@@ -60,6 +83,11 @@ class Ejecucion {
   double Greact = NaN;
   double Gact = NaN;
   double rateCte = NaN;
+  double rateTST = NaN;  // before the diffusion limit
+  double kDiff = NaN;    // the diffusion limit, M^-1 s^-1; NaN without diffusion
+  // The reactants the rate constant is for, once run: 1 (s^-1) or 2
+  // (M^-1 s^-1). A reactant that is absent or has no free energy does not count.
+  int reactant_count = 0;
 
   CK::tst CalcularTunel;
   double Kappa = NaN;

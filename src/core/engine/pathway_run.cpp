@@ -3,47 +3,63 @@
 #include <exception>
 
 namespace korvan {
-namespace {
-
 CheckFailure negative_barrier_warning() {
   return {"Negative free-energy barrier",
-          "ΔG‡ is negative for this pathway.\nConventional TST can't be used for this mechanism."};
+          "ΔG‡ is negative for this pathway.\nConventional TST can't be used "
+          "for this mechanism."};
 }
 
-}  // namespace
+CheckFailure run_failure(const std::exception& error) {
+  if (const auto* tunnel = dynamic_cast<const exception_tunnel*>(&error))
+    return {"TST not applicable", tunnel->message};
+  return {"Run error", error.what()};
+}
 
-RunOutcome perform_run(const RunRequest& request) {
-  RunOutcome outcome;
-  if ((outcome.failure = _assert_minimum_loaded(request.species))) return outcome;
+PreparedRun prepare_run(const RunRequest& request) {
+  PreparedRun prepared;
+  if ((prepared.failure = assert_minimum_loaded(request.species))) return prepared;
 
   DiffusionReading diffusion;  // diffusion off: 0.0, 0.0, 0.0 and no custom viscosity
   if (request.diffusion) {
     diffusion = read_diffusion_inputs(request.diffusion_boxes);
     if (diffusion.failure) {
-      outcome.failure = diffusion.failure;
-      outcome.invalid_boxes = diffusion.invalid;
-      return outcome;
+      prepared.failure = diffusion.failure;
+      prepared.invalid_boxes = diffusion.invalid;
+      return prepared;
     }
   }
 
   const std::optional<double> degeneracy = read_degeneracy(request.degeneracy);
   if (!degeneracy) {
-    outcome.failure = invalid_degeneracy();
-    return outcome;
+    prepared.failure = invalid_degeneracy();
+    return prepared;
   }
 
   const auto& [react_1, react_2, transition_state, product_1, product_2] = request.species;
   try {
-    Ejecucion record(request.title, react_1, react_2, transition_state, product_1, product_2, request.cage_efects,
-                     request.diffusion, request.diffusion_boxes.solvent, diffusion.radius_1, diffusion.radius_2,
-                     diffusion.distance, *degeneracy, request.print_data, diffusion.visc_custom);
+    prepared.record.emplace(request.title, react_1, react_2, transition_state, product_1, product_2,
+                            request.cage_efects, request.diffusion, request.diffusion_boxes.solvent, diffusion.radius_1,
+                            diffusion.radius_2, diffusion.distance, *degeneracy, request.print_data,
+                            diffusion.visc_custom);
+  } catch (const std::exception& error) {
+    prepared.failure = run_failure(error);
+  }
+  return prepared;
+}
+
+RunOutcome perform_run(const RunRequest& request) {
+  PreparedRun prepared = prepare_run(request);
+  RunOutcome outcome;
+  outcome.failure = std::move(prepared.failure);
+  outcome.invalid_boxes = std::move(prepared.invalid_boxes);
+  if (!prepared.record) return outcome;
+  try {
+    Ejecucion& record = *prepared.record;
     record.run();
     if (record.warn_negative_Gact) outcome.warning = negative_barrier_warning();
     outcome.record = std::move(record);
-  } catch (const exception_tunnel& error) {
-    outcome.failure = CheckFailure{"TST not applicable", error.message};
   } catch (const std::exception& error) {
-    outcome.failure = CheckFailure{"Run error", error.what()};
+    outcome.failure = run_failure(error);
   }
   return outcome;
 }

@@ -35,4 +35,19 @@ struct RunOutcome {
 
 RunOutcome perform_run(const RunRequest& request);
 
+// The command's checks and the record they allow, not yet run: what a run and
+// a temperature scan share. record is none exactly when failure is set.
+struct PreparedRun {
+  std::optional<Ejecucion> record;
+  std::optional<CheckFailure> failure;
+  std::vector<DiffusionBox> invalid_boxes;
+};
+PreparedRun prepare_run(const RunRequest& request);
+
+// The box of a run that failed with `error`: "TST not applicable" for an
+// exception_tunnel, else "Run error" with its message.
+CheckFailure run_failure(const std::exception& error);
+// "Negative free-energy barrier".
+CheckFailure negative_barrier_warning();
+
 }  // namespace korvan

@@ -6,6 +6,6 @@ Estructura::Estructura()
     : Atributos{&chkPointFil, &comand, &jobtitle, &frecNeg, &zpe, &eH_ts, &temp,
                 &isAnOptFreq, &scf, &Thermal_Free_Energies, &zeroPointCorrection,
                 &thermalCorrectionToEnergy, &thermalcorrectiontoEnthalpy, &thermalCorrectionToGibbs,
-                &iSThermo, &listaOrbitales, &normalTerm, &multFreqs, &chargeMultiplicity} {}
+                &iSThermo, &listaOrbitales, &normalTerm, &multFreqs, &chargeMultiplicity, &thermoInput} {}
 
 }  // namespace korvan

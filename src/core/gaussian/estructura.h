@@ -1,11 +1,13 @@
 #pragma once
-// One Gaussian job's parsed values: nineteen attributes in a fixed order.
+// One Gaussian job's parsed values: nineteen attributes in a fixed order, and
+// the job's thermochemistry input.
 
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "core/gaussian/section_attributes.h"
+#include "core/gaussian/thermo_input_attribute.h"
 #include "core/gaussian/value_attributes.h"
 
 namespace korvan {
@@ -35,11 +37,15 @@ class Estructura {
   NormalTermination normalTerm;
   MultipleFrecuenciaNegativa multFreqs;
   ChargeMultiplicity chargeMultiplicity;
+  // What the job's last frequency calculation gives the thermochemistry
+  // engine. It reads the SCF energy and the multiplicity above, so it comes last.
+  ThermoInputAttribute thermoInput;
 
-  // The same nineteen objects, in the order in which they see each line.
+  // The nineteen fields and the thermochemistry input, in the order in which
+  // they see each line.
   std::vector<AtributoGeneric*> Atributos;
 
-  // The field names, in the order of Atributos.
+  // The names of the nineteen fields, the first entries of Atributos.
   static constexpr std::array<std::string_view, 19> FIELD_NAMES = {
       "chkPointFil", "comand", "jobtitle", "frecNeg", "zpe", "eH_ts", "temp",
       "isAnOptFreq", "scf", "Thermal_Free_Energies", "zeroPointCorrection",

@@ -4,9 +4,10 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/last_dir.h"
+#include "gui/species/last_dir.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
@@ -16,7 +17,7 @@ void Korvan::on_save() {
                                            {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
   if (path.isEmpty()) return;
   try {
-    write_results_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
+    write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
   } catch (const std::exception& failure) {
     dialogs_->error(master.get(), QStringLiteral("Save error"), QString::fromStdString(failure.what()));
   }

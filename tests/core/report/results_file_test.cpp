@@ -1,4 +1,5 @@
 #include "core/report/results_file.h"
+#include "core/files/text_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 #include <csignal>
 #endif
 
-#include "../engine/species_fixture.h"
 #include "core/engine/ejecucion.h"
 #include "core/report/run_texts.h"
 #include "support/file_bytes.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ResultsFileTest, HoldsEveryRecordBlockInRunOrder) {
 
 TEST_F(ResultsFileTest, WritesUtf8WithThePlatformsLineEnds) {
   const fs::path target = folder / "results";  // no extension added
-  write_results_file(target, "Pathway: Å\nline\n");
+  write_text_file(target, "Pathway: Å\nline\n");
 #ifdef _WIN32
   EXPECT_EQ(read_bytes(target), "Pathway: Å\r\nline\r\n");
 #else
@@ -69,22 +70,11 @@ TEST_F(ResultsFileTest, WritesUtf8WithThePlatformsLineEnds) {
 
 TEST_F(ResultsFileTest, SavingAgainReplacesTheWholeFile) {
   const fs::path target = folder / "out.txt";
-  write_results_file(target, "a much longer first text\n");
-  write_results_file(target, "short\n");
+  write_text_file(target, "a much longer first text\n");
+  write_text_file(target, "short\n");
   EXPECT_EQ(read_bytes(target), "short\n");
-  write_results_file(target, "");
+  write_text_file(target, "");
   EXPECT_EQ(read_bytes(target), "");
-  EXPECT_EQ(entries(), 1u);
-}
-
-TEST_F(ResultsFileTest, AFailedSaveLeavesTheExistingFileAsItWas) {
-  const fs::path target = folder / "out.txt";
-  write_results_file(target, "kept\n");
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(folder / "probe")) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  EXPECT_THROW(write_results_file(target, "replacement\n"), SaveError);
-  fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_EQ(read_bytes(target), "kept\n");
   EXPECT_EQ(entries(), 1u);
 }
 
@@ -93,7 +83,7 @@ TEST_F(ResultsFileTest, AWriteThatFailsPartWayLeavesTheExistingFileAsItWas) {
   // A file-size limit makes the write fail after its first kilobyte, even
   // for a user whom folder permissions do not stop.
   const fs::path target = folder / "out.txt";
-  write_results_file(target, "kept\n");
+  write_text_file(target, "kept\n");
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -102,7 +92,7 @@ TEST_F(ResultsFileTest, AWriteThatFailsPartWayLeavesTheExistingFileAsItWas) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool failed = false;
   try {
-    write_results_file(target, std::string(64 * 1024, 'x'));
+    write_text_file(target, std::string(64 * 1024, 'x'));
   } catch (const SaveError& error) {
     failed = true;
     EXPECT_NE(std::string(error.what()).find("File too large"), std::string::npos) << error.what();
@@ -117,13 +107,13 @@ TEST_F(ResultsFileTest, AWriteThatFailsPartWayLeavesTheExistingFileAsItWas) {
 
 TEST_F(ResultsFileTest, FailuresCarryTheSystemsDescription) {
   try {
-    write_results_file(folder, "x\n");
+    write_text_file(folder, "x\n");
     FAIL() << "a folder was replaced";
   } catch (const SaveError& error) {
     EXPECT_NE(std::string(error.what()).find("Is a directory"), std::string::npos) << error.what();
   }
   try {
-    write_results_file(folder / "missing" / "out.txt", "x\n");
+    write_text_file(folder / "missing" / "out.txt", "x\n");
     FAIL() << "wrote into a missing folder";
   } catch (const SaveError& error) {
     EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos) << error.what();

@@ -18,11 +18,11 @@
 #include <QStyleOptionComboBox>
 #include <memory>
 
-#include "gui/support/qt_application.h"
 #include "gui/widgets/placed_area.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QRadioButton* radio(QButtonGroup& group, int value) { return qobject_cast<QRadioButton*>(group.button(value)); }
@@ -359,4 +359,4 @@ TEST_F(MainWindowTest, ClearItemsEmptyTheirPanels) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "core/report/results_file.h"
-#include "gui/slots/last_dir.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "gui/species/last_dir.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QByteArray contents_of(const QString& path) {
@@ -117,23 +117,26 @@ class LockedFolder {
   bool immutable_ = false;
 };
 
-TEST_F(ResultsSaveTest, FolderThatCannotBeWrittenShowsSaveErrorAndKeepsTheOldFile) {
+// In a folder that takes no new file, an existing results file is still
+// written where it is; a new one cannot be created.
+TEST_F(ResultsSaveTest, FolderThatCannotBeWrittenTakesTheSaveInPlaceButNoNewFile) {
   run_twice();
   const QString path = save_as("results.txt");
-  const QByteArray old_contents = contents_of(path);
-  ASSERT_FALSE(old_contents.isEmpty());
-  korvan.run_calc();  // a third run, so that a new save would differ
+  ASSERT_FALSE(contents_of(path).isEmpty());
+  korvan.run_calc();  // a third run, so that the new save differs
 
   LockedFolder lock(folder.path());
   if (!lock.locked()) GTEST_SKIP() << "this system lets the folder be written whatever its mode and flags";
   save_as("results.txt");
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  EXPECT_EQ(contents_of(path).toStdString(), results_file_text(korvan.Ejecuciones));
 
+  save_as("new.txt");
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
   EXPECT_EQ(window.dialogs->boxes[0].title, "Save error");
-  EXPECT_FALSE(window.dialogs->boxes[0].text.isEmpty());
-  EXPECT_EQ(contents_of(path), old_contents);
+  EXPECT_TRUE(window.dialogs->boxes[0].text.contains("new.txt")) << window.dialogs->boxes[0].text.toStdString();
   EXPECT_EQ(korvan.Ejecuciones.size(), 3u);
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -8,10 +8,10 @@
 
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -100,7 +100,8 @@ TEST_P(MinimumSpecies, FirstMissingRoleIsTheOnlyOneReported) {
   if (c.text == nullptr) {
     EXPECT_TRUE(window.dialogs->boxes.empty());
     ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
-    EXPECT_EQ(korvan.Ejecuciones[0].React_1->Atributos.size(), 19u) << "an absent species is an empty structure";
+    EXPECT_FALSE(korvan.Ejecuciones[0].React_1->scf._Found) << "an absent species is an empty structure";
+    EXPECT_FALSE(korvan.Ejecuciones[0].React_1->thermoInput.input().has_value());
     return;
   }
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
@@ -205,4 +206,4 @@ TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

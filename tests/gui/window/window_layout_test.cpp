@@ -19,12 +19,12 @@
 #include <map>
 #include <vector>
 
-#include "gui/support/qt_application.h"
+#include "support/gui/qt_application.h"
 #include "gui/widgets/offset_row.h"
 #include "gui/widgets/placed_area.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QRect rect_in(const QWidget& widget, const QWidget& area) { return {widget.mapTo(&area, QPoint(0, 0)), widget.size()}; }
@@ -261,4 +261,4 @@ TEST_F(WindowLayoutTest, EveryValueOfARunStandsInsideItsPanel) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

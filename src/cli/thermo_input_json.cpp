@@ -1,0 +1,43 @@
+#include "cli/thermo_input_json.h"
+
+#include <cmath>
+
+namespace korvan {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// JSON has no NaN or infinity: such a value prints as null.
+Json number_or_null(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
+
+template <typename T>
+Json optional_json(const std::optional<T>& value) {
+  if (!value) return nullptr;
+  if constexpr (std::is_floating_point_v<T>)
+    return number_or_null(*value);
+  else
+    return *value;
+}
+
+Json numbers_json(const std::vector<double>& values) {
+  Json list = Json::array();
+  for (double value : values) list.push_back(number_or_null(value));
+  return list;
+}
+
+}  // namespace
+
+Json thermo_input_json(const std::optional<ThermoInput>& input) {
+  if (!input) return nullptr;
+  return Json{{"frequencies", numbers_json(input->frequencies_cm1)},
+              {"temperature", optional_json(input->temperature_K)},
+              {"pressure", optional_json(input->pressure_atm)},
+              {"mass", optional_json(input->mass_amu)},
+              {"atoms", optional_json(input->atom_count)},
+              {"symmetry_number", optional_json(input->symmetry_number)},
+              {"rotational_temperatures", numbers_json(input->rotational_temperatures_K)},
+              {"multiplicity", optional_json(input->multiplicity)},
+              {"electronic_energy", optional_json(input->electronic_energy_hartree)}};
+}
+
+}  // namespace korvan

@@ -1,0 +1,17 @@
+#pragma once
+// A job's thermochemistry input as JSON, the "thermo_input" of
+// `korvan-cli inspect --json`.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "core/thermo/thermo_input.h"
+
+namespace korvan {
+
+// {"frequencies", "temperature", "pressure", "mass", "atoms", "symmetry_number",
+//  "rotational_temperatures", "multiplicity", "electronic_energy"}; a value
+// the file did not print is null. No input: null.
+nlohmann::ordered_json thermo_input_json(const std::optional<ThermoInput>& input);
+
+}  // namespace korvan

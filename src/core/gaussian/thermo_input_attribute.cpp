@@ -1,0 +1,298 @@
+#include "core/gaussian/thermo_input_attribute.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/number_pattern.h"
+
+namespace korvan {
+namespace {
+
+constexpr Needle FREQUENCIES{"Frequencies --"};
+constexpr Needle PRECISE_FREQUENCIES{"Frequencies ---"};
+constexpr Needle BLOCK_OPENING{" - Thermochemistry -"};
+// " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm."
+constexpr Needle TEMPERATURE_PRESSURE{"Kelvin.  Pressure"};
+// " Atom     1 has atomic number  8 and mass  15.99491"
+constexpr Needle ATOM_MASS{"has atomic number"};
+// " Molecular mass:    18.01056 amu."
+constexpr Needle MOLECULAR_MASS{"Molecular mass:"};
+// " Rotational symmetry number  2."
+constexpr Needle SYMMETRY_NUMBER{"Rotational symmetry number"};
+// " Rotational temperatures (Kelvin)     37.12617    20.74054    13.30673"
+// " Rotational temperature (Kelvin)      1.67171" (linear)
+constexpr Needle ROTATIONAL_TEMPERATURES{"Rotational temperature"};
+// " Rotational constants (GHZ):         773.58478   432.16330   277.26766"
+constexpr Needle ROTATIONAL_CONSTANTS{"Rotational constant"};
+// "    1 imaginary frequencies ignored."
+constexpr Needle IMAGINARY_IGNORED{"imaginary frequencies ignored"};
+// " Zero-point correction=   0.020772 (Hartree/Particle)", " Thermal correction to Energy=   0.023607", ...
+constexpr Needle CORRECTION{"correction"};
+// " Sum of electronic and zero-point Energies=   -76.347356", ...
+constexpr Needle SUM{"Sum of electronic and"};
+constexpr Needle FREE_ENERGY_SUM{"Sum of electronic and thermal Free Energies="};
+
+// The four corrections and their sums, in the order they are printed.
+constexpr std::array<std::string_view, 4> CORRECTION_NAMES = {
+    "Zero-point correction=", "Thermal correction to Energy=", "Thermal correction to Enthalpy=",
+    "Thermal correction to Gibbs Free Energy="};
+constexpr std::array<std::string_view, 4> SUM_NAMES = {
+    "Sum of electronic and zero-point Energies=", "Sum of electronic and thermal Energies=",
+    "Sum of electronic and thermal Enthalpies=", "Sum of electronic and thermal Free Energies="};
+
+// Gaussian prints the corrections and sums with six decimals.
+constexpr double PRINTED_HALF_UNIT = 0.5e-6;
+
+// The lines taken while waiting for a block, and inside one.
+constexpr std::array<const Needle*, 2> OUTSIDE_BLOCK = {&FREQUENCIES, &BLOCK_OPENING};
+constexpr std::array<const Needle*, 9> INSIDE_BLOCK = {&TEMPERATURE_PRESSURE,
+                                                       &ATOM_MASS,
+                                                       &MOLECULAR_MASS,
+                                                       &SYMMETRY_NUMBER,
+                                                       &ROTATIONAL_TEMPERATURES,
+                                                       &ROTATIONAL_CONSTANTS,
+                                                       &IMAGINARY_IGNORED,
+                                                       &CORRECTION,
+                                                       &SUM};
+
+// One byte of each form, the rarest; and the bytes every form holds.
+template <std::size_t N>
+constexpr ByteSet rarest_of(const std::array<const Needle*, N>& needles) {
+  ByteSet set;
+  for (const Needle* needle : needles) set = set | needle->bytes.rarest();
+  return set;
+}
+template <std::size_t N>
+constexpr ByteSet common_of(const std::array<const Needle*, N>& needles) {
+  ByteSet set = needles[0]->bytes;
+  for (const Needle* needle : needles) set = set & needle->bytes;
+  return set;
+}
+
+constexpr ByteSet OUTSIDE_FORMS = rarest_of(OUTSIDE_BLOCK);
+constexpr ByteSet OUTSIDE_REQUIRED = common_of(OUTSIDE_BLOCK);
+constexpr ByteSet INSIDE_FORMS = rarest_of(INSIDE_BLOCK);
+constexpr ByteSet INSIDE_REQUIRED = common_of(INSIDE_BLOCK);
+
+// The numbers of the text as doubles; a text that is no decimal number fails
+// the read, as a trigger line of any attribute does.
+std::vector<double> decimals(std::string_view text, std::string_view what) {
+  std::vector<double> values;
+  for (const std::string& number : Atributo::numbers_extract(text)) {
+    std::optional<double> value = parse_decimal(number);
+    if (!value) throw AttributeError("\"" + std::string(what) + "\" line: \"" + number + "\" is not a valid number");
+    values.push_back(*value);
+  }
+  return values;
+}
+
+// The first number after the line's "=".
+double value_after_equals(std::string_view text, std::string_view what) {
+  const std::size_t equals = text.find('=');
+  try {
+    return Atributo::num_extract(equals == std::string_view::npos ? text : text.substr(equals + 1));
+  } catch (const AttributeError& error) {
+    throw AttributeError("\"" + std::string(what) + "\" " + error.what());
+  }
+}
+
+std::optional<int> whole_number(const TextOrInt& value) {
+  if (const long long* integer = std::get_if<long long>(&value)) return static_cast<int>(*integer);
+  std::optional<long long> parsed = parse_whole(std::get<std::string>(value));
+  if (!parsed || *parsed < 0 || *parsed > 1000000) return std::nullopt;
+  return static_cast<int>(*parsed);
+}
+
+std::optional<double> scf_energy(const Estructura& estructura) {
+  if (const std::string* text = std::get_if<std::string>(&estructura.scf.getValue())) return parse_decimal(*text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+ThermoInputAttribute::ThermoInputAttribute() {
+  _Value = NoValue{};
+  set_watched_lines();
+}
+
+void ThermoInputAttribute::set_watched_lines() {
+  required_bytes_ = in_block_ ? INSIDE_REQUIRED : OUTSIDE_REQUIRED;
+  line_forms_ = in_block_ ? INSIDE_FORMS : OUTSIDE_FORMS;
+}
+
+ThermoInputAttribute::LineKind ThermoInputAttribute::classify(const LogLine& line) const {
+  if (!in_block_) {
+    if (line.contains(FREQUENCIES))
+      return line.contains(PRECISE_FREQUENCIES) ? LineKind::PreciseFrequencies : LineKind::Frequencies;
+    if (line.contains(BLOCK_OPENING)) return LineKind::BlockOpening;
+    return LineKind::None;
+  }
+  if (line.contains(SUM)) return line.contains(FREE_ENERGY_SUM) ? LineKind::BlockClosing : LineKind::Sum;
+  if (line.contains(CORRECTION)) return LineKind::Correction;
+  if (line.contains(ATOM_MASS)) return LineKind::AtomMass;
+  if (line.contains(TEMPERATURE_PRESSURE)) return LineKind::TemperaturePressure;
+  if (line.contains(MOLECULAR_MASS)) return LineKind::MolecularMass;
+  if (line.contains(SYMMETRY_NUMBER)) return LineKind::SymmetryNumber;
+  if (line.contains(ROTATIONAL_TEMPERATURES)) return LineKind::RotationalTemperatures;
+  if (line.contains(ROTATIONAL_CONSTANTS)) return LineKind::RotationalConstants;
+  if (line.contains(IMAGINARY_IGNORED)) return LineKind::ImaginaryIgnored;
+  return LineKind::None;
+}
+
+bool ThermoInputAttribute::revision_condition(const LogLine& line, const Estructura& estructura) {
+  pending_ = classify(line);
+  if (pending_ == LineKind::BlockOpening) {
+    // A second block of the same frequencies (another temperature or
+    // isotopes) replaces the first one's data; new frequencies restart all.
+    if (!input_ || block_closed_) {
+      std::vector<double> frequencies = input_ ? input_->frequencies_cm1 : std::vector<double>();
+      start_calculation();
+      input_->frequencies_cm1 = std::move(frequencies);
+    }
+    if (std::optional<TextOrInt> multiplicity = estructura.chargeMultiplicity.Multiplicity())
+      input_->multiplicity = whole_number(*multiplicity);
+    scf_energy_ = scf_energy(estructura);
+    in_block_ = true;
+    set_watched_lines();
+  }
+  return pending_ != LineKind::None;
+}
+
+void ThermoInputAttribute::start_calculation() {
+  input_ = ThermoInput{};
+  block_closed_ = false;
+  frequencies_.clear();
+  precise_frequencies_.clear();
+  imaginary_ignored_ = 0;
+  atoms_ = 0;
+  corrections_.assign(4, NaN);
+  sums_.assign(4, NaN);
+}
+
+void ThermoInputAttribute::Definir(const LogLine& line) {
+  const std::string_view text = line.text();
+  switch (pending_) {
+    case LineKind::None:
+    case LineKind::BlockOpening:
+      break;
+    case LineKind::Frequencies:
+    case LineKind::PreciseFrequencies: {
+      if (!input_ || block_closed_) start_calculation();
+      const bool precise = pending_ == LineKind::PreciseFrequencies;
+      const std::size_t dashes = text.find(precise ? PRECISE_FREQUENCIES.text : FREQUENCIES.text);
+      const std::size_t values_at = dashes + (precise ? PRECISE_FREQUENCIES.text.size() : FREQUENCIES.text.size());
+      std::vector<double>& list = precise ? precise_frequencies_ : frequencies_;
+      for (double value : decimals(text.substr(values_at), FREQUENCIES.text)) list.push_back(value);
+      input_->frequencies_cm1 = precise_frequencies_.empty() ? frequencies_ : precise_frequencies_;
+      break;
+    }
+    case LineKind::TemperaturePressure: {
+      const std::vector<double> values = decimals(text, "Temperature");
+      if (!values.empty()) input_->temperature_K = values[0];
+      if (values.size() > 1) input_->pressure_atm = values[1];
+      break;
+    }
+    case LineKind::AtomMass:
+      input_->atom_count = ++atoms_;
+      break;
+    case LineKind::MolecularMass:
+      input_->mass_amu = num_extract(text.substr(text.find(MOLECULAR_MASS.text)));
+      break;
+    case LineKind::SymmetryNumber: {
+      const double value = num_extract(text.substr(text.find(SYMMETRY_NUMBER.text)));
+      if (value >= 1.0 && value <= 1000.0 && value == std::floor(value))
+        input_->symmetry_number = static_cast<int>(value);
+      break;
+    }
+    case LineKind::RotationalTemperatures: {
+      const std::size_t after = text.find(')');
+      if (after != std::string_view::npos)
+        input_->rotational_temperatures_K = decimals(text.substr(after + 1), ROTATIONAL_TEMPERATURES.text);
+      break;
+    }
+    case LineKind::RotationalConstants: {
+      // The same quantity with about twenty times the digits of the printed
+      // temperatures: taken in their place when it gives as many values.
+      const std::size_t colon = text.find(':');
+      if (colon == std::string_view::npos) break;
+      const std::vector<double> constants = decimals(text.substr(colon + 1), ROTATIONAL_CONSTANTS.text);
+      if (constants.size() != input_->rotational_temperatures_K.size()) break;
+      for (std::size_t i = 0; i < constants.size(); ++i)
+        if (constants[i] > 0.0)
+          input_->rotational_temperatures_K[i] = rotational_temperature_from_gigahertz(constants[i]);
+      break;
+    }
+    case LineKind::ImaginaryIgnored:
+      imaginary_ignored_ = static_cast<int>(num_extract(text));
+      break;
+    case LineKind::Correction:
+      for (std::size_t i = 0; i < CORRECTION_NAMES.size(); ++i)
+        if (text.find(CORRECTION_NAMES[i]) != std::string_view::npos)
+          corrections_[i] = value_after_equals(text, CORRECTION_NAMES[i]);
+      break;
+    case LineKind::Sum:
+    case LineKind::BlockClosing:
+      for (std::size_t i = 0; i < SUM_NAMES.size(); ++i)
+        if (text.find(SUM_NAMES[i]) != std::string_view::npos) sums_[i] = value_after_equals(text, SUM_NAMES[i]);
+      if (pending_ == LineKind::BlockClosing) close_block();
+      break;
+  }
+  _Found = true;
+  pending_ = LineKind::None;
+}
+
+void ThermoInputAttribute::close_block() {
+  in_block_ = false;
+  block_closed_ = true;
+  set_watched_lines();
+  input_->electronic_energy_hartree = electronic_energy();
+  mark_ignored_modes();
+}
+
+std::optional<double> ThermoInputAttribute::electronic_energy() const {
+  // The electronic energy: each printed sum minus its correction gives it to
+  // within two half units of the sixth decimal. The job's last SCF energy,
+  // printed with more digits, is the one used when it lies in every such
+  // interval (a post-SCF method's energy does not, and the intervals' middle
+  // stands in for it).
+  double low = -INFINITY, high = INFINITY;
+  std::optional<double> first;  // the first printed pair's, zero-point first
+  for (std::size_t i = 0; i < sums_.size(); ++i) {
+    if (std::isnan(sums_[i]) || std::isnan(corrections_[i])) continue;
+    const double energy = sums_[i] - corrections_[i];
+    if (!first) first = energy;
+    low = std::max(low, energy - 2 * PRINTED_HALF_UNIT);
+    high = std::min(high, energy + 2 * PRINTED_HALF_UNIT);
+  }
+  constexpr double SLACK = 1e-9;         // the rounding of the subtractions above
+  if (!first) return std::nullopt;       // no printed pair to check an energy against
+  if (low > high + SLACK) return first;  // the pairs disagree (an edited file)
+  if (scf_energy_ && *scf_energy_ >= low - SLACK && *scf_energy_ <= high + SLACK) return *scf_energy_;
+  return 0.5 * (low + high);
+}
+
+void ThermoInputAttribute::mark_ignored_modes() {
+  // The thermochemistry left out as many modes as it says it ignored: the
+  // lowest ones. When fewer are printed negative, the lowest of the others
+  // were counted imaginary too and are marked so.
+  std::vector<double>& modes = input_->frequencies_cm1;
+  const auto negative = std::count_if(modes.begin(), modes.end(), [](double v) { return v < 0.0; });
+  if (imaginary_ignored_ > negative) {
+    std::vector<std::size_t> order(modes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return modes[a] < modes[b]; });
+    long long to_mark = imaginary_ignored_ - negative;
+    for (std::size_t index : order) {
+      if (to_mark == 0) break;
+      if (modes[index] >= 0.0) {
+        modes[index] = -modes[index];
+        --to_mark;
+      }
+    }
+  }
+}
+
+}  // namespace korvan

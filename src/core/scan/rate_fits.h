@@ -1,0 +1,61 @@
+#pragma once
+// Arrhenius, modified Arrhenius and Eyring fits of k(T), by linear least
+// squares in the logarithms over the points with a finite positive k.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/gaussian/value.h"
+
+namespace korvan {
+
+struct RatePoint {
+  double temperatureK = NaN;
+  double rate = NaN;  // s^-1 or M^-1 s^-1
+};
+
+// ln k = ln A - Ea/(R T).
+struct ArrheniusFit {
+  double A = NaN;            // in k's units
+  double Ea = NaN;           // kcal/mol
+  double r2 = NaN;           // of ln k
+  double max_rel_dev = NaN;  // largest |k_fit - k| / k
+};
+
+// k = A T^n exp(-Ea/(R T)).
+struct ModifiedArrheniusFit {
+  double A = NaN;  // in k's units per K^n
+  double n = NaN;
+  double Ea = NaN;  // kcal/mol
+  double r2 = NaN;
+  double max_rel_dev = NaN;
+};
+
+// ln(k/T) = ln(k_B/h) + dS/R - dH/(R T), with the Eyring prefactor and the gas
+// constant of the pathway calculation, so that its own rates give back its
+// activation parameters.
+struct EyringFit {
+  double dH = NaN;  // kcal/mol
+  double dS = NaN;  // cal/(mol K)
+  double r2 = NaN;
+  double max_rel_dev = NaN;
+};
+
+template <class Fit>
+struct FitOutcome {
+  std::optional<Fit> fit;
+  std::string reason;  // why there is no fit; empty when there is one
+};
+
+struct RateFits {
+  FitOutcome<ArrheniusFit> arrhenius;
+  FitOutcome<ModifiedArrheniusFit> modified_arrhenius;
+  FitOutcome<EyringFit> eyring;
+};
+
+// Points with a NaN, infinite, zero or negative rate are left out; a fit needs
+// 2 distinct temperatures (3 for the modified Arrhenius fit).
+RateFits fit_rates(const std::vector<RatePoint>& points);
+
+}  // namespace korvan

@@ -1,0 +1,45 @@
+#pragma once
+// What one job's frequency calculation gives the thermochemistry engine, as
+// the output file printed it. The Gaussian reader fills it from the job's
+// last frequency calculation; a reader of another program fills the same
+// fields (converting units with the helpers below where it prints others).
+
+#include <optional>
+#include <vector>
+
+#include "core/thermo/physical_constants.h"
+
+namespace korvan {
+
+struct ThermoInput {
+  // Every harmonic wavenumber of the calculation, in cm^-1, unscaled, in the
+  // printed order; an imaginary mode is negative. An atom has none.
+  std::vector<double> frequencies_cm1;
+  // The conditions the file's own thermochemistry used.
+  std::optional<double> temperature_K;
+  std::optional<double> pressure_atm;
+  std::optional<double> mass_amu;  // of the whole molecule
+  // Atoms in the molecule, when printed: one atom has no rotation.
+  std::optional<int> atom_count;
+  std::optional<int> symmetry_number;  // rotational, sigma
+  // Rotational temperatures in K: none for an atom, one for a linear
+  // molecule, three for a nonlinear one. A program that prints rotational
+  // constants converts them with rotational_temperature_from_*.
+  std::vector<double> rotational_temperatures_K;
+  std::optional<int> multiplicity;  // 2S+1
+  // The electronic energy (Hartree) that the file's thermochemistry added its
+  // corrections to.
+  std::optional<double> electronic_energy_hartree;
+};
+
+// Theta = h c B / k for a rotational constant B in cm^-1 (ORCA prints these).
+constexpr double rotational_temperature_from_wavenumber_cm1(double constant_cm1) {
+  return constant_cm1 * codata2018::WAVENUMBER_CM_TO_KELVIN;
+}
+
+// Theta = h B / k for a rotational constant B in GHz (Gaussian prints both).
+constexpr double rotational_temperature_from_gigahertz(double constant_ghz) {
+  return constant_ghz * codata2018::GIGAHERTZ_TO_KELVIN;
+}
+
+}  // namespace korvan
