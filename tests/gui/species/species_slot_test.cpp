@@ -142,40 +142,42 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ThreeJobFile,
-    ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022", "window-three-jobs.log",
-                                  false},
-                      ChooserCase{"PickingTheFirst",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    press_ok(chooser);
-                                  },
-                                  "-100.02", "window-three-jobs.log", false},
-                      ChooserCase{"ReturnActsAsOk",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(1);
-                                    QTest::keyClick(chooser.structure_list->lineEdit(), Qt::Key_Return);
-                                  },
-                                  "-100.021", "window-three-jobs.log", false},
-                      ChooserCase{"TypedTextNotAnItemTakesTheThird",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    chooser.structure_list->lineEdit()->setText("first job");
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "window-three-jobs.log", false},
-                      ChooserCase{"EscapeDoesNotCancel",
-                                  [](SelectStructure& chooser) {
-                                    QTest::keyClick(&chooser, Qt::Key_Escape);
-                                    EXPECT_TRUE(chooser.isVisible());
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "window-three-jobs.log", false},
-                      ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
-                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "window-product.log",
-                                  true}),
-    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ThreeJobFile,
+                         ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022",
+                                                       "window-three-jobs.log", false},
+                                           ChooserCase{"PickingTheFirst",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.02", "window-three-jobs.log", false},
+                                           ChooserCase{"ReturnActsAsOk",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(1);
+                                                         QTest::keyClick(chooser.structure_list->lineEdit(),
+                                                                         Qt::Key_Return);
+                                                       },
+                                                       "-100.021", "window-three-jobs.log", false},
+                                           ChooserCase{"TypedTextNotAnItemTakesTheThird",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         chooser.structure_list->lineEdit()->setText("first job");
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.022", "window-three-jobs.log", false},
+                                           ChooserCase{"EscapeDoesNotCancel",
+                                                       [](SelectStructure& chooser) {
+                                                         QTest::keyClick(&chooser, Qt::Key_Escape);
+                                                         EXPECT_TRUE(chooser.isVisible());
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.022", "window-three-jobs.log", false},
+                                           ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
+                                                       [](SelectStructure& chooser) { chooser.close(); }, "-100.031",
+                                                       "window-product.log", true}),
+                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
   QString shown;
@@ -203,9 +205,12 @@ struct SlotState {
   QString filename;
 
   static SlotState of(const EntradaDato& slot) {
-    return {slot.get_Estructura_Seleccionada(),         slot.datoentrada->text(),
-            slot.labelEtiquetafilename->text(),         slot.labelEtiquetafilename->toolTip(),
-            slot.botonverfile->isEnabled(),             slot.botonclearfile->isEnabled(),
+    return {slot.get_Estructura_Seleccionada(),
+            slot.datoentrada->text(),
+            slot.labelEtiquetafilename->text(),
+            slot.labelEtiquetafilename->toolTip(),
+            slot.botonverfile->isEnabled(),
+            slot.botonclearfile->isEnabled(),
             slot.filename};
   }
   friend bool operator==(const SlotState&, const SlotState&) = default;

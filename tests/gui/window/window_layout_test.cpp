@@ -11,17 +11,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <algorithm>
 #include <map>
 #include <vector>
 
-#include "support/gui/qt_application.h"
 #include "gui/widgets/offset_row.h"
 #include "gui/widgets/placed_area.h"
+#include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
 
 namespace korvan::gui::testing_support {
