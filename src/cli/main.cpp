@@ -4,6 +4,7 @@
 #include "cli/batch/batch_command.h"
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
+#include "cli/thermo_command.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   CLI::App* run = korvan::add_run_command(app, run_options);
   korvan::BatchOptions batch_options;
   CLI::App* batch = korvan::add_batch_command(app, batch_options);
+  korvan::ThermoOptions thermo_options;
+  CLI::App* thermo = korvan::add_thermo_command(app, thermo_options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -23,5 +26,6 @@ int main(int argc, char** argv) {
   if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
   if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
   if (batch->parsed()) return korvan::run_batch_command(batch_options, std::cout, std::cerr);
+  if (thermo->parsed()) return korvan::run_thermo_command(thermo_options, std::cout, std::cerr);
   return 2;
 }

@@ -116,6 +116,13 @@ TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
       " Sum of electronic and zero-point Energies=   -76.387938", " Sum of electronic and thermal Enthalpies=   -76.384159",
       " Sum of electronic and thermal Free Energies=   -76.405586", "    1   6   0   0.000000   -1.208000    0.000000",
       "  -0.12345  -0.98765 --", "", "   ", " Beta", "eigenvalues --", "caf\xc3\xa9 12",
+      // The thermochemistry input's lines.
+      " Frequencies ---    52.7882   83.9373", " Temperature   400.000 Kelvin.  Pressure   2.00000 Atm.",
+      " Atom     1 has atomic number  8 and mass  15.99491", " Molecular mass:    18.01056 amu.",
+      " Rotational symmetry number  2.", " Rotational temperatures (Kelvin)     37.12617    20.74054    13.30673",
+      " Rotational constants (GHZ):         773.58478   432.16330   277.26766",
+      " Rotational temperature (Kelvin)      1.67171", "    1 imaginary frequencies ignored.",
+      " Sum of electronic and thermal Energies=               -76.344521",
   };
   std::mt19937 random(42);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
