@@ -1,12 +1,13 @@
 // Opening the About window, all five formulas typeset; goal: under 100 ms.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QWidget>
-#include <benchmark/benchmark.h>
 #include <string>
 
-#include "core/report/about_settings.h"
+#include "core/report/about_content.h"
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/mathtext/formula_renderer.h"
@@ -30,7 +31,7 @@ BENCHMARK(BM_OpenAboutWindow)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFiveFormulas(benchmark::State& state) {
   for (auto _ : state) {
-    for (const auto& entry : korvan::about_settings().equations) {
+    for (const auto& entry : korvan::about_content().equations) {
       for (const std::string& formula : entry.formulas) {
         benchmark::DoNotOptimize(korvan::gui::mathtext::render_formula(QString::fromStdString(formula)));
       }

@@ -135,7 +135,7 @@ bool usable(benchmark::State& state) {
 void BM_ReadDistinctFilesOnce(benchmark::State& state) {
   if (!usable(state)) return;
   for (auto _ : state) {
-    korvan::FileCache cache(workload().files, std::thread::hardware_concurrency(), korvan::gaussian_file_reader());
+    korvan::FileCache cache(workload().files, std::thread::hardware_concurrency(), korvan::output_file_reader());
     for (const std::string& file : workload().files) benchmark::DoNotOptimize(cache.get(file).structures.size());
   }
   state.counters["files"] = static_cast<double>(workload().files.size());

@@ -26,7 +26,7 @@
 #include <string>
 
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/entrada_dato.h"
+#include "gui/species/entrada_dato.h"
 #include "gui/window/korvan.h"
 
 namespace {

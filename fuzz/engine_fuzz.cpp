@@ -22,7 +22,7 @@
 
 namespace {
 
-using korvan::fuzz::fuzzed_double;
+using korvan::testing_support::fuzzed_double;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -145,7 +145,7 @@ void fuzz_ejecucion(FuzzedDataProvider& in) {
   auto react_1 = fuzzed_species(in), react_2 = fuzzed_species(in), ts = fuzzed_species(in),
        product_1 = fuzzed_species(in), product_2 = fuzzed_species(in);
   const bool cage = in.ConsumeBool(), diffusion = in.ConsumeBool(), print_data = in.ConsumeBool();
-  const std::string solvent = korvan::fuzz::fuzzed_solvent(in);
+  const std::string solvent = korvan::testing_support::fuzzed_solvent(in);
   const double radius_1 = fuzzed_double(in), radius_2 = fuzzed_double(in), distance = fuzzed_double(in),
                degeneracy = fuzzed_double(in), visc_custom = fuzzed_double(in);
   try {
@@ -175,9 +175,10 @@ void fuzz_run_command(FuzzedDataProvider& in) {
   request.cage_efects = in.ConsumeBool();
   request.diffusion = in.ConsumeBool();
   request.print_data = in.ConsumeBool();
-  request.diffusion_boxes = {korvan::fuzz::fuzzed_solvent(in), korvan::fuzz::fuzzed_box(in),
-                             korvan::fuzz::fuzzed_box(in), korvan::fuzz::fuzzed_box(in), korvan::fuzz::fuzzed_box(in)};
-  request.degeneracy = korvan::fuzz::fuzzed_box(in);
+  request.diffusion_boxes = {korvan::testing_support::fuzzed_solvent(in), korvan::testing_support::fuzzed_box(in),
+                             korvan::testing_support::fuzzed_box(in), korvan::testing_support::fuzzed_box(in),
+                             korvan::testing_support::fuzzed_box(in)};
+  request.degeneracy = korvan::testing_support::fuzzed_box(in);
   const korvan::RunOutcome outcome = korvan::perform_run(request);
   KORVAN_FUZZ_EXPECT(outcome.record.has_value() != outcome.failure.has_value(), "record %d, failure %d",
                      outcome.record.has_value(), outcome.failure.has_value());
@@ -202,20 +203,21 @@ void fuzz_species_checks(FuzzedDataProvider& in) {
   const korvan::Estructura& s = *species;
   long long expected = raw(s.frecNeg) < 0 ? 1 : 0;
   if (s.multFreqs._Found) expected = std::get<long long>(s.multFreqs._Value);
-  const long long count = korvan::_imag_count(s);
+  const long long count = korvan::imag_count(s);
   KORVAN_FUZZ_EXPECT(count == expected, "count %lld for %lld imaginary frequencies", count, expected);
-  for (std::string_view role : korvan::ROLE_NAMES) {
-    const std::optional<korvan::CheckFailure> failure = korvan::_check_loaded(role, s);
-    const bool passes = korvan::_thermo_ok(s) && (role == "Transition state" ? expected == 1 : expected == 0);
+  for (const korvan::Role& role : korvan::ROLES) {
+    const std::optional<korvan::CheckFailure> failure = korvan::check_loaded(role, s);
+    const bool transition_state = role.index == korvan::RoleIndex::TransitionState;
+    const bool passes = korvan::thermo_ok(s) && (transition_state ? expected == 1 : expected == 0);
     KORVAN_FUZZ_EXPECT(passes == !failure.has_value(), "%.*s: check %s with %lld imaginary frequencies",
-                       static_cast<int>(role.size()), role.data(), failure ? "fails" : "passes", expected);
+                       static_cast<int>(role.name.size()), role.name.data(), failure ? "fails" : "passes", expected);
   }
 }
 
 // A box read as a finite decimal: blanks around, sign, digits with an
 // optional point, an optional exponent; strtod gives the value.
 void fuzz_number_box(FuzzedDataProvider& in) {
-  const std::string text = korvan::fuzz::fuzzed_box(in);
+  const std::string text = korvan::testing_support::fuzzed_box(in);
   static const std::regex decimal(R"([ \t\n\r\f\v]*[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?[ \t\n\r\f\v]*)");
   std::optional<double> expected;
   if (text.size() < 200 && std::regex_match(text, decimal)) {

@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-namespace korvan::fuzz {
+namespace korvan::testing_support {
 
 inline double fuzzed_double(FuzzedDataProvider& in) {
   constexpr double inf = std::numeric_limits<double>::infinity();
@@ -49,4 +49,4 @@ inline std::string fuzzed_box(FuzzedDataProvider& in) {
   return in.ConsumeRandomLengthString(32);
 }
 
-}  // namespace korvan::fuzz
+}  // namespace korvan::testing_support

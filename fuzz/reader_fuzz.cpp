@@ -12,17 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/gaussian/line_filter.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "finding.h"
-#include "reference_lines.h"
-#include "reference_scan.h"
-#include "structure_digest.h"
+#include "support/reader/reference_lines.h"
+#include "support/reader/reference_scan.h"
+#include "support/reader/structure_digest.h"
 
 namespace {
 
-using korvan::fuzz::reference_lines;
-using korvan::fuzz::reference_valid_utf8;
+using korvan::testing_support::reference_lines;
+using korvan::testing_support::reference_valid_utf8;
 
 // Bytes of a line without its LF.
 std::size_t content_size(const std::string& line) { return line.size() - (!line.empty() && line.back() == '\n'); }
@@ -85,8 +86,8 @@ void check_outcome(std::string_view text, const std::vector<std::string>& lines)
                        lines.size());
     KORVAN_FUZZ_EXPECT(!error.reason().empty(), "error without a reason");
     for (long long i = 0; i + 1 < at; ++i)
-      KORVAN_FUZZ_EXPECT(reference_valid_utf8(lines[i]), "line %lld is invalid UTF-8 but the error is at %lld",
-                         i + 1, at);
+      KORVAN_FUZZ_EXPECT(reference_valid_utf8(lines[i]), "line %lld is invalid UTF-8 but the error is at %lld", i + 1,
+                         at);
   }
 }
 
@@ -101,21 +102,32 @@ void check_file_read(std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
-  const std::string from_file = korvan::fuzz::digest_of_file(path.string());
+  const std::string from_file = korvan::testing_support::digest_of_file(path.string());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
-  const std::string from_memory = korvan::fuzz::digest_of_text("fuzz.log", text);
-  KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s",
-                     from_file.c_str(), from_memory.c_str());
+  const std::string from_memory = korvan::testing_support::digest_of_text("fuzz.log", text);
+  KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s", from_file.c_str(),
+                     from_memory.c_str());
 }
 
 // The reader's shortcuts (byte masks, lines no active attribute can take
 // skipped unseen) must not change what is read.
 void check_against_plain_scan(std::string_view text) {
-  const std::string read = korvan::fuzz::digest_of_text("fuzz.log", text);
-  const std::string expected = korvan::fuzz::reference_digest(text);
+  const std::string read = korvan::testing_support::digest_of_text("fuzz.log", text);
+  const std::string expected = korvan::testing_support::reference_digest(text);
   KORVAN_FUZZ_EXPECT(read == expected, "the reader differs from the plain scan:\n%s\n---\n%s", read.c_str(),
                      expected.c_str());
+}
+
+// The line filter's vector path and its portable path read alike.
+void check_filter_paths(std::string_view text) {
+  if (!korvan::LineFilter::vector_path_available()) return;
+  const std::string vector = korvan::testing_support::digest_of_text("fuzz.log", text);
+  korvan::LineFilter::use_vector_path(false);
+  const std::string portable = korvan::testing_support::digest_of_text("fuzz.log", text);
+  korvan::LineFilter::use_vector_path(true);
+  KORVAN_FUZZ_EXPECT(vector == portable, "the vector path differs from the portable path:\n%s\n---\n%s", vector.c_str(),
+                     portable.c_str());
 }
 
 // Line ends do not change what is read: the same lines ended by CR LF or by a
@@ -132,9 +144,9 @@ void check_line_end_forms(std::string_view text) {
       cr += c;
     }
   }
-  const std::string with_lf = korvan::fuzz::digest_of_text("fuzz.log", text);
-  const std::string with_crlf = korvan::fuzz::digest_of_text("fuzz.log", crlf);
-  const std::string with_cr = korvan::fuzz::digest_of_text("fuzz.log", cr);
+  const std::string with_lf = korvan::testing_support::digest_of_text("fuzz.log", text);
+  const std::string with_crlf = korvan::testing_support::digest_of_text("fuzz.log", crlf);
+  const std::string with_cr = korvan::testing_support::digest_of_text("fuzz.log", cr);
   KORVAN_FUZZ_EXPECT(with_crlf == with_lf, "CR LF read differs from LF read:\n%s\n---\n%s", with_crlf.c_str(),
                      with_lf.c_str());
   KORVAN_FUZZ_EXPECT(with_cr == with_lf, "CR read differs from LF read:\n%s\n---\n%s", with_cr.c_str(),
@@ -151,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
   check_against_plain_scan(text);
+  check_filter_paths(text);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/structure_json.h"
-#include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
 
 namespace korvan {
@@ -16,16 +16,16 @@ CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options) {
   return inspect;
 }
 
-int run_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err) {
+int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    read_log_gaussian reader(options.file);
+    const OutputReading reading = read_output(options.file);
     if (options.json) {
       nlohmann::ordered_json structures = nlohmann::ordered_json::array();
-      for (const auto& estructura : reader.Estructuras) structures.push_back(structure_json(*estructura));
+      for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
       out << nlohmann::ordered_json{{"file", options.file}, {"structures", structures}}.dump(2) << '\n';
     } else {
-      for (std::size_t i = 0; i < reader.Estructuras.size(); ++i)
-        out << "--- Job " << i + 1 << " ---\n" << format_structure(*reader.Estructuras[i]);
+      for (std::size_t i = 0; i < reading.structures.size(); ++i)
+        out << "--- Job " << i + 1 << " ---\n" << format_structure(*reading.structures[i]);
     }
     return 0;
   } catch (const ReadError& error) {

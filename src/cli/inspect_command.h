@@ -19,6 +19,6 @@ struct InspectOptions {
 CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options);
 
 // Prints the file's jobs; gives the exit code (1 for a failed read).
-int run_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err);
+int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

@@ -1,31 +1,35 @@
-#include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
+#include <new>
 
-#include "cli/batch/batch_command.h"
-#include "cli/inspect_command.h"
-#include "cli/run_command.h"
-#include "cli/thermo_command.h"
+#include "cli/checked_output.h"
+#include "cli/command_line.h"
+
+#ifdef _WIN32
+constexpr int STDOUT_DESCRIPTOR = 1;
+#else
+#include <unistd.h>
+constexpr int STDOUT_DESCRIPTOR = STDOUT_FILENO;
+#endif
 
 int main(int argc, char** argv) {
-  CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
-  app.require_subcommand(1);
-  korvan::InspectOptions inspect_options;
-  CLI::App* inspect = korvan::add_inspect_command(app, inspect_options);
-  korvan::RunOptions run_options;
-  CLI::App* run = korvan::add_run_command(app, run_options);
-  korvan::BatchOptions batch_options;
-  CLI::App* batch = korvan::add_batch_command(app, batch_options);
-  korvan::ThermoOptions thermo_options;
-  CLI::App* thermo = korvan::add_thermo_command(app, thermo_options);
+#ifdef SIGXFSZ
+  // Past a file-size limit a write fails with "File too large" and is
+  // reported, instead of the signal ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  korvan::CheckedOutput stdout_buffer(STDOUT_DESCRIPTOR);
+  std::ostream out(&stdout_buffer);
+  int code = 0;
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    int code = app.exit(error);
-    return code == 0 ? 0 : 2;
+    code = korvan::run_command_line(argc, argv, out, std::cerr);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "korvan-cli: out of memory\n";
+    code = 1;
   }
-  if (inspect->parsed()) return korvan::run_inspect(inspect_options, std::cout, std::cerr);
-  if (run->parsed()) return korvan::execute_run(run_options, std::cout, std::cerr);
-  if (batch->parsed()) return korvan::run_batch_command(batch_options, std::cout, std::cerr);
-  if (thermo->parsed()) return korvan::run_thermo_command(thermo_options, std::cout, std::cerr);
-  return 2;
+  if (const auto failure = stdout_buffer.finish()) {
+    std::cerr << "korvan-cli: cannot write output: " << *failure << '\n';
+    if (code == 0) code = 1;
+  }
+  return code;
 }

@@ -6,6 +6,8 @@
 
 #include "cli/species_loader.h"
 #include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
+#include "core/engine/solvents.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
@@ -13,32 +15,19 @@
 namespace korvan {
 namespace {
 
-struct SpeciesOption {
-  const char* file_flag;
-  const char* job_flag;
-  const char* description;
-};
-
-constexpr std::array<SpeciesOption, 5> SPECIES_OPTIONS = {{
-    {"--react1", "--react1-job", "Reactant 1"},
-    {"--react2", "--react2-job", "Reactant 2 (if any)"},
-    {"--ts", "--ts-job", "Transition state"},
-    {"--prod1", "--prod1-job", "Product 1"},
-    {"--prod2", "--prod2-job", "Product 2 (if any)"},
-}};
-
 void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " << box.title << ": " << box.text << '\n'; }
 
 }  // namespace
 
 CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
-  for (std::size_t i = 0; i < SPECIES_OPTIONS.size(); ++i) {
-    const SpeciesOption& species = SPECIES_OPTIONS[i];
-    CLI::Option* file = run->add_option(species.file_flag, options.files[i], std::string(species.description) + " file")
-                            ->type_name("FILE");
-    if (i == 2) file->required();
-    run->add_option(species.job_flag, options.jobs[i], "Job of that file, 1-based (default: the last)")
+  for (const Role& role : ROLES) {
+    CLI::Option* file =
+        run->add_option(std::string(role.cli_flag), options.files[role.slot()], std::string(role.cli_help) + " file")
+            ->type_name("FILE");
+    if (role.is_transition_state()) file->required();
+    run->add_option(std::string(role.cli_job_flag), options.jobs[role.slot()],
+                    "Job of that file, 1-based (default: the last)")
         ->type_name("N")
         ->needs(file);
   }
@@ -47,8 +36,7 @@ CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
   run->add_flag("--print-data", options.print_data, "Print the input summary");
   run->add_flag("--diffusion", options.diffusion, "Limit the rate by diffusion");
-  run->add_option("--solvent", options.solvent, "Solvent: Benzene, Gas phase (Air), Pentyl ethanoate, Water or other")
-      ->type_name("NAME");
+  run->add_option("--solvent", options.solvent, "Solvent: " + solvent_choices())->type_name("NAME");
   run->add_option("--radius1", options.radius_1, "Radius of reactant 1, Å")->type_name("R");
   run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å")->type_name("R");
   run->add_option("--distance", options.distance, "Reaction distance, Å")->type_name("D");
@@ -59,10 +47,11 @@ CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
 
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   RunRequest request;
-  std::array<std::string, 5> file_labels;
-  for (std::size_t i = 0; i < options.files.size(); ++i) {
+  std::array<std::string, ROLE_COUNT> file_labels;
+  for (const Role& role : ROLES) {
+    const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
-    SpeciesPick pick = load_species(ROLE_NAMES[i], options.files[i], options.jobs[i]);
+    SpeciesPick pick = load_species(role, options.files[i], options.jobs[i]);
     if (pick.note) err << "korvan-cli: " << *pick.note << '\n';
     if (pick.failure) {
       report(err, *pick.failure);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/engine/roles.h"
+
 namespace CLI {
 class App;
 }
@@ -14,10 +16,9 @@ class App;
 namespace korvan {
 
 struct RunOptions {
-  // Role order: React-1, React-2, Transition state, Product-1, Product-2;
-  // an empty path is a species not given.
-  std::array<std::string, 5> files;
-  std::array<std::optional<long long>, 5> jobs;  // 1-based
+  // In role order (core/engine/roles.h); an empty path is a species not given.
+  std::array<std::string, ROLE_COUNT> files;
+  std::array<std::optional<long long>, ROLE_COUNT> jobs;  // 1-based
   std::string title = "Title";
   std::string degeneracy = "1";  // read as the degeneracy box is
   bool cage = false;

@@ -27,13 +27,14 @@ struct SpeciesPick {
 
 // Job `job` (1-based) of the file's structures; without one the only job, or
 // the last of several as the structure chooser's OK takes it. Then the role test.
-SpeciesPick pick_job(std::string_view role, const std::string& file,
+SpeciesPick pick_job(const Role& role, const std::string& file,
                      const std::vector<std::shared_ptr<Estructura>>& structures, std::optional<long long> job);
 
-// A failed read as the box it prints: "{file name}: {where and why}".
-CheckFailure read_failure(const ReadError& error, const std::string& file);
+// A failed read as the box it prints: "{file name}: {where and why}", the
+// read error's own text.
+CheckFailure read_failure(const ReadError& error);
 
 // Reads `file` and picks its job as pick_job does.
-SpeciesPick load_species(std::string_view role, const std::string& file, std::optional<long long> job);
+SpeciesPick load_species(const Role& role, const std::string& file, std::optional<long long> job);
 
 }  // namespace korvan

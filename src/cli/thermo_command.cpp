@@ -126,7 +126,7 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   return thermo;
 }
 
-int run_thermo_command(const ThermoOptions& options, std::ostream& out, std::ostream& err) {
+int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream& err) {
   ThermoConditions conditions;
   if (std::optional<std::string> reason = read_conditions(options, conditions)) {
     err << "korvan-cli thermo: " << *reason << '\n';

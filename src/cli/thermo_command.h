@@ -16,7 +16,7 @@ namespace korvan {
 struct ThermoOptions {
   std::string file;
   std::optional<long long> job;  // 1-based; none: every job
-  // Read as texts and checked by run_thermo_command, so that a bad value is
+  // Read as texts and checked by execute_thermo, so that a bad value is
   // a usage error with its reason.
   std::optional<std::string> temperature;
   std::optional<std::string> pressure;
@@ -34,6 +34,6 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options);
 // Prints the table or the JSON; gives the exit code: 0 done, 1 a failed read,
 // no such job, no job with frequencies or none that gives a thermochemistry,
 // 2 a bad option value.
-int run_thermo_command(const ThermoOptions& options, std::ostream& out, std::ostream& err);
+int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

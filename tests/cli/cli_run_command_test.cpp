@@ -1,12 +1,12 @@
-#include "cli/run_command.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "cli/run_command.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
@@ -218,7 +218,8 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
   for (std::size_t i = 0; i < golden.files.size(); ++i)
     if (golden.files[i]) options.files[i] = (CORPUS / golden.files[i]).string();
   golden.conditions(options);
-  const fs::path saved = fs::temp_directory_path() / (std::string("korvan_golden_") + golden.name + ".txt");
+  const testing_support::TempFolder folder;
+  const fs::path saved = folder.path() / "results.txt";
   options.save = saved.string();
 
   const CliResult result = run_cli(options);
@@ -227,7 +228,6 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
   EXPECT_EQ(result.out, read_text(DATA / (name + ".panels.txt")));
   EXPECT_EQ(result.err, read_text(DATA / (name + ".stderr.txt")));
   EXPECT_EQ(read_text(saved), read_text(DATA / (name + ".results.txt")));
-  fs::remove(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(CorpusPathways, RunGoldenTest, ::testing::ValuesIn(GOLDEN_CASES),

@@ -24,7 +24,7 @@ struct Outcome {
 
 Outcome inspect(const std::string& file, bool json) {
   std::ostringstream out, err;
-  int code = run_inspect(InspectOptions{file, json}, out, err);
+  int code = execute_inspect(InspectOptions{file, json}, out, err);
   return {code, out.str(), err.str()};
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "support/shell_command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using korvan::testing_support::ShellOutcome;
 
 TEST(RunCliEndToEndTest, RunsAPathwayAndSavesItsResults) {
   if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-  const fs::path saved = fs::temp_directory_path() / "korvan_cli_run_results.txt";
-  fs::remove(saved);
+  const korvan::testing_support::TempFolder temp;
+  const fs::path saved = temp.path() / "results.txt";
   const fs::path folder = CORPUS / "gconf_ee_boltz";
   const ShellOutcome outcome = run_shell(std::string(KORVAN_CLI_PATH) + " run --react1 " +
                                          shell_quoted(folder / "aminox_cat_conf280_R.log") + " --react2 " +
@@ -36,7 +37,6 @@ TEST(RunCliEndToEndTest, RunsAPathwayAndSavesItsResults) {
   std::string first_line;
   std::getline(file, first_line);
   EXPECT_EQ(first_line, "Pathway: Two reactants");
-  fs::remove(saved);
 }
 
 TEST(RunCliEndToEndTest, ExitCodesTellFailuresFromUsageErrors) {

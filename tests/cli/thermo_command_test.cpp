@@ -29,7 +29,7 @@ struct Outcome {
 
 Outcome thermo(ThermoOptions options) {
   std::ostringstream out, err;
-  const int code = run_thermo_command(options, out, err);
+  const int code = execute_thermo(options, out, err);
   return {code, out.str(), err.str()};
 }
 

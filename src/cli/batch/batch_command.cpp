@@ -3,20 +3,31 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "cli/batch/batch_reactions.h"
+#include "cli/number_options.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace korvan {
 namespace {
 
-bool stderr_is_terminal() {
+// The progress line is drawn on stderr when it is a terminal, but not when
+// stdout is that same terminal: the results printed there would run into it.
+bool progress_line_wanted() {
 #ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0;
+  return _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0;
 #else
-  return isatty(fileno(stderr)) != 0;
+  if (isatty(STDERR_FILENO) == 0) return false;
+  if (isatty(STDOUT_FILENO) == 0) return true;
+  struct stat out {};
+  struct stat err {};
+  if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
+  return out.st_rdev != err.st_rdev;
 #endif
 }
 
@@ -28,14 +39,21 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   batch->add_option("--save", options.save, "Write the results file of the rows that ran")->type_name("FILE");
   batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
   batch->add_option("--json", options.json, "Write a summary of every row as JSON")->type_name("FILE");
+  batch->add_option("--reactions", options.reactions, "Write each reaction's overall rate constant (.csv or .json)")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return reactions_format(path) ? std::string() : "the file must end in .csv or .json: " + path;
+          },
+          "FILE.csv|FILE.json"));
   batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
       ->type_name("N")
-      ->check(CLI::Range(1u, 1024u));
+      ->check(whole_number_check(1, 1024));
   return batch;
 }
 
-int run_batch_command(BatchOptions options, std::ostream& out, std::ostream& err) {
-  options.stderr_is_terminal = stderr_is_terminal();
+int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err) {
+  options.stderr_is_terminal = progress_line_wanted();
   return run_batch(options, out, err);
 }
 

@@ -16,6 +16,6 @@ namespace korvan {
 CLI::App* add_batch_command(CLI::App& app, BatchOptions& options);
 
 // Runs the parsed batch with the process's stderr as the progress terminal.
-int run_batch_command(BatchOptions options, std::ostream& out, std::ostream& err);
+int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

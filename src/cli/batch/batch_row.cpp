@@ -9,9 +9,6 @@
 namespace korvan {
 namespace {
 
-const std::array<std::string_view, 5> JOB_COLUMN_NAMES = {"react1_job", "react2_job", "ts_job", "prod1_job",
-                                                          "prod2_job"};
-
 CheckFailure invalid_cell(std::string_view column, const std::string& cell, std::string_view expected) {
   return {"Invalid table cell", std::string(column) + ": \"" + cell + "\" is not " + std::string(expected)};
 }
@@ -20,8 +17,18 @@ struct RowConditions {
   bool cage = false;
   bool print_data = false;
   bool diffusion = false;
-  std::array<std::optional<long long>, 5> jobs;
+  std::array<std::optional<long long>, ROLE_COUNT> jobs;
 };
+
+// The channel and fraction cells, when the table has them. The summary keeps
+// them even when the fraction fails the row.
+std::optional<ChannelCells> read_channel_cells(const BatchRow& row) {
+  if (!row.channel && !row.fraction) return std::nullopt;
+  ChannelCells cells;
+  if (row.channel) cells.channel = read_channel_cell(*row.channel);
+  cells.fraction = row.fraction ? read_fraction_cell(*row.fraction) : 1.0;
+  return cells;
+}
 
 // The cells that `korvan-cli run` would take as flags and job numbers; a bad
 // one fails the row before anything is loaded, as a bad option fails a run.
@@ -38,23 +45,26 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
     flag.value = *value;
   }
-  for (std::size_t i = 0; i < row.jobs.size(); ++i) {
-    if (row.jobs[i].empty()) continue;
-    conditions.jobs[i] = read_job_cell(row.jobs[i]);
-    if (!conditions.jobs[i]) return invalid_cell(JOB_COLUMN_NAMES[i], row.jobs[i], "a job number");
+  if (row.fraction && !read_fraction_cell(*row.fraction))
+    return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
+  for (const Role& role : ROLES) {
+    const std::string& cell = row.jobs[role.slot()];
+    if (cell.empty()) continue;
+    conditions.jobs[role.slot()] = read_job_cell(cell);
+    if (!conditions.jobs[role.slot()]) return invalid_cell(role.job_column, cell, "a job number");
   }
   return std::nullopt;
 }
 
 // A file's reading as `korvan-cli run` would have loaded it: the read error,
 // or the job pick and role test on its structures.
-SpeciesPick pick_from_reading(std::string_view role, const std::string& file, const FileReading& reading,
+SpeciesPick pick_from_reading(const Role& role, const std::string& file, const FileReading& reading,
                               std::optional<long long> job) {
   if (reading.error) {
     try {
       std::rethrow_exception(reading.error);
     } catch (const ReadError& error) {
-      return {nullptr, read_failure(error, file), std::nullopt};
+      return {nullptr, read_failure(error), std::nullopt};
     }
   }
   return pick_job(role, file, reading.structures, job);
@@ -70,10 +80,11 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
 
 std::string row_title(const BatchRow& row) { return row.title.empty() ? "Title" : row.title; }
 
-RowRun run_batch_row(const BatchRow& row, const std::array<std::string, 5>& paths, const FileCache& cache) {
+RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COUNT>& paths, const FileCache& cache) {
   RowRun run;
   run.summary.row = row.number;
   run.summary.title = row_title(row);
+  run.summary.channel_cells = read_channel_cells(row);
   auto fail = [&run](const CheckFailure& failure) {
     run.summary.status = RowStatus::error;
     run.summary.message = failure.title + ": " + failure.text;
@@ -86,10 +97,11 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, 5>& path
 
   RunRequest request;
   request.title = run.summary.title;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
+  for (const Role& role : ROLES) {
+    const std::size_t i = role.slot();
     if (paths[i].empty()) continue;
     run.file_labels[i] = std::filesystem::path(row.species[i]).filename().string();
-    SpeciesPick pick = pick_from_reading(ROLE_NAMES[i], row.species[i], cache.get(paths[i]), conditions.jobs[i]);
+    SpeciesPick pick = pick_from_reading(role, row.species[i], cache.get(paths[i]), conditions.jobs[i]);
     if (pick.note) run.messages.push_back(*pick.note);
     if (pick.failure) return fail(*pick.failure);
     request.species[i] = pick.structure;

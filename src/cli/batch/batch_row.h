@@ -24,7 +24,7 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
 struct RowRun {
   RowSummary summary;
   std::optional<Ejecucion> record;            // kept rows only
-  std::array<std::string, 5> file_labels;     // base names, for the input summary
+  std::array<std::string, ROLE_COUNT> file_labels;  // base names, for the input summary
   std::vector<std::string> messages;          // stderr lines, without "korvan-cli: row K (TITLE): "
 };
 
@@ -32,6 +32,6 @@ struct RowRun {
 std::string row_title(const BatchRow& row);
 
 // `paths` are the row's species paths from resolve_species_path, in role order.
-RowRun run_batch_row(const BatchRow& row, const std::array<std::string, 5>& paths, const FileCache& cache);
+RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COUNT>& paths, const FileCache& cache);
 
 }  // namespace korvan

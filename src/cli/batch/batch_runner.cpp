@@ -6,18 +6,20 @@
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
 #include "core/files/text_file_writer.h"
+#include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 
 namespace korvan {
 namespace {
 
-using RowPaths = std::array<std::string, 5>;
+using RowPaths = std::array<std::string, ROLE_COUNT>;
 
 // Each row's species paths, and the distinct paths in order of first use so
 // the readers start with the files the first rows need.
@@ -52,9 +54,16 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
   }
 }
 
+// Each row's Gamma into its summary, once every channel is known.
+void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reaction>& reactions) {
+  const auto branching = branching_by_row(reactions);
+  for (RowSummary& summary : summaries)
+    if (const auto found = branching.find(summary.row); found != branching.end()) summary.branching = found->second;
+}
+
 }  // namespace
 
-int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   std::vector<BatchRow> rows;
   try {
     rows = read_batch_table(options.table);
@@ -66,13 +75,15 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err)
   std::vector<RowPaths> row_paths;
   const std::vector<std::string> files = collect_paths(rows, options.table.parent_path(), row_paths);
   ProgressLine progress(err, options.stderr_is_terminal, rows.size());
-  FileCache cache(files, reader_threads(options.threads), options.reader);
+  FileCache cache(files, reader_threads(options.threads), reader);
 
   std::vector<RowSummary> summaries;
   std::vector<Ejecucion> records;
   const bool print_panels = !options.save && !options.csv && !options.json;
   summaries.reserve(rows.size());
   bool any_failed = false;
+  const bool has_channels = !rows.empty() && rows.front().channel.has_value();
+  ReactionChannels channels;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (const std::string& path : row_paths[r])
       while (!path.empty() && !cache.wait_for(path, std::chrono::milliseconds(100))) progress.update(r);
@@ -81,6 +92,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     for (const std::string& message : run.messages)
       err << "korvan-cli: row " << rows[r].number << " (" << run.summary.title << "): " << message << '\n';
     any_failed |= run.summary.status == RowStatus::error;
+    if (has_channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
     if (run.record) {
       // The panels' texts of a kept row, as `korvan-cli run` prints them.
       if (print_panels) {
@@ -93,11 +105,20 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     progress.update(r + 1);
   }
   progress.finish(rows.size());
+  const std::vector<Reaction> reactions = channels.reactions();
+  if (has_channels) {
+    fill_branching(summaries, reactions);
+    out << reactions_block(reactions);
+  } else if (options.reactions) {
+    err << "korvan-cli: --reactions: the table has no channel column\n";
+  }
 
   bool written = true;
   if (options.save) written &= write_output(*options.save, results_file_text(records), err);
   if (options.csv) written &= write_output(*options.csv, summary_csv(summaries), err);
   if (options.json) written &= write_output(*options.json, summary_json(summaries), err);
+  if (options.reactions)
+    written &= write_output(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
   return any_failed || !written ? 1 : 0;
 }
 

@@ -13,16 +13,18 @@ namespace korvan {
 
 struct BatchOptions {
   std::filesystem::path table;
-  std::optional<std::filesystem::path> save;   // the results file of the kept rows
-  std::optional<std::filesystem::path> csv;    // the summary as CSV
-  std::optional<std::filesystem::path> json;   // the summary as JSON
-  unsigned threads = 0;                        // file readers; 0: one per core
-  bool stderr_is_terminal = false;             // allows the progress line
-  FileReader reader = gaussian_file_reader();
+  std::optional<std::filesystem::path> save;       // the results file of the kept rows
+  std::optional<std::filesystem::path> csv;        // the summary as CSV
+  std::optional<std::filesystem::path> json;       // the summary as JSON
+  std::optional<std::filesystem::path> reactions;  // the reactions, as CSV or JSON by the extension
+  unsigned threads = 0;                            // file readers; 0: one per core
+  bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };
 
 // Gives the exit code: 0 when every row is ok or a warning, 1 when a row
 // failed or an output could not be written, 2 for a table that cannot be used.
-int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+// `reader` reads each distinct file once; tests pass one that counts reads.
+int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
+              const FileReader& reader = output_file_reader());
 
 }  // namespace korvan

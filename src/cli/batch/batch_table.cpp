@@ -9,6 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "core/engine/roles.h"
+#include "core/text/trim.h"
+
 namespace korvan {
 namespace {
 
@@ -19,11 +22,8 @@ struct Column {
   CellField field;
 };
 
-// The columns in role order (React-1, React-2, Transition state, Product-1,
-// Product-2) fill the species and job arrays; the others one field each.
-const std::array<std::string_view, 5> SPECIES_COLUMNS = {"react1", "react2", "ts", "prod1", "prod2"};
-const std::array<std::string_view, 5> JOB_COLUMNS = {"react1_job", "react2_job", "ts_job", "prod1_job",
-                                                     "prod2_job"};
+// The roles' file and job columns fill the species and job arrays; the
+// others one field each.
 const std::array<Column, 10> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
@@ -37,30 +37,45 @@ const std::array<Column, 10> CONDITION_COLUMNS = {{
     {"viscosity", &BatchRow::viscosity},
 }};
 
-// Where a column's cells go: a condition field, or a species/job slot.
+// Columns whose absence the rows keep: a table without them runs as before.
+using OptionalCellField = std::optional<std::string> BatchRow::*;
+struct OptionalColumn {
+  std::string_view name;
+  OptionalCellField field;
+};
+const std::array<OptionalColumn, 2> OPTIONAL_COLUMNS = {{
+    {"channel", &BatchRow::channel},
+    {"fraction", &BatchRow::fraction},
+}};
+
+// Where a column's cells go: a condition field, an optional field, or a
+// species/job slot.
 struct CellTarget {
   CellField field = nullptr;
-  std::array<std::string, 5> BatchRow::*slots = nullptr;
+  std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
   std::size_t slot = 0;
+  OptionalCellField optional_field = nullptr;
 
-  std::string& in(BatchRow& row) const { return field ? row.*field : (row.*slots)[slot]; }
+  std::string& in(BatchRow& row) const {
+    if (optional_field) return *(row.*optional_field);
+    return field ? row.*field : (row.*slots)[slot];
+  }
+  // An optional column is there in every row, its cell empty until filled.
+  void prepare(BatchRow& row) const {
+    if (optional_field) (row.*optional_field).emplace();
+  }
 };
 
 std::optional<CellTarget> target_of(std::string_view name) {
   for (const Column& column : CONDITION_COLUMNS)
     if (column.name == name) return CellTarget{column.field, nullptr, 0};
-  for (std::size_t i = 0; i < SPECIES_COLUMNS.size(); ++i) {
-    if (SPECIES_COLUMNS[i] == name) return CellTarget{nullptr, &BatchRow::species, i};
-    if (JOB_COLUMNS[i] == name) return CellTarget{nullptr, &BatchRow::jobs, i};
+  for (const OptionalColumn& column : OPTIONAL_COLUMNS)
+    if (column.name == name) return CellTarget{nullptr, nullptr, 0, column.field};
+  for (const Role& role : ROLES) {
+    if (role.csv_column == name) return CellTarget{nullptr, &BatchRow::species, role.slot()};
+    if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
   }
   return std::nullopt;
-}
-
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
 }
 
 // Cells keep their blanks: a title or a path is taken as written.
@@ -115,7 +130,7 @@ std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string
   std::vector<CellTarget> targets;
   std::vector<std::string> seen;
   for (const std::string& cell : records.front()) {
-    const std::string column(trim_blanks(cell));
+    const std::string column(trim_spaces_and_tabs(cell));
     const auto target = target_of(column);
     if (!target) throw TableError(name + ": unknown column \"" + column + "\"");
     for (const std::string& earlier : seen)
@@ -133,6 +148,7 @@ std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string
                        " fields; the header has " + std::to_string(targets.size()));
     BatchRow row;
     row.number = r;
+    for (const CellTarget& target : targets) target.prepare(row);
     for (std::size_t c = 0; c < cells.size(); ++c) targets[c].in(row) = cells[c];
     rows.push_back(std::move(row));
   }

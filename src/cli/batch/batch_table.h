@@ -5,10 +5,13 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/engine/roles.h"
 
 namespace korvan {
 
@@ -23,8 +26,8 @@ class TableError : public std::runtime_error {
 struct BatchRow {
   std::size_t number = 0;                 // 1-based, header excluded
   std::string title;
-  std::array<std::string, 5> species;     // file cells in role order
-  std::array<std::string, 5> jobs;        // job cells in role order
+  std::array<std::string, ROLE_COUNT> species;  // file cells in role order
+  std::array<std::string, ROLE_COUNT> jobs;     // job cells in role order
   std::string degeneracy;
   std::string cage;
   std::string print_data;
@@ -34,6 +37,9 @@ struct BatchRow {
   std::string radius2;
   std::string distance;
   std::string viscosity;
+  // Only in a table that has the column; a missing cell is then the empty text.
+  std::optional<std::string> channel;   // the reaction this row is a channel of
+  std::optional<std::string> fraction;  // molar fraction of the reacting form
 };
 
 // Parses CSV text (header row first; quoted fields; CR LF or LF; an optional

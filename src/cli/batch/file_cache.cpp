@@ -1,13 +1,14 @@
 #include "cli/batch/file_cache.h"
 
 #include <algorithm>
+#include <system_error>
 
-#include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 
 namespace korvan {
 
-FileReader gaussian_file_reader() {
-  return [](const std::string& path) { return read_log_gaussian(path).Estructuras; };
+FileReader output_file_reader() {
+  return [](const std::string& path) { return read_output(path).structures; };
 }
 
 FileCache::FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader)
@@ -19,7 +20,12 @@ FileCache::FileCache(std::vector<std::string> paths, unsigned threads, FileReade
   }
   const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), paths_.size());
   workers_.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+  try {
+    for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+  } catch (const std::system_error&) {
+    // The system gives no more threads (a process limit): the workers that
+    // started read everything, and without any the caller reads in get().
+  }
 }
 
 FileCache::~FileCache() {
@@ -27,24 +33,40 @@ FileCache::~FileCache() {
   workers_.clear();  // joins
 }
 
+bool FileCache::read_next() const {
+  const std::size_t i = next_.fetch_add(1);
+  if (i >= paths_.size()) return false;
+  FileReading reading;
+  try {
+    reading.structures = reader_(paths_[i]);
+  } catch (...) {
+    reading.error = std::current_exception();
+  }
+  promises_[i].set_value(std::move(reading));
+  return true;
+}
+
 void FileCache::work(std::stop_token stop) {
-  while (!stop.stop_requested()) {
-    const std::size_t i = next_.fetch_add(1);
-    if (i >= paths_.size()) return;
-    FileReading reading;
-    try {
-      reading.structures = reader_(paths_[i]);
-    } catch (...) {
-      reading.error = std::current_exception();
-    }
-    promises_[i].set_value(std::move(reading));
+  while (!stop.stop_requested() && read_next()) {
   }
 }
 
-const FileReading& FileCache::get(const std::string& path) const { return results_.at(index_.at(path)).get(); }
+void FileCache::read_here_until(std::size_t index) const {
+  if (!workers_.empty()) return;
+  while (results_[index].wait_for(std::chrono::seconds(0)) != std::future_status::ready && read_next()) {
+  }
+}
+
+const FileReading& FileCache::get(const std::string& path) const {
+  const std::size_t index = index_.at(path);
+  read_here_until(index);
+  return results_.at(index).get();
+}
 
 bool FileCache::wait_for(const std::string& path, std::chrono::milliseconds timeout) const {
-  return results_.at(index_.at(path)).wait_for(timeout) == std::future_status::ready;
+  const std::size_t index = index_.at(path);
+  read_here_until(index);
+  return results_.at(index).wait_for(timeout) == std::future_status::ready;
 }
 
 }  // namespace korvan

@@ -1,5 +1,5 @@
 #pragma once
-// The Gaussian files of a batch, each read once, in parallel. Files are read
+// The output files of a batch, each read once, in parallel. Files are read
 // in the order given (the order of first use in the table) so that rows can be
 // computed while later files are still being read.
 
@@ -30,13 +30,15 @@ struct FileReading {
 // count or fake reads.
 using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(const std::string& path)>;
 
-// read_log_gaussian.
-FileReader gaussian_file_reader();
+// read_output: each file read by the reader of the program that wrote it.
+FileReader output_file_reader();
 
 class FileCache {
  public:
   // Starts reading `paths` (distinct) on `threads` worker threads (at least
-  // one, at most one per file). `reader` is called from the workers.
+  // one, at most one per file; fewer when the system refuses more, and none
+  // at all means get() and wait_for() read on the caller's thread). `reader`
+  // is called from the workers.
   FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader);
   // Stops taking new files and waits for the reads under way.
   ~FileCache();
@@ -49,14 +51,19 @@ class FileCache {
   bool wait_for(const std::string& path, std::chrono::milliseconds timeout) const;
 
  private:
+  // Reads the next file not taken yet; false when none is left.
+  bool read_next() const;
   void work(std::stop_token stop);
+  // Without workers: reads on this thread until the file at `index` is read.
+  void read_here_until(std::size_t index) const;
 
   std::vector<std::string> paths_;
   FileReader reader_;
   std::unordered_map<std::string, std::size_t> index_;
-  std::vector<std::promise<FileReading>> promises_;
+  // Taken by the workers, or by a caller when there are none.
+  mutable std::vector<std::promise<FileReading>> promises_;
   std::vector<std::shared_future<FileReading>> results_;
-  std::atomic<std::size_t> next_{0};
+  mutable std::atomic<std::size_t> next_{0};
   std::vector<std::jthread> workers_;  // last: joined before the rest goes
 };
 

@@ -6,20 +6,13 @@
 #include <charconv>
 #include <string>
 
+#include "core/engine/decimal_box.h"
+#include "core/text/trim.h"
+
 namespace korvan {
-namespace {
-
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::optional<bool> read_yes_no_cell(std::string_view cell) {
-  std::string word(trim_blanks(cell));
+  std::string word(trim_spaces_and_tabs(cell));
   std::transform(word.begin(), word.end(), word.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (word.empty() || word == "no" || word == "false" || word == "0") return false;
@@ -28,11 +21,21 @@ std::optional<bool> read_yes_no_cell(std::string_view cell) {
 }
 
 std::optional<long long> read_job_cell(std::string_view cell) {
-  const std::string_view text = trim_blanks(cell);
+  const std::string_view text = trim_spaces_and_tabs(cell);
   long long number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return number;
 }
+
+std::optional<double> read_fraction_cell(std::string_view cell) {
+  const std::string_view text = trim_spaces_and_tabs(cell);
+  if (text.empty()) return 1.0;
+  const std::optional<double> value = parse_number_box(text);
+  if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+std::string read_channel_cell(std::string_view cell) { return std::string(trim_spaces_and_tabs(cell)); }
 
 }  // namespace korvan

@@ -2,14 +2,15 @@
 // The Eckart tunnelling factor, integrated with a 40-point Gauss-Legendre rule.
 
 #include <array>
+#include <limits>
 #include <optional>
-
-#include "core/gaussian/value.h"
 
 namespace korvan::CK {
 
 class tst {
  public:
+  static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
   // Calls calculate when at least one argument is given (the others NaN).
   explicit tst(std::optional<double> DELZPE = std::nullopt, std::optional<double> BARRZPE = std::nullopt,
                std::optional<double> FREQ = std::nullopt, std::optional<double> TEMP = std::nullopt);

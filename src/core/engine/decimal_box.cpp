@@ -1,10 +1,10 @@
-#include "core/engine/species_checks.h"
+#include "core/engine/decimal_box.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "core/engine/solvent_name.h"
+#include "core/text/trim.h"
 
 namespace korvan {
 namespace {

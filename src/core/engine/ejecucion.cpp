@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/engine/checked_math.h"
-#include "core/engine/solvent_name.h"
+#include "core/engine/solvents.h"
+#include "core/math/checked_math.h"
 
 namespace korvan {
 namespace {
@@ -107,6 +107,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
   // A species that is absent or has no free energy counts as missing.
   const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  reactant_count = countR;
   const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
   const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;
@@ -151,11 +152,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
 
 double Ejecucion::visc() const {
   if (equals_other(solvent) && !std::isnan(visc_custom) && visc_custom > 0) return visc_custom;
-  if (solvent == "Benzene") return 0.000604;
-  if (solvent == "Gas phase (Air)") return 1.8e-05;
-  if (solvent == "Pentyl ethanoate") return 0.000862;
-  if (solvent == "Water") return 0.000891;
-  return NaN;
+  return table_viscosity(solvent).value_or(NaN);
 }
 
 }  // namespace korvan

@@ -17,7 +17,7 @@ CheckFailure run_failure(const std::exception& error) {
 
 PreparedRun prepare_run(const RunRequest& request) {
   PreparedRun prepared;
-  if ((prepared.failure = _assert_minimum_loaded(request.species))) return prepared;
+  if ((prepared.failure = assert_minimum_loaded(request.species))) return prepared;
 
   DiffusionReading diffusion;  // diffusion off: 0.0, 0.0, 0.0 and no custom viscosity
   if (request.diffusion) {

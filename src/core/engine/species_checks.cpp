@@ -2,17 +2,18 @@
 
 #include <variant>
 
-#include "core/engine/solvent_name.h"
+#include "core/engine/solvents.h"
 #include "core/gaussian/estructura.h"
+#include "core/text/trim.h"
 
 namespace korvan {
 
-bool _thermo_ok(const Estructura& estructura) {
+bool thermo_ok(const Estructura& estructura) {
   return !is_nan(estructura.Thermal_Free_Energies.getValue()) && !is_nan(estructura.zpe.getValue()) &&
          !is_nan(estructura.eH_ts.getValue()) && !is_nan(estructura.temp.getValue());
 }
 
-long long _imag_count(const Estructura& estructura) {
+long long imag_count(const Estructura& estructura) {
   // multFreqs holds the count of a line reporting other than one imaginary
   // frequency; frecNeg is read only after a line reporting exactly one.
   if (estructura.multFreqs._Found) {
@@ -22,12 +23,12 @@ long long _imag_count(const Estructura& estructura) {
   return as_double(estructura.frecNeg.getValue()) < 0 ? 1 : 0;
 }
 
-std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructura& estructura) {
-  const std::string role_name(role);
-  if (!_thermo_ok(estructura))
+std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura) {
+  const std::string role_name(role.name);
+  if (!thermo_ok(estructura))
     return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
-  const long long ic = _imag_count(estructura);
-  if (role == "Transition state") {
+  const long long ic = imag_count(estructura);
+  if (role.is_transition_state()) {
     if (ic != 1)
       return CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found " +
                                             std::to_string(ic) + ")."};
@@ -38,7 +39,7 @@ std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructur
   return std::nullopt;
 }
 
-std::optional<CheckFailure> _assert_minimum_loaded(const LoadedMap& loaded) {
+std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded) {
   const auto& [react_1, react_2, transition_state, product_1, product_2] = loaded;
   if (!transition_state) return CheckFailure{"Missing data", "Please load: Transition state"};
   if (!react_1 && !react_2)
@@ -48,8 +49,8 @@ std::optional<CheckFailure> _assert_minimum_loaded(const LoadedMap& loaded) {
   return std::nullopt;
 }
 
-std::optional<double> _require_pos_float(std::string_view text, std::string_view label,
-                                         std::vector<std::string>& errors) {
+std::optional<double> require_pos_float(std::string_view text, std::string_view label,
+                                        std::vector<std::string>& errors) {
   const std::string_view trimmed = trim_blanks(text);
   const std::string label_text(label);
   if (trimmed.empty()) {
@@ -74,7 +75,7 @@ DiffusionReading read_diffusion_inputs(const DiffusionBoxes& boxes) {
   if (trim_blanks(boxes.solvent).empty()) errors.emplace_back("Solvent");
 
   auto read_box = [&](const std::string& text, std::string_view label, DiffusionBox box) {
-    std::optional<double> value = _require_pos_float(text, label, errors);
+    std::optional<double> value = require_pos_float(text, label, errors);
     if (!value) reading.invalid.push_back(box);
     return value;
   };

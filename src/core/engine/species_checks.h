@@ -10,44 +10,31 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine/check_failure.h"
+#include "core/engine/decimal_box.h"
+#include "core/engine/roles.h"
+
 namespace korvan {
 
 class Estructura;
 
-struct CheckFailure {
-  std::string title;
-  std::string text;
-  friend bool operator==(const CheckFailure&, const CheckFailure&) = default;
-};
-
-// Role names: "React-1", "React-2", "Transition state", "Product-1", "Product-2".
-inline constexpr std::array<std::string_view, 5> ROLE_NAMES = {"React-1", "React-2", "Transition state", "Product-1",
-                                                               "Product-2"};
-
 // G, ZPE, H and T all found.
-bool _thermo_ok(const Estructura& estructura);
+bool thermo_ok(const Estructura& estructura);
 // The true count: multFreqs when found, else 1 for a negative frecNeg, else 0.
-long long _imag_count(const Estructura& estructura);
-// None when the structure passes the test of its role.
-std::optional<CheckFailure> _check_loaded(std::string_view role, const Estructura& estructura);
+long long imag_count(const Estructura& estructura);
+// None when the structure passes the test of its role: one imaginary
+// frequency for the transition state, none for the others.
+std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura);
 
 // The five slots' chosen structures in role order (null for an empty slot).
-using LoadedMap = std::array<std::shared_ptr<const Estructura>, 5>;
+using LoadedMap = std::array<std::shared_ptr<const Estructura>, ROLE_COUNT>;
 // "Missing data" for the first missing role, or none.
-std::optional<CheckFailure> _assert_minimum_loaded(const LoadedMap& loaded);
+std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded);
 
 // A positive number from a box's text; on failure appends "{label} (empty)",
 // "{label} (not a number)" or "{label} (must be > 0)" to errors.
-std::optional<double> _require_pos_float(std::string_view text, std::string_view label,
-                                         std::vector<std::string>& errors);
-
-// A finite decimal number with optional surrounding blanks; none otherwise.
-std::optional<double> parse_number_box(std::string_view text);
-
-// The degeneracy box: blanks around allowed, empty means 0; none for anything
-// else that is not a number.
-std::optional<double> read_degeneracy(std::string_view text);
-CheckFailure invalid_degeneracy();  // "Invalid degeneracy"
+std::optional<double> require_pos_float(std::string_view text, std::string_view label,
+                                        std::vector<std::string>& errors);
 
 // The diffusion boxes as typed.
 struct DiffusionBoxes {

@@ -15,42 +15,42 @@ namespace korvan {
 // Ignores SIGXFSZ and catches SIGINT, SIGTERM and SIGHUP (unless the process
 // ignores them) until the last scope ends, then restores what was there.
 class SaveSignalScope {
-public:
+ public:
   SaveSignalScope();
   ~SaveSignalScope();
-  SaveSignalScope(const SaveSignalScope &) = delete;
-  SaveSignalScope &operator=(const SaveSignalScope &) = delete;
+  SaveSignalScope(const SaveSignalScope&) = delete;
+  SaveSignalScope& operator=(const SaveSignalScope&) = delete;
 };
 
 // Blocks the caught signals on this thread for its lifetime, so that a file
 // and its registration are made, or undone, together.
 class CaughtSignalsHeld {
-public:
+ public:
   CaughtSignalsHeld();
   ~CaughtSignalsHeld();
-  CaughtSignalsHeld(const CaughtSignalsHeld &) = delete;
-  CaughtSignalsHeld &operator=(const CaughtSignalsHeld &) = delete;
+  CaughtSignalsHeld(const CaughtSignalsHeld&) = delete;
+  CaughtSignalsHeld& operator=(const CaughtSignalsHeld&) = delete;
 
-private:
+ private:
   sigset_t saved_;
 };
 
 // One registered temporary path; the handler removes it while registered.
 class RegisteredTemporary {
-public:
+ public:
   RegisteredTemporary() = default;
   ~RegisteredTemporary() { release(); }
-  RegisteredTemporary(const RegisteredTemporary &) = delete;
-  RegisteredTemporary &operator=(const RegisteredTemporary &) = delete;
+  RegisteredTemporary(const RegisteredTemporary&) = delete;
+  RegisteredTemporary& operator=(const RegisteredTemporary&) = delete;
 
   // False when the path is too long to keep or every place is taken: the
   // caller must then not make the temporary.
-  bool register_path(const std::string &path);
+  bool register_path(const std::string& path);
   // Forgets the path, without touching the file.
   void release();
 
-private:
+ private:
   int slot_ = -1;
 };
 
-} // namespace korvan
+}  // namespace korvan

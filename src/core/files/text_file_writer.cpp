@@ -21,32 +21,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(int error_number, const fs::path &shown) {
-  throw SaveError(
-      std::error_code(error_number, std::generic_category()).message() + ": '" +
-      shown.string() + "'");
+[[noreturn]] void fail(int error_number, const fs::path& shown) {
+  throw SaveError(std::error_code(error_number, std::generic_category()).message() + ": '" + shown.string() + "'");
 }
 
 #ifdef _WIN32
 
-void write_text_file_here(const fs::path &target, std::string_view text) {
+void write_text_file_here(const fs::path& target, std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
   for (char c : text) {
-    if (c == '\n')
-      bytes += '\r';
+    if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  std::FILE *file = _wfopen(target.c_str(), L"wb");
-  if (file == nullptr)
-    fail(errno, target);
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  std::FILE* file = _wfopen(target.c_str(), L"wb");
+  if (file == nullptr) fail(errno, target);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   int error = written ? 0 : errno;
-  if (std::fclose(file) != 0 && error == 0)
-    error = errno;
-  if (error != 0)
-    fail(error, target);
+  if (std::fclose(file) != 0 && error == 0) error = errno;
+  if (error != 0) fail(error, target);
 }
 
 #else
@@ -57,26 +50,19 @@ constexpr int MAX_LINK_HOPS = 40;
 
 // The path at the end of a chain of symbolic links: the file that opening
 // `requested` for writing would write. It need not exist.
-fs::path follow_links(const fs::path &requested) {
+fs::path follow_links(const fs::path& requested) {
   fs::path current = requested;
   for (int hops = 0;; ++hops) {
     struct stat info {};
     if (::lstat(current.c_str(), &info) != 0) {
-      if (errno == ENOENT)
-        return current;
+      if (errno == ENOENT) return current;
       fail(errno, requested);
     }
-    if (!S_ISLNK(info.st_mode))
-      return current;
-    if (hops == MAX_LINK_HOPS)
-      fail(ELOOP, requested);
-    std::string link(
-        static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX),
-        '\0');
-    const ssize_t length =
-        ::readlink(current.c_str(), link.data(), link.size());
-    if (length < 0)
-      fail(errno, requested);
+    if (!S_ISLNK(info.st_mode)) return current;
+    if (hops == MAX_LINK_HOPS) fail(ELOOP, requested);
+    std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+    const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+    if (length < 0) fail(errno, requested);
     link.resize(static_cast<std::size_t>(length));
     const fs::path next(link);
     current = next.is_absolute() ? next : current.parent_path() / next;
@@ -93,8 +79,7 @@ int write_and_close(int fd, std::string_view bytes) {
     else if (errno != EINTR)
       error = errno;
   }
-  if (::close(fd) != 0 && error == 0 && errno != EINTR)
-    error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return error;
 }
 
@@ -103,21 +88,17 @@ int write_and_close(int fd, std::string_view bytes) {
 // An existing file is opened without O_CREAT: in a sticky world-writable
 // folder the kernel may refuse O_CREAT on a file of another user that it
 // would open for writing.
-void write_in_place(const fs::path &target, bool exists, std::string_view text,
-                    const fs::path &shown) {
-  const int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC |
-                    (exists ? O_TRUNC : O_CREAT | O_TRUNC);
+void write_in_place(const fs::path& target, bool exists, std::string_view text, const fs::path& shown) {
+  const int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (exists ? O_TRUNC : O_CREAT | O_TRUNC);
   const int fd = ::open(target.c_str(), flags, 0666);
-  if (fd < 0)
-    fail(errno, shown);
+  if (fd < 0) fail(errno, shown);
   const int status = ::fcntl(fd, F_GETFL);
   if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) < 0) {
     const int error = errno;
     ::close(fd);
     fail(error, shown);
   }
-  if (const int error = write_and_close(fd, text))
-    fail(error, shown);
+  if (const int error = write_and_close(fd, text)) fail(error, shown);
 }
 
 std::string random_suffix() {
@@ -131,56 +112,41 @@ constexpr std::size_t TEMPORARY_NAME_EXTRA = 18;
 // Whether a rename of a new file over the target would keep it as the user
 // knows it: same links, same owner, in a folder that may be written, under a
 // name the file system can hold.
-bool can_replace(const fs::path &target, const fs::path &folder,
-                 const struct stat *existing) {
-  if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    return false;
+bool can_replace(const fs::path& target, const fs::path& folder, const struct stat* existing) {
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return false;
   long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  if (name_max <= 0)
-    name_max = NAME_MAX;
-  if (target.filename().string().size() + TEMPORARY_NAME_EXTRA >
-      static_cast<std::size_t>(name_max))
-    return false;
-  if (existing == nullptr)
-    return true;
-  if (existing->st_nlink > 1)
-    return false;
+  if (name_max <= 0) name_max = NAME_MAX;
+  if (target.filename().string().size() + TEMPORARY_NAME_EXTRA > static_cast<std::size_t>(name_max)) return false;
+  if (existing == nullptr) return true;
+  if (existing->st_nlink > 1) return false;
   return existing->st_uid == ::geteuid() || ::geteuid() == 0;
 }
 
 // The kinds of failure that say only that this folder will not take a new
 // file or a rename; writing in place may still work.
 bool calls_for_in_place(int error_number) {
-  return error_number == EACCES || error_number == EPERM ||
-         error_number == ENAMETOOLONG || error_number == EBUSY ||
+  return error_number == EACCES || error_number == EPERM || error_number == ENAMETOOLONG || error_number == EBUSY ||
          error_number == EXDEV;
 }
 
 enum class Replaced { done, write_in_place };
 
 // Writes a temporary beside the target and renames it over the target.
-Replaced replace_atomically(const fs::path &target, const fs::path &folder,
-                            const struct stat *existing, std::string_view text,
-                            const fs::path &shown) {
+Replaced replace_atomically(const fs::path& target, const fs::path& folder, const struct stat* existing,
+                            std::string_view text, const fs::path& shown) {
   RegisteredTemporary registration;
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    temporary =
-        folder / ("." + target.filename().string() + ".tmp-" + random_suffix());
+    temporary = folder / ("." + target.filename().string() + ".tmp-" + random_suffix());
     const CaughtSignalsHeld held;
-    if (!registration.register_path(temporary.string()))
-      return Replaced::write_in_place;
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                0666);
-    if (fd >= 0)
-      break;
+    if (!registration.register_path(temporary.string())) return Replaced::write_in_place;
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) break;
     const int error = errno;
     registration.release();
-    if (error == EEXIST && attempt < 100)
-      continue;
-    if (calls_for_in_place(error))
-      return Replaced::write_in_place;
+    if (error == EEXIST && attempt < 100) continue;
+    if (calls_for_in_place(error)) return Replaced::write_in_place;
     fail(error, shown);
   }
   auto discard = [&] {
@@ -192,12 +158,9 @@ Replaced replace_atomically(const fs::path &target, const fs::path &folder,
   if (existing != nullptr) {
     // The new file takes the old one's place: its permissions, owner and group.
     struct stat made {};
-    bool kept =
-        ::fchmod(fd, existing->st_mode & 07777) == 0 && ::fstat(fd, &made) == 0;
-    if (kept &&
-        (made.st_uid != existing->st_uid || made.st_gid != existing->st_gid))
-      kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 &&
-             ::fchmod(fd, existing->st_mode & 07777) == 0;
+    bool kept = ::fchmod(fd, existing->st_mode & 07777) == 0 && ::fstat(fd, &made) == 0;
+    if (kept && (made.st_uid != existing->st_uid || made.st_gid != existing->st_gid))
+      kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 && ::fchmod(fd, existing->st_mode & 07777) == 0;
     if (!kept) {
       ::close(fd);
       discard();
@@ -213,47 +176,37 @@ Replaced replace_atomically(const fs::path &target, const fs::path &folder,
     const int error = errno;
     ::unlink(temporary.c_str());
     registration.release();
-    if (calls_for_in_place(error))
-      return Replaced::write_in_place;
+    if (calls_for_in_place(error)) return Replaced::write_in_place;
     fail(error, shown);
   }
   registration.release();
   return Replaced::done;
 }
 
-void write_text_file_here(const fs::path &requested, std::string_view text) {
+void write_text_file_here(const fs::path& requested, std::string_view text) {
   const SaveSignalScope signals;
   const fs::path target = follow_links(requested);
   struct stat info {};
   const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT)
-    fail(errno, requested);
-  if (exists && S_ISDIR(info.st_mode))
-    fail(EISDIR, requested);
-  if (exists && !S_ISREG(info.st_mode))
-    return write_in_place(target, true, text, requested);
+  if (!exists && errno != ENOENT) fail(errno, requested);
+  if (exists && S_ISDIR(info.st_mode)) fail(EISDIR, requested);
+  if (exists && !S_ISREG(info.st_mode)) return write_in_place(target, true, text, requested);
   // A file the user may not write stays as it is, as opening it would leave it.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-    fail(errno, requested);
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail(errno, requested);
 
-  const fs::path folder =
-      target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!exists && ::access(folder.c_str(), F_OK) != 0)
-    fail(errno, requested);
-  const struct stat *existing = exists ? &info : nullptr;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  if (!exists && ::access(folder.c_str(), F_OK) != 0) fail(errno, requested);
+  const struct stat* existing = exists ? &info : nullptr;
   if (can_replace(target, folder, existing) &&
-      replace_atomically(target, folder, existing, text, requested) ==
-          Replaced::done)
+      replace_atomically(target, folder, existing, text, requested) == Replaced::done)
     return;
   write_in_place(target, exists, text, requested);
 }
 
 #endif
 
-} // namespace
+}  // namespace
 
-void write_text_file(const fs::path &target, std::string_view text) {
-  write_text_file_here(target, text);
-}
+void write_text_file(const fs::path& target, std::string_view text) { write_text_file_here(target, text); }
 
-} // namespace korvan
+}  // namespace korvan

@@ -12,7 +12,7 @@ namespace korvan {
 // Raised when a file cannot be written; what() is "{the system's
 // description}: '{the path as the caller gave it}'".
 class SaveError : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
@@ -41,7 +41,6 @@ public:
 //
 // Throws SaveError. Safe to call from several threads at once (for
 // different targets).
-void write_text_file(const std::filesystem::path &target,
-                     std::string_view text);
+void write_text_file(const std::filesystem::path& target, std::string_view text);
 
-} // namespace korvan
+}  // namespace korvan

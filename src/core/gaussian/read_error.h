@@ -15,6 +15,9 @@ class ReadError : public std::runtime_error {
   const std::string& file_name() const { return file_name_; }
   std::optional<long long> line() const { return line_; }
   const std::string& reason() const { return reason_; }
+  // What follows the file name in what(): "line 1234: {reason}", or the reason
+  // alone when no line is known.
+  std::string where_and_why() const;
 
  private:
   std::string file_name_;

@@ -1,14 +1,17 @@
 #pragma once
 // The reader of a Gaussian output file: one pass, line by line, one
-// Estructura per job. A failed read throws ReadError; there is no partly
-// built reader.
+// Estructura per job. A failed read throws ReadError, running out of memory
+// included; there is no partly built reader.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gaussian/estructura.h"
+#include "core/gaussian/line_filter.h"
 #include "core/gaussian/read_error.h"
 
 namespace korvan {
@@ -35,7 +38,11 @@ class read_log_gaussian {
   void analizar(LineSplitter& lines);
   void scan_line(const LogLine& line, bool& link1_seen);
   void watch(const Estructura& current);
+  void update_filter();
+  LineFilter make_filter() const;
   [[noreturn]] void fail(std::string reason) const;
+  // A read that ran out of memory fails like any other, naming the file.
+  [[noreturn]] void fail_out_of_memory();
 
   std::string filename;
   std::string display_name_;
@@ -47,6 +54,23 @@ class read_log_gaussian {
   // Attributes change what they require only while they look at a line.
   ByteSet watched_bytes_;
   bool every_line_watched_ = true;
+  // An attribute whose only way in is a line without digits waits, all the
+  // same, for a line that holds one of these bytes as well (the job title's
+  // frame of dashes); empty when one waits for any such line.
+  ByteSet no_digit_companions_;
+  bool no_digit_alone_ = false;
+  // The same facts as the first look at each line takes them; rebuilt when
+  // they change, which happens a few times per job.
+  struct FilterKey {
+    std::uint64_t watched;
+    std::uint64_t companions;
+    unsigned char flags;
+    bool operator==(const FilterKey&) const = default;
+  };
+  static constexpr std::size_t MAX_FILTERS = 32;
+  std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
+  const LineFilter* filter_ = nullptr;
+  bool filter_stale_ = true;
 };
 
 }  // namespace korvan

@@ -42,17 +42,17 @@ std::string padded_to(const std::string& prefix, double target, const TextWidth&
   }
 }
 
-std::string repository_lines(const AboutSettings& s) { return "\nRepository\n" + bullet(s.repository_link) + '\n'; }
+std::string repository_lines(const AboutContent& s) { return "\nRepository\n" + bullet(s.repository_link) + '\n'; }
 
 }  // namespace
 
-std::string overview_text(const AboutSettings& s) {
+std::string overview_text(const AboutContent& s) {
   std::string text;
   for (const std::string& line : s.overview_lines) text += line + '\n';
   return text;
 }
 
-std::string citations_tab_text(const AboutSettings& s) {
+std::string citations_tab_text(const AboutContent& s) {
   const std::string lines[] = {
       "How to Cite (required for publications using Korvan)",
       "",
@@ -70,19 +70,19 @@ std::string citations_tab_text(const AboutSettings& s) {
   return text;
 }
 
-std::string copied_citations_text(const AboutSettings& s) {
+std::string copied_citations_text(const AboutContent& s) {
   return "Please cite:\n1) " + s.velmora.reference + ' ' + s.velmora.doi_link + "\n2) " + s.tesquin.reference +
          " doi:" + s.tesquin.doi + '\n';
 }
 
-std::string copied_contacts_text(const AboutSettings& s) {
+std::string copied_contacts_text(const AboutContent& s) {
   std::string text = "Contacts:\n";
   for (const Developer& developer : s.developers)
     text += left_justified(developer.first_name + ':', 10) + developer.email + '\n';
   return text;
 }
 
-std::string contacts_tab_text(const AboutSettings& s, const TextWidth& width, double tab_stop) {
+std::string contacts_tab_text(const AboutContent& s, const TextWidth& width, double tab_stop) {
   if (s.developers.empty()) return "Developers & Contact\n" + repository_lines(s);
   std::vector<std::string> names;
   for (const Developer& developer : s.developers) names.push_back(bullet(developer.full_name));

@@ -1,26 +1,26 @@
 #pragma once
 // The texts of the About window's Overview, Citations and Contacts tabs and
-// of its two copy buttons, built from the settings. UTF-8.
+// of its two copy buttons, built from the About content. UTF-8.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "core/report/about_settings.h"
+#include "core/report/about_content.h"
 
 namespace korvan {
 
 // Each overview line with its line feed, the last one too.
-std::string overview_text(const AboutSettings& settings);
-std::string citations_tab_text(const AboutSettings& settings);
-std::string copied_citations_text(const AboutSettings& settings);
-std::string copied_contacts_text(const AboutSettings& settings);
+std::string overview_text(const AboutContent& content);
+std::string citations_tab_text(const AboutContent& content);
+std::string copied_citations_text(const AboutContent& content);
+std::string copied_contacts_text(const AboutContent& content);
 
 // The width in pixels that a line of UTF-8 text takes in the tab's font.
 using TextWidth = std::function<double(std::string_view)>;
 
 // The developers' lines line their dashes up in a proportional font: blanks
 // on the first lines, blanks and two TABs (stops every `tab_stop` pixels) on the last.
-std::string contacts_tab_text(const AboutSettings& settings, const TextWidth& width, double tab_stop);
+std::string contacts_tab_text(const AboutContent& content, const TextWidth& width, double tab_stop);
 
 }  // namespace korvan

@@ -60,7 +60,7 @@ std::string details_block(const Ejecucion& ej) {
   return text;
 }
 
-std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>& file_labels) {
+std::string input_summary(const Ejecucion& ej, const std::array<std::string, ROLE_COUNT>& file_labels) {
   const double ts_frequency = std::fabs(as_double(ej.transition_rate->frecNeg.getValue()));
   std::string text = "=== Input summary ===\n";
   text += "Pathway title: " + ej.title + "\n\n";
@@ -89,7 +89,7 @@ std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>&
   return text;
 }
 
-PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, 5>& file_labels) {
+PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, ROLE_COUNT>& file_labels) {
   PanelTexts texts{results_block(ej), details_block(ej)};
   if (ej.PrintData) texts.details.insert(0, input_summary(ej, file_labels));
   return texts;

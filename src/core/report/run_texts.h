@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/engine/roles.h"
+
 namespace korvan {
 
 class Ejecucion;
@@ -17,7 +19,7 @@ std::string details_block(const Ejecucion& ej);
 // Appended to the Details panel before the details block when the print
 // choice is Yes. file_labels: the five slots' file-name labels in role order
 // (empty: no brackets).
-std::string input_summary(const Ejecucion& ej, const std::array<std::string, 5>& file_labels);
+std::string input_summary(const Ejecucion& ej, const std::array<std::string, ROLE_COUNT>& file_labels);
 // One block of the results file, with LF line ends.
 std::string record_block(const Ejecucion& ej);
 
@@ -26,6 +28,6 @@ struct PanelTexts {
   std::string results;  // the results block
   std::string details;  // the input summary when ej.PrintData, then the details block
 };
-PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, 5>& file_labels);
+PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, ROLE_COUNT>& file_labels);
 
 }  // namespace korvan

@@ -6,19 +6,14 @@
 #include "core/format/number_format.h"
 #include "core/gaussian/estructura.h"
 #include "core/gaussian/number_pattern.h"
+#include "core/text/trim.h"
 
 namespace korvan {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || (c >= '\x1c' && c <= '\x1f'); }
-
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string trimmed(std::string_view text) { return std::string(trim_blanks_and_separators(text)); }
 
 std::string text_or_int(const TextOrInt& value) {
   if (const std::string* text = std::get_if<std::string>(&value)) return *text;
@@ -134,8 +129,8 @@ std::string format_structure(const Estructura& e) {
     if (i > 0) text += '\n';
     text += lines[i];
   }
-  while (!text.empty() && is_blank(text.back())) text.pop_back();
-  return text + '\n';
+  // The text starts with "=== Summary ===": only its end can be blank.
+  return std::string(trim_blanks_and_separators(text)) + '\n';
 }
 
 std::string chooser_item_text(const Estructura& estructura) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/report/about_settings.h"
+#include "core/report/about_content.h"
 #include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
 #include "gui/dialogs/user_dialogs.h"
@@ -29,7 +29,7 @@ constexpr int kButtonSpace = 8;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QWidget* make_header(const AboutSettings& s) {
+QWidget* make_header(const AboutContent& s) {
   auto* header = new QWidget;
   auto* layout = new QGridLayout(header);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,18 +54,18 @@ QWidget* make_separator() {
   return holder;
 }
 
-void fill_overview(AboutTextArea* text, const AboutSettings& s) { text->append_text(q(overview_text(s))); }
+void fill_overview(AboutTextArea* text, const AboutContent& s) { text->append_text(q(overview_text(s))); }
 
-void fill_equations(AboutTextArea* text, const AboutSettings& s) {
+void fill_equations(AboutTextArea* text, const AboutContent& s) {
   for (const EquationEntry& entry : s.equations) {
     text->append_text(q(entry.heading) + u'\n');
     for (const std::string& formula : entry.formulas) insert_eq(text, q(formula));
   }
 }
 
-void fill_citations(AboutTextArea* text, const AboutSettings& s) { text->append_text(q(citations_tab_text(s))); }
+void fill_citations(AboutTextArea* text, const AboutContent& s) { text->append_text(q(citations_tab_text(s))); }
 
-void fill_contacts(AboutTextArea* text, const AboutSettings& s) {
+void fill_contacts(AboutTextArea* text, const AboutContent& s) {
   const QFontMetricsF metrics(text->document()->defaultFont());
   const TextWidth width = [&metrics](std::string_view line) {
     return metrics.horizontalAdvance(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
@@ -73,10 +73,10 @@ void fill_contacts(AboutTextArea* text, const AboutSettings& s) {
   text->append_text(q(contacts_tab_text(s, width, text->tabStopDistance())));
 }
 
-QTabWidget* make_notebook(const AboutSettings& s) {
+QTabWidget* make_notebook(const AboutContent& s) {
   struct Tab {
     QString title;
-    void (*fill)(AboutTextArea*, const AboutSettings&);
+    void (*fill)(AboutTextArea*, const AboutContent&);
   };
   const Tab tabs[] = {
       {QStringLiteral("Overview"), fill_overview},
@@ -116,7 +116,7 @@ void copy_to_clipboard(const QString& text) {
   clipboard->setText(text);
 }
 
-QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& open_url, const AboutSettings& s) {
+QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& open_url, const AboutContent& s) {
   auto* footer = new QWidget;
   auto* layout = new QGridLayout(footer);
   layout->setContentsMargins(0, 6, 0, 0);  // the notebook's space below
@@ -152,7 +152,7 @@ QWidget* open_about_window(QWidget* owner, UserDialogs& dialogs) {
 }
 
 QWidget* open_about_window(QWidget* owner, UserDialogs& dialogs, UrlOpener open_url) {
-  const AboutSettings& s = about_settings();
+  const AboutContent& s = about_content();
   auto* window = new QDialog(owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QStringLiteral("About • Korvan"));

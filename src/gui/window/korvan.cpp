@@ -7,7 +7,7 @@
 
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/reader_threads.h"
+#include "gui/species/reader_threads.h"
 #include "gui/theme/theme_table.h"
 #include "gui/widgets/placed_area.h"
 #include "gui/window/themed_widgets.h"

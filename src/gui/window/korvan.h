@@ -77,7 +77,7 @@ class Korvan {
   bool defproduct_2(const Structure& estructura);
 
   // The role test; shows its error box when it fails.
-  bool _check_loaded(std::string_view role, const Estructura& estructura);
+  bool _check_loaded(const Role& role, const Estructura& estructura);
   LoadedMap _get_loaded_map() const;
   void _flash_invalid(QLineEdit& widget, int ms = FLASH_MS);
   // The input summary of `ej` at the end of `text_widget`.
@@ -134,10 +134,10 @@ class Korvan {
  private:
   void build();
   // Shows a role's Gibbs free energy in its slot once the test has passed.
-  bool accept_species(std::string_view role, EntradaDato& slot, const Structure& estructura);
+  bool accept_species(const Role& role, EntradaDato& slot, const Structure& estructura);
   void append_to(QPlainTextEdit& panel, const std::string& text);
   QLineEdit& diffusion_box_entry(DiffusionBox box);
-  std::array<std::string, 5> file_labels() const;
+  std::array<std::string, ROLE_COUNT> file_labels() const;
 
   // Declared first: the slots hold a reference to it until the window goes.
   std::shared_ptr<UserDialogs> dialogs_;

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/engine/solvents.h"
 #include "gui/widgets/character_size.h"
 #include "gui/widgets/grid_cell.h"
 #include "gui/widgets/offset_row.h"
 #include "gui/widgets/placed_area.h"
+#include "gui/widgets/view_text.h"
 #include "gui/window/korvan.h"
 #include "gui/window/themed_widgets.h"
 
@@ -38,7 +40,7 @@ QWidget* yes_no_row(QWidget* parent, QRadioButton*& yes, QRadioButton*& no) {
   return row;
 }
 
-bool reads_other(const QComboBox& list) { return list.currentText().trimmed().toLower() == QLatin1String("other"); }
+bool reads_other(const QComboBox& list) { return equals_other(list.currentText().toStdString()); }
 
 }  // namespace
 
@@ -102,8 +104,9 @@ void Korvan::seccion_diffusion(int x, int y) {
   solvent->setEditable(true);
   solvent->setInsertPolicy(QComboBox::NoInsert);
   solvent->setCompleter(nullptr);
-  solvent->addItems({QString(), QStringLiteral("Benzene"), QStringLiteral("Gas phase (Air)"),
-                     QStringLiteral("Pentyl ethanoate"), QStringLiteral("Water"), QStringLiteral("Other")});
+  solvent->addItem(QString());
+  for (const Solvent& known : SOLVENTS) solvent->addItem(from_view(known.name));
+  solvent->addItem(from_view(OTHER_SOLVENT));
   solvent->setCurrentIndex(-1);
   solvent->setEditText(QString());
   set_width_chars(*solvent, 18);

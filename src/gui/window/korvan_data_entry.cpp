@@ -8,9 +8,10 @@
 #include "core/format/number_format.h"
 #include "core/gaussian/estructura.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/entrada_dato.h"
+#include "gui/species/entrada_dato.h"
 #include "gui/widgets/grid_cell.h"
 #include "gui/widgets/placed_area.h"
+#include "gui/widgets/view_text.h"
 #include "gui/window/korvan.h"
 #include "gui/window/themed_widgets.h"
 
@@ -40,41 +41,42 @@ void Korvan::seccion_leer_archivos(int x, int y) {
   Title = new QLineEdit(QStringLiteral("Title"), data_entry_grid);
   place(*grid, Title, GridCell(1, 2));
 
-  struct Role {
-    const char* label;
+  // The slots and their role callbacks, in role order.
+  struct SlotOfRole {
     EntradaDato*& slot;
     bool (Korvan::*callback)(const Structure&);
   };
-  const std::array<Role, 5> roles = {{{"React-1", React_1, &Korvan::def_react_1},
-                                      {"React-2 (If any)", React_2, &Korvan::def_react_2},
-                                      {"Transition state", transition_rate, &Korvan::deftransition_rate},
-                                      {"Product-1 ", Product_1, &Korvan::def_product_1},
-                                      {"Product-2 (If any)", product_2, &Korvan::defproduct_2}}};
+  const std::array<SlotOfRole, ROLE_COUNT> role_slots = {{{React_1, &Korvan::def_react_1},
+                                                          {React_2, &Korvan::def_react_2},
+                                                          {transition_rate, &Korvan::deftransition_rate},
+                                                          {Product_1, &Korvan::def_product_1},
+                                                          {product_2, &Korvan::defproduct_2}}};
   int row = 2;
-  for (const Role& role : roles) {
-    role.slot = new EntradaDato(data_entry_grid, *dialogs_);
-    place(*grid, role.slot, GridCell(row++, 1).spanning_columns(3).with_room(space(0, 5)));
-    role.slot->Activar(QString::fromLatin1(role.label), [this, callback = role.callback](const Structure& estructura) {
+  for (const Role& role : ROLES) {
+    const SlotOfRole& entry = role_slots[role.slot()];
+    entry.slot = new EntradaDato(data_entry_grid, *dialogs_);
+    place(*grid, entry.slot, GridCell(row++, 1).spanning_columns(3).with_room(space(0, 5)));
+    entry.slot->Activar(from_view(role.slot_caption), [this, callback = entry.callback](const Structure& estructura) {
       return (this->*callback)(estructura);
     });
   }
 }
 
-bool Korvan::_check_loaded(std::string_view role, const Estructura& estructura) {
-  const std::optional<CheckFailure> failure = korvan::_check_loaded(role, estructura);
+bool Korvan::_check_loaded(const Role& role, const Estructura& estructura) {
+  const std::optional<CheckFailure> failure = check_loaded(role, estructura);
   if (!failure) return true;
   dialogs_->error(master.get(), QString::fromStdString(failure->title), QString::fromStdString(failure->text));
   return false;
 }
 
-bool Korvan::accept_species(std::string_view role, EntradaDato& slot, const Structure& estructura) {
+bool Korvan::accept_species(const Role& role, EntradaDato& slot, const Structure& estructura) {
   if (!_check_loaded(role, *estructura)) return false;
   slot.setDato(as_double(estructura->Thermal_Free_Energies.getValue()));
   return true;
 }
 
 bool Korvan::def_react_1(const Structure& estructura) {
-  if (!_check_loaded(ROLE_NAMES[0], *estructura)) return false;
+  if (!_check_loaded(role_at(RoleIndex::React1), *estructura)) return false;
   Temperatura->setEnabled(true);
   Temperatura->setText(QString::fromStdString(format_raw(estructura->temp.getValue())));
   Temperatura->setEnabled(false);
@@ -82,17 +84,21 @@ bool Korvan::def_react_1(const Structure& estructura) {
   return true;
 }
 
-bool Korvan::def_react_2(const Structure& estructura) { return accept_species(ROLE_NAMES[1], *React_2, estructura); }
+bool Korvan::def_react_2(const Structure& estructura) {
+  return accept_species(role_at(RoleIndex::React2), *React_2, estructura);
+}
 
 bool Korvan::deftransition_rate(const Structure& estructura) {
-  return accept_species(ROLE_NAMES[2], *transition_rate, estructura);
+  return accept_species(role_at(RoleIndex::TransitionState), *transition_rate, estructura);
 }
 
 bool Korvan::def_product_1(const Structure& estructura) {
-  return accept_species(ROLE_NAMES[3], *Product_1, estructura);
+  return accept_species(role_at(RoleIndex::Product1), *Product_1, estructura);
 }
 
-bool Korvan::defproduct_2(const Structure& estructura) { return accept_species(ROLE_NAMES[4], *product_2, estructura); }
+bool Korvan::defproduct_2(const Structure& estructura) {
+  return accept_species(role_at(RoleIndex::Product2), *product_2, estructura);
+}
 
 LoadedMap Korvan::_get_loaded_map() const {
   return {React_1->get_Estructura_Seleccionada(), React_2->get_Estructura_Seleccionada(),

@@ -11,7 +11,7 @@
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/entrada_dato.h"
+#include "gui/species/entrada_dato.h"
 #include "gui/widgets/flash.h"
 #include "gui/window/korvan.h"
 
@@ -85,9 +85,10 @@ QLineEdit& Korvan::diffusion_box_entry(DiffusionBox box) {
   return *entry_visc;
 }
 
-std::array<std::string, 5> Korvan::file_labels() const {
-  std::array<std::string, 5> labels;
-  const std::array<const EntradaDato*, 5> species_slots = {React_1, React_2, transition_rate, Product_1, product_2};
+std::array<std::string, ROLE_COUNT> Korvan::file_labels() const {
+  std::array<std::string, ROLE_COUNT> labels;
+  const std::array<const EntradaDato*, ROLE_COUNT> species_slots = {React_1, React_2, transition_rate, Product_1,
+                                                                    product_2};
   for (std::size_t i = 0; i < species_slots.size(); ++i)
     labels[i] = species_slots[i]->labelEtiquetafilename->text().toStdString();
   return labels;

@@ -7,7 +7,7 @@
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "gui/dialogs/user_dialogs.h"
-#include "gui/slots/last_dir.h"
+#include "gui/species/last_dir.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {

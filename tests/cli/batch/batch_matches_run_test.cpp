@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_path.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
@@ -32,13 +31,17 @@ std::string csv_field(const std::string& text) {
 // One pathway, given both as `korvan-cli run` options and as a table row.
 struct Pathway {
   std::string title;
-  std::array<std::string, 5> files;  // corpus files, or a missing file
-  std::array<std::string, 5> jobs;
+  std::array<std::string, 5> files = {};  // corpus files, or a missing file
+  std::array<std::string, 5> jobs = {};
   std::string degeneracy = "1";
   bool cage = false;
   bool print_data = false;
   bool diffusion = false;
-  std::string solvent, radius_1, radius_2, distance, viscosity;
+  std::string solvent = "";
+  std::string radius_1 = "";
+  std::string radius_2 = "";
+  std::string distance = "";
+  std::string viscosity = "";
 };
 
 const std::string CAT = "gconf_ee_boltz/aminox_cat_conf65_S.log";
@@ -50,25 +53,60 @@ const std::string HCN = "HCN_singlet.out";
 const std::string HCN_TS = "HCN_triplet.out";
 
 std::vector<Pathway> pathways() {
+  const std::array<std::string, 5> hcn_pathway = {HCN, "", HCN_TS, HCN, ""};
   return {
-      {"both reactants", {CAT, SUBS, TS1, CAT2, SUBS}, {}, "2", true, true, true, "Water", "3.5", "2.5", "5.0", ""},
-      {"other solvent", {CAT, SUBS, TS2, CAT2, ""}, {}, " 3 ", false, true, true, " OTHER ", "3.5", "2.5", "5.0",
-       "0.00089"},
-      {"other, no viscosity", {CAT, SUBS, TS2, CAT2, ""}, {}, "1", false, false, true, "other", "3.5", "2.5", "5.0",
-       ""},
-      {"gas phase", {"", SUBS, TS1, "", SUBS}, {}, "1", true, true, true, "Gas phase (Air)", "1", "1", "2", ""},
-      {"one reactant", {HCN, "", HCN_TS, HCN, ""}, {"1", "", "1", "1", ""}, "", false, true},
-      {"negative", {"H2O.out", "", TS1, "methane.log", ""}, {}, "1", true, true},
-      {"ethane job 1", {"ethane_spc.out", "", HCN_TS, HCN, ""}, {"1", "", "", "", ""}},
-      {"ethane default", {"ethane_spc.out", "", HCN_TS, HCN, ""}},
-      {"missing", {HCN, "", "no-such-file.log", HCN, ""}},
-      {"no TS", {HCN, "", "", HCN, ""}},
-      {"no product", {HCN, "", HCN_TS, "", ""}},
-      {"product 2 only", {HCN, "", HCN_TS, "", HCN}, {}, "1", false, true},
-      {"bad radius", {HCN, "", HCN_TS, HCN, ""}, {}, "1", false, false, true, "", "x", "-2", "", ""},
-      {"bad degeneracy", {HCN, "", HCN_TS, HCN, ""}, {}, "1.5.2"},
-      {"far product", {HCN, "", HCN_TS, "pes/Int-I_Oax.log", ""}},
-      {"zero job", {HCN, "", HCN_TS, HCN, ""}, {"0", "", "", "", ""}},
+      {.title = "both reactants",
+       .files = {CAT, SUBS, TS1, CAT2, SUBS},
+       .degeneracy = "2",
+       .cage = true,
+       .print_data = true,
+       .diffusion = true,
+       .solvent = "Water",
+       .radius_1 = "3.5",
+       .radius_2 = "2.5",
+       .distance = "5.0"},
+      {.title = "other solvent",
+       .files = {CAT, SUBS, TS2, CAT2, ""},
+       .degeneracy = " 3 ",
+       .print_data = true,
+       .diffusion = true,
+       .solvent = " OTHER ",
+       .radius_1 = "3.5",
+       .radius_2 = "2.5",
+       .distance = "5.0",
+       .viscosity = "0.00089"},
+      {.title = "other, no viscosity",
+       .files = {CAT, SUBS, TS2, CAT2, ""},
+       .diffusion = true,
+       .solvent = "other",
+       .radius_1 = "3.5",
+       .radius_2 = "2.5",
+       .distance = "5.0"},
+      {.title = "gas phase",
+       .files = {"", SUBS, TS1, "", SUBS},
+       .cage = true,
+       .print_data = true,
+       .diffusion = true,
+       .solvent = "Gas phase (Air)",
+       .radius_1 = "1",
+       .radius_2 = "1",
+       .distance = "2"},
+      {.title = "one reactant",
+       .files = hcn_pathway,
+       .jobs = {"1", "", "1", "1", ""},
+       .degeneracy = "",
+       .print_data = true},
+      {.title = "negative", .files = {"H2O.out", "", TS1, "methane.log", ""}, .cage = true, .print_data = true},
+      {.title = "ethane job 1", .files = {"ethane_spc.out", "", HCN_TS, HCN, ""}, .jobs = {"1", "", "", "", ""}},
+      {.title = "ethane default", .files = {"ethane_spc.out", "", HCN_TS, HCN, ""}},
+      {.title = "missing", .files = {HCN, "", "no-such-file.log", HCN, ""}},
+      {.title = "no TS", .files = {HCN, "", "", HCN, ""}},
+      {.title = "no product", .files = {HCN, "", HCN_TS, "", ""}},
+      {.title = "product 2 only", .files = {HCN, "", HCN_TS, "", HCN}, .print_data = true},
+      {.title = "bad radius", .files = hcn_pathway, .diffusion = true, .radius_1 = "x", .radius_2 = "-2"},
+      {.title = "bad degeneracy", .files = hcn_pathway, .degeneracy = "1.5.2"},
+      {.title = "far product", .files = {HCN, "", HCN_TS, "pes/Int-I_Oax.log", ""}},
+      {.title = "zero job", .files = hcn_pathway, .jobs = {"0", "", "", "", ""}},
   };
 }
 
@@ -76,17 +114,14 @@ class BatchMatchesRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-    folder_ = unique_temp_path("korvan_batch_matches_run");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    if (!folder_.empty()) fs::remove_all(folder_);
+    temp_ = std::make_unique<testing_support::TempFolder>("korvan-batch-matches-run");
+    folder_ = temp_->path();
   }
   std::string path_of(const std::string& file) const {
     if (file.empty()) return {};
     return fs::exists(CORPUS / file) ? (CORPUS / file).string() : (folder_ / file).string();
   }
+  std::unique_ptr<testing_support::TempFolder> temp_;
   fs::path folder_;
 };
 

@@ -1,9 +1,4 @@
-#include "cli/batch/batch_runner.h"
-
 #include <gtest/gtest.h>
-
-#include "temp_path.h"
-#include "support/file_bytes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,12 +6,17 @@
 #include <mutex>
 #include <sstream>
 
+#include "cli/batch/batch_runner.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
 namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
 
 using testing_support::read_bytes;
+using testing_support::TempFolder;
 using testing_support::write_bytes;
 
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
@@ -32,13 +32,8 @@ class BatchRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-    folder_ = unique_temp_path("korvan_batch_" +
-                               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    if (!folder_.empty()) fs::remove_all(folder_);
+    temp_ = std::make_unique<TempFolder>("korvan-batch-run");
+    folder_ = temp_->path();
   }
 
   // A corpus file as a table cell: relative to the table's folder.
@@ -47,11 +42,11 @@ class BatchRun : public testing::Test {
   }
   std::string cell(const std::string& corpus_file) const { return cell(corpus_file, folder_); }
 
-  BatchResult run(BatchOptions options) const {
+  BatchResult run(const BatchOptions& options, const FileReader& reader = output_file_reader()) const {
     BatchResult result;
     std::ostringstream out;
     std::ostringstream err;
-    result.code = run_batch(options, out, err);
+    result.code = run_batch(options, out, err, reader);
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -101,6 +96,7 @@ class BatchRun : public testing::Test {
     return table;
   }
 
+  std::unique_ptr<TempFolder> temp_;
   fs::path folder_;
 };
 
@@ -177,14 +173,14 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   BatchOptions options = options_for(folder_ / "shared.csv");
   options.threads = 4;
   options.csv = folder_ / "summary.csv";
-  options.reader = [&, real = gaussian_file_reader()](const std::string& path) {
+  const FileReader counting = [&, real = output_file_reader()](const std::string& path) {
     {
       std::lock_guard lock(mutex);
       ++reads[fs::path(path).filename().string()];
     }
     return real(path);
   };
-  const BatchResult result = run(options);
+  const BatchResult result = run(options, counting);
   EXPECT_EQ(result.code, 1);
   const std::map<std::string, int> expected = {{"HCN_singlet.out", 1},
                                                {"HCN_triplet.out", 1},

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_path.h"
-
 #include <filesystem>
 #include <fstream>
+
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
@@ -101,19 +101,15 @@ TEST(BatchTable, UnusableTablesAreRejectedWithAReason) {
 }
 
 TEST(BatchTable, MissingFileAndFolderAreTableErrors) {
-  const auto folder = std::filesystem::temp_directory_path();
-  EXPECT_THROW(read_batch_table(folder / "korvan-no-such-table.csv"), TableError);
-  EXPECT_THROW(read_batch_table(folder), TableError);
+  const testing_support::TempFolder folder;
+  EXPECT_THROW(read_batch_table(folder.path() / "no-such-table.csv"), TableError);
+  EXPECT_THROW(read_batch_table(folder.path()), TableError);
 }
 
 TEST(BatchTable, ReadsAFileAsWritten) {
-  const auto path = unique_temp_path("korvan_batch_table_test.csv");
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << "title,ts\r\n\"a,b\",x.log\r\n";
-  }
+  const testing_support::TempFolder folder;
+  const auto path = folder.write("table.csv", "title,ts\r\n\"a,b\",x.log\r\n");
   const auto rows = read_batch_table(path);
-  std::filesystem::remove(path);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].title, "a,b");
   EXPECT_EQ(rows[0].species[2], "x.log");

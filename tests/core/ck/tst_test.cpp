@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
-#include "core/engine/checked_math.h"
+#include "core/math/checked_math.h"
 
 namespace korvan::CK {
 namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(TstTest, ConstructedWithoutArgumentsHoldsNaN) {
   tst calculator;
@@ -36,7 +39,9 @@ TEST(TstTest, QuadratureTableHoldsSevenDecimalGaussLegendreValues) {
   for (std::size_t j = 0; j < 40; ++j) {
     EXPECT_EQ(calculator.Y[39 - j], -calculator.Y[j]) << j;
     EXPECT_EQ(calculator.w[39 - j], calculator.w[j]) << j;
-    if (j > 0) EXPECT_LT(calculator.Y[j - 1], calculator.Y[j]) << j;
+    if (j > 0) {
+      EXPECT_LT(calculator.Y[j - 1], calculator.Y[j]) << j;
+    }
     weight_sum += calculator.w[j];
   }
   EXPECT_NEAR(weight_sum, 2.0, 1e-6);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/engine/ejecucion.h"
-#include "core/engine/species_fixture.h"
+#include "support/species_fixture.h"
 
 namespace korvan::CK {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/engine/checked_math.h"
 #include "core/format/number_format.h"
-#include "species_fixture.h"
+#include "core/math/checked_math.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {

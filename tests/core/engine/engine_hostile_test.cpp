@@ -16,7 +16,7 @@
 #include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
 #include "core/gaussian/read_log_gaussian.h"
-#include "species_fixture.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {
@@ -46,20 +46,20 @@ std::shared_ptr<Estructura> read_with_imaginary_count(const std::string& count) 
 TEST(HostileSpecies, ImaginaryCountBeyondIntRangeIsNotWrapped) {
   struct Case {
     const char* count;
-    const char* role;
+    RoleIndex role;
     const char* text;
   };
   const Case cases[] = {
-      {"4294967297", "Transition state",
+      {"4294967297", RoleIndex::TransitionState,
        "Transition state must have exactly 1 imaginary frequency (found 4294967297)."},
-      {"4294967296", "React-1", "React-1 must have 0 imaginary frequencies (found 4294967296)."},
-      {"9223372036854775807", "Product-1",
+      {"4294967296", RoleIndex::React1, "React-1 must have 0 imaginary frequencies (found 4294967296)."},
+      {"9223372036854775807", RoleIndex::Product1,
        "Product-1 must have 0 imaginary frequencies (found 9223372036854775807)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     const auto estructura = read_with_imaginary_count(c.count);
-    const std::optional<CheckFailure> failure = _check_loaded(c.role, *estructura);
+    const std::optional<CheckFailure> failure = check_loaded(role_at(c.role), *estructura);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->text, c.text);
   }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "species_fixture.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {

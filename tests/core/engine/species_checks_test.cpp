@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/gaussian/estructura.h"
-#include "species_fixture.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {
@@ -21,48 +21,50 @@ std::shared_ptr<Estructura> with_multiple(long long count, double frecNeg = NaN)
 }
 
 TEST(SpeciesChecksTest, ThermochemistryNeedsAllFourValues) {
-  EXPECT_TRUE(_thermo_ok(*species({-1, -1, -1, 298.15})));
-  EXPECT_FALSE(_thermo_ok(*species({NaN, -1, -1, 298.15})));
-  EXPECT_FALSE(_thermo_ok(*species({-1, NaN, -1, 298.15})));
-  EXPECT_FALSE(_thermo_ok(*species({-1, -1, NaN, 298.15})));
-  EXPECT_FALSE(_thermo_ok(*species({-1, -1, -1, NaN})));
-  EXPECT_FALSE(_thermo_ok(Estructura()));
+  EXPECT_TRUE(thermo_ok(*species({-1, -1, -1, 298.15})));
+  EXPECT_FALSE(thermo_ok(*species({NaN, -1, -1, 298.15})));
+  EXPECT_FALSE(thermo_ok(*species({-1, NaN, -1, 298.15})));
+  EXPECT_FALSE(thermo_ok(*species({-1, -1, NaN, 298.15})));
+  EXPECT_FALSE(thermo_ok(*species({-1, -1, -1, NaN})));
+  EXPECT_FALSE(thermo_ok(Estructura()));
 }
 
 TEST(SpeciesChecksTest, ImaginaryCountIsTheTrueCount) {
-  EXPECT_EQ(_imag_count(*species({-1, -1, -1, 298.15})), 0);
-  EXPECT_EQ(_imag_count(*species({-1, -1, -1, 298.15, -512.3})), 1);
-  EXPECT_EQ(_imag_count(*species({-1, -1, -1, 298.15, 0.0})), 0);
-  EXPECT_EQ(_imag_count(*species({-1, -1, -1, 298.15, 35.0})), 0);
-  EXPECT_EQ(_imag_count(*with_multiple(2)), 2);
-  EXPECT_EQ(_imag_count(*with_multiple(3)), 3);
+  EXPECT_EQ(imag_count(*species({-1, -1, -1, 298.15})), 0);
+  EXPECT_EQ(imag_count(*species({-1, -1, -1, 298.15, -512.3})), 1);
+  EXPECT_EQ(imag_count(*species({-1, -1, -1, 298.15, 0.0})), 0);
+  EXPECT_EQ(imag_count(*species({-1, -1, -1, 298.15, 35.0})), 0);
+  EXPECT_EQ(imag_count(*with_multiple(2)), 2);
+  EXPECT_EQ(imag_count(*with_multiple(3)), 3);
 }
 
 TEST(SpeciesChecksTest, RoleTestGivesTheFirstFailure) {
   struct Case {
-    std::string_view role;
+    RoleIndex role;
     std::shared_ptr<const Estructura> estructura;
     std::optional<CheckFailure> expected;
   };
   const auto minimum = species({-1, -1, -1, 298.15});
   const auto saddle = species({-1, -1, -1, 298.15, -512.3});
   const Case cases[] = {
-      {"Transition state", saddle, std::nullopt},
-      {"React-1", minimum, std::nullopt},
-      {"Product-2", minimum, std::nullopt},
-      {"Product-1", species({NaN, NaN, NaN, NaN}),
+      {RoleIndex::TransitionState, saddle, std::nullopt},
+      {RoleIndex::React1, minimum, std::nullopt},
+      {RoleIndex::Product2, minimum, std::nullopt},
+      {RoleIndex::Product1, species({NaN, NaN, NaN, NaN}),
        CheckFailure{"Thermo missing", "Product-1: missing/invalid thermochemical data (G, ZPE, H or T)."}},
-      {"Transition state", species({-1, NaN, -1, 298.15, -512.3}),
+      {RoleIndex::TransitionState, species({-1, NaN, -1, 298.15, -512.3}),
        CheckFailure{"Thermo missing", "Transition state: missing/invalid thermochemical data (G, ZPE, H or T)."}},
-      {"Transition state", minimum,
+      {RoleIndex::TransitionState, minimum,
        CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 0)."}},
-      {"Transition state", with_multiple(2),
+      {RoleIndex::TransitionState, with_multiple(2),
        CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 2)."}},
-      {"React-1", saddle, CheckFailure{"Invalid structure", "React-1 must have 0 imaginary frequencies (found 1)."}},
-      {"React-2", with_multiple(2),
+      {RoleIndex::React1, saddle,
+       CheckFailure{"Invalid structure", "React-1 must have 0 imaginary frequencies (found 1)."}},
+      {RoleIndex::React2, with_multiple(2),
        CheckFailure{"Invalid structure", "React-2 must have 0 imaginary frequencies (found 2)."}},
   };
-  for (const Case& c : cases) EXPECT_EQ(_check_loaded(c.role, *c.estructura), c.expected) << c.role;
+  for (const Case& c : cases)
+    EXPECT_EQ(check_loaded(role_at(c.role), *c.estructura), c.expected) << role_at(c.role).name;
 }
 
 TEST(SpeciesChecksTest, MinimumCheckReportsTheFirstMissingRole) {
@@ -82,7 +84,7 @@ TEST(SpeciesChecksTest, MinimumCheckReportsTheFirstMissingRole) {
       {{nullptr, s, s, nullptr, s}, std::nullopt},
       {{s, nullptr, s, s, nullptr}, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(_assert_minimum_loaded(c.loaded), c.expected);
+  for (const Case& c : cases) EXPECT_EQ(assert_minimum_loaded(c.loaded), c.expected);
 }
 
 TEST(SpeciesChecksTest, NumberBoxAcceptsOnlyFiniteDecimals) {
@@ -124,7 +126,7 @@ TEST(SpeciesChecksTest, PositiveNumberBoxNamesWhatIsWrong) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> errors{"earlier"};
-    EXPECT_EQ(_require_pos_float(c.text, "R", errors), c.value) << c.text;
+    EXPECT_EQ(require_pos_float(c.text, "R", errors), c.value) << c.text;
     if (c.error)
       EXPECT_EQ(errors, (std::vector<std::string>{"earlier", c.error})) << c.text;
     else

@@ -7,12 +7,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -36,18 +35,15 @@ using testing_support::write_bytes;
 const std::string OLD_TEXT = "Pathway: the file as it was\n";
 const std::string NEW_TEXT = "Pathway: the new results\n";
 
-std::set<std::string> names_in(const fs::path &folder) {
+std::set<std::string> names_in(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
   return names;
 }
 
-std::string system_reason(int error_number) {
-  return std::error_code(error_number, std::generic_category()).message();
-}
+std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
 
-struct stat status_of(const fs::path &path) {
+struct stat status_of(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
   return info;
@@ -55,10 +51,9 @@ struct stat status_of(const fs::path &path) {
 
 // Runs `body` in a child process and gives how the child ended (waitpid's
 // status).
-int in_child(const std::function<int()> &body) {
+int in_child(const std::function<int()>& body) {
   const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(body());
+  if (child == 0) ::_exit(body());
   int status = 0;
   ::waitpid(child, &status, 0);
   return status;
@@ -68,21 +63,19 @@ int in_child(const std::function<int()> &body) {
 // another user; only root can set them up.
 constexpr uid_t NOBODY = 65534;
 
-int as_nobody(const std::function<int()> &body) {
+int as_nobody(const std::function<int()>& body) {
   return in_child([&body] {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 ||
-        ::setuid(NOBODY) != 0)
-      return 90;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) return 90;
     return body();
   });
 }
 
 // 0 when the save succeeds, 1 when it throws, 2 for anything else.
-int save_status(const fs::path &target, const std::string &text) {
+int save_status(const fs::path& target, const std::string& text) {
   try {
     write_text_file(target, text);
     return 0;
-  } catch (const SaveError &) {
+  } catch (const SaveError&) {
     return 1;
   } catch (...) {
     return 2;
@@ -91,8 +84,8 @@ int save_status(const fs::path &target, const std::string &text) {
 
 TEST(TextFileWriterLinks, SymbolicLinksAreWrittenThrough) {
   struct Case {
-    const char *name;
-    const char *link_to; // relative to the folder
+    const char* name;
+    const char* link_to;  // relative to the folder
     bool target_exists;
   };
   const Case cases[] = {
@@ -101,12 +94,11 @@ TEST(TextFileWriterLinks, SymbolicLinksAreWrittenThrough) {
       {"link to a link", "second-link", true},
       {"link into a subfolder", "sub/results.txt", false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     fs::create_directory(folder.path() / "sub");
-    if (c.target_exists)
-      write_bytes(folder.path() / "results.txt", OLD_TEXT);
+    if (c.target_exists) write_bytes(folder.path() / "results.txt", OLD_TEXT);
     fs::create_symlink("results.txt", folder.path() / "second-link");
     const fs::path link = folder.path() / "link";
     fs::create_symlink(c.link_to, link);
@@ -116,19 +108,17 @@ TEST(TextFileWriterLinks, SymbolicLinksAreWrittenThrough) {
     EXPECT_EQ(fs::read_symlink(link), fs::path(c.link_to));
     EXPECT_EQ(read_bytes(link), NEW_TEXT);
     std::set<std::string> expected = {"link", "second-link", "sub"};
-    if (std::string(c.link_to) != "sub/results.txt")
-      expected.insert("results.txt");
+    if (std::string(c.link_to) != "sub/results.txt") expected.insert("results.txt");
     EXPECT_EQ(names_in(folder.path()), expected);
   }
 }
 
 TEST(TextFileWriterLinks, LinksThatLeadNowhereFailAsTheShellsRedirectionDoes) {
   struct Case {
-    const char *name;
+    const char* name;
     int error_number;
   };
-  for (const Case &c : {Case{"a loop", ELOOP},
-                        Case{"a link through a missing folder", ENOENT}}) {
+  for (const Case& c : {Case{"a loop", ELOOP}, Case{"a link through a missing folder", ENOENT}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     const fs::path link = folder.path() / "link";
@@ -142,13 +132,9 @@ TEST(TextFileWriterLinks, LinksThatLeadNowhereFailAsTheShellsRedirectionDoes) {
     try {
       write_text_file(link, NEW_TEXT);
       ADD_FAILURE() << "the save succeeded";
-    } catch (const SaveError &error) {
-      EXPECT_NE(std::string(error.what()).find(system_reason(c.error_number)),
-                std::string::npos)
-          << error.what();
-      EXPECT_NE(std::string(error.what()).find(link.string()),
-                std::string::npos)
-          << error.what();
+    } catch (const SaveError& error) {
+      EXPECT_NE(std::string(error.what()).find(system_reason(c.error_number)), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(link.string()), std::string::npos) << error.what();
     }
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(names_in(folder.path()), before);
@@ -166,8 +152,7 @@ TEST(TextFileWriterInPlace, AHardLinkedFileKeepsItsLinks) {
   EXPECT_EQ(status_of(target).st_ino, inode);
   EXPECT_EQ(status_of(target).st_nlink, 2u);
   EXPECT_EQ(read_bytes(folder.path() / "other-name.txt"), NEW_TEXT);
-  EXPECT_EQ(names_in(folder.path()),
-            (std::set<std::string>{"other-name.txt", "results.txt"}));
+  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"other-name.txt", "results.txt"}));
 }
 
 TEST(TextFileWriterInPlace, ANameTooLongForTheHiddenTemporaryIsWrittenInPlace) {
@@ -175,13 +160,11 @@ TEST(TextFileWriterInPlace, ANameTooLongForTheHiddenTemporaryIsWrittenInPlace) {
   for (std::size_t length : {238u, 255u}) {
     SCOPED_TRACE(length);
     const fs::path target = folder.path() / std::string(length, 'r');
-    for (const std::string &text :
-         {OLD_TEXT, NEW_TEXT}) { // created, then emptied and written
+    for (const std::string& text : {OLD_TEXT, NEW_TEXT}) {  // created, then emptied and written
       write_text_file(target, text);
       EXPECT_EQ(read_bytes(target), text);
     }
-    EXPECT_EQ(names_in(folder.path()),
-              (std::set<std::string>{target.filename().string()}));
+    EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{target.filename().string()}));
     fs::remove(target);
   }
 }
@@ -200,17 +183,15 @@ TEST(TextFileWriterKeeps, TheModeOfTheReplacedFile) {
 
 // Cases of another user: set up as root, saved as root or as nobody.
 class TextFileWriterOtherUser : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    if (::geteuid() != 0)
-      GTEST_SKIP() << "needs root to make files of another user";
-    for (fs::path up = folder_.path(); up != up.root_path();
-         up = up.parent_path())
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+    for (fs::path up = folder_.path(); up != up.root_path(); up = up.parent_path())
       if ((status_of(up).st_mode & S_IXOTH) == 0 && up != folder_.path())
         GTEST_SKIP() << up << " cannot be entered by other users";
     ASSERT_EQ(::chmod(folder_.path().c_str(), 0755), 0);
   }
-  fs::path make_file(const std::string &name, uid_t owner, mode_t mode) const {
+  fs::path make_file(const std::string& name, uid_t owner, mode_t mode) const {
     const fs::path file = folder_.path() / name;
     write_bytes(file, OLD_TEXT);
     EXPECT_EQ(::chown(file.c_str(), owner, owner), 0);
@@ -229,10 +210,9 @@ TEST_F(TextFileWriterOtherUser, RootSavingKeepsTheOwnerAndGroup) {
   EXPECT_EQ(read_bytes(target), NEW_TEXT);
 }
 
-TEST_F(TextFileWriterOtherUser,
-       FilesAUserMayWriteButNotReplaceAreWrittenInPlace) {
+TEST_F(TextFileWriterOtherUser, FilesAUserMayWriteButNotReplaceAreWrittenInPlace) {
   struct Case {
-    const char *name;
+    const char* name;
     mode_t folder_mode;
     uid_t file_owner;
   };
@@ -242,14 +222,12 @@ TEST_F(TextFileWriterOtherUser,
        "folder",
        01777, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(::chmod(folder_.path().c_str(), c.folder_mode), 0);
     const fs::path target = make_file("results.txt", c.file_owner, 0666);
-    const int status =
-        as_nobody([&target] { return save_status(target, NEW_TEXT); });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "status " << status;
+    const int status = as_nobody([&target] { return save_status(target, NEW_TEXT); });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(read_bytes(target), NEW_TEXT);
     EXPECT_EQ(status_of(target).st_uid, c.file_owner);
     EXPECT_EQ(names_in(folder_.path()), (std::set<std::string>{"results.txt"}));
@@ -268,22 +246,17 @@ TEST(TextFileWriterLimits, AFileSizeLimitFailsTheSaveInsteadOfKillingIt) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 64 * 1024;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-      return 90;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
     try {
       write_text_file(target, std::string(1 << 20, 'x'));
-    } catch (const SaveError &error) {
-      return std::string(error.what()).find(system_reason(EFBIG)) !=
-                     std::string::npos
-                 ? 0
-                 : 3;
+    } catch (const SaveError& error) {
+      return std::string(error.what()).find(system_reason(EFBIG)) != std::string::npos ? 0 : 3;
     }
     return 4;
   });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << (WIFSIGNALED(status)
-              ? "killed by signal " + std::to_string(WTERMSIG(status))
-              : "status " + std::to_string(status));
+      << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                              : "status " + std::to_string(status));
   EXPECT_EQ(read_bytes(target), OLD_TEXT);
   EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
 }
@@ -291,8 +264,7 @@ TEST(TextFileWriterLimits, AFileSizeLimitFailsTheSaveInsteadOfKillingIt) {
 // A child saves 8 MB again and again; the signal comes while one of the saves
 // is almost surely under way. It must end the child with that signal and
 // leave only the results file.
-TEST(TextFileWriterSignals,
-     InterruptionRemovesTheTemporaryAndEndsWithTheSignal) {
+TEST(TextFileWriterSignals, InterruptionRemovesTheTemporaryAndEndsWithTheSignal) {
   for (int signal_number : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal_number);
     TempFolder folder;
@@ -305,8 +277,7 @@ TEST(TextFileWriterSignals,
       const std::string text(8 << 20, 'x');
       write_text_file(target, text);
       (void)!::write(ready[1], "r", 1);
-      for (;;)
-        write_text_file(target, text);
+      for (;;) write_text_file(target, text);
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
@@ -316,8 +287,7 @@ TEST(TextFileWriterSignals,
     ::waitpid(child, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
-        << "status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
     EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
   }
 }
@@ -332,5 +302,5 @@ TEST(TextFileWriterSignals, HandlersAreThoseOfBeforeOnceTheSaveIsDone) {
   EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL);
 }
 
-} // namespace
-} // namespace korvan
+}  // namespace
+}  // namespace korvan

@@ -271,7 +271,8 @@ TEST(HostilePath, MissingFile) {
   TempFolder folder;
   const ReadError error = expect_error(read_file(folder.path() / "gone.log"));
   EXPECT_EQ(error.file_name(), "gone.log");
-  EXPECT_NE(error.reason().find(system_reason(ENOENT)), std::string::npos) << error.reason();
+  EXPECT_EQ(error.line(), std::nullopt);
+  EXPECT_EQ(std::string(error.what()), "gone.log: cannot open: " + system_reason(ENOENT));
 }
 
 TEST(HostilePath, FileWithoutReadPermission) {

@@ -1,5 +1,3 @@
-#include "core/gaussian/read_log_gaussian.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/structure_json.h"
-#include "gaussian_test_support.h"
+#include "core/gaussian/read_log_gaussian.h"
+#include "support/gaussian_text.h"
+#include "support/reader/structure_digest.h"
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
 
-using testing::log_text;
-using testing::read_text;
+using testing_support::log_text;
+using testing_support::read_text;
 
 TEST(Estructura, StartsWithNineteenActiveFieldsInTableOrderThenTheThermochemistryInput) {
   Estructura e;
@@ -94,9 +94,7 @@ TEST(Scanner, ValuesBelongToTheJobThatSawThem) {
 }
 
 std::string all_fields(const read_log_gaussian& reader) {
-  nlohmann::ordered_json structures = nlohmann::ordered_json::array();
-  for (const auto& e : reader.Estructuras) structures.push_back(structure_json(*e));
-  return structures.dump();
+  return testing_support::digest_of(reader.lines_read(), reader.Estructuras);
 }
 
 std::string with_line_end(const std::string& lf_text, const std::string& line_end) {
@@ -115,13 +113,13 @@ TEST(Scanner, CrLfLfAndLoneCrGiveTheSameStructuresWithoutCr) {
       " Sum of electronic and thermal Free Energies=  -76.405586", " Normal termination of Gaussian 16",
       " Initial command:", " --------", " second", " --------"});
   const std::string expected = all_fields(read_text(lf));
-  ASSERT_NE(expected.find("water TS\\n"), std::string::npos);
-  ASSERT_NE(expected.find("ts.chk\\n"), std::string::npos);
+  ASSERT_NE(expected.find("water TS\n"), std::string::npos);
+  ASSERT_NE(expected.find("ts.chk\n"), std::string::npos);
   for (const std::string line_end : {"\r\n", "\r"}) {
     const std::string text = with_line_end(lf, line_end);
     const std::string fields = all_fields(read_text(text));
     EXPECT_EQ(fields, expected) << (line_end == "\r" ? "CR" : "CR LF");
-    EXPECT_EQ(fields.find("\\r"), std::string::npos);
+    EXPECT_EQ(fields.find('\r'), std::string::npos);
   }
   // Line ends may be mixed within one file.
   std::string mixed = lf;
@@ -180,25 +178,11 @@ TEST(Scanner, AFailedReadNamesFileLineAndReason) {
   }
 }
 
-TEST(Scanner, AMissingFileCannotBeOpened) {
-  try {
-    read_log_gaussian reader("/no/such/folder/ts.log");
-    ADD_FAILURE() << "no failure";
-  } catch (const ReadError& error) {
-    EXPECT_STREQ(error.what(), "ts.log: cannot open: No such file or directory");
-    EXPECT_FALSE(error.line().has_value());
-  }
-}
-
 TEST(Scanner, ReadsAFileFromDiskLikeTheSameText) {
   const std::string text = " Initial command:\r\n Temperature   298.150 Kelvin.";
-  const auto path = std::filesystem::temp_directory_path() / "korvan_scanner_test_ts.log";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  const testing_support::TempFolder folder;
+  const std::filesystem::path path = folder.write("ts.log", text);
   read_log_gaussian from_disk(path.string());
-  std::filesystem::remove(path);
   EXPECT_EQ(all_fields(from_disk), all_fields(read_text(text)));
   EXPECT_EQ(std::get<double>(from_disk.Estructuras.at(0)->temp.getValue()), 298.15);
   EXPECT_EQ(from_disk.file_name(), path.string());

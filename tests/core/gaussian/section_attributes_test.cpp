@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/gaussian/estructura.h"
-#include "gaussian_test_support.h"
+#include "support/gaussian_text.h"
 
 namespace korvan {
 namespace {
 
-using testing::read_text;
+using testing_support::read_text;
 
 const std::string DASHES_70 = " " + std::string(70, '-');
 

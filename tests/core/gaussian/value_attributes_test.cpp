@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/gaussian/estructura.h"
-#include "gaussian_test_support.h"
+#include "support/gaussian_text.h"
 
 namespace korvan {
 namespace {
 
-using testing::read_text;
-using testing::single_job;
+using testing_support::read_text;
+using testing_support::single_job;
 
 double number(const Value& value) { return std::get<double>(value); }
 
@@ -69,9 +69,9 @@ TEST(DoubleKinds, TheFirstTriggerLineOfTheJobWins) {
 
 TEST(DoubleKinds, ATemperatureLineWithoutDigitFailsOnlyInsideAJob) {
   const std::string line = " Temperature unknown";
-  EXPECT_TRUE(read_text(testing::log_text({line, "no job here"})).Estructuras.empty());
+  EXPECT_TRUE(read_text(testing_support::log_text({line, "no job here"})).Estructuras.empty());
   try {
-    read_text(testing::log_text({"before", " Initial command:", line, "after"}));
+    read_text(testing_support::log_text({"before", " Initial command:", line, "after"}));
     ADD_FAILURE() << "the read did not fail";
   } catch (const ReadError& error) {
     EXPECT_STREQ(error.what(), "test.log: line 3: \"Temperature \" line holds no number");
@@ -138,8 +138,8 @@ TEST(ImaginaryFrequencies, OneCountLatchesTheFrequencyAndOtherCountsAreCounted) 
 }
 
 TEST(ImaginaryFrequencies, TheLatchBelongsToOneJob) {
-  auto reader = read_text(testing::log_text({" Initial command:", " ******    1 imaginary frequencies ******",
-                                             " Initial command:", " Frequencies --  -50.0"}));
+  auto reader = read_text(testing_support::log_text({" Initial command:", " ******    1 imaginary frequencies ******",
+                                                     " Initial command:", " Frequencies --  -50.0"}));
   ASSERT_EQ(reader.Estructuras.size(), 2u);
   EXPECT_FALSE(reader.Estructuras[0]->frecNeg._Found);
   EXPECT_TRUE(reader.Estructuras[0]->frecNeg.Contiene);
@@ -149,7 +149,7 @@ TEST(ImaginaryFrequencies, TheLatchBelongsToOneJob) {
 
 TEST(ImaginaryFrequencies, ACountThatIsNoWholeNumberFailsTheRead) {
   try {
-    read_text(testing::log_text({" Initial command:", " 2.5 imaginary frequencies"}));
+    read_text(testing_support::log_text({" Initial command:", " 2.5 imaginary frequencies"}));
     ADD_FAILURE() << "the read did not fail";
   } catch (const ReadError& error) {
     EXPECT_STREQ(error.what(), "test.log: line 2: \"imaginary frequencies\" line: first number \"2.5\" is not a whole number");

@@ -84,14 +84,14 @@ double proportional(char32_t c) {
   }
 }
 
-AboutSettings with_developers(std::vector<Developer> developers) {
-  AboutSettings settings = about_settings();
+AboutContent with_developers(std::vector<Developer> developers) {
+  AboutContent settings = about_content();
   settings.developers = std::move(developers);
   return settings;
 }
 
 TEST(AboutTexts, OverviewIsItsFourteenLinesEachEndingWithALineFeed) {
-  EXPECT_EQ(overview_text(about_settings()),
+  EXPECT_EQ(overview_text(about_content()),
             "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical data. It "
             "parses Gaussian output files (.log/.out) to extract thermochemical quantities and computes:\n"
             " • Reaction Gibbs free energy (ΔG)\n"
@@ -111,7 +111,7 @@ TEST(AboutTexts, OverviewIsItsFourteenLinesEachEndingWithALineFeed) {
 }
 
 TEST(AboutTexts, CitationsTabListsBothCitationsAndTheFunding) {
-  const std::string text = citations_tab_text(about_settings());
+  const std::string text = citations_tab_text(about_content());
   const std::vector<std::string> lines = split_lines(text);
   ASSERT_EQ(lines.size(), 11u) << text;
   EXPECT_EQ(lines[0], "How to Cite (required for publications using Korvan)");
@@ -136,12 +136,12 @@ TEST(AboutTexts, CitationsTabListsBothCitationsAndTheFunding) {
 }
 
 TEST(AboutTexts, CopiedCitationsAreThreeLinesTheFirstAsInTheTab) {
-  const std::string copied = copied_citations_text(about_settings());
+  const std::string copied = copied_citations_text(about_content());
   ASSERT_TRUE(ends_with(copied, "\n"));
   const std::vector<std::string> lines = split_lines(copied);
   ASSERT_EQ(lines.size(), 4u) << copied;
   EXPECT_EQ(lines[0], "Please cite:");
-  const std::vector<std::string> tab = split_lines(citations_tab_text(about_settings()));
+  const std::vector<std::string> tab = split_lines(citations_tab_text(about_content()));
   EXPECT_EQ(lines[1], "1) " + tab[3].substr(3)) << "as in the tab, ending with its DOI link";
   EXPECT_TRUE(ends_with(lines[1], "https://doi.org/10.5555/korvan.2024.101234"));
   EXPECT_TRUE(starts_with(lines[2], "2) The Korvan developers. "));
@@ -150,7 +150,7 @@ TEST(AboutTexts, CopiedCitationsAreThreeLinesTheFirstAsInTheTab) {
 }
 
 TEST(AboutTexts, CopiedContactsAreFourLinesWithAlignedAddresses) {
-  const std::string copied = copied_contacts_text(about_settings());
+  const std::string copied = copied_contacts_text(about_content());
   EXPECT_EQ(copied,
             "Contacts:\n"
             "Engine:   engine@example.org\n"
@@ -163,9 +163,9 @@ TEST(AboutTexts, CopiedContactsAreFourLinesWithAlignedAddresses) {
 }
 
 TEST(AboutTexts, CopiedContactsPadByCharactersAndNeverCutALongName) {
-  const AboutSettings settings = with_developers({{"Zoë Ångström", "Zoë", "zoe@example.org"},
-                                                  {"Maximiliana Long", "Maximiliana", "max@example.org"},
-                                                  {"Ab", "Ab", "ab@example.org"}});
+  const AboutContent settings = with_developers({{"Zoë Ångström", "Zoë", "zoe@example.org"},
+                                                 {"Maximiliana Long", "Maximiliana", "max@example.org"},
+                                                 {"Ab", "Ab", "ab@example.org"}});
   EXPECT_EQ(copied_contacts_text(settings),
             "Contacts:\n"
             "Zoë:      zoe@example.org\n"
@@ -183,15 +183,17 @@ TEST(AboutTexts, ContactsTabLinesTheDashesUpInEveryFont) {
   const FakeFont fonts[] = {{"monospace", monospace, 56.0}, {"proportional", proportional, 80.0},
                             {"proportional, narrow stops", proportional, 20.0}};
   const std::vector<Developer> rosters[] = {
-      about_settings().developers,
-      {{"Al", "Al", "al@example.org"}, {"Bo", "Bo", "bo@example.org"},
+      about_content().developers,
+      {{"Al", "Al", "al@example.org"},
+       {"Bo", "Bo", "bo@example.org"},
        {"Wilhelmina Mwambawamwamba", "Wilhelmina", "w@example.org"}},
-      {{"Wilhelmina Mwambawamwamba", "Wilhelmina", "w@example.org"}, {"Al", "Al", "al@example.org"},
+      {{"Wilhelmina Mwambawamwamba", "Wilhelmina", "w@example.org"},
+       {"Al", "Al", "al@example.org"},
        {"iii", "Ill", "i@example.org"}},
   };
   for (const FakeFont& font : fonts) {
     for (const std::vector<Developer>& roster : rosters) {
-      const AboutSettings settings = with_developers(roster);
+      const AboutContent settings = with_developers(roster);
       const auto width = [&font](std::string_view text) { return font.width(text); };
       const std::string text = contacts_tab_text(settings, width, font.tab_stop);
       SCOPED_TRACE(std::string(font.name) + "\n" + text);
@@ -229,7 +231,7 @@ TEST(AboutTexts, ContactsTabEndsEvenWhenTheFontsBlankHasNoWidth) {
     for (char c : text) room += c == ' ' ? 0.0 : 7.0;
     return room;
   };
-  const std::string text = contacts_tab_text(about_settings(), width, 56);
+  const std::string text = contacts_tab_text(about_content(), width, 56);
   EXPECT_EQ(split_lines(text).size(), 8u);
 }
 

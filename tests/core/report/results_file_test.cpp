@@ -12,10 +12,10 @@
 #include <csignal>
 #endif
 
-#include "../engine/species_fixture.h"
 #include "core/engine/ejecucion.h"
 #include "core/report/run_texts.h"
 #include "support/file_bytes.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {

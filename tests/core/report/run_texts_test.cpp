@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../engine/species_fixture.h"
 #include "core/engine/ejecucion.h"
+#include "support/species_fixture.h"
 
 namespace korvan {
 namespace {

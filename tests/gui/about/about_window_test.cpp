@@ -1,5 +1,8 @@
 #include "gui/about/about_window.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -8,19 +11,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <gtest/gtest.h>
 
-#include "core/report/about_settings.h"
+#include "core/report/about_content.h"
 #include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
-#include "gui/support/qt_application.h"
-#include "gui/support/scripted_dialogs.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/scripted_dialogs.h"
 
 namespace korvan::gui {
 namespace {
@@ -47,7 +48,7 @@ class OwnerWindow : public QWidget {
 class AboutWindowTest : public ::testing::Test {
  protected:
   OwnerWindow owner;
-  testing::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   std::vector<QUrl> opened;
   QPointer<QWidget> window;
 
@@ -149,7 +150,7 @@ TEST_F(AboutWindowTest, HasFourTabsInOrder) {
 }
 
 TEST_F(AboutWindowTest, OverviewTabHoldsTheOverviewText) {
-  EXPECT_EQ(tab_text(0), q(overview_text(about_settings())));
+  EXPECT_EQ(tab_text(0), q(overview_text(about_content())));
   EXPECT_TRUE(tab_text(0).contains(QStringLiteral("(ΔG‡)\n"))) << "UTF-8 read as such";
 }
 
@@ -195,7 +196,7 @@ TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
 }
 
 TEST_F(AboutWindowTest, CitationsTabHoldsTheCitationsText) {
-  EXPECT_EQ(tab_text(2), q(citations_tab_text(about_settings())));
+  EXPECT_EQ(tab_text(2), q(citations_tab_text(about_content())));
 }
 
 TEST_F(AboutWindowTest, ContactsTabLinesTheDashesUp) {
@@ -256,7 +257,7 @@ TEST_F(AboutWindowTest, TextLinesGetSpaceAboveAndBelow) {
 TEST_F(AboutWindowTest, CopyContactsPutsTheContactsText) {
   QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
   QTest::mouseClick(button(QStringLiteral("Copy Contacts")), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_contacts_text(about_settings())));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_contacts_text(about_content())));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
   EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
@@ -266,7 +267,7 @@ TEST_F(AboutWindowTest, CopyContactsPutsTheContactsText) {
 TEST_F(AboutWindowTest, CopyCitationsPutsTheCitationsText) {
   QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
   QTest::mouseClick(button(QStringLiteral("Copy Citations")), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_citations_text(about_settings())));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_citations_text(about_content())));
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
   EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "gui/mathtext/about_formulas.h"
-#include "gui/support/qt_application.h"
+#include "support/gui/about_formulas.h"
+#include "support/gui/qt_application.h"
 
 namespace korvan::gui::mathtext {
 namespace {
@@ -25,7 +25,7 @@ bool column_is_clear(const QImage& image, int x) {
 }
 
 TEST(FormulaRenderer, EachAboutFormulaBecomesATransparentPngWithBlackInk) {
-  for (const QString& formula : testing::kAboutFormulas) {
+  for (const QString& formula : testing_support::kAboutFormulas) {
     SCOPED_TRACE(formula.toStdString());
     const RenderedFormula rendered = render_formula(formula);
     ASSERT_FALSE(rendered.image.isNull()) << rendered.error.toStdString();
@@ -71,8 +71,8 @@ TEST(FormulaRenderer, SevenPointsAt170DpiSetsTextOfAboutSixteenPixels) {
 }
 
 TEST(FormulaRenderer, FractionsMakeTallerImagesThanPlainLines) {
-  const RenderedFormula line = render_formula(testing::kAboutFormulas[3]);
-  const RenderedFormula fraction = render_formula(testing::kAboutFormulas[4]);
+  const RenderedFormula line = render_formula(testing_support::kAboutFormulas[3]);
+  const RenderedFormula fraction = render_formula(testing_support::kAboutFormulas[4]);
   EXPECT_GT(fraction.image.height(), line.image.height() + 8);
 }
 

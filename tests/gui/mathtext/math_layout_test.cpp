@@ -4,7 +4,7 @@
 
 #include "gui/mathtext/math_fonts.h"
 #include "gui/mathtext/math_parser.h"
-#include "gui/support/qt_application.h"
+#include "support/gui/qt_application.h"
 
 namespace korvan::gui::mathtext {
 namespace {

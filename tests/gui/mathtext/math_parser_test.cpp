@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/mathtext/formula_renderer.h"
-#include "gui/mathtext/about_formulas.h"
+#include "support/gui/about_formulas.h"
 
 namespace korvan::gui::mathtext {
 namespace {
@@ -17,7 +17,7 @@ MathList parse_ok(const QString& formula) {
 }
 
 TEST(MathParser, ParsesEveryFormulaOfTheAboutWindow) {
-  for (const QString& formula : testing::kAboutFormulas) {
+  for (const QString& formula : testing_support::kAboutFormulas) {
     const ParsedFormula parsed = parse_formula(prepare_formula(formula));
     EXPECT_TRUE(parsed.list.has_value()) << formula.toStdString() << ": " << parsed.error.toStdString();
   }

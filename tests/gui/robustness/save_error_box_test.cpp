@@ -1,8 +1,8 @@
 // File > Save where nothing can be saved: a full device, a directory. Each
 // shows "Save error" with the system's reason; the runs stay in memory and the
 // next save that can be written holds every one of them.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <system_error>
 
-#include "gui/slots/last_dir.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "gui/species/last_dir.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QString system_reason(int error_number) {
@@ -85,4 +85,4 @@ TEST(SaveErrorBox, UnwritableTargetsShowTheReasonAndLoseNoRun) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -2,10 +2,9 @@
 // structure chooser that is open while another slot's read ends. Reads come
 // from named pipes, so the test decides when each one ends and in what order.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,13 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/slots/last_dir.h"
-#include "gui/slots/reader_threads.h"
-#include "gui/slots/select_structure.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "gui/species/last_dir.h"
+#include "gui/species/reader_threads.h"
+#include "gui/species/select_structure.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 // A named pipe a slot reads from; the read ends when finish() closes it.
@@ -233,4 +232,4 @@ TEST_F(SlotRaces, SecondChooserOpenedOverTheFirstAnswersItsOwnSlot) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "gui/support/qt_application.h"
 #include "gui/theme/clearlooks_style.h"
 #include "gui/theme/named_styles.h"
 #include "gui/theme/theme_table.h"
+#include "support/gui/qt_application.h"
 
 namespace korvan::gui {
 namespace {

@@ -8,11 +8,11 @@
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/structure_text.h"
-#include "gui/support/qt_application.h"
 #include "gui/viewer/view_structure.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 std::shared_ptr<const Estructura> first_job(const char* file) {
@@ -89,4 +89,4 @@ TEST_F(StructureViewerTest, SeveralViewersShowTheirOwnStructures) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -7,14 +7,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "gui/support/qt_application.h"
-#include "gui/support/quit_probe.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/quit_probe.h"
 
 namespace {
 
-using korvan::gui::testing::make_endless_pipe;
-using korvan::gui::testing::ProbeRun;
-using korvan::gui::testing::run_quit_probe;
+using korvan::gui::testing_support::make_endless_pipe;
+using korvan::gui::testing_support::ProbeRun;
+using korvan::gui::testing_support::run_quit_probe;
 
 constexpr int MEGABYTE = 1 << 20;
 

@@ -13,11 +13,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "gui/support/qt_application.h"
 #include "gui/widgets/placed_area.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QRadioButton* radio(QButtonGroup& group, int value) { return qobject_cast<QRadioButton*>(group.button(value)); }
@@ -266,4 +266,4 @@ TEST_F(MainWindowTest, ClearItemsEmptyTheirPanels) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

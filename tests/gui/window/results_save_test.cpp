@@ -10,11 +10,11 @@
 #include <cstdlib>
 
 #include "core/report/results_file.h"
-#include "gui/slots/last_dir.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "gui/species/last_dir.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QByteArray contents_of(const QString& path) {
@@ -139,4 +139,4 @@ TEST_F(ResultsSaveTest, FolderThatCannotBeWrittenTakesTheSaveInPlaceButNoNewFile
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -8,10 +8,10 @@
 
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
-#include "gui/support/qt_application.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
-namespace korvan::gui::testing {
+namespace korvan::gui::testing_support {
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
@@ -206,4 +206,4 @@ TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
 }
 
 }  // namespace
-}  // namespace korvan::gui::testing
+}  // namespace korvan::gui::testing_support

@@ -10,10 +10,10 @@
 
 #include "gui/about/about_window.h"
 #include "gui/viewer/view_structure.h"
-#include "gui/window/window_driver.h"
+#include "support/gui/window_driver.h"
 
-using korvan::gui::testing::fixture;
-using korvan::gui::testing::WindowUnderTest;
+using korvan::gui::testing_support::fixture;
+using korvan::gui::testing_support::WindowUnderTest;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

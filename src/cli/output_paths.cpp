@@ -1,0 +1,46 @@
+#include "cli/output_paths.h"
+
+#include <sys/stat.h>
+
+#include "core/report/terminal_text.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path resolved(const fs::path& path) {
+  std::error_code ignored;
+  fs::path absolute = fs::absolute(path, ignored);
+  fs::path canonical = fs::weakly_canonical(absolute, ignored);
+  return canonical.empty() ? absolute.lexically_normal() : canonical;
+}
+
+std::string clash(const NamedPath& output, const NamedPath& other, const char* why) {
+  return output.source + " and " + other.source + " name the same file (" + terminal_text(output.path.string()) +
+         "): " + why;
+}
+
+}  // namespace
+
+bool same_file(const fs::path& first, const fs::path& second) {
+  struct stat a {};
+  struct stat b {};
+  if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0)
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return resolved(first) == resolved(second);
+}
+
+std::optional<std::string> output_clash(const std::vector<NamedPath>& outputs, const std::vector<NamedPath>& inputs) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (const NamedPath& input : inputs)
+      if (same_file(outputs[i].path, input.path))
+        return clash(outputs[i], input, "an output must not replace an input");
+    for (std::size_t j = 0; j < i; ++j)
+      if (same_file(outputs[i].path, outputs[j].path))
+        return clash(outputs[j], outputs[i], "the second write would replace the first");
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvan

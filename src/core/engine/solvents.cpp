@@ -1,0 +1,31 @@
+#include "core/engine/solvents.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "core/text/trim.h"
+
+namespace korvan {
+
+std::optional<double> table_viscosity(std::string_view name) {
+  for (const Solvent& solvent : SOLVENTS)
+    if (solvent.name == name) return solvent.viscosity_pa_s;
+  return std::nullopt;
+}
+
+bool equals_other(std::string_view solvent) {
+  constexpr std::string_view other = "other";
+  const std::string_view trimmed = trim_blanks(solvent);
+  return std::equal(trimmed.begin(), trimmed.end(), other.begin(), other.end(),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::string solvent_choices() {
+  std::string text;
+  for (const Solvent& solvent : SOLVENTS) text += std::string(solvent.name) + ", ";
+  text.erase(text.size() - 2);
+  return text + " or other";
+}
+
+}  // namespace korvan

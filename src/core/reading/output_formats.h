@@ -1,0 +1,34 @@
+#pragma once
+// The readers read_output chooses from. A reader for another program is one
+// new file with its two read functions and a test of the file's first bytes,
+// plus its row in output_formats.cpp.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/reading/read_output.h"
+
+namespace korvan {
+
+struct OutputFormat {
+  std::string_view name;  // "Gaussian"
+  // True when the first bytes of a file (at most FORMAT_HEAD_BYTES) show
+  // that this program wrote it. Null for the format that takes every file
+  // the others do not recognise.
+  bool (*recognises)(std::string_view head);
+  OutputReading (*read_file)(const std::string& path);
+  OutputReading (*read_text)(const std::string& name, std::string_view text);
+};
+
+// How much of a file the formats may look at to recognise it.
+inline constexpr std::size_t FORMAT_HEAD_BYTES = 64 * 1024;
+
+// In the order they are asked; the last one, Gaussian, takes the rest.
+std::span<const OutputFormat> output_formats();
+
+// The format of a file whose first bytes are `head`.
+const OutputFormat& format_of(std::string_view head);
+
+}  // namespace korvan

@@ -1,0 +1,30 @@
+#pragma once
+// The one entry point of every reader: a quantum-chemistry output in, its jobs
+// out, whichever program wrote it. A failed read throws ReadError, whose text
+// is what the user sees ("ts.log: line 12: ...").
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/read_error.h"
+
+namespace korvan {
+
+// One file's jobs, in file order, each parsed into one Estructura.
+struct OutputReading {
+  std::string file_name;    // as given: a path, or the name given to a text
+  std::string_view format;  // the program that wrote it: "Gaussian"
+  std::vector<std::shared_ptr<Estructura>> structures;
+  long long lines_read = 0;
+};
+
+// Reads the whole file at `path` with the reader of the program that wrote it.
+OutputReading read_output(const std::string& path);
+
+// The same for a text held in memory; `name` stands for the file name in errors.
+OutputReading read_output_text(const std::string& name, std::string_view text);
+
+}  // namespace korvan

@@ -1,0 +1,78 @@
+#include "core/report/about_content.h"
+
+namespace korvan {
+
+namespace {
+
+AboutContent make_content() {
+  AboutContent s;
+  s.program_name = "Korvan";
+  s.version_label = "Version 2.0";
+  s.overview_lines = {
+      "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical "
+      "data. It parses Gaussian output files (.log/.out) to extract thermochemical quantities and "
+      "computes:",
+      " • Reaction Gibbs free energy (ΔG)",
+      " • Activation Gibbs free energy (ΔG‡)",
+      " • Rate constants via Transition State Theory (TST / Eyring), with a tunneling correction "
+      "(CK.tst)",
+      "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski) "
+      "for bimolecular processes.",
+      "",
+      "Key Inputs per species",
+      " • Thermal free enthalpies (G), Zero-point energies (ZPE)",
+      " • Imaginary frequency of the transition state (|ν‡|)",
+      " • Temperature (K)",
+      "",
+      "Notes",
+      " • Gaussian energies are converted as needed (commonly 1 Hartree = 627.5095 kcal·mol⁻¹).",
+      " • κ (tunneling factor) is computed by the CK.tst module from |ν‡| and the ZPE-corrected "
+      "barrier.",
+  };
+  s.equations = {
+      {"Eyring (TST):",
+       {R"($k_{\mathrm{TST}} \;=\; \kappa \,\frac{k_B\,T}{h}\,\exp\!\left(-\frac{\Delta G^{‡}}{R\,T}\right)$)"}},
+      {"Standard-state correction (1 M):",
+       {R"($\Delta G_{\mathrm{corr}} \;=\; R\,T \,\ln\!\left(V_m^{\,\Delta \nu}\right),\qquad V_m \approx 0.08206\,T$)"}},
+      {"Diffusion and effective rate (bimolecular):",
+       {R"($D_i \;=\; \frac{k_B\,T}{6\pi\,\eta\,r_i},\quad D_{AB}=D_A+D_B$)",
+        R"($k_{\mathrm{diff}} \;=\; 4\pi\,N_A\,D_{AB}\,R_{\mathrm{rxn}}\cdot 1000$)",
+        R"($k_{\mathrm{eff}} \;=\; \frac{k_{\mathrm{diff}}\;k_{\mathrm{TST}}}{k_{\mathrm{diff}}+k_{\mathrm{TST}}}$)"}},
+  };
+  // Placeholders: example journals and the DOI prefix 10.5555 reserved for examples.
+  s.velmora = {
+      "The Korvan developers. Velmora: a protocol for rate constants of elementary reaction steps "
+      "from quantum-chemical free energies. Journal of Example Chemistry 2024, 12, 101234.",
+      "10.5555/korvan.2024.101234",
+      "https://doi.org/10.5555/korvan.2024.101234",
+      "",
+  };
+  s.tesquin = {
+      "The Korvan developers. The Tesquin methodology: Eckart tunnelling and diffusion limits in "
+      "transition state theory. Example Reviews in Kinetics 2023, 7(3), 45–58.",
+      "10.5555/korvan.2023.0045",
+      "https://doi.org/10.5555/korvan.2023.0045",
+      "https://example.org/journals/example-reviews-in-kinetics/7/3/45",
+  };
+  s.funding =
+      "This work was supported by the Example Science Programme through the project "
+      "Korvan: reaction rate constants from quantum chemistry.";
+  s.developers = {
+      {"Engine maintainer", "Engine", "engine@example.org"},
+      {"Interface maintainer", "Interface", "interface@example.org"},
+      {"User support", "Support", "support@example.org"},
+  };
+  s.repository_link = "https://example.org/korvan/source";
+  s.velmora_link = "https://example.org/korvan/velmora";
+  s.tesquin_link = s.tesquin.publisher_link;
+  return s;
+}
+
+}  // namespace
+
+const AboutContent& about_content() {
+  static const AboutContent content = make_content();
+  return content;
+}
+
+}  // namespace korvan

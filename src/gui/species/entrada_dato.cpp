@@ -1,0 +1,165 @@
+#include "gui/species/entrada_dato.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/format/number_format.h"
+#include "core/reading/read_output.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/species/last_dir.h"
+#include "gui/species/pending_read.h"
+#include "gui/species/reader_threads.h"
+#include "gui/species/select_structure.h"
+#include "gui/theme/named_styles.h"
+#include "gui/viewer/view_structure.h"
+#include "gui/widgets/character_size.h"
+#include "gui/widgets/grid_cell.h"
+
+namespace korvan::gui {
+
+EntradaDato::EntradaDato(QWidget* parent, UserDialogs& dialogs) : QFrame(parent), dialogs_(dialogs) {
+  use_style(*this, NamedStyle::Default);
+}
+
+void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const QString& textoButton_, double value) {
+  Etiqueta = etiqueta;
+  comando = std::move(command);
+  textoButton = textoButton_;
+  QGridLayout* grid = bare_grid(this);
+
+  labelEtiquetaNombre = new QLabel(Etiqueta, this);
+  use_style(*labelEtiquetaNombre, NamedStyle::Default);
+  set_width_chars(*labelEtiquetaNombre, 17);
+  place(*grid, labelEtiquetaNombre, GridCell(0, 1));
+
+  datoentrada = new QLineEdit(QString::fromStdString(format_raw(value)), this);
+  set_width_chars(*datoentrada, 10);
+  datoentrada->setEnabled(false);
+  place(*grid, datoentrada, GridCell(0, 2));
+
+  botonActivo = new QPushButton(textoButton, this);
+  use_style(*botonActivo, NamedStyle::Default);
+  set_width_chars(*botonActivo, 7);
+  connect(botonActivo, &QPushButton::clicked, this, &EntradaDato::open);
+  place(*grid, botonActivo, GridCell(0, 3));
+
+  botonverfile = new QPushButton(QStringLiteral("view"), this);
+  use_style(*botonverfile, NamedStyle::Default);
+  set_width_chars(*botonverfile, 5);
+  botonverfile->setEnabled(false);
+  connect(botonverfile, &QPushButton::clicked, this, &EntradaDato::view);
+  place(*grid, botonverfile, GridCell(0, 4).with_room(space(4, 0)));
+
+  botonclearfile = new QPushButton(QStringLiteral("clear"), this);
+  use_style(*botonclearfile, NamedStyle::Default);
+  set_width_chars(*botonclearfile, 5);
+  botonclearfile->setEnabled(false);
+  connect(botonclearfile, &QPushButton::clicked, this, &EntradaDato::clear);
+  place(*grid, botonclearfile, GridCell(0, 5).with_room(space(4, 0)));
+
+  labelEtiquetafilename = new QLabel(this);
+  use_style(*labelEtiquetafilename, NamedStyle::Default);
+  // An empty label still takes one line, so the slot keeps its height.
+  labelEtiquetafilename->setMinimumHeight(labelEtiquetafilename->fontMetrics().height());
+  place(*grid, labelEtiquetafilename, GridCell(1, 3).spanning_columns(2).with_room(space(4, 0)));
+
+  EstructuraSeleccionada.reset();
+}
+
+void EntradaDato::open() {
+  const QString path =
+      dialogs_.open_file(this, QStringLiteral("Choose a file:"), dialog_start_directory(),
+                         {QStringLiteral("log Gaussian file (*.log)"), QStringLiteral("txt format Gaussian (*.txt)"),
+                          QStringLiteral("out Gaussian file (*.out)")});
+  if (path.isEmpty()) return;
+  filename = path;
+  LAST_DIR = QFileInfo(path).absolutePath();
+
+  auto read = std::make_shared<PendingRead>();
+  Archlog = read;
+  _worker = start_reader_thread(
+      [native_path = QFile::encodeName(path).toStdString(), read] { _readfile_worker(native_path, read); });
+  arm_poll(read);
+}
+
+void EntradaDato::_readfile_worker(const std::string& path, const std::shared_ptr<PendingRead>& result) {
+  ReadOutcome outcome;
+  try {
+    outcome.reading = std::make_unique<OutputReading>(read_output(path));
+  } catch (const std::exception& failure) {
+    outcome.error = failure.what();
+  } catch (...) {
+    outcome.error = path + ": the file could not be read";
+  }
+  result->finish(std::move(outcome));
+}
+
+void EntradaDato::arm_poll(const std::shared_ptr<PendingRead>& read) {
+  QTimer::singleShot(POLL_MS, this, [this, read] { _check_reader_done(read); });
+}
+
+void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
+  // A later Browse has replaced this read: its outcome is dropped with it.
+  if (read != Archlog) return;
+  std::optional<ReadOutcome> outcome = read->take();
+  if (!outcome) {
+    arm_poll(read);
+    return;
+  }
+  // Emptied before anything modal opens, so that a read started meanwhile
+  // stays the latest.
+  Archlog.reset();
+  if (!outcome->reading) {
+    dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
+    return;
+  }
+  botonverfile->setEnabled(true);
+  botonclearfile->setEnabled(true);
+  SeleccionarEstructura(*outcome->reading);
+}
+
+void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
+  EstructuraSeleccionada.reset();
+  Structure chosen;
+  if (reading.structures.size() == 1) {
+    chosen = reading.structures.front();
+  } else {
+    std::vector<Structure> offered(reading.structures.begin(), reading.structures.end());
+    chosen = SelectStructure::choose(this, std::move(offered));
+  }
+  // A structure that fails its role test is not kept: the slot ends with
+  // nothing chosen, as when the chooser gives no result.
+  if (chosen && comando && comando(chosen)) {
+    EstructuraSeleccionada = chosen;
+    labelEtiquetafilename->setText(QFileInfo(filename).fileName());
+    return;
+  }
+  labelEtiquetafilename->clear();
+  filename.clear();
+}
+
+void EntradaDato::setDato(double value) {
+  datoentrada->setEnabled(true);
+  datoentrada->clear();
+  datoentrada->insert(QString::fromStdString(format_raw(value)));
+  datoentrada->setEnabled(false);
+}
+
+void EntradaDato::clear() {
+  EstructuraSeleccionada.reset();
+  botonverfile->setEnabled(false);
+  botonclearfile->setEnabled(false);
+  labelEtiquetafilename->clear();
+  datoentrada->setEnabled(true);
+  datoentrada->setText(QStringLiteral("0.0"));
+  datoentrada->setEnabled(false);
+}
+
+void EntradaDato::view() { ViewStructure::open(this, EstructuraSeleccionada); }
+
+}  // namespace korvan::gui

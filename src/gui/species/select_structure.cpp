@@ -1,0 +1,95 @@
+#include "gui/species/select_structure.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string>
+
+#include "core/gaussian/estructura.h"
+#include "core/report/structure_text.h"
+#include "gui/theme/named_styles.h"
+#include "gui/viewer/view_structure.h"
+#include "gui/widgets/character_size.h"
+#include "gui/widgets/platform_name.h"
+
+namespace korvan::gui {
+
+SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estructuras)
+    : QDialog(parent), Estructuras(std::move(estructuras)), sistema(platform_system()) {
+  setWindowTitle(QStringLiteral("Select a Structure"));
+  setModal(true);
+  setWindowModality(Qt::ApplicationModal);
+  // macOS's movable alert is what a Qt dialog already is there.
+
+  auto* content = new QGridLayout;
+  content->addWidget(new QLabel(QStringLiteral("Choose your structure"), this), 0, 0);
+
+  structure_list = new QComboBox(this);
+  use_style(*structure_list, NamedStyle::Default);  // the one themed widget here
+  structure_list->setEditable(true);
+  structure_list->setInsertPolicy(QComboBox::NoInsert);
+  structure_list->setCompleter(nullptr);  // typed text counts only as typed
+  for (const Structure& estructura : Estructuras)
+    structure_list->addItem(QString::fromStdString(chooser_item_text(*estructura)));
+  structure_list->setCurrentIndex(-1);
+  structure_list->setEditText(QString());
+  content->addWidget(structure_list, 1, 0);
+
+  view_button = new QPushButton(QStringLiteral("view"), this);
+  view_button->setAutoDefault(false);
+  set_width_chars(*view_button, 10);
+  connect(view_button, &QPushButton::clicked, this, &SelectStructure::view);
+  content->addWidget(view_button, 1, 1);
+
+  ok_button = new QPushButton(QStringLiteral("OK"), this);
+  ok_button->setDefault(true);
+  set_width_chars(*ok_button, 10);
+  connect(ok_button, &QPushButton::clicked, this, &SelectStructure::ok);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(5, 5, 5, 5);
+  buttons->addWidget(ok_button);
+
+  auto* whole = new QVBoxLayout(this);
+  whole->addLayout(content);
+  whole->addLayout(buttons);
+}
+
+SelectStructure::Structure SelectStructure::choose(QWidget* parent, std::vector<Structure> estructuras) {
+  SelectStructure dialog(parent, std::move(estructuras));
+  dialog.exec();
+  return dialog.result;
+}
+
+void SelectStructure::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+SelectStructure::Structure SelectStructure::picked() const {
+  if (Estructuras.empty()) return nullptr;
+  const QString text = structure_list->currentText();
+  int index = structure_list->currentIndex();
+  if (index < 0 || structure_list->itemText(index) != text)
+    index = structure_list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0 || static_cast<std::size_t>(index) >= Estructuras.size()) return Estructuras.back();
+  return Estructuras[static_cast<std::size_t>(index)];
+}
+
+void SelectStructure::view() {
+  if (Estructuras.empty()) return;
+  ViewStructure::open(this, picked());
+}
+
+void SelectStructure::ok() {
+  result = picked();
+  accept();
+}
+
+}  // namespace korvan::gui

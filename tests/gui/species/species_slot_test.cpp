@@ -1,0 +1,379 @@
+// The species slots: background reading, the role tests, the structure
+// chooser, failed reads, and the start folder of the file dialog.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "core/gaussian/read_log_gaussian.h"
+#include "core/report/structure_text.h"
+#include "gui/species/last_dir.h"
+#include "gui/species/reader_threads.h"
+#include "gui/viewer/view_structure.h"
+#include "support/gui/chooser_driver.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
+
+namespace korvan::gui::testing_support {
+namespace {
+
+using SlotMember = EntradaDato* Korvan::*;
+
+QString value_of(const EntradaDato& slot) { return slot.datoentrada->text(); }
+
+// The structure chooser's combo item text for a job title.
+QString item(const char* title) { return QStringLiteral(" Job Title:  ") + QLatin1String(title) + "\n"; }
+
+class SpeciesSlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LAST_DIR.reset(); }
+
+  WindowUnderTest window;
+  Korvan& korvan = *window.korvan;
+};
+
+struct OneJobCase {
+  const char* role;
+  SlotMember slot;
+  const char* file;
+  const char* value;
+};
+
+class OneJobFile : public SpeciesSlotTest, public ::testing::WithParamInterface<OneJobCase> {};
+
+TEST_P(OneJobFile, LoadsWithoutChooserAndShowsItsFreeEnergy) {
+  const OneJobCase& c = GetParam();
+  EntradaDato& slot = *(korvan.*c.slot);
+  ASSERT_TRUE(window.load(slot, fixture(c.file)));
+
+  ASSERT_NE(slot.get_Estructura_Seleccionada(), nullptr);
+  EXPECT_EQ(value_of(slot), c.value);
+  EXPECT_FALSE(slot.datoentrada->isEnabled());
+  EXPECT_EQ(slot.labelEtiquetafilename->text(), c.file);
+  EXPECT_TRUE(slot.botonverfile->isEnabled());
+  EXPECT_TRUE(slot.botonclearfile->isEnabled());
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  EXPECT_EQ(slot.filename, fixture(c.file));
+
+  const bool first_reactant = c.slot == &Korvan::React_1;
+  EXPECT_EQ(korvan.Temperatura->text(), first_reactant ? "310.0" : "298.15");
+  EXPECT_EQ(korvan.Temperatura->isEnabled(), !first_reactant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSlot, OneJobFile,
+    ::testing::Values(OneJobCase{"React1", &Korvan::React_1, "window-second-reactant.log", "-50.015"},
+                      OneJobCase{"React2", &Korvan::React_2, "window-second-reactant.log", "-50.015"},
+                      OneJobCase{"TransitionState", &Korvan::transition_rate, "window-ts.log", "-99.995"},
+                      OneJobCase{"Product1", &Korvan::Product_1, "window-product.log", "-100.031"},
+                      OneJobCase{"Product2", &Korvan::product_2, "window-reactant.log", "-100.02"}),
+    [](const ::testing::TestParamInfo<OneJobCase>& info) { return std::string(info.param.role); });
+
+TEST_F(SpeciesSlotTest, ASecondReactant1ReplacesTemperatureAndValue) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15");
+  EXPECT_FALSE(korvan.Temperatura->isEnabled());
+  EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "window-reactant.log");
+}
+
+TEST_F(SpeciesSlotTest, ClearEmptiesTheSlotButKeepsTheTemperature) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
+  QTest::mouseClick(korvan.React_1->botonclearfile, Qt::LeftButton);
+  EXPECT_EQ(korvan.React_1->get_Estructura_Seleccionada(), nullptr);
+  EXPECT_EQ(value_of(*korvan.React_1), "0.0");
+  EXPECT_FALSE(korvan.React_1->datoentrada->isEnabled());
+  EXPECT_FALSE(korvan.React_1->botonverfile->isEnabled());
+  EXPECT_FALSE(korvan.React_1->botonclearfile->isEnabled());
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "");
+  EXPECT_EQ(korvan.Temperatura->text(), "310.0");
+}
+
+// --- the structure chooser --------------------------------------------------
+
+struct ChooserCase {
+  const char* name;
+  std::function<void(SelectStructure&)> answer;
+  const char* value;       // the slot's value box afterwards
+  const char* file_label;  // the file-name label afterwards
+  bool structure_kept;
+};
+
+void press_ok(SelectStructure& chooser) { QTest::mouseClick(chooser.ok_button, Qt::LeftButton); }
+
+class ThreeJobFile : public SpeciesSlotTest, public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
+  const ChooserCase& c = GetParam();
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));  // an earlier value in the box
+  // The reader keeps each title line as read: leading blank and line feed.
+  QStringList items;
+  when_chooser_opens([&](SelectStructure& chooser) {
+    EXPECT_EQ(chooser.windowTitle(), "Select a Structure");
+    EXPECT_EQ(chooser.structure_list->currentIndex(), -1);
+    EXPECT_EQ(chooser.structure_list->currentText(), "");
+    for (int i = 0; i < chooser.structure_list->count(); ++i) items << chooser.structure_list->itemText(i);
+    c.answer(chooser);
+  });
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-three-jobs.log")));
+
+  EXPECT_EQ(items, QStringList({item("first job"), item("second job"), item("third job")}));
+  EXPECT_EQ(value_of(*korvan.Product_1), c.value);
+  EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), c.file_label);
+  EXPECT_EQ(korvan.Product_1->get_Estructura_Seleccionada() != nullptr, c.structure_kept);
+  EXPECT_TRUE(korvan.Product_1->botonverfile->isEnabled());
+  EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ThreeJobFile,
+    ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022", "window-three-jobs.log",
+                                  true},
+                      ChooserCase{"PickingTheFirst",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    press_ok(chooser);
+                                  },
+                                  "-100.02", "window-three-jobs.log", true},
+                      ChooserCase{"ReturnActsAsOk",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(1);
+                                    QTest::keyClick(chooser.structure_list->lineEdit(), Qt::Key_Return);
+                                  },
+                                  "-100.021", "window-three-jobs.log", true},
+                      ChooserCase{"TypedTextNotAnItemTakesTheThird",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    chooser.structure_list->lineEdit()->setText("first job");
+                                    press_ok(chooser);
+                                  },
+                                  "-100.022", "window-three-jobs.log", true},
+                      ChooserCase{"EscapeDoesNotCancel",
+                                  [](SelectStructure& chooser) {
+                                    QTest::keyClick(&chooser, Qt::Key_Escape);
+                                    EXPECT_TRUE(chooser.isVisible());
+                                    press_ok(chooser);
+                                  },
+                                  "-100.022", "window-three-jobs.log", true},
+                      ChooserCase{"WindowManagerCloseGivesNothingChosen",
+                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "", false}),
+    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
+  QString shown;
+  when_chooser_opens([&](SelectStructure& chooser) {
+    QTest::mouseClick(chooser.view_button, Qt::LeftButton);
+    const auto viewers = chooser.findChildren<ViewStructure*>();
+    if (viewers.size() == 1) shown = viewers[0]->panel->toPlainText();
+    press_ok(chooser);
+  });
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-three-jobs.log")));
+  const read_log_gaussian reader(fixture("window-three-jobs.log").toStdString());
+  EXPECT_EQ(shown.toStdString(), format_structure(*reader.Estructuras[2]));
+  EXPECT_TRUE(korvan.React_2->findChildren<ViewStructure*>().empty()) << "the chooser's viewers close with it";
+}
+
+TEST_F(SpeciesSlotTest, NothingChosenSlotViewsNoStructureAndCountsAsNotLoaded) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  when_chooser_opens([](SelectStructure& chooser) { chooser.close(); });
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-three-jobs.log")));
+
+  QTest::mouseClick(korvan.transition_rate->botonverfile, Qt::LeftButton);
+  const auto viewers = korvan.transition_rate->findChildren<ViewStructure*>();
+  ASSERT_EQ(viewers.size(), 1);
+  EXPECT_EQ(viewers[0]->panel->toPlainText(), "No structure loaded.");
+  viewers[0]->close();
+
+  korvan.run_calc();
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Missing data");
+  EXPECT_EQ(window.dialogs->boxes[0].text, "Please load: Transition state");
+}
+
+TEST_F(SpeciesSlotTest, FileWithoutJobsOpensAnEmptyChooser) {
+  int offered = -1;
+  when_chooser_opens([&](SelectStructure& chooser) {
+    offered = chooser.structure_list->count();
+    QTest::mouseClick(chooser.view_button, Qt::LeftButton);  // does nothing
+    EXPECT_TRUE(chooser.findChildren<ViewStructure*>().empty());
+    QTest::keyClick(&chooser, Qt::Key_Return);
+  });
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-no-job.log")));
+  EXPECT_EQ(offered, 0);
+  EXPECT_EQ(korvan.React_2->get_Estructura_Seleccionada(), nullptr);
+  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "");
+  EXPECT_TRUE(korvan.React_2->filename.isEmpty());
+  EXPECT_TRUE(korvan.React_2->botonverfile->isEnabled());
+}
+
+// --- role tests -------------------------------------------------------------
+
+struct RoleFailureCase {
+  const char* name;
+  SlotMember slot;
+  const char* file;
+  const char* title;
+  const char* text;
+};
+
+class RoleTestFailure : public SpeciesSlotTest, public ::testing::WithParamInterface<RoleFailureCase> {};
+
+TEST_P(RoleTestFailure, ShowsItsBoxAndKeepsNoStructure) {
+  const RoleFailureCase& c = GetParam();
+  EntradaDato& slot = *(korvan.*c.slot);
+  ASSERT_TRUE(window.load(slot, fixture(c.file)));
+
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "error");
+  EXPECT_EQ(window.dialogs->boxes[0].title, c.title);
+  EXPECT_EQ(window.dialogs->boxes[0].text, QString::fromUtf8(c.text));
+  // Rejected: the slot ends with nothing chosen, the boxes as they were.
+  EXPECT_EQ(slot.get_Estructura_Seleccionada(), nullptr);
+  EXPECT_EQ(slot.labelEtiquetafilename->text(), "");
+  EXPECT_EQ(value_of(slot), "0.0");
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15");
+  EXPECT_TRUE(korvan.Temperatura->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, RoleTestFailure,
+    ::testing::Values(
+        RoleFailureCase{"TransitionStateWithTwoImaginary", &Korvan::transition_rate, "window-two-imaginary.log",
+                        "Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 2)."},
+        RoleFailureCase{"TransitionStateWithoutImaginary", &Korvan::transition_rate, "window-reactant.log",
+                        "Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 0)."},
+        RoleFailureCase{"Reactant1WithOneImaginary", &Korvan::React_1, "window-one-imaginary-reactant.log",
+                        "Invalid structure", "React-1 must have 0 imaginary frequencies (found 1)."},
+        RoleFailureCase{"Reactant2WithTwoImaginary", &Korvan::React_2, "window-two-imaginary.log", "Invalid structure",
+                        "React-2 must have 0 imaginary frequencies (found 2)."},
+        RoleFailureCase{"Product1WithoutThermochemistry", &Korvan::Product_1, "window-no-thermo.log", "Thermo missing",
+                        "Product-1: missing/invalid thermochemical data (G, ZPE, H or T)."},
+        RoleFailureCase{"Product2TransitionState", &Korvan::product_2, "window-ts.log", "Invalid structure",
+                        "Product-2 must have 0 imaginary frequencies (found 1)."}),
+    [](const ::testing::TestParamInfo<RoleFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpeciesSlotTest, RejectedStructureReplacesNoEarlierValueAndIsNotRun) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-two-imaginary.log")));
+  EXPECT_EQ(value_of(*korvan.transition_rate), "-99.995") << "the value box is not updated";
+  EXPECT_EQ(korvan.transition_rate->get_Estructura_Seleccionada(), nullptr);
+
+  window.dialogs->boxes.clear();
+  korvan.run_calc();
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].text, "Please load: Transition state");
+  EXPECT_TRUE(korvan.Ejecuciones.empty());
+  EXPECT_EQ(korvan.salida->toPlainText(), "");
+}
+
+// --- failed reads -----------------------------------------------------------
+
+TEST_F(SpeciesSlotTest, FailedReadShowsTheReadersMessageAndLeavesTheSlot) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  const auto before = korvan.React_1->get_Estructura_Seleccionada();
+  struct Case {
+    QString path;
+    bool names_a_line;
+  };
+  for (const Case& c :
+       {Case{fixture("window-bad-temperature.log"), true}, Case{fixture("window-no-such-file.log"), false}}) {
+    window.dialogs->boxes.clear();
+    std::string expected;
+    try {
+      read_log_gaussian reader(c.path.toStdString());
+    } catch (const std::exception& failure) {
+      expected = failure.what();
+    }
+    ASSERT_FALSE(expected.empty());
+    ASSERT_TRUE(window.load(*korvan.React_1, c.path));
+
+    ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+    EXPECT_EQ(window.dialogs->boxes[0].title, "Read error");
+    EXPECT_EQ(window.dialogs->boxes[0].text.toStdString(), expected);
+    if (c.names_a_line) {
+      EXPECT_TRUE(window.dialogs->boxes[0].text.contains("line 16")) << expected;
+    }
+    EXPECT_EQ(korvan.React_1->get_Estructura_Seleccionada(), before);
+    EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "window-reactant.log");
+    EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
+    EXPECT_TRUE(korvan.React_1->botonverfile->isEnabled());
+  }
+}
+
+// A job of its own followed by many lines that no recogniser takes.
+QString write_large_file(const QDir& folder, const char* name, int megabytes) {
+  const QString path = folder.filePath(QLatin1String(name));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  QFile job(fixture("window-product.log"));
+  if (!job.open(QIODevice::ReadOnly)) return {};
+  file.write(job.readAll());
+  QByteArray block;
+  while (block.size() < (1 << 20)) block += " Filler line of a long Gaussian output, read and ignored.\n";
+  for (int i = 0; i < megabytes; ++i) file.write(block);
+  return path;
+}
+
+TEST_F(SpeciesSlotTest, OnlyTheLatestOfTwoBrowsesCounts) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString large = write_large_file(QDir(folder.path()), "slow-first.log", 40);
+  ASSERT_FALSE(large.isEmpty());
+
+  window.dialogs->next_open_files = {large, fixture("window-reactant.log")};
+  QTest::mouseClick(korvan.React_2->botonActivo, Qt::LeftButton);
+  QTest::mouseClick(korvan.React_2->botonActivo, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return korvan.React_2->Archlog == nullptr; }, 10000));
+  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "window-reactant.log");
+  EXPECT_EQ(value_of(*korvan.React_2), "-100.02");
+
+  // The first read ends later; its outcome is dropped.
+  ASSERT_TRUE(QTest::qWaitFor([] { return running_reader_threads() == 0; }, 30000));
+  QTest::qWait(3 * EntradaDato::POLL_MS);
+  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "window-reactant.log");
+  EXPECT_EQ(value_of(*korvan.React_2), "-100.02");
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+}
+
+// --- the file dialog --------------------------------------------------------
+
+TEST_F(SpeciesSlotTest, FileDialogStartsInTheFolderOfTheLastFile) {
+  window.dialogs->next_open_files = {QString()};  // cancelled
+  QTest::mouseClick(korvan.React_1->botonActivo, Qt::LeftButton);
+  ASSERT_EQ(window.dialogs->asked_open.size(), 1u);
+  const AskedFile& asked = window.dialogs->asked_open[0];
+  EXPECT_EQ(asked.title, "Choose a file:");
+  EXPECT_EQ(asked.filters,
+            QStringList({"log Gaussian file (*.log)", "txt format Gaussian (*.txt)", "out Gaussian file (*.out)"}));
+  EXPECT_EQ(asked.start_dir, QDir::currentPath());
+  EXPECT_FALSE(LAST_DIR.has_value()) << "a cancelled dialog changes nothing";
+  EXPECT_EQ(korvan.React_1->Archlog, nullptr);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString copy = QDir(folder.path()).filePath("copied.log");
+  ASSERT_TRUE(QFile::copy(fixture("window-reactant.log"), copy));
+  ASSERT_TRUE(window.load(*korvan.React_1, copy));
+  EXPECT_EQ(LAST_DIR, QFileInfo(copy).absolutePath());
+
+  window.dialogs->next_open_files = {QString()};
+  QTest::mouseClick(korvan.product_2->botonActivo, Qt::LeftButton);
+  EXPECT_EQ(window.dialogs->asked_open.back().start_dir, QFileInfo(copy).absolutePath());
+
+  ASSERT_TRUE(folder.remove());
+  window.dialogs->next_open_files = {QString()};
+  QTest::mouseClick(korvan.product_2->botonActivo, Qt::LeftButton);
+  EXPECT_EQ(window.dialogs->asked_open.back().start_dir, QDir::currentPath());
+}
+
+}  // namespace
+}  // namespace korvan::gui::testing_support

@@ -1,0 +1,49 @@
+#include "support/reader/reference_scan.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/log_line.h"
+#include "core/gaussian/read_error.h"
+#include "support/reader/reference_lines.h"
+#include "support/reader/structure_digest.h"
+
+namespace korvan::testing_support {
+
+std::string reference_digest(std::string_view text) {
+  const auto error = [](long long line, const std::string& reason) {
+    return std::string("error: ") + ReadError("fuzz.log", line, reason).what();
+  };
+  const ByteSet every_byte = ByteSet::of_bits(~std::uint64_t{0});
+  std::vector<std::shared_ptr<Estructura>> estructuras;
+  bool link1_seen = false;
+  long long linea = 0;
+  for (const std::string& line : reference_lines(text)) {
+    ++linea;
+    if (!reference_valid_utf8(line)) return error(linea, "not valid UTF-8 text");
+    if (line.find("Initial command:") != std::string::npos) {
+      estructuras.push_back(std::make_shared<Estructura>());
+      link1_seen = false;
+    }
+    if (line.find("Entering Link 1 =") != std::string::npos) {
+      if (estructuras.empty() || link1_seen) estructuras.push_back(std::make_shared<Estructura>());
+      link1_seen = true;
+    }
+    if (estructuras.empty()) continue;
+    Estructura& current = *estructuras.back();
+    const LogLine log_line(line, every_byte);
+    for (AtributoGeneric* atributo : current.Atributos) {
+      if (!atributo->active() || !atributo->revision_condition(log_line, current)) continue;
+      try {
+        atributo->Definir(log_line);
+      } catch (const AttributeError& failure) {
+        return error(linea, failure.what());
+      }
+      atributo->set_line_num(linea);
+    }
+  }
+  return digest_of(linea, estructuras);
+}
+
+}  // namespace korvan::testing_support
