@@ -29,8 +29,8 @@ int usage_error(std::ostream& err, const std::string& text) {
 // none was given.
 int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(err,
-                       "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions and thermo");
+    return usage_error(
+        err, "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions and thermo");
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/gaussian/estructura.h"
-#include "gaussian_test_support.h"
+#include "support/gaussian_text.h"
 
 namespace korvan {
 namespace {
 
-using testing::single_job;
+using testing_support::single_job;
 
 // h/k in K per GHz (CODATA 2018), evaluated separately.
 constexpr double KELVIN_PER_GHZ = 0.04799243073366221;
