@@ -6,15 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/usage_error.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/thermo_table.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int USAGE_ERROR = 2;
 
 // A finite positive number, the whole text read; none otherwise.
 std::optional<double> positive_number(const std::string& text) {
@@ -49,11 +49,9 @@ std::optional<std::string> read_conditions(const ThermoOptions& options, ThermoC
   conditions.standard_state.concentration_molar = values[2];
   if (values[3]) conditions.treatment.frequency_scale = *values[3];
   if (values[4]) conditions.treatment.cutoff_cm1 = *values[4];
-  conditions.treatment.entropy = options.entropy == "grimme"    ? QuasiHarmonicEntropy::Grimme
-                                 : options.entropy == "truhlar" ? QuasiHarmonicEntropy::Truhlar
-                                                                : QuasiHarmonicEntropy::None;
-  conditions.treatment.enthalpy =
-      options.enthalpy == "head-gordon" ? QuasiHarmonicEnthalpy::HeadGordon : QuasiHarmonicEnthalpy::None;
+  // CLI11 has checked the names.
+  conditions.treatment.entropy = entropy_treatment_from_name(options.entropy).value_or(QuasiHarmonicEntropy::None);
+  conditions.treatment.enthalpy = enthalpy_treatment_from_name(options.enthalpy).value_or(QuasiHarmonicEnthalpy::None);
   return std::nullopt;
 }
 
@@ -110,18 +108,23 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
 CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   CLI::App* thermo = app.add_subcommand("thermo", "Thermochemistry of every job with frequencies, at any conditions");
   thermo->add_option("FILE", options.file, "Gaussian output file")->required();
-  thermo->add_option("--job", options.job, "Only this job (1-based)");
-  thermo->add_option("--temperature", options.temperature, "Temperature in K (default: each job's own)");
-  CLI::Option* pressure = thermo->add_option("--pressure", options.pressure, "Pressure in atm (default 1)");
+  thermo->add_option("--job", options.job, "Only this job (1-based; default every job)")->type_name("N");
+  thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")
+      ->type_name("T");
+  CLI::Option* pressure =
+      thermo->add_option("--pressure", options.pressure, "Pressure, atm (default 1)")->type_name("ATM");
   CLI::Option* concentration =
-      thermo->add_option("--concentration", options.concentration, "Standard state as a concentration in mol/L");
+      thermo->add_option("--concentration", options.concentration, "Standard state by concentration, mol/L")
+          ->type_name("M");
   pressure->excludes(concentration);
-  thermo->add_option("--scale", options.scale, "Frequency scale factor (default 1)");
-  thermo->add_option("--qs", options.entropy, "Quasi-harmonic entropy")
+  thermo->add_option("--scale", options.scale, "Frequency scale factor (default 1)")->type_name("S");
+  thermo->add_option("--qs", options.entropy, "Quasi-harmonic entropy (default none)")
+      ->type_name("none|grimme|truhlar")
       ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
-  thermo->add_option("--qh", options.enthalpy, "Quasi-harmonic enthalpy")
+  thermo->add_option("--qh", options.enthalpy, "Quasi-harmonic enthalpy (default none)")
+      ->type_name("none|head-gordon")
       ->check(CLI::IsMember({"none", "head-gordon"}));
-  thermo->add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff in cm^-1 (default 100)");
+  thermo->add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")->type_name("CM1");
   thermo->add_flag("--json", options.json, "Print the results as JSON");
   return thermo;
 }
@@ -129,8 +132,7 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
 int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream& err) {
   ThermoConditions conditions;
   if (std::optional<std::string> reason = read_conditions(options, conditions)) {
-    err << "korvan-cli thermo: " << *reason << '\n';
-    return USAGE_ERROR;
+    return usage_error(err, *reason);
   }
   std::optional<read_log_gaussian> reader;
   try {

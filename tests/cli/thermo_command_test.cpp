@@ -146,7 +146,7 @@ TEST(ThermoCommand, BadConditionsAreUsageErrorsWithTheReason) {
     options.*c.option = c.value;
     const Outcome outcome = thermo(options);
     EXPECT_EQ(outcome.code, 2) << c.reason;
-    EXPECT_EQ(outcome.err, std::string("korvan-cli thermo: ") + c.reason + "\n");
+    EXPECT_EQ(outcome.err, std::string(c.reason) + "\nRun with --help for more information.\n");
     EXPECT_EQ(outcome.out, "");
   }
   ThermoOptions both = options_for(THREE_JOBS);

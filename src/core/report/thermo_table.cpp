@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/format/number_format.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -51,23 +52,6 @@ std::string imaginary_note(const ThermoTableRow& row) {
   return text + "\n";
 }
 
-// The options' names of the treatments.
-const char* entropy_name(QuasiHarmonicEntropy treatment) {
-  switch (treatment) {
-    case QuasiHarmonicEntropy::Grimme:
-      return "grimme";
-    case QuasiHarmonicEntropy::Truhlar:
-      return "truhlar";
-    case QuasiHarmonicEntropy::None:
-      break;
-  }
-  return "none";
-}
-
-const char* enthalpy_name(QuasiHarmonicEnthalpy treatment) {
-  return treatment == QuasiHarmonicEnthalpy::HeadGordon ? "head-gordon" : "none";
-}
-
 }  // namespace
 
 std::string thermo_table_text(const std::string& file, std::optional<double> temperature_K, const StandardState& state,
@@ -79,8 +63,8 @@ std::string thermo_table_text(const std::string& file, std::optional<double> tem
   else
     text += "Pressure (atm): " + format_raw(state.pressure_atm) + "\n";
   text += "Frequency scale factor: " + format_raw(treatment.frequency_scale) + "\n";
-  text += std::string("Quasi-harmonic entropy: ") + entropy_name(treatment.entropy) + "\n";
-  text += std::string("Quasi-harmonic enthalpy: ") + enthalpy_name(treatment.enthalpy) + "\n";
+  text += "Quasi-harmonic entropy: " + std::string(entropy_treatment_name(treatment.entropy)) + "\n";
+  text += "Quasi-harmonic enthalpy: " + std::string(enthalpy_treatment_name(treatment.enthalpy)) + "\n";
   text += "Quasi-harmonic cutoff (cm\u207b\u00b9): " + format_raw(treatment.cutoff_cm1) + "\n";
   text += "Energies in Hartree per particle\n\n";
 
