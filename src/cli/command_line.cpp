@@ -22,8 +22,8 @@ namespace {
 // none was given.
 int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(
-        err, "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions, scan and thermo");
+    return usage_error(err, "Unknown command " + extras.front() +
+                                ": the commands are inspect, run, batch, fractions, scan and thermo");
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;

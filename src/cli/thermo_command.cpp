@@ -109,8 +109,7 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   CLI::App* thermo = app.add_subcommand("thermo", "Thermochemistry of every job with frequencies, at any conditions");
   thermo->add_option("FILE", options.file, "Gaussian output file")->required();
   thermo->add_option("--job", options.job, "Only this job (1-based; default every job)")->type_name("N");
-  thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")
-      ->type_name("T");
+  thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")->type_name("T");
   CLI::Option* pressure =
       thermo->add_option("--pressure", options.pressure, "Pressure, atm (default 1)")->type_name("ATM");
   CLI::Option* concentration =
