@@ -31,6 +31,10 @@ class ThermoInputAttribute : public AtributoGeneric {
     _Found = true;
   }
 
+  // For a reader that gathers the input from its own lines (ORCA's): the
+  // job's input, found.
+  void set_input(ThermoInput input, long long line);
+
  private:
   enum class LineKind {
     None,
