@@ -20,6 +20,16 @@ struct RowConditions {
   std::array<std::optional<long long>, ROLE_COUNT> jobs;
 };
 
+// The channel and fraction cells, when the table has them. The summary keeps
+// them even when the fraction fails the row.
+std::optional<ChannelCells> read_channel_cells(const BatchRow& row) {
+  if (!row.channel && !row.fraction) return std::nullopt;
+  ChannelCells cells;
+  if (row.channel) cells.channel = read_channel_cell(*row.channel);
+  cells.fraction = row.fraction ? read_fraction_cell(*row.fraction) : 1.0;
+  return cells;
+}
+
 // The cells that `korvan-cli run` would take as flags and job numbers; a bad
 // one fails the row before anything is loaded, as a bad option fails a run.
 std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& conditions) {
@@ -28,13 +38,15 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     const std::string& cell;
     bool& value;
   };
-  for (const FlagCell& flag : {FlagCell{"cage", row.cage, conditions.cage},
-                               FlagCell{"print_data", row.print_data, conditions.print_data},
-                               FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
+  for (const FlagCell& flag :
+       {FlagCell{"cage", row.cage, conditions.cage}, FlagCell{"print_data", row.print_data, conditions.print_data},
+        FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
     const auto value = read_yes_no_cell(flag.cell);
     if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
     flag.value = *value;
   }
+  if (row.fraction && !read_fraction_cell(*row.fraction))
+    return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
   for (const Role& role : ROLES) {
     const std::string& cell = row.jobs[role.slot()];
     if (cell.empty()) continue;
@@ -72,6 +84,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
   RowRun run;
   run.summary.row = row.number;
   run.summary.title = row_title(row);
+  run.summary.channel_cells = read_channel_cells(row);
   auto fail = [&run](const CheckFailure& failure) {
     run.summary.status = RowStatus::error;
     run.summary.message = failure.title + ": " + failure.text;
@@ -108,6 +121,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.summary.message = outcome.warning->title + ": " + outcome.warning->text;
     run.messages.push_back(run.summary.message);
   }
+  if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
   return run;
 }
 

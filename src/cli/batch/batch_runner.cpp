@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
@@ -15,6 +16,7 @@
 #include "cli/batch/progress_line.h"
 #include "cli/batch/row_queue.h"
 #include "core/files/text_file_writer.h"
+#include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 
@@ -32,15 +34,21 @@ RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
 // A first pass over the whole table: a table that cannot be used is refused
 // before anything runs. Gives the distinct paths in order of first use, so
 // the readers start with the files the first rows need, and the row count.
-std::vector<std::string> check_table(BatchTableReader& table, const std::filesystem::path& folder,
-                                     std::size_t& row_count) {
-  std::vector<std::string> distinct;
+struct TableFacts {
+  std::vector<std::string> files;
+  std::size_t rows = 0;
+  bool channels = false;  // the table has a channel column
+};
+
+TableFacts check_table(BatchTableReader& table, const std::filesystem::path& folder) {
+  TableFacts facts;
   std::unordered_set<std::string> seen;
-  row_count = 0;
-  for (BatchRow row; table.next(row); ++row_count)
+  for (BatchRow row; table.next(row); ++facts.rows) {
+    facts.channels = facts.channels || row.channel.has_value();
     for (std::string& path : row_paths(row, folder))
-      if (!path.empty() && seen.insert(path).second) distinct.push_back(std::move(path));
-  return distinct;
+      if (!path.empty() && seen.insert(path).second) facts.files.push_back(std::move(path));
+  }
+  return facts;
 }
 
 // Rows ahead of the one written next, per thread: enough to keep every
@@ -50,6 +58,23 @@ constexpr std::size_t ROWS_AHEAD_PER_THREAD = 64;
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
   return std::max(1u, std::thread::hardware_concurrency());
+}
+
+bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
+  try {
+    write_text_file(path, text);
+    return true;
+  } catch (const SaveError& error) {
+    err << "korvan-cli: Save error: " << error.what() << '\n';
+    return false;
+  }
+}
+
+// Each row's Gamma into its summary, once every channel is known.
+void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reaction>& reactions) {
+  const auto branching = branching_by_row(reactions);
+  for (RowSummary& summary : summaries)
+    if (const auto found = branching.find(summary.row); found != branching.end()) summary.branching = found->second;
 }
 
 bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ostream& err) {
@@ -66,27 +91,31 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   const std::filesystem::path folder = options.table.parent_path();
-  std::size_t row_count = 0;
-  std::vector<std::string> files;
+  TableFacts facts;
   std::unique_ptr<BatchTableReader> table;
   try {
     BatchTableReader first_pass(options.table);
-    files = check_table(first_pass, folder, row_count);
+    facts = check_table(first_pass, folder);
     table = std::make_unique<BatchTableReader>(options.table);
   } catch (const TableError& error) {
     err << "korvan-cli: " << error.what() << '\n';
     return 2;
   }
 
-  ProgressLine progress(err, options.stderr_is_terminal, row_count);
+  ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
   const unsigned threads = reader_threads(options.threads);
-  FileCache cache(files, threads, reader);
+  FileCache cache(facts.files, threads, reader);
 
   const bool print_panels = !options.save && !options.csv && !options.json;
+  // The summaries of a table with channels wait for the last row, which
+  // gives every row its branching; the others go out row by row.
+  const bool stream_summaries = !facts.channels;
+  std::vector<RowSummary> summaries;
+  ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
   if (options.save) results.emplace();
-  if (options.csv) (csv.emplace()).append(summary_csv_header());
-  if (options.json) json.emplace();
+  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(false));
+  if (options.json && stream_summaries) json.emplace();
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
@@ -100,7 +129,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       }
       if (results) result.results_block = record_block(*result.run.record);
     }
-    if (csv) result.csv_line = summary_csv_line(result.run.summary);
+    if (csv) result.csv_line = summary_csv_line(result.run.summary, false);
     if (json) result.json_entry = summary_json_entry(result.run.summary);
     return result;
   });
@@ -131,19 +160,33 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     for (const std::string& message : run.messages)
       err << "korvan-cli: row " << run.summary.row << " (" << run.summary.title << "): " << message << '\n';
     any_failed |= run.summary.status == RowStatus::error;
+    if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
     out << taken->panels;
     if (results) results->append(taken->results_block);
     if (csv) csv->append(taken->csv_line);
     if (json_entries) json_entries->add(taken->json_entry);
+    if (!stream_summaries) summaries.push_back(std::move(run.summary));
     progress.update(++done);
   }
   progress.finish(done);
   if (json_entries) json_entries->finish();
+  const std::vector<Reaction> reactions = channels.reactions();
+  if (facts.channels) {
+    fill_branching(summaries, reactions);
+    out << reactions_block(reactions);
+  } else if (options.reactions) {
+    err << "korvan-cli: --reactions: the table has no channel column\n";
+  }
 
   bool written = true;
   if (results) written &= save_output(*results, *options.save, err);
-  if (csv) written &= save_output(*csv, *options.csv, err);
-  if (json) written &= save_output(*json, *options.json, err);
+  if (options.csv)
+    written &= csv ? save_output(*csv, *options.csv, err) : write_output(*options.csv, summary_csv(summaries), err);
+  if (options.json)
+    written &=
+        json ? save_output(*json, *options.json, err) : write_output(*options.json, summary_json(summaries), err);
+  if (options.reactions)
+    written &= write_output(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
   return any_failed || !written ? 1 : 0;
 }
 

@@ -26,6 +26,17 @@ nlohmann::ordered_json json_number(double value) {
   return value;
 }
 
+std::string csv_optional(const std::optional<double>& value) { return value ? csv_number(*value) : std::string(); }
+
+nlohmann::ordered_json json_optional(const std::optional<double>& value) {
+  return value ? json_number(*value) : nullptr;
+}
+
+// A table's rows all have channel cells or none does.
+bool has_channel_cells(const std::vector<RowSummary>& rows) {
+  return !rows.empty() && rows.front().channel_cells.has_value();
+}
+
 }  // namespace
 
 std::string_view status_name(RowStatus status) {
@@ -56,14 +67,15 @@ SummaryNumbers summary_numbers(const Ejecucion& record) {
           record.frequency_negative};
 }
 
-std::string summary_csv_header() {
+std::string summary_csv_header(bool channels) {
   std::string text = "row,title,status,message";
   for (std::string_view name : SUMMARY_NUMBER_NAMES) (text += ',') += name;
+  if (channels) text += ",channel,fraction,branching";
   text += '\n';
   return text;
 }
 
-std::string summary_csv_line(const RowSummary& row) {
+std::string summary_csv_line(const RowSummary& row, bool channels) {
   std::string text = std::to_string(row.row) + ',';
   append_quoted(text, row.title);
   (text += ',') += status_name(row.status);
@@ -73,13 +85,19 @@ std::string summary_csv_line(const RowSummary& row) {
     text += ',';
     if (row.numbers) text += csv_number((*row.numbers)[i]);
   }
+  if (channels && row.channel_cells) {
+    text += ',';
+    append_quoted(text, row.channel_cells->channel);
+    text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
+  }
   text += '\n';
   return text;
 }
 
 std::string summary_csv(const std::vector<RowSummary>& rows) {
-  std::string text = summary_csv_header();
-  for (const RowSummary& row : rows) text += summary_csv_line(row);
+  const bool channels = has_channel_cells(rows);
+  std::string text = summary_csv_header(channels);
+  for (const RowSummary& row : rows) text += summary_csv_line(row, channels);
   return text;
 }
 
@@ -88,6 +106,12 @@ std::string summary_json_entry(const RowSummary& row) {
       {"row", row.row}, {"title", row.title}, {"status", status_name(row.status)}, {"message", row.message}};
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
     entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
+  if (row.channel_cells) {
+    const std::string& channel = row.channel_cells->channel;
+    entry["channel"] = channel.empty() ? nullptr : nlohmann::ordered_json(channel);
+    entry["fraction"] = json_optional(row.channel_cells->fraction);
+    entry["branching"] = json_optional(row.branching);
+  }
   // A title that is not UTF-8 (a table saved in Latin-1) must not stop the
   // summary: such bytes become U+FFFD.
   const std::string text = entry.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

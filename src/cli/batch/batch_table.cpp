@@ -40,9 +40,22 @@ const std::array<Column, 10> CONDITION_COLUMNS = {{
 
 using CellTarget = BatchTableReader::CellTarget;
 
+// Columns whose absence the rows keep: a table without them runs as before.
+using OptionalCellField = std::optional<std::string> BatchRow::*;
+struct OptionalColumn {
+  std::string_view name;
+  OptionalCellField field;
+};
+const std::array<OptionalColumn, 2> OPTIONAL_COLUMNS = {{
+    {"channel", &BatchRow::channel},
+    {"fraction", &BatchRow::fraction},
+}};
+
 std::optional<CellTarget> target_of(std::string_view name) {
   for (const Column& column : CONDITION_COLUMNS)
     if (column.name == name) return CellTarget{column.field, nullptr, 0};
+  for (const OptionalColumn& column : OPTIONAL_COLUMNS)
+    if (column.name == name) return CellTarget{nullptr, nullptr, 0, column.field};
   for (const Role& role : ROLES) {
     if (role.csv_column == name) return CellTarget{nullptr, &BatchRow::species, role.slot()};
     if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
@@ -148,6 +161,7 @@ bool BatchTableReader::next(BatchRow& row) {
                      " fields; the header has " + std::to_string(targets_.size()));
   row = BatchRow();
   row.number = number;
+  for (const CellTarget& target : targets_) target.prepare(row);
   for (std::size_t c = 0; c < cells.size(); ++c) targets_[c].in(row) = std::move(cells[c]);
   return true;
 }

@@ -42,6 +42,9 @@ struct BatchRow {
   std::string radius2;
   std::string distance;
   std::string viscosity;
+  // Only in a table that has the column; a missing cell is then the empty text.
+  std::optional<std::string> channel;   // the reaction this row is a channel of
+  std::optional<std::string> fraction;  // molar fraction of the reacting form
 };
 
 // The rows of a table one at a time, so that a table of any length is held
@@ -61,12 +64,22 @@ class BatchTableReader {
   // The next data row; false after the last. Throws TableError.
   bool next(BatchRow& row);
 
-  // Where a column's cells go: a condition field, or a species/job slot.
+  // Where a column's cells go: a condition field, an optional field, or a
+  // species/job slot.
   struct CellTarget {
     std::string BatchRow::*field = nullptr;
     std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
     std::size_t slot = 0;
-    std::string& in(BatchRow& row) const { return field ? row.*field : (row.*slots)[slot]; }
+    std::optional<std::string> BatchRow::*optional_field = nullptr;
+
+    std::string& in(BatchRow& row) const {
+      if (optional_field) return *(row.*optional_field);
+      return field ? row.*field : (row.*slots)[slot];
+    }
+    // An optional column is there in every row, its cell empty until filled.
+    void prepare(BatchRow& row) const {
+      if (optional_field) (row.*optional_field).emplace();
+    }
   };
 
  private:

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/engine/decimal_box.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -26,5 +27,15 @@ std::optional<long long> read_job_cell(std::string_view cell) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return number;
 }
+
+std::optional<double> read_fraction_cell(std::string_view cell) {
+  const std::string_view text = trim_spaces_and_tabs(cell);
+  if (text.empty()) return 1.0;
+  const std::optional<double> value = parse_number_box(text);
+  if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+std::string read_channel_cell(std::string_view cell) { return std::string(trim_spaces_and_tabs(cell)); }
 
 }  // namespace korvan

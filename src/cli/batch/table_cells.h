@@ -2,6 +2,7 @@
 // What the yes/no and job cells of a batch table mean.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvan {
@@ -13,5 +14,13 @@ std::optional<bool> read_yes_no_cell(std::string_view cell);
 // A whole number, blanks around allowed. None for anything else; an empty
 // cell is handled by the caller (the default job).
 std::optional<long long> read_job_cell(std::string_view cell);
+
+// A molar fraction f with 0 < f <= 1, blanks around allowed; empty is 1.
+// None for anything else.
+std::optional<double> read_fraction_cell(std::string_view cell);
+
+// A channel name without the blanks around it; empty: the row is in no
+// reaction.
+std::string read_channel_cell(std::string_view cell);
 
 }  // namespace korvan
