@@ -84,6 +84,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     return 1;
   }
   if (outcome.warning) report(err, *outcome.warning);
+  if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
   const PanelTexts panels = panel_texts(record, file_labels);
   out << panels.results << panels.details;
