@@ -45,8 +45,14 @@ std::vector<std::string> collect_paths(const std::vector<BatchRow>& rows, const 
 // terminal (/dev/stdin, a process substitution) has no folder of its own, and
 // they are taken from the working directory.
 std::filesystem::path table_folder(const std::filesystem::path& table) {
+  namespace fs = std::filesystem;
   std::error_code ignored;
-  return std::filesystem::is_regular_file(table, ignored) ? table.parent_path() : std::filesystem::path();
+  if (!fs::is_regular_file(table, ignored)) return {};
+  // /dev/stdin, /dev/fd/N, /proc/self/fd/N: a redirected file has its folder elsewhere.
+  const fs::path folder = fs::absolute(table, ignored).lexically_normal().parent_path();
+  if (folder == "/dev" || folder == "/dev/fd" || (folder.filename() == "fd" && *std::next(folder.begin()) == "proc"))
+    return {};
+  return table.parent_path();
 }
 
 std::vector<NamedPath> given_outputs(const BatchOptions& options) {
