@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/gaussian/line_filter.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "finding.h"
@@ -85,8 +86,8 @@ void check_outcome(std::string_view text, const std::vector<std::string>& lines)
                        lines.size());
     KORVAN_FUZZ_EXPECT(!error.reason().empty(), "error without a reason");
     for (long long i = 0; i + 1 < at; ++i)
-      KORVAN_FUZZ_EXPECT(reference_valid_utf8(lines[i]), "line %lld is invalid UTF-8 but the error is at %lld",
-                         i + 1, at);
+      KORVAN_FUZZ_EXPECT(reference_valid_utf8(lines[i]), "line %lld is invalid UTF-8 but the error is at %lld", i + 1,
+                         at);
   }
 }
 
@@ -105,8 +106,8 @@ void check_file_read(std::string_view text) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   const std::string from_memory = korvan::testing_support::digest_of_text("fuzz.log", text);
-  KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s",
-                     from_file.c_str(), from_memory.c_str());
+  KORVAN_FUZZ_EXPECT(from_file == from_memory, "file read differs from memory read:\n%s\n---\n%s", from_file.c_str(),
+                     from_memory.c_str());
 }
 
 // The reader's shortcuts (byte masks, lines no active attribute can take
@@ -116,6 +117,17 @@ void check_against_plain_scan(std::string_view text) {
   const std::string expected = korvan::testing_support::reference_digest(text);
   KORVAN_FUZZ_EXPECT(read == expected, "the reader differs from the plain scan:\n%s\n---\n%s", read.c_str(),
                      expected.c_str());
+}
+
+// The line filter's vector path and its portable path read alike.
+void check_filter_paths(std::string_view text) {
+  if (!korvan::LineFilter::vector_path_available()) return;
+  const std::string vector = korvan::testing_support::digest_of_text("fuzz.log", text);
+  korvan::LineFilter::use_vector_path(false);
+  const std::string portable = korvan::testing_support::digest_of_text("fuzz.log", text);
+  korvan::LineFilter::use_vector_path(true);
+  KORVAN_FUZZ_EXPECT(vector == portable, "the vector path differs from the portable path:\n%s\n---\n%s", vector.c_str(),
+                     portable.c_str());
 }
 
 // Line ends do not change what is read: the same lines ended by CR LF or by a
@@ -151,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
   check_against_plain_scan(text);
+  check_filter_paths(text);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

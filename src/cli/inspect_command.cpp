@@ -11,8 +11,8 @@
 namespace korvan {
 
 CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options) {
-  CLI::App* inspect = app.add_subcommand("inspect", "Show every job of a Gaussian output file");
-  inspect->add_option("FILE", options.file, "Gaussian output file")->required();
+  CLI::App* inspect = app.add_subcommand("inspect", "Show every job of a Gaussian or ORCA output file");
+  inspect->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
   inspect->add_flag("--json", options.json, "Print the parsed fields as JSON");
   return inspect;
 }
@@ -24,7 +24,8 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
       nlohmann::ordered_json structures = nlohmann::ordered_json::array();
       for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
       // The name as every message writes it: bytes that are not UTF-8 become U+FFFD.
-      const nlohmann::ordered_json document = {{"file", valid_utf8_text(options.file)}, {"structures", structures}};
+      const nlohmann::ordered_json document = {
+          {"file", valid_utf8_text(options.file)}, {"program", program_label(reading)}, {"structures", structures}};
       out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     } else {
       for (std::size_t i = 0; i < reading.structures.size(); ++i)

@@ -229,7 +229,7 @@ TEST_F(HostileCli, UsageErrorsSayWhatWasWrong) {
     std::string first_line;
   };
   const Case cases[] = {
-      {"frobnicate x", "Unknown command frobnicate: the commands are inspect, run and batch"},
+      {"frobnicate x", "Unknown command frobnicate: the commands are inspect, run, batch, fractions and scan"},
       {"", "A subcommand is required"},
       {"batch a.csv b c", "The following arguments were not expected: b c"},
       {"inspect a.log --bogus", "The following argument was not expected: --bogus"},

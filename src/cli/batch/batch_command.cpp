@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "cli/batch/batch_reactions.h"
 #include "cli/number_options.h"
 
 #ifdef _WIN32
@@ -38,6 +39,13 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   batch->add_option("--save", options.save, "Write the results file of the rows that ran")->type_name("FILE");
   batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
   batch->add_option("--json", options.json, "Write a summary of every row as JSON")->type_name("FILE");
+  batch->add_option("--reactions", options.reactions, "Write each reaction's overall rate constant (.csv or .json)")
+      ->type_name("FILE")
+      ->check(CLI::Validator(
+          [](const std::string& path) {
+            return reactions_format(path) ? std::string() : "the file must end in .csv or .json: " + path;
+          },
+          "FILE.csv|FILE.json"));
   batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
       ->type_name("N")
       ->check(whole_number_check(1, 1024));

@@ -22,6 +22,16 @@ struct RowConditions {
   std::array<std::optional<JobNumber>, ROLE_COUNT> jobs;
 };
 
+// The channel and fraction cells, when the table has them. The summary keeps
+// them even when the fraction fails the row.
+std::optional<ChannelCells> read_channel_cells(const BatchRow& row) {
+  if (!row.channel && !row.fraction) return std::nullopt;
+  ChannelCells cells;
+  if (row.channel) cells.channel = read_channel_cell(*row.channel);
+  cells.fraction = row.fraction ? read_fraction_cell(*row.fraction) : 1.0;
+  return cells;
+}
+
 // The cells that `korvan-cli run` would take as flags and job numbers; a bad
 // one fails the row before anything is loaded, as a bad option fails a run.
 std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& conditions) {
@@ -40,6 +50,8 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
   for (const Role& role : ROLES)
     if (row.species[role.slot()].find('\0') != std::string::npos)
       return CheckFailure{"Invalid table cell", std::string(role.csv_column) + ": a file name cannot hold a NUL byte"};
+  if (row.fraction && !read_fraction_cell(*row.fraction))
+    return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
   for (const Role& role : ROLES) {
     const std::string& cell = row.jobs[role.slot()];
     if (cell.empty()) continue;
@@ -79,6 +91,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
   RowRun run;
   run.summary.row = row.number;
   run.summary.title = row_title(row);
+  run.summary.channel_cells = read_channel_cells(row);
   auto fail = [&run](const CheckFailure& failure) {
     run.summary.status = RowStatus::error;
     run.summary.message = failure.title + ": " + failure.text;
@@ -115,6 +128,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.summary.message = outcome.warning->title + ": " + outcome.warning->text;
     run.messages.push_back(run.summary.message);
   }
+  if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
   return run;
 }
 

@@ -6,12 +6,14 @@
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
 #include "cli/output_paths.h"
 #include "core/files/text_file_writer.h"
+#include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 #include "core/report/terminal_text.h"
@@ -97,6 +99,13 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
   }
 }
 
+// Each row's Gamma into its summary, once every channel is known.
+void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reaction>& reactions) {
+  const auto branching = branching_by_row(reactions);
+  for (RowSummary& summary : summaries)
+    if (const auto found = branching.find(summary.row); found != branching.end()) summary.branching = found->second;
+}
+
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
@@ -123,6 +132,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   const bool print_panels = !options.save && !options.csv && !options.json;
   summaries.reserve(rows.size());
   bool any_failed = false;
+  const bool has_channels = !rows.empty() && rows.front().channel.has_value();
+  ReactionChannels channels;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (const std::string& path : row_paths[r])
       while (!path.empty() && !cache.wait_for(path, std::chrono::milliseconds(100))) progress.update(r);
@@ -132,6 +143,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       err << "korvan-cli: row " << rows[r].number << " (" << terminal_text(run.summary.title)
           << "): " << terminal_text(message) << '\n';
     any_failed |= run.summary.status == RowStatus::error;
+    if (has_channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
     if (run.record) {
       // The panels' texts of a kept row, as `korvan-cli run` prints them.
       if (print_panels) {
@@ -144,11 +156,20 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     progress.update(r + 1);
   }
   progress.finish(rows.size());
+  const std::vector<Reaction> reactions = channels.reactions();
+  if (has_channels) {
+    fill_branching(summaries, reactions);
+    out << reactions_block(reactions);
+  } else if (options.reactions) {
+    err << "korvan-cli: --reactions: the table has no channel column\n";
+  }
 
   bool written = true;
   if (options.save) written &= write_output(*options.save, results_file_text(records), err);
   if (options.csv) written &= write_output(*options.csv, summary_csv(summaries), err);
   if (options.json) written &= write_output(*options.json, summary_json(summaries), err);
+  if (options.reactions)
+    written &= write_output(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
   return any_failed || !written ? 1 : 0;
 }
 

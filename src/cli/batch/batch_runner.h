@@ -13,11 +13,12 @@ namespace korvan {
 
 struct BatchOptions {
   std::filesystem::path table;
-  std::optional<std::filesystem::path> save;  // the results file of the kept rows
-  std::optional<std::filesystem::path> csv;   // the summary as CSV
-  std::optional<std::filesystem::path> json;  // the summary as JSON
-  unsigned threads = 0;                       // file readers; 0: one per core
-  bool stderr_is_terminal = false;            // a terminal of its own: allows the progress line
+  std::optional<std::filesystem::path> save;       // the results file of the kept rows
+  std::optional<std::filesystem::path> csv;        // the summary as CSV
+  std::optional<std::filesystem::path> json;       // the summary as JSON
+  std::optional<std::filesystem::path> reactions;  // the reactions, as CSV or JSON by the extension
+  unsigned threads = 0;                            // file readers; 0: one per core
+  bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };
 
 // Gives the exit code: 0 when every row is ok or a warning, 1 when a row

@@ -27,6 +27,17 @@ nlohmann::ordered_json json_number(double value) {
   return value;
 }
 
+std::string csv_optional(const std::optional<double>& value) { return value ? csv_number(*value) : std::string(); }
+
+nlohmann::ordered_json json_optional(const std::optional<double>& value) {
+  return value ? json_number(*value) : nullptr;
+}
+
+// A table's rows all have channel cells or none does.
+bool has_channel_cells(const std::vector<RowSummary>& rows) {
+  return !rows.empty() && rows.front().channel_cells.has_value();
+}
+
 }  // namespace
 
 std::string_view status_name(RowStatus status) {
@@ -60,6 +71,8 @@ SummaryNumbers summary_numbers(const Ejecucion& record) {
 std::string summary_csv(const std::vector<RowSummary>& rows) {
   std::string text = "row,title,status,message";
   for (std::string_view name : SUMMARY_NUMBER_NAMES) (text += ',') += name;
+  const bool channels = has_channel_cells(rows);
+  if (channels) text += ",channel,fraction,branching";
   text += '\n';
   for (const RowSummary& row : rows) {
     text += std::to_string(row.row) + ',';
@@ -70,6 +83,11 @@ std::string summary_csv(const std::vector<RowSummary>& rows) {
     for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
       text += ',';
       if (row.numbers) text += csv_number((*row.numbers)[i]);
+    }
+    if (channels && row.channel_cells) {
+      text += ',';
+      append_quoted(text, row.channel_cells->channel);
+      text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
     }
     text += '\n';
   }
@@ -85,6 +103,12 @@ std::string summary_json(const std::vector<RowSummary>& rows) {
                                     {"message", valid_utf8_text(row.message)}};
     for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
       entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
+    if (row.channel_cells) {
+      const std::string& channel = row.channel_cells->channel;
+      entry["channel"] = channel.empty() ? nullptr : nlohmann::ordered_json(channel);
+      entry["fraction"] = json_optional(row.channel_cells->fraction);
+      entry["branching"] = json_optional(row.branching);
+    }
     entries.push_back(std::move(entry));
   }
   // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are

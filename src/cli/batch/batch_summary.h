@@ -25,19 +25,29 @@ using SummaryNumbers = std::array<double, SUMMARY_NUMBER_NAMES.size()>;
 // U are those of its tunnelling calculator, as the panels print them.
 SummaryNumbers summary_numbers(const Ejecucion& record);
 
+// The channel and fraction of a row in a table that has either column.
+struct ChannelCells {
+  std::string channel;             // blanks around removed; empty: in no reaction
+  std::optional<double> fraction;  // none when the cell is not a fraction
+};
+
 struct RowSummary {
   std::size_t row = 0;
   std::string title;
   RowStatus status = RowStatus::ok;
   std::string message;                    // "{box title}: {text}"; empty for ok
   std::optional<SummaryNumbers> numbers;  // none for a failed row
+  std::optional<ChannelCells> channel_cells;  // only when the table has a channel or fraction column
+  std::optional<double> branching;            // the row's share of its reaction, percent
 };
 
 // Header row, then one line per row; LF line ends. Numbers in the shortest
-// form that reads back to the same double; NaN and failed rows empty.
+// form that reads back to the same double; NaN and failed rows empty. Rows
+// with channel cells end in channel, fraction and branching.
 std::string summary_csv(const std::vector<RowSummary>& rows);
 
-// An array of objects, one per row; NaN and failed rows null.
+// An array of objects, one per row; NaN and failed rows null. Rows with
+// channel cells end in channel, fraction and branching.
 std::string summary_json(const std::vector<RowSummary>& rows);
 
 }  // namespace korvan

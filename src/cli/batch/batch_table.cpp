@@ -37,18 +37,40 @@ const std::array<Column, 10> CONDITION_COLUMNS = {{
     {"viscosity", &BatchRow::viscosity},
 }};
 
-// Where a column's cells go: a condition field, or a species/job slot.
+// Columns whose absence the rows keep: a table without them runs as before.
+using OptionalCellField = std::optional<std::string> BatchRow::*;
+struct OptionalColumn {
+  std::string_view name;
+  OptionalCellField field;
+};
+const std::array<OptionalColumn, 2> OPTIONAL_COLUMNS = {{
+    {"channel", &BatchRow::channel},
+    {"fraction", &BatchRow::fraction},
+}};
+
+// Where a column's cells go: a condition field, an optional field, or a
+// species/job slot.
 struct CellTarget {
   CellField field = nullptr;
   std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
   std::size_t slot = 0;
+  OptionalCellField optional_field = nullptr;
 
-  std::string& in(BatchRow& row) const { return field ? row.*field : (row.*slots)[slot]; }
+  std::string& in(BatchRow& row) const {
+    if (optional_field) return *(row.*optional_field);
+    return field ? row.*field : (row.*slots)[slot];
+  }
+  // An optional column is there in every row, its cell empty until filled.
+  void prepare(BatchRow& row) const {
+    if (optional_field) (row.*optional_field).emplace();
+  }
 };
 
 std::optional<CellTarget> target_of(std::string_view name) {
   for (const Column& column : CONDITION_COLUMNS)
     if (column.name == name) return CellTarget{column.field, nullptr, 0};
+  for (const OptionalColumn& column : OPTIONAL_COLUMNS)
+    if (column.name == name) return CellTarget{nullptr, nullptr, 0, column.field};
   for (const Role& role : ROLES) {
     if (role.csv_column == name) return CellTarget{nullptr, &BatchRow::species, role.slot()};
     if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
@@ -126,6 +148,7 @@ std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string
                        " fields; the header has " + std::to_string(targets.size()));
     BatchRow row;
     row.number = r;
+    for (const CellTarget& target : targets) target.prepare(row);
     for (std::size_t c = 0; c < cells.size(); ++c) targets[c].in(row) = cells[c];
     rows.push_back(std::move(row));
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ struct BatchRow {
   std::string radius2;
   std::string distance;
   std::string viscosity;
+  // Only in a table that has the column; a missing cell is then the empty text.
+  std::optional<std::string> channel;   // the reaction this row is a channel of
+  std::optional<std::string> fraction;  // molar fraction of the reacting form
 };
 
 // Parses CSV text (header row first; quoted fields; CR LF or LF; an optional

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/engine/decimal_box.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -17,5 +18,15 @@ std::optional<bool> read_yes_no_cell(std::string_view cell) {
   if (word == "yes" || word == "true" || word == "1") return true;
   return std::nullopt;
 }
+
+std::optional<double> read_fraction_cell(std::string_view cell) {
+  const std::string_view text = trim_spaces_and_tabs(cell);
+  if (text.empty()) return 1.0;
+  const std::optional<double> value = parse_number_box(text);
+  if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+std::string read_channel_cell(std::string_view cell) { return std::string(trim_spaces_and_tabs(cell)); }
 
 }  // namespace korvan

@@ -107,6 +107,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
   // A species that is absent or has no free energy counts as missing.
   const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  reactant_count = countR;
   const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
   const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;

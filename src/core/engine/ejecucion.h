@@ -85,6 +85,9 @@ class Ejecucion {
   double rateCte = NaN;
   double rateTST = NaN;  // before the diffusion limit
   double kDiff = NaN;    // the diffusion limit, M^-1 s^-1; NaN without diffusion
+  // The reactants the rate constant is for, once run: 1 (s^-1) or 2
+  // (M^-1 s^-1). A reactant that is absent or has no free energy does not count.
+  int reactant_count = 0;
 
   CK::tst CalcularTunel;
   double Kappa = NaN;

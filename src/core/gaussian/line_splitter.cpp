@@ -86,6 +86,29 @@ bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
   return true;
 }
 
+bool LineSplitter::next(std::string_view& line, const LineFilter& filter, long long& passed_over) {
+  for (;;) {
+    if (begin_ < end_) {
+      const LineFilter::Scan scan = filter.next_line(block_.data(), begin_, end_, max_line_bytes_);
+      passed_over += scan.passed_over;
+      begin_ = scan.line_start;
+      if (scan.found && scan.line_end - scan.line_start <= max_line_bytes_) {
+        line = take_line(scan.line_end);
+        return true;
+      }
+      if (scan.cr_at_end) skip_leading_lf_ = true;  // its LF, if any, opens the next block
+    }
+    if (begin_ >= end_) {
+      if (!refill()) return false;
+      continue;
+    }
+    // A line that runs over the block's end, or one too long.
+    if (!next_across_blocks(line)) return false;
+    if (filter.matters(line)) return true;
+    ++passed_over;
+  }
+}
+
 bool LineSplitter::next_across_blocks(std::string_view& line) {
   long_line_.clear();
   bool pending = false;  // long_line_ holds the start of the line

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gaussian/line_filter.h"
 #include "core/gaussian/log_line.h"
 
 namespace korvan {
@@ -40,6 +41,9 @@ class LineSplitter {
   bool next(std::string_view& line);
   // The same, with the tracked bytes of the line, gathered in the same pass.
   bool next(std::string_view& line, ByteSet& bytes);
+  // The next line that matters to `filter`; the lines passed over on the
+  // way are added to `passed_over` as they go.
+  bool next(std::string_view& line, const LineFilter& filter, long long& passed_over);
 
  private:
   bool refill();
@@ -50,8 +54,8 @@ class LineSplitter {
   ReadBlock read_block_;
   std::vector<char> block_;
   std::size_t max_line_bytes_;
-  std::size_t begin_ = 0;  // first unconsumed byte of the block
-  std::size_t end_ = 0;    // bytes in the block
+  std::size_t begin_ = 0;         // first unconsumed byte of the block
+  std::size_t end_ = 0;           // bytes in the block
   bool skip_leading_lf_ = false;  // the previous block ended in a CR
   bool at_end_ = false;
   std::string long_line_;  // a line that runs over block boundaries

@@ -95,12 +95,19 @@ class ByteSet {
   std::uint64_t bits_ = 0;
 };
 
+// The byte of a set that holds one tracked byte alone; 0 for any other set
+// (a mark, a digit, several bytes).
+constexpr char tracked_byte(ByteSet one) {
+  for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i)
+    if (one.bits() == std::uint64_t{1} << (i + 2)) return byte_mask_detail::TRACKED[i];
+  return 0;
+}
+
 // A fixed text that attributes look for in lines. The search starts from its
 // rarest byte (the anchor), so that a line full of blanks and digits is
 // passed over with a few memchr calls.
 struct Needle {
-  constexpr explicit Needle(std::string_view needle)
-      : text(needle), bytes(needle), anchor(rarest_position(needle)) {}
+  constexpr explicit Needle(std::string_view needle) : text(needle), bytes(needle), anchor(rarest_position(needle)) {}
 
   // True when `haystack` contains the text.
   bool found_in(std::string_view haystack) const {
@@ -116,9 +123,9 @@ struct Needle {
       if (!hit) return false;
       const char* at = static_cast<const char*>(hit);
       const char* start = at - anchor;
-      // Most hits fail at the byte after the anchor (a minus sign before a digit).
-      if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) &&
-          std::memcmp(start, text.data(), text.size()) == 0)
+      // Most hits fail at the byte after the anchor (a minus sign before a
+      // digit).
+      if ((anchor + 1 == text.size() || at[1] == text[anchor + 1]) && std::memcmp(start, text.data(), text.size()) == 0)
         return true;
       from = at + 1;
     }

@@ -7,6 +7,7 @@
 #include <new>
 #include <system_error>
 
+#include "core/gaussian/file_blocks.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/utf8.h"
 
@@ -52,6 +53,22 @@ read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path
   }
 }
 
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source)
+    : filename(std::move(name)), display_name_(base_name(filename)) {
+  try {
+    LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
+      try {
+        return source(buffer, capacity);
+      } catch (const BlockReadError& error) {
+        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
+      }
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
+}
+
 read_log_gaussian::read_log_gaussian(FromText, std::string name, std::string_view text)
     : filename(std::move(name)), display_name_(base_name(filename)) {
   try {
@@ -85,7 +102,18 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
   std::string_view text;
   ByteSet bytes;
   try {
-    while (lines.next(text, bytes)) scan_line(LogLine(text, bytes), link1_seen);
+    for (;;) {
+      if (filter_stale_) update_filter();
+      if (filter_->lets_every_line()) {
+        if (!lines.next(text, bytes)) break;
+        scan_line(LogLine(text, bytes), link1_seen);
+        continue;
+      }
+      // The lines passed over would go through scan_line without a
+      // change: only their count matters.
+      if (!lines.next(text, *filter_, linea)) break;
+      scan_line(LogLine(text), link1_seen);
+    }
   } catch (const LineTooLong&) {
     ++linea;
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
@@ -94,15 +122,75 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
 
 void read_log_gaussian::watch(const Estructura& current) {
   ByteSet watched;
+  ByteSet companions;
   bool every_line = false;
+  bool no_digit_alone = false;
   for (const AtributoGeneric* atributo : current.Atributos) {
     if (!atributo->active()) continue;
     const ByteSet pivots = atributo->pivot_bytes();
     every_line = every_line || pivots.empty();
     watched = watched | pivots;
+    if (pivots.intersects(ByteSet::no_digit())) {
+      // A line that reaches it holds every byte it requires: the rarest
+      // of the others will do, if it is a byte of its own.
+      const ByteSet others = ByteSet::of_bits(atributo->required_bytes().bits() & ~ByteSet::no_digit().bits());
+      const ByteSet companion = others.rarest();
+      if (pivots.bits() != ByteSet::no_digit().bits() || tracked_byte(companion) == 0)
+        no_digit_alone = true;
+      else
+        companions = companions | companion;
+    }
   }
+  if (watched.bits() != watched_bytes_.bits() || every_line != every_line_watched_ ||
+      companions.bits() != no_digit_companions_.bits() || no_digit_alone != no_digit_alone_)
+    filter_stale_ = true;
   watched_bytes_ = watched;
   every_line_watched_ = every_line;
+  no_digit_companions_ = companions;
+  no_digit_alone_ = no_digit_alone;
+}
+
+// The bytes whose absence from a line lets scan_line pass it over unchanged.
+void read_log_gaussian::update_filter() {
+  filter_stale_ = false;
+  // The watched bytes go back and forth between a few states (an
+  // orbital block opens and closes, a frame line comes and goes): the
+  // filters of those states are built once.
+  const FilterKey key{
+      watched_bytes_.bits(), no_digit_companions_.bits(),
+      static_cast<unsigned char>(Estructuras.empty() * 1 + every_line_watched_ * 2 + no_digit_alone_ * 4)};
+  for (const auto& [known, filter] : filters_)
+    if (known == key) {
+      filter_ = &filter;
+      return;
+    }
+  if (filters_.size() >= MAX_FILTERS) filters_.clear();
+  filters_.emplace_back(key, make_filter());
+  filter_ = &filters_.back().second;
+}
+
+LineFilter read_log_gaussian::make_filter() const {
+  std::string chosen;
+  const auto add_bytes = [&chosen](ByteSet set) {
+    for (std::uint64_t bits = set.bits(); bits != 0; bits &= bits - 1) {
+      const ByteSet one = ByteSet::of_bits(bits & (~bits + 1));
+      if (const char byte = tracked_byte(one)) chosen += byte;
+    }
+  };
+  // The openers of a job, by their rarest bytes.
+  add_bytes(INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest());
+  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false);
+  if (every_line_watched_) return LineFilter();
+  add_bytes(watched_bytes_);
+  if (watched_bytes_.intersects(ByteSet::of_bits(std::uint64_t{1} << byte_mask_detail::DIGIT_BIT)))
+    chosen += "0123456789";
+  std::string companions;
+  for (std::uint64_t bits = no_digit_companions_.bits(); bits != 0; bits &= bits - 1)
+    companions += tracked_byte(ByteSet::of_bits(bits & (~bits + 1)));
+  const bool no_digit = watched_bytes_.intersects(ByteSet::no_digit());
+  // Every line with an eight-byte word of dashes holds four in a row.
+  const bool dash_word = watched_bytes_.intersects(ByteSet::of_bits(byte_mask_detail::DASH_WORD));
+  return LineFilter(chosen, no_digit ? companions : std::string(), no_digit && no_digit_alone_, dash_word);
 }
 
 void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
@@ -111,12 +199,14 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
 
   bool opens_job = false;
   if (line.contains(INITIAL_COMMAND)) {
+    filter_stale_ = true;
     Estructuras.push_back(std::make_shared<Estructura>());
     link1_seen = false;
     opens_job = true;
   }
   if (line.contains(ENTERING_LINK_1)) {
     if (Estructuras.empty() || link1_seen) {
+      filter_stale_ = true;
       Estructuras.push_back(std::make_shared<Estructura>());
       opens_job = true;
     }
@@ -127,19 +217,23 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   if (!every_line_watched_ && !line.bytes().intersects(watched_bytes_)) return;
 
   Estructura& current = *Estructuras.back();
-  bool asked = false;  // an attribute looked at the line and may have changed
+  bool changed = false;  // an attribute that looked at the line now watches other lines
   for (AtributoGeneric* atributo : current.Atributos) {
     if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
-    asked = true;
-    if (!atributo->revision_condition(line, current)) continue;
-    try {
-      atributo->Definir(line);
-    } catch (const AttributeError& error) {
-      fail(error.what());
+    const std::uint64_t pivots = atributo->pivot_bytes().bits();
+    const std::uint64_t required = atributo->required_bytes().bits();
+    if (atributo->revision_condition(line, current)) {
+      try {
+        atributo->Definir(line);
+      } catch (const AttributeError& error) {
+        fail(error.what());
+      }
+      atributo->set_line_num(linea);
     }
-    atributo->set_line_num(linea);
+    changed = changed || !atributo->active() || atributo->pivot_bytes().bits() != pivots ||
+              atributo->required_bytes().bits() != required;
   }
-  if (asked || opens_job) watch(current);
+  if (changed || opens_job) watch(current);
 }
 
 }  // namespace korvan

@@ -3,22 +3,28 @@
 // Estructura per job. A failed read throws ReadError, running out of memory
 // included; there is no partly built reader.
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gaussian/estructura.h"
+#include "core/gaussian/line_filter.h"
+#include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_error.h"
 
 namespace korvan {
-
-class LineSplitter;
 
 class read_log_gaussian {
  public:
   // Reads and parses the whole file before returning.
   explicit read_log_gaussian(std::string filename);
+
+  // Reads the bytes that `source` gives (it throws BlockReadError when they
+  // cannot be read); `name` stands for the file in errors.
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source);
 
   // Parses text held in memory; `name` stands for the file name in errors.
   static read_log_gaussian from_text(std::string name, std::string_view text);
@@ -35,6 +41,8 @@ class read_log_gaussian {
   void analizar(LineSplitter& lines);
   void scan_line(const LogLine& line, bool& link1_seen);
   void watch(const Estructura& current);
+  void update_filter();
+  LineFilter make_filter() const;
   [[noreturn]] void fail(std::string reason) const;
   // A read that ran out of memory fails like any other, naming the file.
   [[noreturn]] void fail_out_of_memory();
@@ -49,6 +57,23 @@ class read_log_gaussian {
   // Attributes change what they require only while they look at a line.
   ByteSet watched_bytes_;
   bool every_line_watched_ = true;
+  // An attribute whose only way in is a line without digits waits, all the
+  // same, for a line that holds one of these bytes as well (the job title's
+  // frame of dashes); empty when one waits for any such line.
+  ByteSet no_digit_companions_;
+  bool no_digit_alone_ = false;
+  // The same facts as the first look at each line takes them; rebuilt when
+  // they change, which happens a few times per job.
+  struct FilterKey {
+    std::uint64_t watched;
+    std::uint64_t companions;
+    unsigned char flags;
+    bool operator==(const FilterKey&) const = default;
+  };
+  static constexpr std::size_t MAX_FILTERS = 32;
+  std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
+  const LineFilter* filter_ = nullptr;
+  bool filter_stale_ = true;
 };
 
 }  // namespace korvan

@@ -75,8 +75,9 @@ void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const Q
 void EntradaDato::open() {
   const QString path =
       dialogs_.open_file(this, QStringLiteral("Choose a file:"), dialog_start_directory(),
-                         {QStringLiteral("log Gaussian file (*.log)"), QStringLiteral("txt format Gaussian (*.txt)"),
-                          QStringLiteral("out Gaussian file (*.out)")});
+                         {QStringLiteral("Output files (*.log *.out)"), QStringLiteral("log Gaussian file (*.log)"),
+                          QStringLiteral("txt format Gaussian (*.txt)"), QStringLiteral("out Gaussian file (*.out)"),
+                          QStringLiteral("ORCA output (*.out)"), QStringLiteral("All files (*)")});
   if (path.isEmpty()) return;
   filename = path;
   LAST_DIR = QFileInfo(path).absolutePath();

@@ -44,6 +44,7 @@ void Korvan::run_calc() {
     return;
   }
   if (outcome.warning) dialogs_->warning(master.get(), q(outcome.warning->title), q(outcome.warning->text));
+  if (outcome.note) dialogs_->information(master.get(), q(outcome.note->title), q(outcome.note->text));
 
   const Ejecucion& record = *outcome.record;
   if (request.print_data) _append_input_summary(record, *salida2);

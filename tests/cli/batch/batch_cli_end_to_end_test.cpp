@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 
@@ -14,7 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "pathways.csv";
+const fs::path CHANNELS_EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "channels.csv";
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "batch";
 
+using korvan::testing_support::read_bytes;
 using korvan::testing_support::run_shell;
 using korvan::testing_support::shell_quoted;
 using korvan::testing_support::ShellOutcome;
@@ -38,9 +42,64 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "ok", "ok", "error"}));
 }
 
+bool corpus_beside_checkout() { return fs::is_directory(EXAMPLE.parent_path() / "../../../shared/corpus"); }
+
+TEST(BatchCliEndToEnd, TableWithoutChannelColumnsPrintsAndWritesExactlyAsBefore) {
+  // The expected files were written by korvan-cli before tables had channel
+  // and fraction columns.
+  if (!corpus_beside_checkout()) GTEST_SKIP() << "the corpus is not beside this checkout";
+  korvan::testing_support::TempFolder folder("korvan-batch-unchanged");
+  const fs::path out = folder.path() / "stdout.txt";
+  const fs::path err = folder.path() / "stderr.txt";
+  // The parentheses keep stdout and stderr apart from run_shell's own 2>&1.
+  EXPECT_EQ(run_shell("(" + CLI + " batch " + shell_quoted(EXAMPLE) + " >" + shell_quoted(out) + " 2>" +
+                      shell_quoted(err) + ")")
+                .code,
+            1);
+  EXPECT_EQ(read_bytes(out), read_bytes(DATA / "pathways_panels.txt"));
+  EXPECT_EQ(read_bytes(err), read_bytes(DATA / "pathways_stderr.txt"));
+
+  const fs::path results = folder.path() / "results.txt";
+  const fs::path csv = folder.path() / "summary.csv";
+  const fs::path json = folder.path() / "summary.json";
+  EXPECT_EQ(run_shell("(" + CLI + " batch " + shell_quoted(EXAMPLE) + " --save " + shell_quoted(results) + " --csv " +
+                      shell_quoted(csv) + " --json " + shell_quoted(json) + " >" + shell_quoted(out) + " 2>" +
+                      shell_quoted(err) + ")")
+                .code,
+            1);
+  EXPECT_EQ(read_bytes(out), "");
+  EXPECT_EQ(read_bytes(err), read_bytes(DATA / "pathways_stderr.txt"));
+  EXPECT_EQ(read_bytes(results), read_bytes(DATA / "pathways_results.txt"));
+  EXPECT_EQ(read_bytes(csv), read_bytes(DATA / "pathways_summary.csv"));
+  EXPECT_EQ(read_bytes(json), read_bytes(DATA / "pathways_summary.json"));
+}
+
+TEST(BatchCliEndToEnd, ChannelsExampleSumsItsThreeChannels) {
+  if (!corpus_beside_checkout()) GTEST_SKIP() << "the corpus is not beside this checkout";
+  korvan::testing_support::TempFolder folder("korvan-batch-channels");
+  const fs::path reactions = folder.path() / "reactions.json";
+  const ShellOutcome outcome =
+      run_shell(CLI + " batch " + shell_quoted(CHANNELS_EXAMPLE) + " --reactions " + shell_quoted(reactions));
+  EXPECT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("Reaction: Aminoxylation\n"), std::string::npos) << outcome.out;
+  const nlohmann::json got = nlohmann::json::parse(read_bytes(reactions));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0]["complete"], true);
+  ASSERT_EQ(got[0]["channels"].size(), 3u);
+  double weighted = 0;
+  double branching = 0;
+  for (const auto& channel : got[0]["channels"]) {
+    weighted += channel["fraction"].get<double>() * channel["rate"].get<double>();
+    branching += channel["branching"].get<double>();
+  }
+  EXPECT_DOUBLE_EQ(got[0]["k_overall"].get<double>(), weighted);
+  EXPECT_NEAR(branching, 100.0, 1e-9);
+}
+
 TEST(BatchCliEndToEnd, UsageErrorsAndUnusableTablesExitTwo) {
   const std::string cases[] = {
       CLI + " batch " + shell_quoted(EXAMPLE) + " --jobs 0",
+      CLI + " batch " + shell_quoted(CHANNELS_EXAMPLE) + " --reactions reactions.txt",
       CLI + " batch",
       CLI + " batch " + shell_quoted(fs::temp_directory_path() / "korvan-no-such-table.csv"),
   };

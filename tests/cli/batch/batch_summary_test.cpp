@@ -16,12 +16,13 @@ std::vector<RowSummary> sample_rows() {
                        -1.0, 2.0, -3.25, 4.0, 298.15, -1500.123};
   SummaryNumbers warning = {1.5, -0.75, NaN, 1.0, NaN, NaN, NaN, 0.0, -0.0, 1.0, 2.0, 298.15, -300.0};
   return {
-      {1, "OH + \"A\", site 1", RowStatus::ok, "", ok},
+      {1, "OH + \"A\", site 1", RowStatus::ok, "", ok, std::nullopt, std::nullopt},
       {2, "Title", RowStatus::warning,
        "Negative free-energy barrier: \xCE\x94G\xE2\x80\xA1 is negative for this pathway.\nConventional TST can't be "
        "used for this mechanism.",
-       warning},
-      {3, "broken", RowStatus::error, "Missing data: Please load: Transition state", std::nullopt},
+       warning, std::nullopt, std::nullopt},
+      {3, "broken", RowStatus::error, "Missing data: Please load: Transition state", std::nullopt, std::nullopt,
+       std::nullopt},
   };
 }
 
@@ -71,7 +72,7 @@ TEST(BatchSummary, JsonKeysInSummaryOrder) {
 }
 
 TEST(BatchSummary, JsonSurvivesATitleThatIsNotUtf8) {
-  std::vector<RowSummary> rows = {{1, "caf\xE9", RowStatus::error, "x", std::nullopt}};
+  std::vector<RowSummary> rows = {{1, "caf\xE9", RowStatus::error, "x", std::nullopt, std::nullopt, std::nullopt}};
   const auto json = nlohmann::json::parse(summary_json(rows));
   EXPECT_EQ(json[0]["title"], "caf\xEF\xBF\xBD");
 }

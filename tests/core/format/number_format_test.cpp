@@ -128,7 +128,7 @@ TEST(NumberFormat, GeneralSixDigits) {
   EXPECT_EQ(format_general6(Value(std::string("water"))), "water");
 }
 
-TEST(NumberFormat, FixedSixDecimals) {
+TEST(NumberFormat, FixedSixAndTwoDecimals) {
   expect_all(format_fixed6,
              {
                  {298.15, "298.150000"},
@@ -144,6 +144,16 @@ TEST(NumberFormat, FixedSixDecimals) {
                  {-INF, "-inf"},
              },
              "fixed6");
+  expect_all(format_fixed2,
+             {
+                 {49.7, "49.70"},
+                 {100.0, "100.00"},
+                 {0.125, "0.12"},  // an exact tie in binary, to even
+                 {0.005, "0.01"},  // just above the tie in binary
+                 {std::nan(""), "nan"},
+                 {INF, "inf"},
+             },
+             "fixed2");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gaussian/line_filter.h"
 #include "support/file_bytes.h"
 #include "support/reader/reference_scan.h"
 #include "support/reader/structure_digest.h"
@@ -30,7 +31,21 @@ using testing_support::reference_digest;
 std::string read_by_the_scanner(const std::string& text) { return digest_of_text("fuzz.log", text); }
 std::string offered_every_line(const std::string& text) { return reference_digest(text); }
 
-TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
+// Each case runs on the vector path of the line filter, where this machine
+// has one, and on the portable path.
+class ScannerPrefilter : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !LineFilter::vector_path_available()) GTEST_SKIP() << "no vector path on this processor";
+    LineFilter::use_vector_path(GetParam());
+  }
+  void TearDown() override { LineFilter::use_vector_path(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Vector" : "Portable"; });
+
+TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
   if (!fs::is_directory(corpus))
     GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
@@ -44,21 +59,58 @@ TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   EXPECT_GT(compared, 0);
 }
 
-TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
-  const std::vector<std::string> pieces = {
-      " Initial command:", " Entering Link 1 = l1.exe PID= 7.", " %chk=ts.chk", " " + std::string(40, '-'),
-      " ---------------", " --------", " #p opt freq b3lyp", " water TS", "title", " Charge = -1 Multiplicity = 2",
-      " Multiplicity 3", "     Population analysis using the SCF density.", " Alpha  occ. eigenvalues --  -1.0 -2.5",
-      " Alpha virt. eigenvalues --  0.5", " Beta  occ. eigenvalues --  -0.3", " Beta virt. eigenvalues --  4.0-5.0",
-      " ******    1 imaginary frequencies (negative Signs) ******", "    2 imaginary frequencies", " 11 imaginary frequencies",
-      " Frequencies --  -1713.4522   3727.3648", " Temperature   298.150 Kelvin.", " SCF Done:  E(RB3LYP) =  -76.4 A.U.",
-      " SCF Done: none", " - Thermochemistry -", " Normal termination of Gaussian 16",
-      " Zero-point correction=   0.021015", " Thermal correction to Energy=   0.023850",
-      " Thermal correction to Enthalpy=   0.024794", " Thermal correction to Gibbs Free Energy=   0.003367",
-      " Sum of electronic and zero-point Energies=   -76.387938", " Sum of electronic and thermal Enthalpies=   -76.384159",
-      " Sum of electronic and thermal Free Energies=   -76.405586", "    1   6   0   0.000000   -1.208000    0.000000",
-      "  -0.12345  -0.98765 --", "", "   ", " Beta", "eigenvalues --", "caf\xc3\xa9 12",
+const std::vector<std::string>& mix_pieces() {
+  static const std::vector<std::string> pieces = {
+      " Initial command:",
+      " Entering Link 1 = l1.exe PID= 7.",
+      " %chk=ts.chk",
+      " " + std::string(40, '-'),
+      " ---------------",
+      " --------",
+      " #p opt freq b3lyp",
+      " water TS",
+      "title",
+      " Charge = -1 Multiplicity = 2",
+      " Multiplicity 3",
+      "     Population analysis using the SCF density.",
+      " Alpha  occ. eigenvalues --  -1.0 -2.5",
+      " Alpha virt. eigenvalues --  0.5",
+      " Beta  occ. eigenvalues --  -0.3",
+      " Beta virt. eigenvalues --  4.0-5.0",
+      " ******    1 imaginary frequencies (negative Signs) ******",
+      "    2 imaginary frequencies",
+      " 11 imaginary frequencies",
+      " Frequencies --  -1713.4522   3727.3648",
+      " Temperature   298.150 Kelvin.",
+      " SCF Done:  E(RB3LYP) =  -76.4 A.U.",
+      " SCF Done: none",
+      " - Thermochemistry -",
+      " Normal termination of Gaussian 16",
+      " Zero-point correction=   0.021015",
+      " Thermal correction to Energy=   0.023850",
+      " Thermal correction to Enthalpy=   0.024794",
+      " Thermal correction to Gibbs Free Energy=   0.003367",
+      " Sum of electronic and zero-point Energies=   -76.387938",
+      " Sum of electronic and thermal Enthalpies=   -76.384159",
+      " Sum of electronic and thermal Free Energies=   -76.405586",
+      "    1   6   0   0.000000   -1.208000    0.000000",
+      "  -0.12345  -0.98765 --",
+      "",
+      "   ",
+      " Beta",
+      "eigenvalues --",
+      "caf\xc3\xa9 12",
+      " ----",
+      " -1.0----2.0",
+      "\t-",
+      " G",
+      " 1.0 --------",
   };
+  return pieces;
+}
+
+TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
+  const std::vector<std::string>& pieces = mix_pieces();
   std::mt19937 random(42);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(1, 120);
@@ -73,6 +125,27 @@ TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
       ADD_FAILURE() << "file " << file << " differs:\n" << text;
       return;
     }
+  }
+}
+
+// Mixes of a few MB: lines and CR LF pairs cut by the reader's block ends,
+// long runs of lines that no attribute takes between the ones they take.
+TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnLargeMixes) {
+  const std::vector<std::string>& pieces = mix_pieces();
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> numbers(0, 400);
+  const char* line_ends[] = {"\n", "\r\n", "\r"};
+  std::uniform_int_distribution<int> line_end(0, 2);
+  for (int file = 0; file < 3; ++file) {
+    std::string text;
+    while (text.size() < (std::size_t{1} << 20) * (file + 1)) {
+      const char* end = line_ends[line_end(random)];
+      for (int i = numbers(random); i > 0; --i)
+        text += "    1   6   0   0.000000   -1.208000    0.000000" + std::string(end);
+      text += pieces[pick(random)] + end;
+    }
+    EXPECT_EQ(read_by_the_scanner(text), offered_every_line(text)) << "file " << file;
   }
 }
 

@@ -353,7 +353,8 @@ TEST_F(SpeciesSlotTest, FileDialogStartsInTheFolderOfTheLastFile) {
   const AskedFile& asked = window.dialogs->asked_open[0];
   EXPECT_EQ(asked.title, "Choose a file:");
   EXPECT_EQ(asked.filters,
-            QStringList({"log Gaussian file (*.log)", "txt format Gaussian (*.txt)", "out Gaussian file (*.out)"}));
+            QStringList({"Output files (*.log *.out)", "log Gaussian file (*.log)", "txt format Gaussian (*.txt)",
+                         "out Gaussian file (*.out)", "ORCA output (*.out)", "All files (*)"}));
   EXPECT_EQ(asked.start_dir, QDir::currentPath());
   EXPECT_FALSE(LAST_DIR.has_value()) << "a cancelled dialog changes nothing";
   EXPECT_EQ(korvan.React_1->Archlog, nullptr);

@@ -1,0 +1,135 @@
+#include "cli/batch/batch_reactions.h"
+
+#include <csv.h>
+
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "cli/batch/batch_row.h"
+#include "core/format/number_format.h"
+
+namespace korvan {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What the outputs print for a channel: its rate only when the row has a
+// finite one, its weighted rate only when the rate is in the sum.
+std::optional<double> shown_rate(const ChannelEntry& entry) {
+  if (entry.gap == ChannelGap::failed || !std::isfinite(entry.rate)) return std::nullopt;
+  return entry.rate;
+}
+
+std::optional<double> weighted_rate(const ChannelEntry& entry) {
+  if (!entry.summed()) return std::nullopt;
+  return *entry.fraction * entry.rate;
+}
+
+std::optional<std::string_view> units_name(const Reaction& reaction) {
+  if (!reaction.reactant_count) return std::nullopt;
+  return rate_units(*reaction.reactant_count);
+}
+
+Json json_value(const std::optional<double>& value) {
+  if (!value || !std::isfinite(*value)) return nullptr;
+  return *value;
+}
+
+std::string csv_value(const std::optional<double>& value) { return value ? format_raw(*value) : std::string(); }
+
+void append_field(std::string& line, std::string_view text) {
+  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
+  std::string field(size, '\0');
+  csv_write(field.data(), field.size(), text.data(), text.size());
+  line += field;
+}
+
+std::string row_list(const std::vector<std::size_t>& rows) {
+  std::string text;
+  for (std::size_t row : rows) text += (text.empty() ? "" : " ") + std::to_string(row);
+  return text;
+}
+
+}  // namespace
+
+ChannelEntry channel_entry(const RowRun& run) {
+  ChannelEntry entry;
+  entry.row = run.summary.row;
+  entry.title = run.summary.title;
+  if (run.summary.channel_cells) entry.fraction = run.summary.channel_cells->fraction;
+  if (!run.record || !entry.fraction) {
+    entry.gap = ChannelGap::failed;
+    entry.rate = NaN;
+    return entry;
+  }
+  entry.rate = run.record->rateCte;
+  entry.reactant_count = run.record->reactant_count;
+  if (run.record->warn_negative_Gact)
+    entry.gap = ChannelGap::negative_barrier;
+  else if (!std::isfinite(entry.rate))
+    entry.gap = ChannelGap::no_finite_rate;
+  return entry;
+}
+
+std::string reactions_csv(const std::vector<Reaction>& reactions) {
+  std::string text =
+      "channel,k_overall,k_overall_unweighted,units,complete,incomplete_rows,reason,row,title,fraction,rate,"
+      "weighted_rate,branching\n";
+  for (const Reaction& reaction : reactions) {
+    std::string reaction_fields;
+    append_field(reaction_fields, reaction.channel);
+    reaction_fields += ',' + csv_value(reaction.k_overall) + ',' + csv_value(reaction.k_overall_unweighted) + ',';
+    reaction_fields += std::string(units_name(reaction).value_or("")) + ',';
+    reaction_fields += std::string(reaction.complete() ? "true" : "false") + ',';
+    reaction_fields += row_list(reaction.incomplete_rows) + ',';
+    append_field(reaction_fields, reaction.reason.value_or(""));
+    for (const ChannelEntry& entry : reaction.channels) {
+      std::string line = reaction_fields + ',' + std::to_string(entry.row) + ',';
+      append_field(line, entry.title);
+      line += ',' + csv_value(entry.fraction) + ',' + csv_value(shown_rate(entry)) + ',' +
+              csv_value(weighted_rate(entry)) + ',' + csv_value(reaction.branching_percent(entry));
+      text += line + '\n';
+    }
+  }
+  return text;
+}
+
+std::string reactions_json(const std::vector<Reaction>& reactions) {
+  Json entries = Json::array();
+  for (const Reaction& reaction : reactions) {
+    Json channels = Json::array();
+    for (const ChannelEntry& entry : reaction.channels)
+      channels.push_back({{"row", entry.row},
+                          {"title", entry.title},
+                          {"fraction", json_value(entry.fraction)},
+                          {"rate", json_value(shown_rate(entry))},
+                          {"weighted_rate", json_value(weighted_rate(entry))},
+                          {"branching", json_value(reaction.branching_percent(entry))}});
+    const auto units = units_name(reaction);
+    entries.push_back({{"channel", reaction.channel},
+                       {"k_overall", json_value(reaction.k_overall)},
+                       {"k_overall_unweighted", json_value(reaction.k_overall_unweighted)},
+                       {"units", units ? Json(*units) : Json(nullptr)},
+                       {"complete", reaction.complete()},
+                       {"incomplete_rows", reaction.incomplete_rows},
+                       {"reason", reaction.reason ? Json(*reaction.reason) : Json(nullptr)},
+                       {"channels", std::move(channels)}});
+  }
+  // Titles and names that are not UTF-8 become U+FFFD, as in the summary.
+  return entries.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".csv") return ReactionsFormat::csv;
+  if (extension == ".json") return ReactionsFormat::json;
+  return std::nullopt;
+}
+
+std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions) {
+  return reactions_format(path) == ReactionsFormat::json ? reactions_json(reactions) : reactions_csv(reactions);
+}
+
+}  // namespace korvan

@@ -1,0 +1,46 @@
+#include "cli/fractions_command.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "core/kinetics/molar_fractions.h"
+#include "core/report/fractions_text.h"
+
+namespace korvan {
+namespace {
+
+std::string fractions_json(const std::vector<double>& pka, const std::vector<double>& ph_values) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (double ph : ph_values) entries.push_back({{"ph", ph}, {"pka", pka}, {"fractions", molar_fractions(pka, ph)}});
+  return entries.dump(2) + '\n';
+}
+
+}  // namespace
+
+CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options) {
+  CLI::App* fractions = app.add_subcommand("fractions", "Molar fractions of an acid's protonation states at a pH");
+  fractions->add_option("--pka", options.pka, "pKa values, ascending, comma-separated (4.76 or 2.15,7.20,12.35)")
+      ->required()
+      ->type_name("LIST");
+  fractions->add_option("--ph", options.ph, "pH, or a range FROM:TO:STEP")->required()->type_name("PH");
+  fractions->add_flag("--json", options.json, "Print JSON: one object per pH");
+  return fractions;
+}
+
+int execute_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err) {
+  const PkaReading pka = read_pka_list(options.pka);
+  if (pka.problem) {
+    err << "korvan-cli: --pka: " << *pka.problem << '\n';
+    return 2;
+  }
+  const PhReading ph = read_ph_values(options.ph);
+  if (ph.problem) {
+    err << "korvan-cli: --ph: " << *ph.problem << '\n';
+    return 2;
+  }
+  out << (options.json ? fractions_json(pka.values, ph.values) : fractions_text(pka.values, ph.values, ph.is_range));
+  return 0;
+}
+
+}  // namespace korvan

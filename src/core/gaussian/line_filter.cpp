@@ -1,0 +1,182 @@
+#include "core/gaussian/line_filter.h"
+
+#include <string>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KORVAN_LINE_FILTER_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace korvan {
+namespace {
+
+// The bucket bit of a byte's high nibble: 0 for control bytes (only the
+// line ends are put there), 1 for 0x10-0x1F and everything above 0x7F, 2-7
+// for the printable ranges 0x20-0x7F.
+constexpr std::uint8_t high_bucket(unsigned high) {
+  if (high == 0) return 0x01;
+  if (high == 1 || high >= 8) return 0x02;
+  return static_cast<std::uint8_t>(1u << high);
+}
+
+bool detect_vector_path() {
+#ifdef KORVAN_LINE_FILTER_AVX2
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+bool vector_path_on = detect_vector_path();
+
+struct Masks {
+  std::uint32_t ends = 0;
+  std::uint32_t chosen = 0;
+  std::uint32_t digits = 0;
+  std::uint32_t companions = 0;
+  std::uint32_t dashes = 0;
+};
+
+}  // namespace
+
+namespace portable_path {
+
+template <bool NoDigitTerm, bool DashRuns>
+Masks classify(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count) {
+  using C = LineFilter::Classes;
+  Masks masks;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t bits = classes.table[data[i]];
+    const std::uint32_t bit = std::uint32_t{1} << i;
+    if (bits & C::T_END) masks.ends |= bit;
+    if (bits & C::T_CHOSEN) masks.chosen |= bit;
+    if (bits & C::T_DIGIT) masks.digits |= bit;
+    if (bits & C::T_COMPANION) masks.companions |= bit;
+    if (bits & C::T_DASH) masks.dashes |= bit;
+  }
+  return masks;
+}
+
+#include "core/gaussian/line_filter_scan.inc"
+
+}  // namespace portable_path
+
+#ifdef KORVAN_LINE_FILTER_AVX2
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace vector_path {
+
+inline __m256i table(const std::array<std::uint8_t, 16>& bytes) {
+  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+inline std::uint32_t mask(__m256i lanes) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(lanes)); }
+
+// Whole chunks of 32 bytes by two nibble look-ups each; a shorter rest of
+// a block goes the portable way.
+template <bool NoDigitTerm, bool DashRuns>
+inline Masks classify(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count) {
+  if (count < 32) return portable_path::classify<NoDigitTerm, DashRuns>(classes, data, count);
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data));
+  const __m256i low = _mm256_and_si256(bytes, nibble);
+  const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+  const __m256i found =
+      _mm256_and_si256(_mm256_shuffle_epi8(table(classes.low), low), _mm256_shuffle_epi8(table(classes.high), high));
+  Masks masks;
+  masks.ends = mask(_mm256_cmpeq_epi8(found, _mm256_set1_epi8(LineFilter::Classes::LINE_END)));
+  masks.chosen = ~mask(_mm256_cmpeq_epi8(
+      _mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(LineFilter::Classes::CHOSEN))), zero));
+  if constexpr (NoDigitTerm) {
+    const __m256i offset = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+    masks.digits = mask(_mm256_cmpeq_epi8(_mm256_min_epu8(offset, _mm256_set1_epi8(9)), offset));
+    masks.companions =
+        ~mask(_mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(table(classes.companion_low), low),
+                                                 _mm256_shuffle_epi8(table(classes.companion_high), high)),
+                                zero));
+  }
+  if constexpr (DashRuns) masks.dashes = mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')));
+  return masks;
+}
+
+#include "core/gaussian/line_filter_scan.inc"
+
+}  // namespace vector_path
+#ifdef __clang__
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+LineFilter::LineFilter() : LineFilter({}, {}, false, false) { every_line_ = true; }
+
+LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs)
+    : every_line_(false), no_digit_term_(no_digit_alone || !no_digit_with.empty()), dash_runs_(dash_runs) {
+  Classes& c = classes_;
+  c.no_digit_alone = no_digit_alone;
+  for (unsigned high = 0; high < 16; ++high) c.high[high] = high_bucket(high);
+  for (unsigned low = 0; low < 16; ++low) c.low[low] = 0x02;  // 0x10-0x1F, 0x80-0xFF
+  c.low['\n'] |= Classes::LINE_END;
+  c.low['\r'] |= Classes::LINE_END;
+  for (char ch : any_of) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x80) c.low[byte & 15] |= high_bucket(byte >> 4);
+  }
+  for (unsigned high = 2; high < 8; ++high) c.companion_high[high] = high_bucket(high);
+  for (char ch : no_digit_with) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0x20 && byte < 0x80) c.companion_low[byte & 15] |= high_bucket(byte >> 4);
+  }
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    const std::uint8_t found = c.low[byte & 15] & c.high[byte >> 4];
+    c.table[byte] = static_cast<std::uint8_t>(
+        (found == Classes::LINE_END ? Classes::T_END : 0) | (found & Classes::CHOSEN ? Classes::T_CHOSEN : 0) |
+        (byte >= '0' && byte <= '9' ? Classes::T_DIGIT : 0) |
+        (c.companion_low[byte & 15] & c.companion_high[byte >> 4] ? Classes::T_COMPANION : 0) |
+        (byte == '-' ? Classes::T_DASH : 0));
+  }
+}
+
+void LineFilter::use_vector_path(bool on) { vector_path_on = on && detect_vector_path(); }
+
+bool LineFilter::vector_path_available() { return detect_vector_path(); }
+
+LineFilter::Scan LineFilter::next_line(const char* text, std::size_t from, std::size_t size,
+                                       std::size_t max_line) const {
+  const auto* data = reinterpret_cast<const unsigned char*>(text);
+#define KORVAN_SCAN(path)                                                                                    \
+  if (every_line_) return path::scan_lines<true, false, false>(classes_, false, data, from, size, max_line); \
+  if (no_digit_term_)                                                                                        \
+    return dash_runs_ ? path::scan_lines<false, true, true>(classes_, true, data, from, size, max_line)      \
+                      : path::scan_lines<false, true, false>(classes_, true, data, from, size, max_line);    \
+  return dash_runs_ ? path::scan_lines<false, false, true>(classes_, false, data, from, size, max_line)      \
+                    : path::scan_lines<false, false, false>(classes_, false, data, from, size, max_line);
+#ifdef KORVAN_LINE_FILTER_AVX2
+  if (vector_path_on) {
+    KORVAN_SCAN(vector_path)
+  }
+#endif
+  KORVAN_SCAN(portable_path)
+#undef KORVAN_SCAN
+}
+
+bool LineFilter::matters(std::string_view line) const {
+  if (every_line_) return true;
+  // The line's ends (a CR made a LF at its end) only split it into pieces
+  // that are tested as one line: the bytes between them count together.
+  std::string joined;
+  joined.reserve(line.size());
+  for (char c : line)
+    if (c != '\n' && c != '\r') joined += c;
+  joined += '\n';
+  const Scan scan = next_line(joined.data(), 0, joined.size(), joined.size());
+  return scan.found;
+}
+
+}  // namespace korvan

@@ -1,0 +1,86 @@
+#pragma once
+// The reader's first look at the lines of a block: where each ends, and
+// whether it can matter at all. A line matters when it holds one of a few
+// chosen bytes (the rarest byte of each active attribute and of the texts
+// that open a job, and every byte above 0x7F, which needs a UTF-8 check),
+// when it holds four dashes in a row (with `dash_runs`: every line holding
+// an eight-byte word of dashes does), or when it holds no digit and one of a
+// second set of bytes. Most lines of an output are rows of numbers that hold
+// none of them; they are counted and passed over without the per-byte table
+// of the full byte mask.
+//
+// The test is exact for the bytes it is given, so it only ever lets more
+// lines through than a full byte mask would: the reader stays exact. Bytes
+// 0x10-0x1F are let through too (they share a class with bytes above 0x7F).
+// On x86-64 with AVX2 the bytes are classified 32 at a time by two nibble
+// look-ups (one on the low four bits, one on the high four); elsewhere a
+// table look-up per byte gives the same bit masks to the same line logic.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace korvan {
+
+class LineFilter {
+ public:
+  // A filter that lets every line through.
+  LineFilter();
+
+  // `any_of`: a line holding one of these bytes matters. `no_digit_with`: a
+  // line holding no digit matters when it holds one of these bytes (or, with
+  // `no_digit_alone`, whatever it holds). `dash_runs`: a line holding four
+  // dashes in a row matters.
+  LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs);
+
+  bool lets_every_line() const { return every_line_; }
+
+  // From `from`, the lines of data[from, size) that do not matter are passed
+  // over and counted. Stops at the first line that matters or is longer than
+  // `max_line` (found: its start, and its end, the CR or LF), or at the start
+  // of a line that has no end before `size`. A line's CR LF ends it once.
+  struct Scan {
+    bool found = false;
+    std::size_t line_start = 0;
+    std::size_t line_end = 0;
+    bool cr_at_end = false;  // the last line passed over ended in the last byte, a CR
+    long long passed_over = 0;
+  };
+  Scan next_line(const char* data, std::size_t from, std::size_t size, std::size_t max_line) const;
+
+  // Whether a whole line (its line ends ignored) matters.
+  bool matters(std::string_view line) const;
+
+  // Off: the portable per-byte path even where the vector path could run.
+  // For the tests that compare the two paths; the reader itself never calls it.
+  static void use_vector_path(bool on);
+  static bool vector_path_available();
+
+  // What the scan reads: the class tables and the terms.
+  struct Classes {
+    // Classes in the nibble look-ups: bit 0 the line ends (CR, LF); bit 1
+    // bytes 0x10-0x1F and above 0x7F; bits 2-7 the chosen bytes of
+    // 0x20-0x2F ... 0x70-0x7F. A byte is in a class when
+    // low[b & 15] & high[b >> 4] holds its bit.
+    static constexpr std::uint8_t LINE_END = 0x01;
+    static constexpr std::uint8_t CHOSEN = 0xFE;
+    // The per-byte table of the portable path.
+    static constexpr std::uint8_t T_END = 0x01, T_CHOSEN = 0x02, T_DIGIT = 0x04, T_COMPANION = 0x08, T_DASH = 0x10;
+
+    bool no_digit_alone = false;
+    alignas(16) std::array<std::uint8_t, 16> low{};
+    alignas(16) std::array<std::uint8_t, 16> high{};
+    alignas(16) std::array<std::uint8_t, 16> companion_low{};  // the same for `no_digit_with`
+    alignas(16) std::array<std::uint8_t, 16> companion_high{};
+    std::array<std::uint8_t, 256> table{};
+  };
+
+ private:
+  bool every_line_ = true;
+  bool no_digit_term_ = false;  // `no_digit_with` or `no_digit_alone` was given
+  bool dash_runs_ = false;
+  Classes classes_;
+};
+
+}  // namespace korvan

@@ -1,0 +1,15 @@
+#pragma once
+// The "Reactions" block that a batch with a channel column prints after its
+// rows: each reaction's overall rate constant and its channels' shares.
+
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+struct Reaction;
+
+// The whole block, LF line ends; rate constants as the panels print them.
+std::string reactions_block(const std::vector<Reaction>& reactions);
+
+}  // namespace korvan
