@@ -15,10 +15,12 @@
 #include "cli/batch/output_spool.h"
 #include "cli/batch/progress_line.h"
 #include "cli/batch/row_queue.h"
+#include "cli/output_paths.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -27,8 +29,39 @@ using RowPaths = std::array<std::string, ROLE_COUNT>;
 
 RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
   RowPaths paths;
-  for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = resolve_species_path(folder, row.species[i]);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    // A cell holding a NUL fails its row unread: the system would read a shorter name.
+    if (row.species[i].find('\0') != std::string::npos) continue;
+    paths[i] = resolve_species_path(folder, row.species[i]);
+  }
   return paths;
+}
+
+// Relative cells name files beside the table; a table read from a pipe or a
+// terminal (/dev/stdin, a process substitution) has no folder of its own, and
+// they are taken from the working directory.
+std::filesystem::path table_folder(const std::filesystem::path& table) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (!fs::is_regular_file(table, ignored)) return {};
+  // /dev/stdin, /dev/fd/N, /proc/self/fd/N: a redirected file has its folder elsewhere.
+  const fs::path folder = fs::absolute(table, ignored).lexically_normal().parent_path();
+  if (folder == "/dev" || folder == "/dev/fd" || (folder.filename() == "fd" && *std::next(folder.begin()) == "proc"))
+    return {};
+  return table.parent_path();
+}
+
+std::vector<NamedPath> given_outputs(const BatchOptions& options) {
+  std::vector<NamedPath> outputs;
+  if (options.save) outputs.push_back({"--save", *options.save});
+  if (options.csv) outputs.push_back({"--csv", *options.csv});
+  if (options.json) outputs.push_back({"--json", *options.json});
+  return outputs;
+}
+
+int usage_error(std::ostream& err, const std::string& text) {
+  err << "korvan-cli: " << text << '\n';
+  return 2;
 }
 
 // A first pass over the whole table: a table that cannot be used is refused
@@ -36,6 +69,7 @@ RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
 // the readers start with the files the first rows need, and the row count.
 struct TableFacts {
   std::vector<std::string> files;
+  std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
   std::size_t rows = 0;
   bool channels = false;  // the table has a channel column
 };
@@ -45,8 +79,14 @@ TableFacts check_table(BatchTableReader& table, const std::filesystem::path& fol
   std::unordered_set<std::string> seen;
   for (BatchRow row; table.next(row); ++facts.rows) {
     facts.channels = facts.channels || row.channel.has_value();
-    for (std::string& path : row_paths(row, folder))
-      if (!path.empty() && seen.insert(path).second) facts.files.push_back(std::move(path));
+    const RowPaths paths = row_paths(row, folder);
+    for (const Role& role : ROLES) {
+      const std::string& path = paths[role.slot()];
+      if (path.empty() || !seen.insert(path).second) continue;
+      facts.files.push_back(path);
+      facts.inputs.push_back(
+          {"the " + std::string(role.csv_column) + " cell of row " + std::to_string(row.number), path});
+    }
   }
   return facts;
 }
@@ -65,7 +105,7 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
     write_text_file(path, text);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
     return false;
   }
 }
@@ -82,7 +122,7 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
     spool.save(path);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
     return false;
   }
 }
@@ -90,17 +130,31 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
-  const std::filesystem::path folder = options.table.parent_path();
+  // Outputs that would replace the table, a Gaussian file or one another are
+  // refused before anything is read or written.
+  const std::vector<NamedPath> outputs = given_outputs(options);
+  if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
+  const std::filesystem::path folder = table_folder(options.table);
   TableFacts facts;
   std::unique_ptr<BatchTableReader> table;
+  std::string table_text;  // a table that cannot be read twice (a pipe), held
   try {
-    BatchTableReader first_pass(options.table);
-    facts = check_table(first_pass, folder);
-    table = std::make_unique<BatchTableReader>(options.table);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(options.table, ignored)) {
+      BatchTableReader first_pass(options.table);
+      facts = check_table(first_pass, folder);
+      table = std::make_unique<BatchTableReader>(options.table);
+    } else {
+      table_text = read_table_text(options.table);
+      BatchTableReader first_pass(table_text, options.table.string());
+      facts = check_table(first_pass, folder);
+      table = std::make_unique<BatchTableReader>(table_text, options.table.string());
+    }
   } catch (const TableError& error) {
-    err << "korvan-cli: " << error.what() << '\n';
-    return 2;
+    return usage_error(err, terminal_text(error.what()));
   }
+  if (!outputs.empty())
+    if (auto clash = output_clash(outputs, facts.inputs)) return usage_error(err, *clash);
 
   ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
   const unsigned threads = reader_threads(options.threads);
@@ -125,7 +179,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       if (print_panels) {
         // The panels' texts of a kept row, as `korvan-cli run` prints them.
         const PanelTexts panels = panel_texts(*result.run.record, result.run.file_labels);
-        result.panels = panels.results + panels.details;
+        result.panels = terminal_text(panels.results) + terminal_text(panels.details);
       }
       if (results) result.results_block = record_block(*result.run.record);
     }
@@ -158,7 +212,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     RowRun& run = taken->run;
     if (!run.messages.empty()) progress.clear();
     for (const std::string& message : run.messages)
-      err << "korvan-cli: row " << run.summary.row << " (" << run.summary.title << "): " << message << '\n';
+      err << "korvan-cli: row " << run.summary.row << " (" << terminal_text(run.summary.title)
+          << "): " << terminal_text(message) << '\n';
     any_failed |= run.summary.status == RowStatus::error;
     if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
     out << taken->panels;

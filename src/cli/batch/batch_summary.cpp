@@ -7,6 +7,7 @@
 
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -77,10 +78,10 @@ std::string summary_csv_header(bool channels) {
 
 std::string summary_csv_line(const RowSummary& row, bool channels) {
   std::string text = std::to_string(row.row) + ',';
-  append_quoted(text, row.title);
+  append_quoted(text, valid_utf8_text(row.title));
   (text += ',') += status_name(row.status);
   text += ',';
-  append_quoted(text, row.message);
+  append_quoted(text, valid_utf8_text(row.message));
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
     text += ',';
     if (row.numbers) text += csv_number((*row.numbers)[i]);
@@ -102,8 +103,10 @@ std::string summary_csv(const std::vector<RowSummary>& rows) {
 }
 
 std::string summary_json_entry(const RowSummary& row) {
-  nlohmann::ordered_json entry = {
-      {"row", row.row}, {"title", row.title}, {"status", status_name(row.status)}, {"message", row.message}};
+  nlohmann::ordered_json entry = {{"row", row.row},
+                                  {"title", valid_utf8_text(row.title)},
+                                  {"status", status_name(row.status)},
+                                  {"message", valid_utf8_text(row.message)}};
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
     entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
   if (row.channel_cells) {
@@ -112,8 +115,8 @@ std::string summary_json_entry(const RowSummary& row) {
     entry["fraction"] = json_optional(row.channel_cells->fraction);
     entry["branching"] = json_optional(row.branching);
   }
-  // A title that is not UTF-8 (a table saved in Latin-1) must not stop the
-  // summary: such bytes become U+FFFD.
+  // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are
+  // written as everywhere else, their stray bytes as U+FFFD.
   const std::string text = entry.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   // One level deeper, as an element of the array: every line two blanks in
   // (a JSON text holds no line feed inside its strings).

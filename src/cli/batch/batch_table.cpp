@@ -173,6 +173,18 @@ std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string
   return rows;
 }
 
+std::string read_table_text(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw TableError(name + ": is a folder, not a table");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw TableError(name + ": cannot open: " + std::strerror(errno ? errno : ENOENT));
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) throw TableError(name + ": cannot read: " + std::strerror(errno));
+  return std::move(content).str();
+}
+
 std::vector<BatchRow> read_batch_table(const std::filesystem::path& path) {
   BatchTableReader reader(path);
   std::vector<BatchRow> rows;

@@ -106,6 +106,10 @@ class BatchTableReader {
 // UTF-8 byte-order mark). `name` stands for the table in error texts.
 std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string& name);
 
+// The whole text of a table that cannot be read twice (a pipe, a terminal).
+// Throws TableError.
+std::string read_table_text(const std::filesystem::path& path);
+
 // Reads and parses the table file. Throws TableError.
 std::vector<BatchRow> read_batch_table(const std::filesystem::path& path);
 
