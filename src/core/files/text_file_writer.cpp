@@ -27,18 +27,12 @@ namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
-void write_text_file_here(const fs::path& target, const TextPieces& text) {
+void write_file_here(const fs::path& target, const TextPieces& bytes) {
   std::FILE* file = _wfopen(target.c_str(), L"wb");
   if (file == nullptr) fail(errno, target);
   bool written = true;
-  text([&](std::string_view piece) {
-    std::string bytes;
-    bytes.reserve(piece.size() + piece.size() / 16);
-    for (char c : piece) {
-      if (c == '\n') bytes += '\r';
-      bytes += c;
-    }
-    written = written && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  bytes([&](std::string_view piece) {
+    written = written && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
   });
   int error = written ? 0 : errno;
   if (std::fclose(file) != 0 && error == 0) error = errno;
@@ -72,10 +66,10 @@ fs::path follow_links(const fs::path& requested) {
   }
 }
 
-// Writes the text to an open descriptor and closes it; gives 0 or the error.
-int write_and_close(int fd, const TextPieces& text) {
+// Writes the bytes to an open descriptor and closes it; gives 0 or the error.
+int write_and_close(int fd, const TextPieces& pieces) {
   int error = 0;
-  text([&](std::string_view bytes) {
+  pieces([&](std::string_view bytes) {
     while (!bytes.empty() && error == 0) {
       const ssize_t count = ::write(fd, bytes.data(), bytes.size());
       if (count >= 0)
@@ -188,7 +182,7 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
   return Replaced::done;
 }
 
-void write_text_file_here(const fs::path& requested, const TextPieces& text) {
+void write_file_here(const fs::path& requested, const TextPieces& text) {
   const SaveSignalScope signals;
   const fs::path target = follow_links(requested);
   struct stat info {};
@@ -210,12 +204,37 @@ void write_text_file_here(const fs::path& requested, const TextPieces& text) {
 
 #endif
 
-}  // namespace
-
-void write_text_file(const fs::path& target, std::string_view text) {
-  write_text_file_here(target, [text](const std::function<void(std::string_view)>& write) { write(text); });
+TextPieces one_piece(std::string_view text) {
+  return [text](const std::function<void(std::string_view)>& write) { write(text); };
 }
 
-void write_text_file(const fs::path& target, const TextPieces& pieces) { write_text_file_here(target, pieces); }
+#ifdef _WIN32
+// Each LF as CR LF.
+std::string crlf_line_ends(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+#endif
+
+}  // namespace
+
+void write_text_file(const fs::path& target, std::string_view text) { write_text_file(target, one_piece(text)); }
+
+void write_text_file(const fs::path& target, const TextPieces& pieces) {
+#ifdef _WIN32
+  write_file_here(target, [&pieces](const std::function<void(std::string_view)>& write) {
+    pieces([&write](std::string_view piece) { write(crlf_line_ends(piece)); });
+  });
+#else
+  write_file_here(target, pieces);
+#endif
+}
+
+void write_binary_file(const fs::path& target, std::string_view bytes) { write_file_here(target, one_piece(bytes)); }
 
 }  // namespace korvan
