@@ -11,6 +11,7 @@
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 #include "cli/scan/scan_command.h"
+#include "cli/thermo_command.h"
 #include "cli/usage_error.h"
 
 namespace korvan {
@@ -21,8 +22,8 @@ namespace {
 // none was given.
 int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(
-        err, "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions and scan");
+    return usage_error(err, "Unknown command " + extras.front() +
+                                ": the commands are inspect, run, batch, fractions, scan and thermo");
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;
@@ -44,7 +45,9 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   CLI::App* fractions = add_fractions_command(app, fractions_options);
   ScanOptions scan_options;
   CLI::App* scan = add_scan_command(app, scan_options);
-  const std::array<CLI::App*, 5> subcommands = {inspect, run, batch, fractions, scan};
+  ThermoOptions thermo_options;
+  CLI::App* thermo = add_thermo_command(app, thermo_options);
+  const std::array<CLI::App*, 6> subcommands = {inspect, run, batch, fractions, scan, thermo};
   for (CLI::App* subcommand : subcommands) subcommand->allow_extras();
 
   try {
@@ -67,6 +70,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   if (given == run) return execute_run(run_options, out, err);
   if (given == fractions) return execute_fractions(fractions_options, out, err);
   if (given == scan) return execute_scan(scan_options, out, err);
+  if (given == thermo) return execute_thermo(thermo_options, out, err);
   return execute_batch(batch_options, out, err);
 }
 
