@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cli/usage_error.h"
-#include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 #include "core/report/thermo_table.h"
 #include "core/thermo/treatment_names.h"
 
@@ -133,14 +133,14 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (std::optional<std::string> reason = read_conditions(options, conditions)) {
     return usage_error(err, *reason);
   }
-  std::optional<read_log_gaussian> reader;
+  std::optional<OutputReading> reading;
   try {
-    reader.emplace(options.file);
+    reading.emplace(read_output(options.file));
   } catch (const ReadError& error) {
     err << "korvan-cli: " << error.what() << '\n';
     return 1;
   }
-  const auto count = static_cast<long long>(reader->Estructuras.size());
+  const auto count = static_cast<long long>(reading->structures.size());
   if (options.job && (*options.job < 1 || *options.job > count)) {
     err << "korvan-cli: " << options.file << ": no job " << *options.job << '\n';
     return 1;
@@ -152,7 +152,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   bool any_frequencies = false, any_result = false;
   for (long long job = first; job <= last; ++job) {
     const std::optional<ThermoInput>& input =
-        reader->Estructuras[static_cast<std::size_t>(job - 1)]->thermoInput.input();
+        reading->structures[static_cast<std::size_t>(job - 1)]->thermoInput.input();
     ThermoTableRow row = job_row(job, input, conditions);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();
