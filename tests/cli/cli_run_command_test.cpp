@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "cli/run_command.h"
@@ -180,6 +181,9 @@ struct GoldenCase {
   std::array<const char*, 5> files;
   void (*conditions)(RunOptions&);
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 const GoldenCase GOLDEN_CASES[] = {
     {"aminoxylation_two_reactants",

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <memory>
+#include <ostream>
 
 #include "gui/widgets/placed_area.h"
 #include "support/gui/qt_application.h"
@@ -129,6 +130,9 @@ struct ToggleCase {
   bool diffusion_fields_enabled;  // solvent, radii, distance
   bool viscosity_enabled;
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
 
 class DiffusionToggling : public MainWindowTest, public ::testing::WithParamInterface<ToggleCase> {};
 
