@@ -144,7 +144,9 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
     RunOptions o = fixture_pathway();
     o.files[3] = (DATA / "missing.log").string();
     o.jobs[2] = 2;
-    cases.push_back({"unreadable file", o, "korvan-cli: missing.log: cannot open: No such file or directory\n"});
+    // The path as given and the role, so that two files of one name are told apart.
+    cases.push_back(
+        {"unreadable file", o, "korvan-cli: Product-1: " + o.files[3] + ": cannot open: No such file or directory\n"});
   }
   {
     RunOptions o = fixture_pathway();
