@@ -36,6 +36,7 @@ QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& pai
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
+    svg.setResolution(96);  // CSS pixels: a browser shows the picture at `size`
     svg.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter(&svg);
     paint_on_white(painter, size, paint);

@@ -111,14 +111,17 @@ TEST_F(MainWindowTest, WindowHasItsFixedSizeAndPanelsTheirPositions) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   const QList<QAction*> menus = korvan.master->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[0]->text(), "File");
-  EXPECT_EQ(menus[1]->text(), "help");
+  EXPECT_EQ(menus[1]->text(), "Tools");
+  EXPECT_EQ(menus[2]->text(), "help");
   QStringList file_items;
   for (QAction* item : menus[0]->menu()->actions()) file_items << item->text();
   EXPECT_EQ(file_items, QStringList({"Save", "Exit"}));
   ASSERT_EQ(menus[1]->menu()->actions().size(), 1);
-  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), "About");
+  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), QString::fromUtf8("Temperature range…"));
+  ASSERT_EQ(menus[2]->menu()->actions().size(), 1);
+  EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "About");
 }
 
 struct ToggleCase {
