@@ -188,5 +188,20 @@ TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
   EXPECT_NEAR(job["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
 }
 
+TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
+  const std::filesystem::path file =
+      std::filesystem::path(KORVAN_CORPUS_DIR) / "orca" / "rmg-arkane" / "Orca_TS_test.log";
+  if (!std::filesystem::is_regular_file(file))
+    GTEST_SKIP() << "the corpus file " << file.string() << " is absent (set KORVAN_CORPUS_DIR)";
+  ThermoOptions options = options_for(file.string());
+  options.json = true;
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const auto job = nlohmann::json::parse(outcome.out).at(0);
+  EXPECT_TRUE(job["free_energy"].is_number());
+  // The transition state's one imaginary mode, as ORCA prints it: "-503.24 cm**-1 ***imaginary mode***".
+  EXPECT_EQ(job["imaginary_frequencies"], nlohmann::json::array({-503.24}));
+}
+
 }  // namespace
 }  // namespace korvan
