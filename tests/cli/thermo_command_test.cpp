@@ -204,3 +204,25 @@ TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
+  // tests/data/orca/orca5_freq.out prints ORCA 5's G = -205.38952991 and
+  // H = -205.35939754 (Grimme's quasi-RRHO with 100 cm^-1 is ORCA's default).
+  ThermoOptions options = options_for(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out");
+  options.json = true;
+  options.entropy = "grimme";
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const nlohmann::json jobs = nlohmann::json::parse(outcome.out);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0]["temperature"], 298.15);
+  EXPECT_NEAR(jobs[0]["qh_free_energy"].get<double>(), -205.38952991, 1e-6);
+  EXPECT_NEAR(jobs[0]["enthalpy"].get<double>(), -205.35939754, 1e-6);
+  EXPECT_EQ(jobs[0]["imaginary_frequencies"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace korvan
