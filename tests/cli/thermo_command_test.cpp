@@ -202,18 +202,12 @@ TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
   EXPECT_EQ((*job)["imaginary_frequencies"], nlohmann::json::array({-503.24}));
 }
 
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
-
 TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
   // tests/data/orca/orca5_freq.out prints ORCA 5's G = -205.38952991 and
   // H = -205.35939754 (Grimme's quasi-RRHO with 100 cm^-1 is ORCA's default).
   ThermoOptions options = options_for(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out");
   options.json = true;
-  options.entropy = "grimme";
+  options.treatment.qs = "grimme";
   const Outcome outcome = thermo(options);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const nlohmann::json jobs = nlohmann::json::parse(outcome.out);
