@@ -13,6 +13,7 @@
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/temperature_mismatch.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
@@ -107,6 +108,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.warning) report(err, *outcome.warning);
   if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
+  if (auto note = temperature_mismatch_note(record)) report(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
