@@ -57,7 +57,7 @@ void write_picture(const std::filesystem::path& path, QSize size, const Painting
   const std::optional<PlotFileFormat> format = plot_file_format(path);
   if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
   const QByteArray bytes = render_picture(*format, size, paint);
-  write_text_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  write_binary_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace korvan::plot
