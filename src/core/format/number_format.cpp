@@ -95,6 +95,11 @@ std::string format_fixed6(double value) {
   return to_chars_text(value, std::chars_format::fixed, 6);
 }
 
+std::string format_fixed1(double value) {
+  if (!std::isfinite(value)) return non_finite(value);
+  return to_chars_text(value, std::chars_format::fixed, 1);
+}
+
 std::string format_fixed2(double value) {
   if (!std::isfinite(value)) return non_finite(value);
   return to_chars_text(value, std::chars_format::fixed, 2);

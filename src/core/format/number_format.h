@@ -29,6 +29,9 @@ std::string format_general6(const Value& value);
 // Exactly six decimals: 298.150000, -0.500000; nan, inf, -inf.
 std::string format_fixed6(double value);
 
+// Exactly one decimal, correctly rounded: 14.3, -0.0; nan, inf, -inf.
+std::string format_fixed1(double value);
+
 // Exactly two decimals, correctly rounded: 49.70, 0.05; nan, inf, -inf.
 std::string format_fixed2(double value);
 
