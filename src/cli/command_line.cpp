@@ -10,26 +10,19 @@
 #include "cli/fractions_command.h"
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
-#include "core/report/terminal_text.h"
+#include "cli/scan/scan_command.h"
+#include "cli/usage_error.h"
 
 namespace korvan {
 namespace {
-
-constexpr int USAGE_ERROR = 2;
-
-// CLI11's form of a usage error, for those found after it parsed.
-int usage_error(std::ostream& err, const std::string& text) {
-  err << terminal_text(text) << "\nRun with --help for more information.\n";
-  return USAGE_ERROR;
-}
 
 // Arguments that no subcommand took, in the order given (CLI11's own message
 // lists them last first); the first of them names an unknown subcommand when
 // none was given.
 int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(err,
-                       "Unknown command " + extras.front() + ": the commands are inspect, run, batch and fractions");
+    return usage_error(
+        err, "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions and scan");
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;
@@ -49,7 +42,9 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   CLI::App* batch = add_batch_command(app, batch_options);
   FractionsOptions fractions_options;
   CLI::App* fractions = add_fractions_command(app, fractions_options);
-  const std::array<CLI::App*, 4> subcommands = {inspect, run, batch, fractions};
+  ScanOptions scan_options;
+  CLI::App* scan = add_scan_command(app, scan_options);
+  const std::array<CLI::App*, 5> subcommands = {inspect, run, batch, fractions, scan};
   for (CLI::App* subcommand : subcommands) subcommand->allow_extras();
 
   try {
@@ -71,6 +66,7 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   if (given == inspect) return execute_inspect(inspect_options, out, err);
   if (given == run) return execute_run(run_options, out, err);
   if (given == fractions) return execute_fractions(fractions_options, out, err);
+  if (given == scan) return execute_scan(scan_options, out, err);
   return execute_batch(batch_options, out, err);
 }
 

@@ -10,8 +10,8 @@
 namespace korvan {
 
 CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options) {
-  CLI::App* inspect = app.add_subcommand("inspect", "Show every job of a Gaussian output file");
-  inspect->add_option("FILE", options.file, "Gaussian output file")->required();
+  CLI::App* inspect = app.add_subcommand("inspect", "Show every job of a Gaussian or ORCA output file");
+  inspect->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
   inspect->add_flag("--json", options.json, "Print the parsed fields as JSON");
   return inspect;
 }
@@ -22,7 +22,11 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
     if (options.json) {
       nlohmann::ordered_json structures = nlohmann::ordered_json::array();
       for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
-      out << nlohmann::ordered_json{{"file", options.file}, {"structures", structures}}.dump(2) << '\n';
+      out << nlohmann::ordered_json{{"file", options.file},
+                                    {"program", program_label(reading)},
+                                    {"structures", structures}}
+                 .dump(2)
+          << '\n';
     } else {
       for (std::size_t i = 0; i < reading.structures.size(); ++i)
         out << "--- Job " << i + 1 << " ---\n" << format_structure(*reading.structures[i]);

@@ -21,6 +21,13 @@ void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " 
 
 CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
+  add_pathway_options(*run, options);
+  run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
+  return run;
+}
+
+void add_pathway_options(CLI::App& command, RunOptions& options) {
+  CLI::App* run = &command;
   for (const Role& role : ROLES) {
     CLI::Option* file =
         run->add_option(std::string(role.cli_flag), options.files[role.slot()], std::string(role.cli_help) + " file")
@@ -41,13 +48,10 @@ CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å")->type_name("R");
   run->add_option("--distance", options.distance, "Reaction distance, Å")->type_name("D");
   run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s")->type_name("V");
-  run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
-  return run;
 }
 
-int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  RunRequest request;
-  std::array<std::string, ROLE_COUNT> file_labels;
+bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
+                  std::ostream& err) {
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
@@ -55,7 +59,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (pick.note) err << "korvan-cli: " << *pick.note << '\n';
     if (pick.failure) {
       report(err, *pick.failure);
-      return 1;
+      return false;
     }
     request.species[i] = std::move(pick.structure);
     file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
@@ -66,6 +70,13 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   request.print_data = options.print_data;
   request.diffusion_boxes = {options.solvent, options.radius_1, options.radius_2, options.distance, options.viscosity};
   request.degeneracy = options.degeneracy;
+  return true;
+}
+
+int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  RunRequest request;
+  std::array<std::string, ROLE_COUNT> file_labels;
+  if (!load_pathway(options, request, file_labels, err)) return 1;
 
   const RunOutcome outcome = perform_run(request);
   if (outcome.failure) {
@@ -73,6 +84,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     return 1;
   }
   if (outcome.warning) report(err, *outcome.warning);
+  if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
   const PanelTexts panels = panel_texts(record, file_labels);
   out << panels.results << panels.details;

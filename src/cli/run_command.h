@@ -36,6 +36,18 @@ struct RunOptions {
 // Registers the subcommand; the options are filled when it is parsed.
 CLI::App* add_run_command(CLI::App& app, RunOptions& options);
 
+// The species, job and condition flags of `run` (all but --save), for the
+// commands that take a pathway as `run` does.
+void add_pathway_options(CLI::App& command, RunOptions& options);
+
+struct RunRequest;
+
+// Loads and role-tests each given species as `run` does, printing its notes
+// and, on failure, its box on `err`. False when a species failed.
+// file_labels: the files' names in role order, as the input summary shows them.
+bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
+                  std::ostream& err);
+
 // Runs the pathway; gives the exit code: 0 done (a negative barrier only
 // warns), 1 a failed read, check, run or save.
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err);

@@ -66,9 +66,11 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
   Outcome outcome = inspect(TWO_JOBS, true);
   ASSERT_EQ(outcome.code, 0);
   const nlohmann::ordered_json document = nlohmann::ordered_json::parse(outcome.out);
-  ASSERT_EQ(document.size(), 2u);
+  ASSERT_EQ(document.size(), 3u);
   EXPECT_EQ(document.begin().key(), "file");
   EXPECT_EQ(document["file"], TWO_JOBS);
+  EXPECT_EQ(std::next(document.begin()).key(), "program");
+  EXPECT_EQ(document["program"], "Gaussian");  // the fixture prints no " Gaussian 16:" line
   const auto& structures = document["structures"];
   ASSERT_EQ(structures.size(), 2u);
   for (const auto& structure : structures) {
@@ -128,7 +130,7 @@ TEST(InspectCommand, AFileWithoutJobsGivesNoStructures) {
   const std::string empty = std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log";
   EXPECT_EQ(inspect(empty, false).out, "");
   EXPECT_EQ(nlohmann::json::parse(inspect(empty, true).out),
-            (nlohmann::json{{"file", empty}, {"structures", nlohmann::json::array()}}));
+            (nlohmann::json{{"file", empty}, {"program", "Gaussian"}, {"structures", nlohmann::json::array()}}));
 }
 
 TEST(InspectCommand, AFailedReadIsReportedOnStderrWithExitOne) {

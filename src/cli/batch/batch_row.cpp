@@ -38,9 +38,9 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     const std::string& cell;
     bool& value;
   };
-  for (const FlagCell& flag : {FlagCell{"cage", row.cage, conditions.cage},
-                               FlagCell{"print_data", row.print_data, conditions.print_data},
-                               FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
+  for (const FlagCell& flag :
+       {FlagCell{"cage", row.cage, conditions.cage}, FlagCell{"print_data", row.print_data, conditions.print_data},
+        FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
     const auto value = read_yes_no_cell(flag.cell);
     if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
     flag.value = *value;
@@ -121,6 +121,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.summary.message = outcome.warning->title + ": " + outcome.warning->text;
     run.messages.push_back(run.summary.message);
   }
+  if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
   return run;
 }
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/engine/species_sources.h"
+
 namespace korvan {
 CheckFailure negative_barrier_warning() {
   return {"Negative free-energy barrier",
@@ -57,6 +59,7 @@ RunOutcome perform_run(const RunRequest& request) {
     Ejecucion& record = *prepared.record;
     record.run();
     if (record.warn_negative_Gact) outcome.warning = negative_barrier_warning();
+    outcome.note = mixed_sources_note(request.species);
     outcome.record = std::move(record);
   } catch (const std::exception& error) {
     outcome.failure = run_failure(error);

@@ -31,6 +31,9 @@ struct RunOutcome {
   std::vector<DiffusionBox> invalid_boxes;
   // "Negative free-energy barrier" for a record with warn_negative_Gact.
   std::optional<CheckFailure> warning;
+  // "Mixed programs" or "Mixed levels of theory" for a finished run whose
+  // species come from different programs or levels (an information box).
+  std::optional<CheckFailure> note;
 };
 
 RunOutcome perform_run(const RunRequest& request);

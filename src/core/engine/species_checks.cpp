@@ -39,6 +39,10 @@ std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& est
   return std::nullopt;
 }
 
+CheckFailure no_job_failure(std::string_view file_name) {
+  return CheckFailure{"Read error", std::string(file_name) + ": the file holds no job that the reader recognises."};
+}
+
 std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded) {
   const auto& [react_1, react_2, transition_state, product_1, product_2] = loaded;
   if (!transition_state) return CheckFailure{"Missing data", "Please load: Transition state"};

@@ -26,6 +26,10 @@ long long imag_count(const Estructura& estructura);
 // frequency for the transition state, none for the others.
 std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura);
 
+// The box for a file in which no job starts (a text that is no
+// quantum-chemistry output, or an empty file): "Read error".
+CheckFailure no_job_failure(std::string_view file_name);
+
 // The five slots' chosen structures in role order (null for an empty slot).
 using LoadedMap = std::array<std::shared_ptr<const Estructura>, ROLE_COUNT>;
 // "Missing data" for the first missing role, or none.

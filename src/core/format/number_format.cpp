@@ -74,9 +74,11 @@ std::string format_round2(double value) {
   return format_raw(rounded);
 }
 
-std::string format_sci2(double value) {
+std::string format_sci2(double value) { return format_sci(value, 2); }
+
+std::string format_sci(double value, int decimals) {
   if (!std::isfinite(value)) return non_finite(value);
-  return to_chars_text(value, std::chars_format::scientific, 2);
+  return to_chars_text(value, std::chars_format::scientific, decimals);
 }
 
 std::string format_general6(double value) {
@@ -90,19 +92,13 @@ std::string format_general6(const Value& value) {
   return format_raw(value);
 }
 
-std::string format_fixed6(double value) {
+std::string format_fixed6(double value) { return format_fixed(value, 6); }
+
+std::string format_fixed(double value, int decimals) {
   if (!std::isfinite(value)) return non_finite(value);
-  return to_chars_text(value, std::chars_format::fixed, 6);
+  return to_chars_text(value, std::chars_format::fixed, decimals);
 }
 
-std::string format_fixed1(double value) {
-  if (!std::isfinite(value)) return non_finite(value);
-  return to_chars_text(value, std::chars_format::fixed, 1);
-}
-
-std::string format_fixed2(double value) {
-  if (!std::isfinite(value)) return non_finite(value);
-  return to_chars_text(value, std::chars_format::fixed, 2);
-}
+std::string format_fixed2(double value) { return format_fixed(value, 2); }
 
 }  // namespace korvan

@@ -3,6 +3,7 @@
 // the job's thermochemistry input.
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,16 +42,35 @@ class Estructura {
   // engine. It reads the SCF energy and the multiplicity above, so it comes last.
   ThermoInputAttribute thermoInput;
 
+  // The program that wrote the job ("Gaussian", "ORCA") and its version as
+  // printed ("09", "5.0.4"); empty when not known (a job read from a text).
+  std::string program;
+  std::string program_version;
+
   // The nineteen fields and the thermochemistry input, in the order in which
   // they see each line.
   std::vector<AtributoGeneric*> Atributos;
 
   // The names of the nineteen fields, the first entries of Atributos.
-  static constexpr std::array<std::string_view, 19> FIELD_NAMES = {
-      "chkPointFil", "comand", "jobtitle", "frecNeg", "zpe", "eH_ts", "temp",
-      "isAnOptFreq", "scf", "Thermal_Free_Energies", "zeroPointCorrection",
-      "thermalCorrectionToEnergy", "thermalcorrectiontoEnthalpy", "thermalCorrectionToGibbs",
-      "iSThermo", "listaOrbitales", "normalTerm", "multFreqs", "chargeMultiplicity"};
+  static constexpr std::array<std::string_view, 19> FIELD_NAMES = {"chkPointFil",
+                                                                   "comand",
+                                                                   "jobtitle",
+                                                                   "frecNeg",
+                                                                   "zpe",
+                                                                   "eH_ts",
+                                                                   "temp",
+                                                                   "isAnOptFreq",
+                                                                   "scf",
+                                                                   "Thermal_Free_Energies",
+                                                                   "zeroPointCorrection",
+                                                                   "thermalCorrectionToEnergy",
+                                                                   "thermalcorrectiontoEnthalpy",
+                                                                   "thermalCorrectionToGibbs",
+                                                                   "iSThermo",
+                                                                   "listaOrbitales",
+                                                                   "normalTerm",
+                                                                   "multFreqs",
+                                                                   "chargeMultiplicity"};
 };
 
 }  // namespace korvan

@@ -7,6 +7,7 @@
 #include <new>
 #include <system_error>
 
+#include "core/gaussian/file_blocks.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/utf8.h"
 
@@ -45,6 +46,22 @@ read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path
                         "cannot read: " + system_reason(error_number));
       }
       return count;
+    });
+    analizar(lines);
+  } catch (const std::bad_alloc&) {
+    fail_out_of_memory();
+  }
+}
+
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source)
+    : filename(std::move(name)), display_name_(base_name(filename)) {
+  try {
+    LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
+      try {
+        return source(buffer, capacity);
+      } catch (const BlockReadError& error) {
+        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
+      }
     });
     analizar(lines);
   } catch (const std::bad_alloc&) {

@@ -12,16 +12,19 @@
 
 #include "core/gaussian/estructura.h"
 #include "core/gaussian/line_filter.h"
+#include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_error.h"
 
 namespace korvan {
-
-class LineSplitter;
 
 class read_log_gaussian {
  public:
   // Reads and parses the whole file before returning.
   explicit read_log_gaussian(std::string filename);
+
+  // Reads the bytes that `source` gives (it throws BlockReadError when they
+  // cannot be read); `name` stands for the file in errors.
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source);
 
   // Parses text held in memory; `name` stands for the file name in errors.
   static read_log_gaussian from_text(std::string name, std::string_view text);

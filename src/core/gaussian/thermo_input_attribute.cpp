@@ -244,6 +244,12 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
   pending_ = LineKind::None;
 }
 
+void ThermoInputAttribute::set_input(ThermoInput input, long long line) {
+  input_ = std::move(input);
+  _Found = true;
+  _LineNum = line;
+}
+
 void ThermoInputAttribute::close_block() {
   in_block_ = false;
   block_closed_ = true;

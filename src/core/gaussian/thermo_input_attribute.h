@@ -24,6 +24,10 @@ class ThermoInputAttribute : public AtributoGeneric {
   // calculation.
   const std::optional<ThermoInput>& input() const { return input_; }
 
+  // For a reader that gathers the input from its own lines (ORCA's): the
+  // job's input, found.
+  void set_input(ThermoInput input, long long line);
+
  private:
   enum class LineKind {
     None,

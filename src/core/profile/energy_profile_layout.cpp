@@ -40,8 +40,8 @@ std::string minus_sign(std::string text) {
 std::string tick_text(double value, double step) {
   if (std::fabs(value) < step * 1e-9) value = 0.0;
   if (step >= 1) return minus_sign(std::to_string(std::llround(value)));
-  if (step >= 0.1) return minus_sign(format_fixed1(value));
-  if (step >= 0.01) return minus_sign(format_fixed2(value));
+  if (step >= 0.1) return minus_sign(format_fixed(value, 1));
+  if (step >= 0.01) return minus_sign(format_fixed(value, 2));
   return minus_sign(format_general6(value));
 }
 

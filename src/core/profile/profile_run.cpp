@@ -40,7 +40,7 @@ std::string profile_axis_title(ProfileQuantity quantity) {
 }
 
 std::string profile_value_text(double value) {
-  std::string text = format_fixed1(value);
+  std::string text = format_fixed(value, 1);
   if (text == "-0.0") return "0.0";
   if (text.starts_with('-')) text.replace(0, 1, "\xE2\x88\x92");
   return text;

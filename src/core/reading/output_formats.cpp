@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/orca_format.h"
 
 namespace korvan {
 namespace {
@@ -13,14 +14,40 @@ OutputReading gaussian_reading(read_log_gaussian&& reader) {
 
 OutputReading read_gaussian_file(const std::string& path) { return gaussian_reading(read_log_gaussian(path)); }
 
+OutputReading read_gaussian_source(const std::string& name, LineSplitter::ReadBlock source) {
+  return gaussian_reading(read_log_gaussian(name, std::move(source)));
+}
+
 OutputReading read_gaussian_text(const std::string& name, std::string_view text) {
   return gaussian_reading(read_log_gaussian::from_text(name, text));
 }
 
+// " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016" above the route gives "16".
+std::string gaussian_version(std::string_view head) {
+  constexpr std::string_view BANNER = " Gaussian ";
+  for (std::size_t at = 0; at < head.size();) {
+    const std::size_t end = std::min(head.find('\n', at), head.size());
+    const std::string_view line = head.substr(at, end - at);
+    if (line.starts_with(BANNER)) {
+      const std::string_view rest = line.substr(BANNER.size());
+      const std::size_t colon = rest.find(':');
+      const std::string_view version = rest.substr(0, colon);
+      if (colon != std::string_view::npos && !version.empty() &&
+          version.find_first_not_of("0123456789") == std::string_view::npos)
+        return std::string(version);
+    }
+    at = end + 1;
+  }
+  return {};
+}
+
 // Gaussian comes last and recognises no head of its own: any file that no other
-// program's reader claims has always been read as a Gaussian output.
-const std::array<OutputFormat, 1> FORMATS = {{
-    {"Gaussian", nullptr, read_gaussian_file, read_gaussian_text},
+// program's reader claims has always been read as a Gaussian output. ORCA's
+// banner is the first thing in its outputs; a Gaussian output starts with
+// Gaussian's own header, so the two never claim the same file.
+const std::array<OutputFormat, 2> FORMATS = {{
+    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, orca_version},
+    {"Gaussian", nullptr, read_gaussian_file, read_gaussian_source, read_gaussian_text, gaussian_version},
 }};
 
 }  // namespace

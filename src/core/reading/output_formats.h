@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/gaussian/line_splitter.h"
 #include "core/reading/read_output.h"
 
 namespace korvan {
@@ -19,13 +20,19 @@ struct OutputFormat {
   // the others do not recognise.
   bool (*recognises)(std::string_view head);
   OutputReading (*read_file)(const std::string& path);
+  // The same for bytes already opened: `name` is the path as given.
+  OutputReading (*read_source)(const std::string& name, LineSplitter::ReadBlock source);
   OutputReading (*read_text)(const std::string& name, std::string_view text);
+  // The program's version as the head of the file prints it; empty when it
+  // does not.
+  std::string (*version_in)(std::string_view head);
 };
 
 // How much of a file the formats may look at to recognise it.
 inline constexpr std::size_t FORMAT_HEAD_BYTES = 64 * 1024;
 
-// In the order they are asked; the last one, Gaussian, takes the rest.
+// In the order they are asked (ORCA, then Gaussian); the last one, Gaussian,
+// takes the rest.
 std::span<const OutputFormat> output_formats();
 
 // The format of a file whose first bytes are `head`.

@@ -1,37 +1,93 @@
 #include "core/reading/read_output.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <system_error>
 
+#include "core/gaussian/file_blocks.h"
 #include "core/reading/output_formats.h"
 
 namespace korvan {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// The file's first bytes, and then the rest of it: the file is opened once,
+// so that a pipe or a file replaced meanwhile is read as the format was chosen.
+struct OpenedFile {
+  std::string head;
+  LineSplitter::ReadBlock source;
 };
 
-// The first bytes of the file; empty when it cannot be opened or read, and
-// then the last format's reader reports why.
-std::string head_of(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {};
-  std::string head(FORMAT_HEAD_BYTES, '\0');
-  head.resize(std::fread(head.data(), 1, head.size(), file.get()));
-  return head;
+// None when the file cannot be opened or its first bytes cannot be read;
+// the last format's reader then reports why, as it always has.
+std::optional<OpenedFile> open_output(const std::string& path) {
+  std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "rb"), [](std::FILE* handle) {
+    if (handle) std::fclose(handle);
+  });
+  if (!file) return std::nullopt;
+  OpenedFile opened;
+  opened.head.resize(FORMAT_HEAD_BYTES);
+  std::size_t filled = 0;
+  while (filled < opened.head.size()) {
+    const std::size_t count = std::fread(opened.head.data() + filled, 1, opened.head.size() - filled, file.get());
+    if (count == 0) break;
+    filled += count;
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  opened.head.resize(filled);
+  const bool whole_file = filled < FORMAT_HEAD_BYTES;
+  opened.source = [head = opened.head, given = std::size_t{0}, file, whole_file](char* buffer,
+                                                                                 std::size_t capacity) mutable {
+    if (given < head.size()) {
+      const std::size_t count = std::min(capacity, head.size() - given);
+      std::memcpy(buffer, head.data() + given, count);
+      given += count;
+      return count;
+    }
+    if (whole_file) return std::size_t{0};
+    errno = 0;
+    const std::size_t count = std::fread(buffer, 1, capacity, file.get());
+    if (count == 0 && std::ferror(file.get()))
+      throw BlockReadError("cannot read: " + std::error_code(errno ? errno : EIO, std::generic_category()).message());
+    return count;
+  };
+  return opened;
+}
+
+// Every job of the reading names the program that wrote it, so that a run can
+// tell when its species come from different programs.
+OutputReading stamped(OutputReading reading, const OutputFormat& format, std::string_view head) {
+  if (reading.version.empty()) reading.version = format.version_in(head);
+  for (const std::shared_ptr<Estructura>& estructura : reading.structures) {
+    estructura->program = std::string(reading.format);
+    estructura->program_version = reading.version;
+  }
+  return reading;
 }
 
 }  // namespace
 
+std::string program_label(const OutputReading& reading) {
+  return reading.version.empty() ? std::string(reading.format) : std::string(reading.format) + " " + reading.version;
+}
+
 OutputReading read_output(const std::string& path) {
-  // With a single format there is nothing to choose: the file is opened once.
-  if (output_formats().size() == 1) return output_formats().front().read_file(path);
-  return format_of(head_of(path)).read_file(path);
+  std::optional<OpenedFile> opened = open_output(path);
+  if (!opened) {
+    const OutputFormat& fallback = output_formats().back();
+    return stamped(fallback.read_file(path), fallback, {});
+  }
+  const OutputFormat& format = format_of(opened->head);
+  return stamped(format.read_source(path, std::move(opened->source)), format, opened->head);
 }
 
 OutputReading read_output_text(const std::string& name, std::string_view text) {
-  return format_of(text.substr(0, FORMAT_HEAD_BYTES)).read_text(name, text);
+  const std::string_view head = text.substr(0, FORMAT_HEAD_BYTES);
+  const OutputFormat& format = format_of(head);
+  return stamped(format.read_text(name, text), format, head);
 }
 
 }  // namespace korvan

@@ -16,10 +16,15 @@ namespace korvan {
 // One file's jobs, in file order, each parsed into one Estructura.
 struct OutputReading {
   std::string file_name;    // as given: a path, or the name given to a text
-  std::string_view format;  // the program that wrote it: "Gaussian"
+  std::string_view format;  // the program that wrote it: "Gaussian", "ORCA"
   std::vector<std::shared_ptr<Estructura>> structures;
   long long lines_read = 0;
+  std::string version;  // as the program prints it ("16", "5.0.4"); empty when it does not
 };
+
+// "Gaussian 16", "ORCA 5.0.4", or the program's name alone when the file
+// names no version.
+std::string program_label(const OutputReading& reading);
 
 // Reads the whole file at `path` with the reader of the program that wrote it.
 OutputReading read_output(const std::string& path);

@@ -121,7 +121,10 @@ std::string format_structure(const Estructura& e) {
   }
   add_section(lines, "=== Thermochemistry ===", thermochemistry(e));
   add_section(lines, "=== Frequencies ===", frequencies(e));
-  if (e.normalTerm._Found) add_section(lines, "=== Termination ===", {"Normal termination of Gaussian"});
+  // "Normal termination of Gaussian", or of the program that wrote the job.
+  if (e.normalTerm._Found)
+    add_section(lines, "=== Termination ===",
+                {"Normal termination of " + (e.program.empty() ? std::string("Gaussian") : e.program)});
   add_section(lines, "=== Orbitals (last set) ===", orbitals(e));
 
   std::string text;

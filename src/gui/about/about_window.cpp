@@ -9,8 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@
 #include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
 #include "gui/dialogs/user_dialogs.h"
+#include "gui/theme/named_styles.h"
 
 namespace korvan::gui {
 
@@ -26,6 +29,8 @@ namespace {
 constexpr int kWindowMargin = 12;
 constexpr int kTabMargin = 8;
 constexpr int kButtonSpace = 8;
+constexpr int kMinimumWidth = 500;
+constexpr int kMinimumHeight = 200;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -85,6 +90,7 @@ QTabWidget* make_notebook(const AboutContent& s) {
       {QStringLiteral("Contacts & Links"), fill_contacts},
   };
   auto* notebook = new QTabWidget;
+  use_style(*notebook->tabBar(), NamedStyle::Default);
   for (const Tab& tab : tabs) {
     auto* page = new QFrame;
     auto* layout = new QVBoxLayout(page);
@@ -124,6 +130,7 @@ QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& ope
 
   auto add = [&](const QString& label, int column, auto on_click) {
     auto* button = new QPushButton(label);
+    use_style(*button, NamedStyle::Default);
     button->setAutoDefault(false);  // Return in a text area opens nothing
     QObject::connect(button, &QPushButton::clicked, window, on_click);
     const bool is_close = column == 5;
@@ -170,9 +177,11 @@ QWidget* open_about_window(QWidget* owner, UserDialogs& dialogs, UrlOpener open_
   // The text areas take the extra height, so they grow with the window.
   layout->setRowStretch(2, 1);
 
-  window->setMinimumSize(500, 200);
   window->resize(700, 600);
   window->show();
+  // Shown, the buttons have their fonts: never narrower than the footer
+  // needs for its six whole labels, nor smaller than 500 x 200.
+  window->setMinimumSize(std::max(kMinimumWidth, layout->totalMinimumSize().width()), kMinimumHeight);
   return window;
 }
 

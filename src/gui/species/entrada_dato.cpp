@@ -1,5 +1,6 @@
 #include "gui/species/entrada_dato.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
 #include "core/reading/read_output.h"
 #include "gui/dialogs/user_dialogs.h"
@@ -18,6 +20,7 @@
 #include "gui/theme/named_styles.h"
 #include "gui/viewer/view_structure.h"
 #include "gui/widgets/character_size.h"
+#include "gui/widgets/elided_label.h"
 #include "gui/widgets/grid_cell.h"
 
 namespace korvan::gui {
@@ -62,11 +65,12 @@ void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const Q
   connect(botonclearfile, &QPushButton::clicked, this, &EntradaDato::clear);
   place(*grid, botonclearfile, GridCell(0, 5).with_room(space(4, 0)));
 
-  labelEtiquetafilename = new QLabel(this);
+  // Under the value box and the buttons, and never wider, whatever the name:
+  // a long one is elided in the middle, and the slot keeps its size.
+  labelEtiquetafilename = new ElidedLabel(this);
   use_style(*labelEtiquetafilename, NamedStyle::Default);
-  // An empty label still takes one line, so the slot keeps its height.
-  labelEtiquetafilename->setMinimumHeight(labelEtiquetafilename->fontMetrics().height());
-  place(*grid, labelEtiquetafilename, GridCell(1, 3).spanning_columns(2).with_room(space(4, 0)));
+  labelEtiquetafilename->setAlignment(Qt::AlignCenter);
+  place(*grid, labelEtiquetafilename, GridCell(1, 2).spanning_columns(4).with_room(space(4, 0)).filling());
 
   EstructuraSeleccionada.reset();
 }
@@ -74,9 +78,13 @@ void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const Q
 void EntradaDato::open() {
   const QString path =
       dialogs_.open_file(this, QStringLiteral("Choose a file:"), dialog_start_directory(),
-                         {QStringLiteral("log Gaussian file (*.log)"), QStringLiteral("txt format Gaussian (*.txt)"),
-                          QStringLiteral("out Gaussian file (*.out)")});
+                         {QStringLiteral("Output files (*.log *.out)"), QStringLiteral("log Gaussian file (*.log)"),
+                          QStringLiteral("txt format Gaussian (*.txt)"), QStringLiteral("out Gaussian file (*.out)"),
+                          QStringLiteral("ORCA output (*.out)"), QStringLiteral("All files (*)")});
   if (path.isEmpty()) return;
+  // A read that ends without an accepted structure gives the slot back as it
+  // was before the first of the Browses still pending.
+  if (!Archlog) filename_before_read_ = filename;
   filename = path;
   LAST_DIR = QFileInfo(path).absolutePath();
 
@@ -116,31 +124,39 @@ void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
   Archlog.reset();
   if (!outcome->reading) {
     dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
+    filename = filename_before_read_;
     return;
   }
-  botonverfile->setEnabled(true);
-  botonclearfile->setEnabled(true);
   SeleccionarEstructura(*outcome->reading);
 }
 
 void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
-  EstructuraSeleccionada.reset();
+  // Until a structure passes its role test the slot keeps what it held
+  // (structure, value box, file name, buttons): a run never takes a species
+  // other than the one whose energy the value box shows.
+  const auto& jobs = reading.structures;
   Structure chosen;
-  if (reading.structures.size() == 1) {
-    chosen = reading.structures.front();
+  if (jobs.empty()) {
+    const CheckFailure failure = no_job_failure(QFileInfo(filename).fileName().toStdString());
+    dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+  } else if (jobs.size() == 1) {
+    chosen = jobs.front();
   } else {
-    std::vector<Structure> offered(reading.structures.begin(), reading.structures.end());
-    chosen = SelectStructure::choose(this, std::move(offered));
+    chosen = SelectStructure::choose(this, std::vector<Structure>(jobs.begin(), jobs.end()));
   }
-  // A structure that fails its role test is not kept: the slot ends with
-  // nothing chosen, as when the chooser gives no result.
   if (chosen && comando && comando(chosen)) {
     EstructuraSeleccionada = chosen;
-    labelEtiquetafilename->setText(QFileInfo(filename).fileName());
+    botonverfile->setEnabled(true);
+    botonclearfile->setEnabled(true);
+    show_file_name(filename);
     return;
   }
-  labelEtiquetafilename->clear();
-  filename.clear();
+  filename = filename_before_read_;
+}
+
+void EntradaDato::show_file_name(const QString& path) {
+  labelEtiquetafilename->setText(QFileInfo(path).fileName());
+  labelEtiquetafilename->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 void EntradaDato::setDato(double value) {
@@ -155,6 +171,7 @@ void EntradaDato::clear() {
   botonverfile->setEnabled(false);
   botonclearfile->setEnabled(false);
   labelEtiquetafilename->clear();
+  labelEtiquetafilename->setToolTip(QString());
   datoentrada->setEnabled(true);
   datoentrada->setText(QStringLiteral("0.0"));
   datoentrada->setEnabled(false);

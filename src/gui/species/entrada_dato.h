@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "gui/widgets/elided_label.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,14 +63,17 @@ class EntradaDato : public QFrame {
   QPushButton* botonActivo = nullptr;
   QPushButton* botonverfile = nullptr;
   QPushButton* botonclearfile = nullptr;
-  QLabel* labelEtiquetafilename = nullptr;
+  ElidedLabel* labelEtiquetafilename = nullptr;
 
  private:
   void arm_poll(const std::shared_ptr<PendingRead>& read);
   void _check_reader_done(const std::shared_ptr<PendingRead>& read);
   void SeleccionarEstructura(const OutputReading& reading);
+  // The file's base name in the file-name label, its whole path as the tip.
+  void show_file_name(const QString& path);
 
   UserDialogs& dialogs_;
+  QString filename_before_read_;  // `filename` before the pending Browses
 };
 
 }  // namespace korvan::gui

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <string>
 
@@ -17,6 +18,25 @@
 #include "gui/widgets/platform_name.h"
 
 namespace korvan::gui {
+
+namespace {
+
+// Each item holds its job title as stored, with the line feed of its line;
+// the list draws it on one line. (The delegate shows a line feed as a line
+// separator.)
+class OneLineItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    QString& text = option->text;
+    while (text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(QChar::LineSeparator)) text.chop(1);
+  }
+};
+
+}  // namespace
 
 SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estructuras)
     : QDialog(parent), Estructuras(std::move(estructuras)), sistema(platform_system()) {
@@ -33,6 +53,7 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   structure_list->setEditable(true);
   structure_list->setInsertPolicy(QComboBox::NoInsert);
   structure_list->setCompleter(nullptr);  // typed text counts only as typed
+  structure_list->setItemDelegate(new OneLineItems(structure_list));
   for (const Structure& estructura : Estructuras)
     structure_list->addItem(QString::fromStdString(chooser_item_text(*estructura)));
   structure_list->setCurrentIndex(-1);

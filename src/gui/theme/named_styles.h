@@ -20,17 +20,18 @@ enum class NamedStyle {
 // (now, for a sheet already in force, once the widget is polished).
 void use_style(QWidget& widget, NamedStyle style);
 
-// The main window's style object. Changing a setting applies the sheet again,
-// so it reaches every existing widget and every widget made later.
+// The main window's style object. Its settings reach every existing widget
+// and every widget made later.
 class KorvanStyles {
  public:
   static constexpr const char* FIELD_BACKGROUND_OFF = "#f0f0f0";
   static constexpr const char* FIELD_BACKGROUND_ON = "white";
 
-  // Installs the sheet on the application.
+  // Installs the sheet and the drop-down field background on the application.
   void apply() const;
 
-  // The background of the text field of every drop-down list.
+  // The background of the text field of every drop-down list in the default
+  // style, and of none of the list's other parts.
   void set_field_background(const QString& colour);
   const QString& field_background() const { return field_background_; }
 

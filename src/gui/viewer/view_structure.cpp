@@ -44,7 +44,7 @@ ViewStructure::ViewStructure(QWidget* master, std::shared_ptr<const Estructura> 
   panel = new QPlainTextEdit(this);
   panel->setLineWrapMode(QPlainTextEdit::NoWrap);
   panel->setFont(_mono_font());
-  panel->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->addWidget(panel, 0, 0);
   horizontal = new QScrollBar(Qt::Horizontal, this);
   link_horizontal(*panel, *horizontal);

@@ -74,16 +74,14 @@ void set_width_chars(QComboBox& list, int chars) {
   });
 }
 
-void set_text_size(QAbstractScrollArea& panel, int chars, int lines) {
-  new FollowFont(panel, [&panel, chars, lines] {
+void set_text_width(QAbstractScrollArea& panel, int chars) {
+  new FollowFont(panel, [&panel, chars] {
     const int frame = 2 * panel.frameWidth();
     int margin = 0;
     if (auto* text = qobject_cast<QPlainTextEdit*>(&panel))
       margin = 2 * static_cast<int>(text->document()->documentMargin());
     const int scroll_bar = panel.verticalScrollBar()->sizeHint().width();
-    const QFontMetrics metrics = panel.fontMetrics();
-    panel.setMinimumSize(metrics.horizontalAdvance(QLatin1Char('0')) * chars + frame + margin + scroll_bar,
-                         metrics.lineSpacing() * lines + frame + margin);
+    panel.setMinimumWidth(zero_width(panel) * chars + frame + margin + scroll_bar);
   });
 }
 

@@ -19,9 +19,9 @@ void set_width_chars(QLineEdit& entry, int chars);
 void set_width_chars(QPushButton& button, int chars);
 void set_width_chars(QComboBox& list, int chars);
 
-// A text panel's least size: a text area `chars` wide and `lines` high, plus
-// its frame, margins and vertical scroll bar.
-void set_text_size(QAbstractScrollArea& panel, int chars, int lines);
+// A text panel's least width: a text area `chars` wide, plus its frame,
+// margins and vertical scroll bar. Its height is left to its layout.
+void set_text_width(QAbstractScrollArea& panel, int chars);
 
 // Tab stops every `chars` average characters.
 void set_tab_width_chars(QPlainTextEdit& panel, int chars);

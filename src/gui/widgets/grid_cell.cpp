@@ -6,11 +6,11 @@
 
 namespace korvan::gui {
 
-void place(QGridLayout& grid, QWidget* widget, const GridCell& cell) {
+QWidget* place(QGridLayout& grid, QWidget* widget, const GridCell& cell) {
   const Space& room = cell.room;
   if (room.left == 0 && room.right == 0 && room.above == 0 && room.below == 0) {
     grid.addWidget(widget, cell.row, cell.column, cell.row_span, cell.column_span, cell.alignment);
-    return;
+    return widget;
   }
   auto* holder = new QWidget(grid.parentWidget());
   auto* box = new QVBoxLayout(holder);
@@ -18,6 +18,7 @@ void place(QGridLayout& grid, QWidget* widget, const GridCell& cell) {
   box->setSpacing(0);
   box->addWidget(widget, 0, cell.alignment);
   grid.addWidget(holder, cell.row, cell.column, cell.row_span, cell.column_span);
+  return holder;
 }
 
 QGridLayout* bare_grid(QWidget* owner) {

@@ -46,7 +46,8 @@ struct GridCell {
 };
 
 // Adds `widget` to `grid`; with room around it, inside a transparent holder.
-void place(QGridLayout& grid, QWidget* widget, const GridCell& cell);
+// Returns what went into the cell: the holder, or the widget itself.
+QWidget* place(QGridLayout& grid, QWidget* widget, const GridCell& cell);
 
 // A grid without spacing or margins of its own: room comes from the cells.
 QGridLayout* bare_grid(QWidget* owner);

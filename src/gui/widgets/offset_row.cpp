@@ -14,12 +14,24 @@ void OffsetRow::add(QWidget* widget, int x) {
   updateGeometry();
 }
 
+std::vector<int> OffsetRow::positions() const {
+  std::vector<int> xs;
+  int previous_end = 0;
+  for (const auto& [widget, x] : placed_) {
+    const int at = xs.empty() ? x : std::max(x, previous_end + GAP);
+    xs.push_back(at);
+    previous_end = at + widget->sizeHint().width();
+  }
+  return xs;
+}
+
 QSize OffsetRow::sizeHint() const {
+  const std::vector<int> xs = positions();
   int width = 0;
   int height = 0;
-  for (const auto& [widget, x] : placed_) {
-    const QSize hint = widget->sizeHint();
-    width = std::max(width, x + hint.width());
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const QSize hint = placed_[i].first->sizeHint();
+    width = std::max(width, xs[i] + hint.width());
     height = std::max(height, hint.height());
   }
   return {width, height};
@@ -41,9 +53,11 @@ void OffsetRow::resizeEvent(QResizeEvent* event) {
 
 void OffsetRow::arrange() {
   const int height = std::max(this->height(), sizeHint().height());
-  for (const auto& [widget, x] : placed_) {
+  const std::vector<int> xs = positions();
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    QWidget* widget = placed_[i].first;
     const QSize hint = widget->sizeHint();
-    widget->setGeometry(x, (height - hint.height()) / 2, hint.width(), hint.height());
+    widget->setGeometry(xs[i], (height - hint.height()) / 2, hint.width(), hint.height());
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A row of widgets at fixed x offsets from its left edge, each vertically
-// centred; as high as its tallest widget. Follows its widgets' size hints.
+// A row of widgets at x offsets from its left edge, each vertically centred;
+// as high as its tallest widget. A widget whose offset would put it under the
+// one before (its text measured wider than the offsets allow) moves right
+// just far enough to stand clear of it. Follows its widgets' size hints.
 
 #include <QWidget>
 #include <utility>
@@ -14,7 +16,11 @@ class OffsetRow : public QWidget {
  public:
   explicit OffsetRow(QWidget* parent = nullptr);
 
-  // `widget` becomes a child of the row, at `x`.
+  // Space kept between a widget and the one before when it had to move.
+  static constexpr int GAP = 6;
+
+  // `widget` becomes a child of the row, at `x` or just right of the widget
+  // added before it.
   void add(QWidget* widget, int x);
 
   QSize sizeHint() const override;
@@ -26,6 +32,8 @@ class OffsetRow : public QWidget {
 
  private:
   void arrange();
+  // Where each widget stands: its offset, or clear of the one before.
+  std::vector<int> positions() const;
 
   std::vector<std::pair<QWidget*, int>> placed_;
 };

@@ -26,6 +26,7 @@ class QWidget;
 namespace korvan::gui {
 
 class EntradaDato;
+class OffsetRow;
 class PlacedArea;
 class UserDialogs;
 
@@ -126,6 +127,7 @@ class Korvan {
   QWidget* conditions_panel = nullptr;
   QGroupBox* diffusion_box = nullptr;
   PlacedArea* results_area = nullptr;
+  OffsetRow* options_row = nullptr;  // "Cage Effects?" and "Print data input?"
   QWidget* result_panels = nullptr;
   QGroupBox* notes_box = nullptr;
   PlacedArea* data_entry_area = nullptr;

@@ -1,9 +1,12 @@
 // The data-entry panel: the run title and the five species slots, with the
 // role callbacks that test and show each species.
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <algorithm>
+#include <vector>
 
 #include "core/format/number_format.h"
 #include "core/gaussian/estructura.h"
@@ -21,6 +24,48 @@ namespace {
 
 constexpr int AREA_WIDTH = 480;
 constexpr int AREA_HEIGHT = 305;
+constexpr int GRID_X = 10;
+constexpr int GRID_Y = 10;
+constexpr int SLOT_ROOM = 5;  // pixels above and below each slot, where they fit
+
+// Keeps the five slots inside the area: each gets SLOT_ROOM pixels above and
+// below it, or as many as the area's height leaves once the fonts have given
+// the rows their heights. Measured again whenever the grid is laid out anew.
+class SlotsFit : public QObject {
+ public:
+  SlotsFit(QWidget& grid, std::vector<QWidget*> title_row, std::vector<EntradaDato*> species,
+           std::vector<QWidget*> slot_cells)
+      : QObject(&grid),
+        title_row_(std::move(title_row)),
+        slots_(std::move(species)),
+        slot_cells_(std::move(slot_cells)) {
+    grid.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) fit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void fit() {
+    int rows_height = 0;
+    for (const QWidget* widget : title_row_) rows_height = std::max(rows_height, widget->sizeHint().height());
+    for (const EntradaDato* slot : slots_) rows_height += slot->sizeHint().height();
+    const int spare = AREA_HEIGHT - GRID_Y - rows_height;
+    const int room = std::clamp(spare / (2 * static_cast<int>(slots_.size())), 0, SLOT_ROOM);
+    for (QWidget* cell : slot_cells_) {
+      QLayout* holder = cell->layout();
+      if (holder != nullptr && holder->contentsMargins() != QMargins(0, room, 0, room))
+        holder->setContentsMargins(0, room, 0, room);
+    }
+  }
+
+  std::vector<QWidget*> title_row_;
+  std::vector<EntradaDato*> slots_;
+  std::vector<QWidget*> slot_cells_;
+};
 
 }  // namespace
 
@@ -35,9 +80,10 @@ void Korvan::seccion_leer_archivos(int x, int y) {
   _principal->place_at(caption, x, y);
 
   data_entry_grid = new QWidget;
-  data_entry_area->place_at(data_entry_grid, 10, 10);
+  data_entry_area->place_at(data_entry_grid, GRID_X, GRID_Y);
   QGridLayout* grid = bare_grid(data_entry_grid);
-  place(*grid, themed_label(QStringLiteral("Run title"), data_entry_grid), GridCell(1, 1));
+  QLabel* run_title = themed_label(QStringLiteral("Run title"), data_entry_grid);
+  place(*grid, run_title, GridCell(1, 1));
   Title = new QLineEdit(QStringLiteral("Title"), data_entry_grid);
   place(*grid, Title, GridCell(1, 2));
 
@@ -52,14 +98,19 @@ void Korvan::seccion_leer_archivos(int x, int y) {
                                                           {Product_1, &Korvan::def_product_1},
                                                           {product_2, &Korvan::defproduct_2}}};
   int row = 2;
+  std::vector<EntradaDato*> species;
+  std::vector<QWidget*> slot_cells;
   for (const Role& role : ROLES) {
     const SlotOfRole& entry = role_slots[role.slot()];
     entry.slot = new EntradaDato(data_entry_grid, *dialogs_);
-    place(*grid, entry.slot, GridCell(row++, 1).spanning_columns(3).with_room(space(0, 5)));
+    species.push_back(entry.slot);
+    slot_cells.push_back(
+        place(*grid, entry.slot, GridCell(row++, 1).spanning_columns(3).with_room(space(0, SLOT_ROOM))));
     entry.slot->Activar(from_view(role.slot_caption), [this, callback = entry.callback](const Structure& estructura) {
       return (this->*callback)(estructura);
     });
   }
+  new SlotsFit(*data_entry_grid, {run_title, Title}, std::move(species), std::move(slot_cells));
 }
 
 bool Korvan::_check_loaded(const Role& role, const Estructura& estructura) {

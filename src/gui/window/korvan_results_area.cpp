@@ -17,6 +17,7 @@
 #include "gui/widgets/grid_cell.h"
 #include "gui/widgets/key_swallower.h"
 #include "gui/widgets/linked_scroll_bar.h"
+#include "gui/widgets/offset_row.h"
 #include "gui/widgets/placed_area.h"
 #include "gui/window/korvan.h"
 #include "gui/window/themed_widgets.h"
@@ -27,24 +28,37 @@ namespace {
 
 constexpr int AREA_WIDTH = 1000;
 constexpr int AREA_HEIGHT = 700;
+constexpr int PANELS_Y = 70;
+constexpr int NOTES_Y = 520;
+// The Results panel's values already stand inside its 40 columns at 8; at 4
+// every Details value starts in column 32 instead of 40.
+constexpr int RESULTS_TAB_CHARS = 8;
+constexpr int DETAILS_TAB_CHARS = 4;
 
-// A Yes/No integer choice at fixed positions; starts at 0 ("No").
-QButtonGroup* yes_no_choice(PlacedArea* area, int yes_label_x, int y) {
-  auto* choice = new QButtonGroup(area);
-  area->place_at(themed_label(QStringLiteral("Yes"), area), yes_label_x, y);
-  QRadioButton* yes = themed_radio(area);
-  area->place_at(yes, yes_label_x + 20, y);
+// The row of the two run options starts at this x of the results area.
+constexpr int OPTIONS_X = 80;
+constexpr int OPTIONS_Y = 10;
+
+// A question and its Yes/No integer choice, which starts at 0 ("No"), from
+// `question_x` of the results area; Yes, its button, No and its button follow
+// at `yes_label_x` + 0, 20, 40 and 60, or as far right as their texts need.
+QButtonGroup* yes_no_choice(OffsetRow& row, const QString& question, int question_x, int yes_label_x) {
+  auto* choice = new QButtonGroup(&row);
+  row.add(themed_label(question, &row), question_x - OPTIONS_X);
+  row.add(themed_label(QStringLiteral("Yes"), &row), yes_label_x - OPTIONS_X);
+  QRadioButton* yes = themed_radio(&row);
+  row.add(yes, yes_label_x + 20 - OPTIONS_X);
   choice->addButton(yes, 1);
-  area->place_at(themed_label(QStringLiteral("No"), area), yes_label_x + 40, y);
-  QRadioButton* no = themed_radio(area);
-  area->place_at(no, yes_label_x + 60, y);
+  row.add(themed_label(QStringLiteral("No"), &row), yes_label_x + 40 - OPTIONS_X);
+  QRadioButton* no = themed_radio(&row);
+  row.add(no, yes_label_x + 60 - OPTIONS_X);
   choice->addButton(no, 0);
   no->setChecked(true);
   return choice;
 }
 
 // One result panel in its Card box: the text over its horizontal bar.
-QGroupBox* result_box(const QString& title, QWidget* parent, QPlainTextEdit*& panel, QScrollBar*& bar) {
+QGroupBox* result_box(const QString& title, int tab_chars, QWidget* parent, QPlainTextEdit*& panel, QScrollBar*& bar) {
   auto* box = new QGroupBox(title, parent);
   use_style(*box, NamedStyle::Card);
   QGridLayout* grid = bare_grid(box);
@@ -56,8 +70,12 @@ QGroupBox* result_box(const QString& title, QWidget* parent, QPlainTextEdit*& pa
   panel->setUndoRedoEnabled(false);
   panel->document()->setDocumentMargin(2);  // as close to the frame as a terminal's text
   panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  set_text_size(*panel, 40, 30);
-  set_tab_width_chars(*panel, 8);
+  // Its height is what the result area leaves it above the Notes box.
+  set_text_width(*panel, 40);
+  set_tab_width_chars(*panel, tab_chars);
+  // Only the program writes here: no typing, pasting, dropping or cutting;
+  // the mouse still selects, and the context menu offers Copy and Select All.
+  panel->setReadOnly(true);
   KeySwallower::install_on(*panel);
   grid->addWidget(panel, 0, 0);
   bar = new QScrollBar(Qt::Horizontal, box);
@@ -77,10 +95,10 @@ void Korvan::seccion_pantalla(int x, int y) {
   _principal->place_at(results_area, x, y);
   PlacedArea* area = results_area;
 
-  area->place_at(themed_label(QStringLiteral("Cage Effects?"), results_area), 80, 10);
-  cage_efects = yes_no_choice(results_area, 170, 10);
-  area->place_at(themed_label(QStringLiteral("Print data input?"), results_area), 270, 10);
-  print_data = yes_no_choice(results_area, 370, 10);
+  options_row = new OffsetRow(results_area);
+  area->place_at(options_row, OPTIONS_X, OPTIONS_Y);
+  cage_efects = yes_no_choice(*options_row, QStringLiteral("Cage Effects?"), 80, 170);
+  print_data = yes_no_choice(*options_row, QStringLiteral("Print data input?"), 270, 370);
 
   run_button = themed_button(QStringLiteral("Data ok, Run"), results_area);
   area->place_at(run_button, 180, 40);
@@ -102,7 +120,7 @@ void Korvan::seccion_pantalla(int x, int y) {
 
   notes_box = new QGroupBox(QStringLiteral("Notes"), results_area);
   use_style(*notes_box, NamedStyle::Card);
-  results_area->place_at(notes_box, 0, 520);
+  results_area->place_at(notes_box, 0, NOTES_Y);
   QGridLayout* notes = bare_grid(notes_box);
   QLabel* units = themed_label(QStringLiteral("Rate constant units:\n• Bimolecular:  M⁻¹ s⁻¹\n• Unimolecular: s⁻¹"),
                                notes_box, NamedStyle::Info);
@@ -120,10 +138,13 @@ void Korvan::seccion_pantalla(int x, int y) {
 
 void Korvan::_scrolle_pantalla(PlacedArea& area) {
   result_panels = themed_area(&area);
-  area.place_at(result_panels, 0, 70);
+  area.place_at(result_panels, 0, PANELS_Y);
+  // Ends where the Notes box begins, so that neither covers the other.
+  result_panels->setFixedHeight(NOTES_Y - PANELS_Y);
   QGridLayout* grid = bare_grid(result_panels);
-  QGroupBox* results = result_box(QStringLiteral("Results (summary)"), result_panels, salida, salida_scroll);
-  QGroupBox* details = result_box(QStringLiteral("Details"), result_panels, salida2, salida2_scroll);
+  QGroupBox* results =
+      result_box(QStringLiteral("Results (summary)"), RESULTS_TAB_CHARS, result_panels, salida, salida_scroll);
+  QGroupBox* details = result_box(QStringLiteral("Details"), DETAILS_TAB_CHARS, result_panels, salida2, salida2_scroll);
   place(*grid, results, GridCell(0, 0).with_room(space(8, 8)).filling());
   place(*grid, details, GridCell(0, 1).with_room(space(8, 8)).filling());
   grid->setColumnStretch(0, 1);

@@ -1,10 +1,11 @@
 // The run command: checks, record, run, the panel texts and the list of runs.
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "core/engine/pathway_run.h"
@@ -12,6 +13,7 @@
 #include "core/report/run_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
+#include "gui/widgets/elided_label.h"
 #include "gui/widgets/flash.h"
 #include "gui/window/korvan.h"
 
@@ -20,6 +22,16 @@ namespace korvan::gui {
 namespace {
 
 std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+
+int end_position(const QPlainTextEdit& panel) { return panel.document()->characterCount() - 1; }
+
+// Scrolls `panel` so that the line holding `position` is its first visible
+// line (or as near the top as the end of the text allows), from column 0.
+// Without line wrapping a panel scrolls by whole lines, one per text block.
+void show_from(QPlainTextEdit& panel, int position) {
+  panel.verticalScrollBar()->setValue(panel.document()->findBlock(position).blockNumber());
+  panel.horizontalScrollBar()->setValue(0);
+}
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -44,12 +56,19 @@ void Korvan::run_calc() {
     return;
   }
   if (outcome.warning) dialogs_->warning(master.get(), q(outcome.warning->title), q(outcome.warning->text));
+  if (outcome.note) dialogs_->information(master.get(), q(outcome.note->title), q(outcome.note->text));
 
   const Ejecucion& record = *outcome.record;
+  const int results_start = end_position(*salida);
+  const int details_start = end_position(*salida2);
   if (request.print_data) _append_input_summary(record, *salida2);
   append_to(*salida, results_block(record));
   append_to(*salida2, details_block(record));
   Ejecuciones.push_back(std::move(*outcome.record));
+  // The newest run is what the user wants to see: both panels show it from
+  // its first line (the input summary, when printed).
+  show_from(*salida, results_start);
+  show_from(*salida2, details_start);
 
   Tunneling->setEnabled(true);
   Tunneling->setReadOnly(false);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +21,7 @@
 #include "core/report/about_content.h"
 #include "core/report/about_texts.h"
 #include "gui/about/about_text_area.h"
+#include "gui/theme/named_styles.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/scripted_dialogs.h"
 
@@ -102,9 +104,10 @@ TEST_F(AboutWindowTest, IsAResizableTopLevelWindowOverTheMainWindow) {
   EXPECT_EQ(window->parentWidget(), &owner);
   EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle()) << "stays above the main window";
   EXPECT_EQ(window->size(), QSize(700, 600));
-  EXPECT_EQ(window->minimumSize(), QSize(500, 200));
+  EXPECT_GE(window->minimumWidth(), 500);
+  EXPECT_EQ(window->minimumHeight(), 200);
   window->resize(300, 100);
-  EXPECT_EQ(window->size(), QSize(500, 200));
+  EXPECT_EQ(window->size(), QSize(window->minimumWidth(), 200));
   window->resize(900, 800);
   EXPECT_EQ(window->size(), QSize(900, 800));
 }
@@ -307,6 +310,48 @@ TEST_F(AboutWindowTest, FooterButtonsRunLeftToRightWithCloseAtTheRightEdge) {
   }
   EXPECT_EQ(previous_right, window->width() - 12);
   EXPECT_EQ(button(order[0])->mapTo(window, QPoint(0, 0)).x(), 12);
+}
+
+// At its smallest the window still shows every footer label whole, in the
+// theme's default style as the main window sets it.
+class AboutWindowInTheThemeTest : public AboutWindowTest {
+ protected:
+  void SetUp() override {
+    KorvanStyles().apply();
+    AboutWindowTest::SetUp();
+  }
+  void TearDown() override {
+    AboutWindowTest::TearDown();
+    qApp->setStyleSheet(QString());
+  }
+};
+
+TEST_F(AboutWindowInTheThemeTest, FooterButtonsKeepTheirWholeLabelsAtTheSmallestSize) {
+  window->resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(window->height(), 200);
+  EXPECT_GE(window->width(), 500);
+  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 6);
+  int previous_right = 0;
+  for (const QPushButton* b : buttons) {
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << " is squeezed";
+    const int left = b->mapTo(window, QPoint(0, 0)).x();
+    EXPECT_GE(left, previous_right) << b->text().toStdString();
+    previous_right = left + b->width();
+  }
+  EXPECT_LE(previous_right, window->width() - 12);
+}
+
+TEST_F(AboutWindowInTheThemeTest, TabsAndFooterButtonsUseTheThemesDefaultFont) {
+  auto* notebook = window->findChild<QTabWidget*>();
+  ASSERT_NE(notebook, nullptr);
+  std::vector<const QWidget*> widgets = {notebook->tabBar()};
+  for (const QPushButton* b : window->findChildren<QPushButton*>()) widgets.push_back(b);
+  for (const QWidget* widget : widgets) {
+    EXPECT_EQ(widget->font().family(), "Helvetica") << widget->metaObject()->className();
+    EXPECT_EQ(widget->font().pointSize(), 11);
+  }
 }
 
 TEST_F(AboutWindowTest, HoldsTheInputGrabUntilClosed) {

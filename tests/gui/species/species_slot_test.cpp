@@ -2,6 +2,7 @@
 // chooser, failed reads, and the start folder of the file dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <ostream>
 
+#include "core/gaussian/estructura.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/structure_text.h"
 #include "gui/species/last_dir.h"
@@ -102,7 +105,7 @@ struct ChooserCase {
   std::function<void(SelectStructure&)> answer;
   const char* value;       // the slot's value box afterwards
   const char* file_label;  // the file-name label afterwards
-  bool structure_kept;
+  bool keeps_earlier;      // the slot still holds the product loaded before
 };
 
 void press_ok(SelectStructure& chooser) { QTest::mouseClick(chooser.ok_button, Qt::LeftButton); }
@@ -112,58 +115,69 @@ class ThreeJobFile : public SpeciesSlotTest, public ::testing::WithParamInterfac
 TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   const ChooserCase& c = GetParam();
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));  // an earlier value in the box
+  const auto earlier = korvan.Product_1->get_Estructura_Seleccionada();
   // The reader keeps each title line as read: leading blank and line feed.
   QStringList items;
+  int row_height = 0;
+  int line_spacing = 0;
   when_chooser_opens([&](SelectStructure& chooser) {
     EXPECT_EQ(chooser.windowTitle(), "Select a Structure");
     EXPECT_EQ(chooser.structure_list->currentIndex(), -1);
     EXPECT_EQ(chooser.structure_list->currentText(), "");
     for (int i = 0; i < chooser.structure_list->count(); ++i) items << chooser.structure_list->itemText(i);
+    row_height = chooser.structure_list->view()->sizeHintForRow(0);
+    line_spacing = chooser.structure_list->view()->fontMetrics().lineSpacing();
     c.answer(chooser);
   });
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-three-jobs.log")));
 
   EXPECT_EQ(items, QStringList({item("first job"), item("second job"), item("third job")}));
+  EXPECT_GT(row_height, 0);
+  EXPECT_LT(row_height, 2 * line_spacing) << "an item is drawn on one line, without its title's line feed";
   EXPECT_EQ(value_of(*korvan.Product_1), c.value);
   EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), c.file_label);
-  EXPECT_EQ(korvan.Product_1->get_Estructura_Seleccionada() != nullptr, c.structure_kept);
+  EXPECT_EQ(korvan.Product_1->get_Estructura_Seleccionada() == earlier, c.keeps_earlier);
+  EXPECT_NE(korvan.Product_1->get_Estructura_Seleccionada(), nullptr);
   EXPECT_TRUE(korvan.Product_1->botonverfile->isEnabled());
   EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ThreeJobFile,
-    ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022", "window-three-jobs.log",
-                                  true},
-                      ChooserCase{"PickingTheFirst",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    press_ok(chooser);
-                                  },
-                                  "-100.02", "window-three-jobs.log", true},
-                      ChooserCase{"ReturnActsAsOk",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(1);
-                                    QTest::keyClick(chooser.structure_list->lineEdit(), Qt::Key_Return);
-                                  },
-                                  "-100.021", "window-three-jobs.log", true},
-                      ChooserCase{"TypedTextNotAnItemTakesTheThird",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    chooser.structure_list->lineEdit()->setText("first job");
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "window-three-jobs.log", true},
-                      ChooserCase{"EscapeDoesNotCancel",
-                                  [](SelectStructure& chooser) {
-                                    QTest::keyClick(&chooser, Qt::Key_Escape);
-                                    EXPECT_TRUE(chooser.isVisible());
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "window-three-jobs.log", true},
-                      ChooserCase{"WindowManagerCloseGivesNothingChosen",
-                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "", false}),
-    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ThreeJobFile,
+                         ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022",
+                                                       "window-three-jobs.log", false},
+                                           ChooserCase{"PickingTheFirst",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.02", "window-three-jobs.log", false},
+                                           ChooserCase{"ReturnActsAsOk",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(1);
+                                                         QTest::keyClick(chooser.structure_list->lineEdit(),
+                                                                         Qt::Key_Return);
+                                                       },
+                                                       "-100.021", "window-three-jobs.log", false},
+                                           ChooserCase{"TypedTextNotAnItemTakesTheThird",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         chooser.structure_list->lineEdit()->setText("first job");
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.022", "window-three-jobs.log", false},
+                                           ChooserCase{"EscapeDoesNotCancel",
+                                                       [](SelectStructure& chooser) {
+                                                         QTest::keyClick(&chooser, Qt::Key_Escape);
+                                                         EXPECT_TRUE(chooser.isVisible());
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.022", "window-three-jobs.log", false},
+                                           ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
+                                                       [](SelectStructure& chooser) { chooser.close(); }, "-100.031",
+                                                       "window-product.log", true}),
+                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
   QString shown;
@@ -179,17 +193,43 @@ TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
   EXPECT_TRUE(korvan.React_2->findChildren<ViewStructure*>().empty()) << "the chooser's viewers close with it";
 }
 
-TEST_F(SpeciesSlotTest, NothingChosenSlotViewsNoStructureAndCountsAsNotLoaded) {
+// What a slot shows before and after a Browse that ends without an accepted
+// structure must be the same.
+struct SlotState {
+  std::shared_ptr<const Estructura> structure;
+  QString value;
+  QString file_label;
+  QString file_tip;
+  bool view_enabled;
+  bool clear_enabled;
+  QString filename;
+
+  static SlotState of(const EntradaDato& slot) {
+    return {slot.get_Estructura_Seleccionada(),
+            slot.datoentrada->text(),
+            slot.labelEtiquetafilename->text(),
+            slot.labelEtiquetafilename->toolTip(),
+            slot.botonverfile->isEnabled(),
+            slot.botonclearfile->isEnabled(),
+            slot.filename};
+  }
+  friend bool operator==(const SlotState&, const SlotState&) = default;
+};
+
+void PrintTo(const SlotState& state, std::ostream* out) {
+  *out << "{structure " << (state.structure ? "held" : "none") << ", value " << state.value.toStdString()
+       << ", label \"" << state.file_label.toStdString() << "\", view " << state.view_enabled << ", clear "
+       << state.clear_enabled << ", filename " << state.filename.toStdString() << "}";
+}
+
+TEST_F(SpeciesSlotTest, ChooserClosedWithoutAChoiceLeavesAnEmptySlotEmpty) {
   ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  const SlotState before = SlotState::of(*korvan.transition_rate);
   when_chooser_opens([](SelectStructure& chooser) { chooser.close(); });
   ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-three-jobs.log")));
-
-  QTest::mouseClick(korvan.transition_rate->botonverfile, Qt::LeftButton);
-  const auto viewers = korvan.transition_rate->findChildren<ViewStructure*>();
-  ASSERT_EQ(viewers.size(), 1);
-  EXPECT_EQ(viewers[0]->panel->toPlainText(), "No structure loaded.");
-  viewers[0]->close();
+  EXPECT_EQ(SlotState::of(*korvan.transition_rate), before);
+  EXPECT_FALSE(korvan.transition_rate->botonverfile->isEnabled());
 
   korvan.run_calc();
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
@@ -197,20 +237,39 @@ TEST_F(SpeciesSlotTest, NothingChosenSlotViewsNoStructureAndCountsAsNotLoaded) {
   EXPECT_EQ(window.dialogs->boxes[0].text, "Please load: Transition state");
 }
 
-TEST_F(SpeciesSlotTest, FileWithoutJobsOpensAnEmptyChooser) {
-  int offered = -1;
+TEST_F(SpeciesSlotTest, FileWithoutAJobShowsAReadErrorAndLeavesTheSlot) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString empty = QDir(folder.path()).filePath("empty.log");
+  QFile created(empty);
+  ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+  created.close();
+  bool chooser_opened = false;
   when_chooser_opens([&](SelectStructure& chooser) {
-    offered = chooser.structure_list->count();
-    QTest::mouseClick(chooser.view_button, Qt::LeftButton);  // does nothing
-    EXPECT_TRUE(chooser.findChildren<ViewStructure*>().empty());
-    QTest::keyClick(&chooser, Qt::Key_Return);
+    chooser_opened = true;
+    chooser.close();
   });
-  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-no-job.log")));
-  EXPECT_EQ(offered, 0);
-  EXPECT_EQ(korvan.React_2->get_Estructura_Seleccionada(), nullptr);
-  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "");
-  EXPECT_TRUE(korvan.React_2->filename.isEmpty());
-  EXPECT_TRUE(korvan.React_2->botonverfile->isEnabled());
+
+  for (EntradaDato* slot : {korvan.React_1, korvan.React_2}) {
+    if (slot == korvan.React_1) {
+      ASSERT_TRUE(window.load(*slot, fixture("window-reactant.log")));
+    }
+    for (const QString& path : {fixture("window-no-job.log"), empty}) {
+      window.dialogs->boxes.clear();
+      const SlotState before = SlotState::of(*slot);
+      ASSERT_TRUE(window.load(*slot, path));
+      ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+      EXPECT_EQ(window.dialogs->boxes[0].kind, "error");
+      EXPECT_EQ(window.dialogs->boxes[0].title, "Read error");
+      EXPECT_EQ(window.dialogs->boxes[0].text,
+                QFileInfo(path).fileName() + ": the file holds no job that the reader recognises.");
+      EXPECT_EQ(SlotState::of(*slot), before) << path.toStdString();
+    }
+  }
+  EXPECT_FALSE(chooser_opened);
+  EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
+  EXPECT_EQ(value_of(*korvan.React_2), "0.0");
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15");
 }
 
 // --- role tests -------------------------------------------------------------
@@ -225,19 +284,20 @@ struct RoleFailureCase {
 
 class RoleTestFailure : public SpeciesSlotTest, public ::testing::WithParamInterface<RoleFailureCase> {};
 
-TEST_P(RoleTestFailure, ShowsItsBoxAndKeepsNoStructure) {
+TEST_P(RoleTestFailure, ShowsItsBoxAndLeavesTheSlotAsItWas) {
   const RoleFailureCase& c = GetParam();
   EntradaDato& slot = *(korvan.*c.slot);
+  const SlotState before = SlotState::of(slot);
   ASSERT_TRUE(window.load(slot, fixture(c.file)));
 
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
   EXPECT_EQ(window.dialogs->boxes[0].kind, "error");
   EXPECT_EQ(window.dialogs->boxes[0].title, c.title);
   EXPECT_EQ(window.dialogs->boxes[0].text, QString::fromUtf8(c.text));
-  // Rejected: the slot ends with nothing chosen, the boxes as they were.
-  EXPECT_EQ(slot.get_Estructura_Seleccionada(), nullptr);
-  EXPECT_EQ(slot.labelEtiquetafilename->text(), "");
+  // Rejected: the slot is still empty, its buttons disabled.
+  EXPECT_EQ(SlotState::of(slot), before);
   EXPECT_EQ(value_of(slot), "0.0");
+  EXPECT_FALSE(slot.botonverfile->isEnabled());
   EXPECT_EQ(korvan.Temperatura->text(), "298.15");
   EXPECT_TRUE(korvan.Temperatura->isEnabled());
 }
@@ -259,20 +319,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "Product-2 must have 0 imaginary frequencies (found 1)."}),
     [](const ::testing::TestParamInfo<RoleFailureCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SpeciesSlotTest, RejectedStructureReplacesNoEarlierValueAndIsNotRun) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+TEST_F(SpeciesSlotTest, RejectedStructureKeepsTheEarlierOneWhichTheNextRunUses) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
   ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-two-imaginary.log")));
-  EXPECT_EQ(value_of(*korvan.transition_rate), "-99.995") << "the value box is not updated";
-  EXPECT_EQ(korvan.transition_rate->get_Estructura_Seleccionada(), nullptr);
+  struct Case {
+    EntradaDato* slot;
+    const char* file;  // fails the slot's role test
+    const char* title;
+  };
+  for (const Case& c : {Case{korvan.transition_rate, "window-two-imaginary.log", "Invalid TS"},
+                        Case{korvan.React_1, "window-ts.log", "Invalid structure"}}) {
+    window.dialogs->boxes.clear();
+    const SlotState before = SlotState::of(*c.slot);
+    ASSERT_TRUE(window.load(*c.slot, fixture(c.file)));
+    ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+    EXPECT_EQ(window.dialogs->boxes[0].title, c.title);
+    EXPECT_EQ(SlotState::of(*c.slot), before) << c.file;
+    EXPECT_TRUE(c.slot->botonverfile->isEnabled());
+    EXPECT_TRUE(c.slot->botonclearfile->isEnabled());
+  }
+  EXPECT_EQ(value_of(*korvan.transition_rate), "-99.995");
+  EXPECT_EQ(value_of(*korvan.React_1), "-50.015");
+  EXPECT_EQ(korvan.Temperatura->text(), "310.0") << "the rejected reactant's temperature is not shown";
 
   window.dialogs->boxes.clear();
   korvan.run_calc();
-  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
-  EXPECT_EQ(window.dialogs->boxes[0].text, "Please load: Transition state");
-  EXPECT_TRUE(korvan.Ejecuciones.empty());
-  EXPECT_EQ(korvan.salida->toPlainText(), "");
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  EXPECT_EQ(korvan.Ejecuciones[0].transition_rate, korvan.transition_rate->get_Estructura_Seleccionada());
+  EXPECT_EQ(korvan.Ejecuciones[0].React_1, korvan.React_1->get_Estructura_Seleccionada());
 }
 
 // --- failed reads -----------------------------------------------------------
@@ -353,7 +428,8 @@ TEST_F(SpeciesSlotTest, FileDialogStartsInTheFolderOfTheLastFile) {
   const AskedFile& asked = window.dialogs->asked_open[0];
   EXPECT_EQ(asked.title, "Choose a file:");
   EXPECT_EQ(asked.filters,
-            QStringList({"log Gaussian file (*.log)", "txt format Gaussian (*.txt)", "out Gaussian file (*.out)"}));
+            QStringList({"Output files (*.log *.out)", "log Gaussian file (*.log)", "txt format Gaussian (*.txt)",
+                         "out Gaussian file (*.out)", "ORCA output (*.out)", "All files (*)"}));
   EXPECT_EQ(asked.start_dir, QDir::currentPath());
   EXPECT_FALSE(LAST_DIR.has_value()) << "a cancelled dialog changes nothing";
   EXPECT_EQ(korvan.React_1->Archlog, nullptr);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
+#include <QTest>
 
 #include "gui/theme/clearlooks_style.h"
 #include "gui/theme/named_styles.h"
@@ -29,14 +32,31 @@ TEST(ThemeTable, UnknownNameChangesNothing) {
   EXPECT_EQ(QApplication::style(), before);
 }
 
-TEST(NamedStyles, SheetCarriesTheDropDownFieldBackground) {
+QComboBox* editable_list(QWidget& parent) {
+  auto* list = new QComboBox(&parent);
+  use_style(*list, NamedStyle::Default);
+  list->setEditable(true);
+  return list;
+}
+
+TEST(NamedStyles, FieldBackgroundReachesDropDownListsMadeBeforeAndAfter) {
   KorvanStyles styles;
-  EXPECT_TRUE(styles.style_sheet().contains("background-color: #f0f0f0;"));
+  styles.apply();
+  QWidget parent;
+  QComboBox* before = editable_list(parent);
   styles.set_field_background("white");
-  EXPECT_EQ(qApp->styleSheet(), styles.style_sheet());
-  EXPECT_TRUE(
-      styles.style_sheet().contains("QComboBox[korvanStyle=\"default\"] {\n  font: 11pt \"Helvetica\";\n"
-                                    "  background-color: white;"));
+  QComboBox* after = editable_list(parent);
+  QComboBox plain(&parent);  // not in the default style
+  plain.setEditable(true);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  for (QComboBox* list : {before, after}) {
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(list->lineEdit()->palette().color(QPalette::Base), QColor(Qt::white));
+  }
+  styles.set_field_background("#f0f0f0");
+  for (QComboBox* list : {before, after}) EXPECT_EQ(list->palette().color(QPalette::Base), QColor("#f0f0f0"));
+  EXPECT_NE(plain.palette().color(QPalette::Base), QColor("#f0f0f0"));
   qApp->setStyleSheet(QString());
 }
 

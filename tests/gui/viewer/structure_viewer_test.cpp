@@ -35,6 +35,14 @@ TEST_F(StructureViewerTest, WithoutStructureShowsTheNoteInTheMonospaceFont) {
   viewer->close();
 }
 
+TEST_F(StructureViewerTest, VerticalScrollBarIsShownEvenForAShortText) {
+  ViewStructure* viewer = ViewStructure::open(&owner, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+  EXPECT_EQ(viewer->panel->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(viewer->panel->verticalScrollBar()->isVisible());
+  viewer->close();
+}
+
 TEST_F(StructureViewerTest, MonospaceFontFollowsThePlatform) {
 #if defined(Q_OS_WIN)
   EXPECT_EQ(_mono_font().family(), "Consolas");

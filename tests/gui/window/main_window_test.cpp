@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <memory>
 
 #include "gui/widgets/placed_area.h"
 #include "support/gui/qt_application.h"
@@ -177,6 +182,30 @@ TEST_F(MainWindowTest, DropDownFieldsTurnWhiteWhileDiffusionIsOn) {
   EXPECT_EQ(pixel_in_field(*korvan.solvent), QColor("#f0f0f0"));
 }
 
+TEST_F(MainWindowTest, DropDownFieldBackgroundColoursOnlyTheTextField) {
+  click(*korvan.diffusion, 1);
+  QComboBox& list = *korvan.solvent;
+  QApplication::processEvents();
+  const QImage white = list.grab().toImage();
+  korvan.style.set_field_background(QString::fromLatin1(KorvanStyles::FIELD_BACKGROUND_OFF));
+  QApplication::processEvents();
+  const QImage grey = list.grab().toImage();
+  ASSERT_EQ(white.size(), grey.size());
+  EXPECT_EQ(white.pixelColor(8, white.height() / 2), QColor(Qt::white));
+  EXPECT_EQ(grey.pixelColor(8, grey.height() / 2), QColor("#f0f0f0"));
+  // The arrow button is the theme's, drawn alike under either colour.
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.editable = true;
+  const QRect arrow = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
+  ASSERT_GT(arrow.width(), 4);
+  int differing = 0;
+  for (int x = arrow.left() + 2; x < arrow.right() - 1; ++x)
+    for (int y = arrow.top() + 2; y < arrow.bottom() - 1; ++y)
+      if (white.pixelColor(x, y) != grey.pixelColor(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MainWindowTest, ThemeAndNamedStylesReachTheirWidgets) {
   const QImage notes = korvan.notes_box->grab().toImage();
   EXPECT_EQ(notes.pixelColor(notes.width() - 6, notes.height() - 6), QColor("#f7f7f7"));
@@ -211,7 +240,71 @@ TEST_F(MainWindowTest, KeyPressesLeaveBothPanelsUnchanged) {
     QTest::keyClick(panel, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(panel, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(panel->toPlainText(), before);
-    EXPECT_FALSE(panel->isReadOnly()) << "selectable and appendable, only the keyboard is kept out";
+  }
+}
+
+// The texts of a menu's visible items, without mnemonics and shortcuts.
+QStringList item_texts(const QMenu& menu) {
+  QStringList texts;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+  }
+  return texts;
+}
+
+void trigger(QMenu& menu, const char* item) {
+  for (QAction* action : menu.actions())
+    if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QLatin1String(item))
+      action->trigger();
+}
+
+void drop_text(QWidget& target, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = target.rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &drop);
+}
+
+void drag_with_left_button(QWidget& target, QPoint from, QPoint to) {
+  QTest::mousePress(&target, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), target.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&target, &move);
+  QTest::mouseRelease(&target, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+TEST_F(MainWindowTest, MouseCanSelectInBothPanelsButNeitherPasteNorDropNorMenuChangesThem) {
+  QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  if (QApplication::clipboard()->supportsSelection())
+    QApplication::clipboard()->setText(QStringLiteral("from the selection"), QClipboard::Selection);
+  for (QPlainTextEdit* panel : {korvan.salida, korvan.salida2}) {
+    panel->appendPlainText("Pathway:  written by the program\nsecond line");
+    const QString before = panel->toPlainText();
+
+    const std::unique_ptr<QMenu> menu(panel->createStandardContextMenu());
+    EXPECT_EQ(item_texts(*menu), QStringList({"Copy", "Select All"}));
+
+    QTest::mouseClick(panel->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(20, 8));
+    drop_text(*panel->viewport(), QStringLiteral("dropped text"));
+    EXPECT_EQ(panel->toPlainText(), before);
+
+    drag_with_left_button(*panel->viewport(), QPoint(4, 8), QPoint(120, 8));
+    EXPECT_TRUE(panel->textCursor().hasSelection()) << "the mouse still selects";
+    drag_with_left_button(*panel->viewport(), QPoint(30, 8), QPoint(30, 30));  // moves no selected text
+    EXPECT_EQ(panel->toPlainText(), before);
+
+    // Select All and Copy from the menu do what they say.
+    trigger(*menu, "Select All");
+    const std::unique_ptr<QMenu> with_selection(panel->createStandardContextMenu());
+    trigger(*with_selection, "Copy");
+    EXPECT_EQ(QApplication::clipboard()->text(), before);
+    QApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
   }
 }
 

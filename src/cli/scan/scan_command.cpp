@@ -1,0 +1,134 @@
+#include "cli/scan/scan_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <ostream>
+
+#include "cli/output_paths.h"
+#include "cli/usage_error.h"
+#include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
+#include "core/files/text_file_writer.h"
+#include "core/report/scan_texts.h"
+#include "core/scan/temperature_range.h"
+#include "core/scan/temperature_scan.h"
+#include "core/thermo/treatment_names.h"
+#ifdef KORVAN_WITH_PLOT
+#include "core/report/arrhenius_plot.h"
+#include "plot/arrhenius_chart.h"
+#include "plot/offscreen_application.h"
+#include "plot/plot_file.h"
+#endif
+
+namespace korvan {
+namespace {
+
+std::optional<std::string> positive_number_error(const char* option, double value) {
+  if (std::isfinite(value) && value > 0) return std::nullopt;
+  return std::string(option) + ": must be a finite number greater than 0";
+}
+
+// The choices and numbers that CLI11 does not check itself, and outputs
+// that would overwrite an input or each other.
+std::optional<std::string> option_error(const ScanOptions& options) {
+  if (auto error = positive_number_error("--scale", options.scale)) return error;
+  if (auto error = positive_number_error("--cutoff", options.cutoff)) return error;
+  if (!options.plot.empty()) {
+#ifdef KORVAN_WITH_PLOT
+    if (!plot::plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
+#else
+    return "--plot: this korvan-cli was built without the plotting module";
+#endif
+  }
+  std::vector<NamedPath> outputs, inputs;
+  for (const auto& [flag, path] :
+       {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
+    if (!path->empty()) outputs.push_back({flag, *path});
+  for (const Role& role : ROLES)
+    if (!options.pathway.files[role.slot()].empty())
+      inputs.push_back({std::string(role.cli_flag), options.pathway.files[role.slot()]});
+  return output_clash(outputs, inputs);
+}
+
+bool write_output(const std::string& path, const std::string& text, std::ostream& err) {
+  try {
+    write_text_file(path, text);
+    return true;
+  } catch (const SaveError& error) {
+    err << "korvan-cli: Save error: " << error.what() << '\n';
+    return false;
+  }
+}
+
+bool write_plot(const std::string& path, const ScanResult& result, std::ostream& err) {
+#ifdef KORVAN_WITH_PLOT
+  try {
+    plot::OffscreenApplication application;
+    plot::write_arrhenius_plot(path, arrhenius_plot(result));
+    return true;
+  } catch (const SaveError& error) {
+    err << "korvan-cli: Save error: " << error.what() << '\n';
+  }
+#else
+  (void)path, (void)result, (void)err;
+#endif
+  return false;
+}
+
+}  // namespace
+
+CLI::App* add_scan_command(CLI::App& app, ScanOptions& options) {
+  CLI::App* scan = app.add_subcommand("scan", "Rate constants of one pathway over a range of temperatures, and fits");
+  add_pathway_options(*scan, options.pathway);
+  scan->add_option("--temperatures", options.temperatures, "Kelvin: FROM:TO:STEP or T1,T2,...")
+      ->type_name("RANGE")
+      ->required();
+  scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)")
+      ->type_name("eckart|wigner|none")
+      ->check(CLI::IsMember({"eckart", "wigner", "none"}));
+  scan->add_option("--scale", options.scale, "Frequency scale factor (default 1)")->type_name("S");
+  scan->add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)")
+      ->type_name("none|grimme|truhlar")
+      ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
+  scan->add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)")
+      ->type_name("none|head-gordon")
+      ->check(CLI::IsMember({"none", "head-gordon"}));
+  scan->add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")->type_name("CM1");
+  scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
+  scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
+  scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
+  return scan;
+}
+
+int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& err) {
+  const TemperatureList temperatures = parse_temperatures(options.temperatures);
+  if (!temperatures.error.empty()) return usage_error(err, "--temperatures: " + temperatures.error);
+  if (const auto error = option_error(options)) return usage_error(err, *error);
+
+  VibrationalTreatment treatment;
+  treatment.frequency_scale = options.scale;
+  treatment.entropy = *entropy_treatment_from_name(options.qs);
+  treatment.enthalpy = *enthalpy_treatment_from_name(options.qh);
+  treatment.cutoff_cm1 = options.cutoff;
+
+  RunRequest request;
+  std::array<std::string, ROLE_COUNT> file_labels;
+  if (!load_pathway(options.pathway, request, file_labels, err)) return 1;
+  const PreparedScan prepared = prepare_scan(request, treatment);
+  if (prepared.failure) {
+    err << "korvan-cli: " << prepared.failure->title << ": " << prepared.failure->text << '\n';
+    return 1;
+  }
+
+  const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
+  out << scan_report_text(result);
+  out.flush();
+
+  bool written = true;
+  if (!options.csv.empty()) written &= write_output(options.csv, scan_csv(result), err);
+  if (!options.json.empty()) written &= write_output(options.json, scan_json(result), err);
+  if (!options.plot.empty()) written &= write_plot(options.plot, result, err);
+  return written ? 0 : 1;
+}
+
+}  // namespace korvan

@@ -1,0 +1,135 @@
+#include "core/engine/species_sources.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <variant>
+
+#include "core/engine/roles.h"
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+namespace {
+
+// ORCA keywords that choose the kind of job, its accuracy or its output, not
+// the method or basis (ORCA 5 manual, "simple input"). "PAL4" ... are taken
+// by their prefix.
+constexpr std::array<std::string_view, 52> ORCA_JOB_KEYWORDS = {
+    "opt",       "optts",        "freq",        "numfreq",    "anfreq",       "sp",          "engrad",    "numgrad",
+    "tightopt",  "verytightopt", "looseopt",    "normalopt",  "copt",         "zopt",        "irc",       "scants",
+    "neb",       "neb-ts",       "md",          "tightscf",   "verytightscf", "loosescf",    "sloppyscf", "normalscf",
+    "strongscf", "extremescf",   "usesym",      "nousesym",   "autostart",    "noautostart", "moread",    "printbasis",
+    "miniprint", "smallprint",   "normalprint", "largeprint", "allpop",       "nopop",       "xyzfile",   "pdbfile",
+    "slowconv",  "veryslowconv", "kdiis",       "soscf",      "nososcf",      "keepdens",    "rhf",       "uhf",
+    "rohf",      "rks",          "uks",         "roks"};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+template <typename Visit>
+void for_each_word(std::string_view text, Visit visit) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && is_blank(text[at])) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !is_blank(text[end])) ++end;
+    if (end > at) visit(text.substr(at, end - at));
+    at = end;
+  }
+}
+
+bool is_orca_job_keyword(const std::string& word) {
+  if (word.size() > 3 && word.starts_with("pal") &&
+      std::all_of(word.begin() + 3, word.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return true;
+  return std::find(ORCA_JOB_KEYWORDS.begin(), ORCA_JOB_KEYWORDS.end(), word) != ORCA_JOB_KEYWORDS.end();
+}
+
+// " #p opt freq b3lyp/6-31g(d)": the word that joins a method and a basis
+// with a slash (not a slash inside an option such as iop(3/76=1000)).
+std::string gaussian_level(std::string_view route) {
+  std::string level;
+  for_each_word(route, [&](std::string_view word) {
+    const std::size_t slash = word.find('/');
+    if (!level.empty() || slash == 0 || slash == std::string_view::npos) return;
+    const std::string_view method = word.substr(0, slash);
+    if (std::all_of(method.begin(), method.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
+      level = lower(word);
+  });
+  return level;
+}
+
+// "! B3LYP def2-SVP Opt Freq\n! TightSCF\n" gives "b3lyp def2-svp".
+std::string orca_level(std::string_view keywords) {
+  std::string level;
+  for_each_word(keywords, [&](std::string_view word) {
+    while (!word.empty() && word.front() == '!') word.remove_prefix(1);
+    const std::string keyword = lower(word);
+    if (keyword.empty() || is_orca_job_keyword(keyword)) return;
+    if (!level.empty()) level += ' ';
+    level += keyword;
+  });
+  return level;
+}
+
+// "React-1: Gaussian 09, Transition state: ORCA 5.0.4"
+std::string listed(const std::array<std::string, 5>& values) {
+  std::string text;
+  for (std::size_t role = 0; role < values.size(); ++role) {
+    if (values[role].empty()) continue;
+    if (!text.empty()) text += ", ";
+    text += std::string(ROLES[role].name) + ": " + values[role];
+  }
+  return text;
+}
+
+// True when at least two of the values that are known differ.
+bool differ(const std::array<std::string, 5>& values) {
+  std::string first;
+  for (const std::string& value : values) {
+    if (value.empty()) continue;
+    if (first.empty()) first = value;
+    if (value != first) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string program_label(const Estructura& estructura) {
+  if (estructura.program.empty() || estructura.program_version.empty()) return estructura.program;
+  return estructura.program + " " + estructura.program_version;
+}
+
+std::string level_of_theory(const Estructura& estructura) {
+  const std::string* command = std::get_if<std::string>(&estructura.comand.getValue());
+  if (!estructura.comand._Found || !command) return {};
+  return estructura.program == "ORCA" ? orca_level(*command) : gaussian_level(*command);
+}
+
+std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
+  std::array<std::string, 5> programs, labels, levels;
+  for (std::size_t role = 0; role < species.size(); ++role) {
+    if (!species[role]) continue;
+    programs[role] = species[role]->program;
+    labels[role] = program_label(*species[role]);
+    levels[role] = level_of_theory(*species[role]);
+  }
+  if (differ(programs))
+    return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) +
+                                              "). Energies from different programs or methods are rarely "
+                                              "comparable; the results are computed as for one program."};
+  if (differ(levels))
+    return CheckFailure{"Mixed levels of theory", "The species were computed at different levels of theory (" +
+                                                      listed(levels) +
+                                                      "). Energies from different methods are rarely comparable; "
+                                                      "the results are computed as given."};
+  return std::nullopt;
+}
+
+}  // namespace korvan

@@ -1,0 +1,220 @@
+#include "core/orca/orca_scanner.h"
+
+#include "core/orca/orca_banner.h"
+#include "core/orca/orca_text.h"
+
+namespace korvan::orca {
+namespace {
+
+constexpr std::string_view VIBRATIONAL_FREQUENCIES = "VIBRATIONAL FREQUENCIES";
+constexpr std::string_view THERMOCHEMISTRY_AT = "THERMOCHEMISTRY AT";
+constexpr std::string_view ORBITAL_ENERGIES = "ORBITAL ENERGIES";
+constexpr std::string_view COORDINATES_ANGSTROM = "CARTESIAN COORDINATES (ANGSTROEM)";
+constexpr std::string_view COORDINATES_ATOMIC_UNITS = "CARTESIAN COORDINATES (A.U.)";
+constexpr std::string_view FINAL_SINGLE_POINT_ENERGY = "FINAL SINGLE POINT ENERGY";
+constexpr std::string_view TERMINATED_NORMALLY = "****ORCA TERMINATED NORMALLY****";
+constexpr std::string_view OPTIMIZATION_RUN = "* Geometry Optimization Run *";
+constexpr std::string_view BASIS = "Your calculation utilizes the basis:";
+constexpr std::string_view ROTATIONAL_CONSTANTS = "Rotational constants in cm-1:";
+constexpr std::string_view JOB_NUMBER = "JOB NUMBER";
+constexpr std::string_view NEW_JOB = "$new_job";
+// Keeps a hostile input echo from growing one job's keyword text without end.
+constexpr std::size_t MAX_KEYWORD_BYTES = 1 << 16;
+
+bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// " Total Charge           Charge          ....   -1" and
+// " Multiplicity           Mult            ....    1": the words of the label,
+// then "....", then a whole number. Gives the number's text.
+std::optional<std::string> setting_value(std::string_view text, std::string_view name,
+                                         std::initializer_list<std::string_view> words) {
+  for (std::string_view word : words)
+    if (next_word(text) != word) return std::nullopt;
+  if (next_word(text) != "....") return std::nullopt;
+  const std::string_view value = next_word(text);
+  if (!whole_number(value)) throw LineFormError("\"" + std::string(name) + "\" line holds no whole number");
+  return std::string(value);
+}
+
+}  // namespace
+
+void OrcaScanner::scan(std::string_view line, long long number) {
+  number_ = number;
+  const std::string_view text = trimmed(line);
+  if (block_ != Block::None && scan_block(text)) return;
+  if (!text.empty()) scan_heading(text, line);
+}
+
+bool OrcaScanner::scan_block(std::string_view text) {
+  bool taken = false;
+  switch (block_) {
+    case Block::Frequencies:
+      taken = frequency_row(text);
+      break;
+    case Block::Orbitals:
+      taken = orbital_row(text);
+      break;
+    case Block::Geometry:
+      taken = geometry_row(text);
+      break;
+    case Block::AtomicUnits:
+      taken = atomic_units_row(text);
+      break;
+    case Block::Thermochemistry:
+      return thermochemistry_line(text);  // its lines mix with others
+    case Block::None:
+      return false;
+  }
+  if (!taken) block_ = Block::None;
+  return taken;
+}
+
+void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
+  switch (text.front()) {
+    case '|':
+      scan_input_line(text);
+      return;
+    case '$':
+      if (starts_with(text, "$$$$")) start_job(text);
+      return;
+    case '*':
+      if (text == TERMINATED_NORMALLY) job_.normal_termination_line = number_;
+      if (text == OPTIMIZATION_RUN) job_.optimisation = true;
+      return;
+    case 'V':
+      if (text == VIBRATIONAL_FREQUENCIES) {
+        block_ = Block::Frequencies;
+        job_.frequency_block_line = number_;
+        job_.frequencies_cm.clear();
+        job_.imaginary_count = 0;
+        job_.first_imaginary.reset();
+      }
+      return;
+    case 'T':
+      if (starts_with(text, THERMOCHEMISTRY_AT)) {
+        block_ = Block::Thermochemistry;
+        job_.thermochemistry = ThermochemistryBlock{};
+        job_.thermochemistry->line = number_;
+      } else if (!job_.charge) {
+        if (std::optional<std::string> charge = setting_value(text, "Total Charge", {"Total", "Charge", "Charge"}))
+          job_.charge = TextReading{*charge, number_};
+      }
+      return;
+    case 'M':
+      if (!job_.multiplicity)
+        if (std::optional<std::string> multiplicity = setting_value(text, "Multiplicity", {"Multiplicity", "Mult"}))
+          job_.multiplicity = TextReading{*multiplicity, number_};
+      return;
+    case 'O':
+      if (text == ORBITAL_ENERGIES) {
+        block_ = Block::Orbitals;
+        beta_orbitals_ = false;
+        job_.orbitals = std::make_shared<Orbitales>();
+        job_.orbital_line = number_;
+      }
+      return;
+    case 'C':
+      if (text == COORDINATES_ANGSTROM) {
+        block_ = Block::Geometry;
+        job_.element_symbols.clear();
+        job_.positions_angstrom.clear();
+      } else if (text == COORDINATES_ATOMIC_UNITS) {
+        block_ = Block::AtomicUnits;
+        job_.mass_points.clear();
+      }
+      return;
+    case 'F':
+      if (starts_with(text, FINAL_SINGLE_POINT_ENERGY)) {
+        // "FINAL SINGLE POINT ENERGY      -381.858426608871"; the text as
+        // printed, as Gaussian's SCF line gives it. A line without a number
+        // (a run that failed on the way) leaves the last value standing.
+        std::string_view rest = text.substr(FINAL_SINGLE_POINT_ENERGY.size());
+        const std::string_view energy = next_word(rest);
+        if (decimal_number(energy)) job_.final_energy = TextReading{std::string(energy), number_};
+      }
+      return;
+    case 'P':
+      if (!version_) version_ = program_version(line);
+      return;
+    case 'Y':
+      if (starts_with(text, BASIS)) job_.basis = std::string(trimmed(text.substr(BASIS.size())));
+      return;
+    case 'R':
+      if (starts_with(text, ROTATIONAL_CONSTANTS)) {
+        std::string_view rest = text.substr(ROTATIONAL_CONSTANTS.size());
+        std::array<double, 3> constants{};
+        for (double &constant : constants) {
+          const std::optional<double> value = decimal_number(next_word(rest));
+          if (!value)
+            throw LineFormError(
+                "\"Rotational constants in cm-1:\" line holds "
+                "fewer than three numbers");
+          constant = *value;
+        }
+        job_.rotational_constants_cm = constants;
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// "|  1> ! Opt NumFreq  B3LYP def2-TZVP   PAL16" and "| 10> $new_job": the
+// input echo, printed once at the top for every step of a compound input.
+void OrcaScanner::scan_input_line(std::string_view text) {
+  std::string_view rest = text.substr(1);
+  const std::string_view number = next_word(rest);
+  if (number.size() < 2 || number.back() != '>' || !whole_number(number.substr(0, number.size() - 1))) return;
+  const std::string_view input = trimmed(rest);
+  if (equals_ignoring_case(input.substr(0, NEW_JOB.size()), NEW_JOB)) {
+    if (step_keywords_.size() < MAX_BLOCK_ROWS) step_keywords_.emplace_back();
+    return;
+  }
+  if (input.empty() || input.front() != '!') return;
+  TextReading &keywords = step_keywords_.back();
+  if (keywords.text.size() + input.size() >= MAX_KEYWORD_BYTES) return;
+  if (keywords.text.empty()) keywords.line = number_;
+  keywords.text.append(input).push_back('\n');
+}
+
+// "                         $$$$$$$$$$$$$$$$  JOB NUMBER  2 $$$$$$$$$$$$$$"
+// starts the second step of a compound input; the first step has no such line.
+void OrcaScanner::start_job(std::string_view text) {
+  const std::size_t at = text.find(JOB_NUMBER);
+  if (at == std::string_view::npos) return;
+  std::string_view rest = text.substr(at + JOB_NUMBER.size());
+  const std::optional<long long> step = whole_number(next_word(rest));
+  if (!step) throw LineFormError("\"JOB NUMBER\" line holds no whole number");
+  const auto current = static_cast<long long>(done_.size()) + 1;
+  if (*step > current) close_job();
+}
+
+void OrcaScanner::close_job() {
+  const std::size_t index = done_.size();
+  if (!job_.keywords && index < step_keywords_.size() && !step_keywords_[index].text.empty())
+    job_.keywords = step_keywords_[index];
+  done_.push_back(std::move(job_));
+  job_ = OrcaJob{};
+  block_ = Block::None;
+}
+
+std::vector<OrcaJob> OrcaScanner::finish() {
+  close_job();
+  // "****ORCA TERMINATED NORMALLY****" closes the whole run, after its last
+  // step: every earlier step ended normally too, or ORCA would not have gone
+  // on.
+  if (const std::optional<long long> end = done_.back().normal_termination_line)
+    for (OrcaJob &job : done_) job.normal_termination_line = end;
+  return std::move(done_);
+}
+
+}  // namespace korvan::orca

@@ -1,0 +1,58 @@
+#include "core/orca/read_log_orca.h"
+
+#include <new>
+
+#include "core/gaussian/file_blocks.h"
+#include "core/gaussian/utf8.h"
+#include "core/orca/orca_scanner.h"
+
+namespace korvan {
+
+read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
+
+read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
+    : filename(std::move(name)), display_name_(display_file_name(filename)) {
+  try {
+    LineSplitter lines(std::move(source));
+    analizar(lines);
+  } catch (const std::bad_alloc &) {
+    // The jobs read so far go first, so that the error itself can be made.
+    std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
+    throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
+  }
+}
+
+read_log_orca read_log_orca::from_text(std::string name, std::string_view text) {
+  return read_log_orca(std::move(name), text_blocks(text));
+}
+
+void read_log_orca::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
+
+void read_log_orca::analizar(LineSplitter &lines) {
+  linea = 0;
+  orca::OrcaScanner scanner;
+  std::string_view text;
+  ByteSet bytes;
+  try {
+    while (lines.next(text, bytes)) {
+      ++linea;
+      if (bytes.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+      scanner.scan(text, linea);
+    }
+  } catch (const LineTooLong &) {
+    ++linea;
+    fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not an ORCA output");
+  } catch (const orca::LineFormError &error) {
+    fail(error.what());
+  } catch (const BlockReadError &error) {
+    throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
+  }
+  version_ = scanner.version();
+  for (const orca::OrcaJob &job : scanner.finish()) {
+    auto estructura = std::make_shared<Estructura>();
+    orca::fill_estructura(job, *estructura);
+    Estructuras.push_back(std::move(estructura));
+  }
+}
+
+}  // namespace korvan

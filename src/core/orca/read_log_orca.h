@@ -1,0 +1,45 @@
+#pragma once
+// The reader of an ORCA output file (ORCA 4, 5 and 6): one pass, line by
+// line, one Estructura per job ("$new_job" starts a further job). A failed
+// read throws ReadError; there is no partly built reader.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/line_splitter.h"
+#include "core/gaussian/read_error.h"
+
+namespace korvan {
+
+class read_log_orca {
+ public:
+  // Reads and parses the whole file before returning.
+  explicit read_log_orca(std::string filename);
+  // Reads the bytes that `source` gives; `name` stands for the file in errors.
+  read_log_orca(std::string name, LineSplitter::ReadBlock source);
+
+  // Parses text held in memory; `name` stands for the file name in errors.
+  static read_log_orca from_text(std::string name, std::string_view text);
+
+  std::vector<std::shared_ptr<Estructura>> Estructuras;
+
+  const std::string &file_name() const { return filename; }
+  // As printed under the banner ("5.0.4"); no value when the file has none.
+  const std::optional<std::string> &version() const { return version_; }
+  long long lines_read() const { return linea; }
+
+ private:
+  void analizar(LineSplitter &lines);
+  [[noreturn]] void fail(std::string reason) const;
+
+  std::string filename;
+  std::string display_name_;
+  std::optional<std::string> version_;
+  long long linea = 0;
+};
+
+}  // namespace korvan

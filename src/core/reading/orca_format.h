@@ -1,0 +1,20 @@
+#pragma once
+// ORCA's row among the output formats: its banner at the top of the file,
+// and its reader behind read_output.
+
+#include <string>
+#include <string_view>
+
+#include "core/gaussian/line_splitter.h"
+#include "core/reading/read_output.h"
+
+namespace korvan {
+
+bool recognises_orca(std::string_view head);
+OutputReading read_orca_file(const std::string& path);
+OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock source);
+OutputReading read_orca_text(const std::string& name, std::string_view text);
+// "5.0.4" from the "Program Version 5.0.4 -  RELEASE  -" line of the head.
+std::string orca_version(std::string_view head);
+
+}  // namespace korvan

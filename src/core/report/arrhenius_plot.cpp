@@ -1,0 +1,41 @@
+#include "core/report/arrhenius_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/engine/ejecucion.h"
+#include "core/format/number_format.h"
+#include "core/report/scan_texts.h"
+
+namespace korvan {
+
+ArrheniusPlot arrhenius_plot(const ScanResult& result) {
+  const std::string units = rate_units(result.two_reactants);
+  ArrheniusPlot plot;
+  plot.title = "Arrhenius plot: " + result.title;
+  plot.x_title = "1000/T (K⁻¹)";
+  plot.y_title = "ln(k / " + units + ")";
+  plot.points_name = "computed k(T)";
+  for (const ScanRow& row : result.rows) {
+    if (!(std::isfinite(row.rate) && row.rate > 0)) continue;
+    plot.points.push_back({1000.0 / row.temperature, std::log(row.rate)});
+    plot.point_labels.push_back(scan_point_label(row.temperature, row.rate, result.two_reactants));
+  }
+
+  const auto& arrhenius = result.fits.arrhenius;
+  if (!arrhenius.fit || plot.points.empty()) {
+    plot.fit_name = "Arrhenius fit: none (" + arrhenius.reason + ")";
+    return plot;
+  }
+  const ArrheniusFit& fit = *arrhenius.fit;
+  plot.fit_name = "Arrhenius fit: A = " + format_sci2(fit.A) + " " + units + ", Ea = " + format_fixed(fit.Ea, 2) +
+                  " kcal/mol, R² = " + format_fixed(fit.r2, 4);
+  const auto [lowest, highest] = std::minmax_element(plot.points.begin(), plot.points.end(),
+                                                     [](const PlotPoint& a, const PlotPoint& b) { return a.x < b.x; });
+  // ln k = ln A - (Ea/R) (1/T) = ln A - (Ea / (1000 R)) x.
+  const double slope = -fit.Ea / (1000.0 * R_GAS_KCAL);
+  for (double x : {lowest->x, highest->x}) plot.fit_line.push_back({x, std::log(fit.A) + slope * x});
+  return plot;
+}
+
+}  // namespace korvan

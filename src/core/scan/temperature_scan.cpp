@@ -1,0 +1,119 @@
+#include "core/scan/temperature_scan.h"
+
+#include <exception>
+
+#include "core/engine/roles.h"
+#include "core/gaussian/estructura.h"
+
+namespace korvan {
+namespace {
+
+CheckFailure missing_thermochemistry(std::string_view role, const std::string& reason) {
+  return {"Missing thermochemistry", std::string(role) + ": " + reason};
+}
+
+// "{title}: {text}" on one line: what a row without a rate says.
+std::string row_reason(const CheckFailure& box) {
+  std::string text = box.title + ": " + box.text;
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+// The sums of every species at T; the reason of the first that has none.
+std::optional<PathwayEnergies> energies_at(const PreparedScan& prepared, double temperatureK, std::string& reason) {
+  std::array<double, 5> G{}, H{}, Z{};  // an absent species counts 0, as in a run
+  for (std::size_t i = 0; i < prepared.models.size(); ++i) {
+    if (!prepared.models[i]) continue;
+    const ThermoOutcome outcome = prepared.models[i]->evaluate(temperatureK, StandardState{});
+    if (!outcome.result) {
+      reason = row_reason(missing_thermochemistry(ROLES[i].name, outcome.reason));
+      return std::nullopt;
+    }
+    const ThermoEnergies& energies = outcome.result->quasi_harmonic;  // the harmonic ones without a treatment
+    G[i] = energies.free_energy;
+    H[i] = energies.enthalpy;
+    Z[i] = energies.e_plus_zpe;
+  }
+  auto sums = [](const std::array<double, 5>& v) { return SpeciesSums{v[0], v[1], v[2], v[3], v[4]}; };
+  return PathwayEnergies{sums(H), sums(Z), sums(G)};
+}
+
+ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling tunnelling, double temperatureK) {
+  ScanRow row;
+  row.temperature = temperatureK;
+  const std::optional<PathwayEnergies> energies = energies_at(prepared, temperatureK, row.reason);
+  if (!energies) return row;
+  try {
+    record.run_at(temperatureK, *energies, tunnelling);
+    if (record.warn_negative_Gact) row.reason = row_reason(negative_barrier_warning());
+  } catch (const std::exception& error) {
+    row.reason = row_reason(run_failure(error));
+  }
+  row.Gact = record.Gact;
+  row.Greact = record.Greact;
+  if (row.reason.empty()) {
+    row.kappa = record.Kappa;
+    row.rate = record.rateCte;
+    row.rate_tst = record.rateTST;
+    row.k_diff = record.kDiff;
+  }
+  return row;
+}
+
+}  // namespace
+
+PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment& treatment) {
+  PreparedScan prepared;
+  prepared.request = request;
+  prepared.treatment = treatment;
+  PreparedRun run = prepare_run(request);
+  prepared.failure = std::move(run.failure);
+  prepared.invalid_boxes = std::move(run.invalid_boxes);
+  if (prepared.failure) return prepared;
+
+  for (std::size_t i = 0; i < request.species.size(); ++i) {
+    if (!request.species[i]) continue;
+    const std::optional<ThermoInput>& input = request.species[i]->thermoInput.input();
+    std::string reason = "no frequency calculation in this job";
+    if (input) prepared.models[i] = ThermoModel::prepare(*input, treatment, reason);
+    if (!prepared.models[i]) {
+      prepared.failure = missing_thermochemistry(ROLES[i].name, reason);
+      return prepared;
+    }
+  }
+  prepared.record = std::move(run.record);
+  // Eckart and Wigner see the transition state's imaginary mode scaled like
+  // every other.
+  prepared.record->frequency_negative *= treatment.frequency_scale;
+  return prepared;
+}
+
+ScanResult run_scan(const PreparedScan& prepared, CK::Tunnelling tunnelling, const std::vector<double>& temperatures) {
+  ScanResult result;
+  const RunRequest& request = prepared.request;
+  result.title = request.title;
+  result.tunnelling = tunnelling;
+  result.treatment = prepared.treatment;
+  result.two_reactants = request.species[0] && request.species[1];
+  result.cage_effects = request.cage_efects && result.two_reactants;
+  result.diffusion = request.diffusion;
+  if (!prepared.record) return result;
+
+  Ejecucion record = *prepared.record;
+  if (result.diffusion) {
+    result.solvent = request.diffusion_boxes.solvent;
+    result.viscosity = record.visc();
+  }
+  result.rows.reserve(temperatures.size());
+  std::vector<RatePoint> points;
+  points.reserve(temperatures.size());
+  for (double temperatureK : temperatures) {
+    result.rows.push_back(row_at(record, prepared, tunnelling, temperatureK));
+    points.push_back({temperatureK, result.rows.back().rate});
+  }
+  result.fits = fit_rates(points);
+  return result;
+}
+
+}  // namespace korvan

@@ -1,0 +1,37 @@
+#pragma once
+// A temperature scan: every species' thermochemistry evaluated at each
+// temperature by the thermochemistry engine, and the run's own pathway
+// calculation (1 M correction, cage effect, tunnelling, Eyring rate,
+// diffusion) at that temperature with those energies.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/engine/pathway_run.h"
+#include "core/scan/scan_result.h"
+#include "core/thermo/thermochemistry.h"
+
+namespace korvan {
+
+// The run's checks passed and every loaded species' thermochemistry is
+// ready to be evaluated at any temperature.
+struct PreparedScan {
+  std::optional<Ejecucion> record;                   // none exactly when failure is set
+  std::array<std::optional<ThermoModel>, 5> models;  // role order; none for an empty slot
+  VibrationalTreatment treatment;
+  RunRequest request;
+  std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"
+  std::vector<DiffusionBox> invalid_boxes;
+};
+
+// The run command's checks and boxes (minimum set, diffusion, degeneracy),
+// then each species' thermochemistry input under `treatment`.
+PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment& treatment);
+
+// One row per temperature (each > 0), in the order given, then the fits over
+// the rows with a finite positive k. A temperature without a rate gives its
+// row the reason; the scan goes on.
+ScanResult run_scan(const PreparedScan& prepared, CK::Tunnelling tunnelling, const std::vector<double>& temperatures);
+
+}  // namespace korvan

@@ -1,0 +1,33 @@
+#include "core/thermo/treatment_names.h"
+
+namespace korvan {
+
+std::string_view entropy_treatment_name(QuasiHarmonicEntropy treatment) {
+  switch (treatment) {
+    case QuasiHarmonicEntropy::Grimme:
+      return "grimme";
+    case QuasiHarmonicEntropy::Truhlar:
+      return "truhlar";
+    case QuasiHarmonicEntropy::None:
+      break;
+  }
+  return "none";
+}
+
+std::optional<QuasiHarmonicEntropy> entropy_treatment_from_name(std::string_view name) {
+  for (auto treatment : {QuasiHarmonicEntropy::None, QuasiHarmonicEntropy::Grimme, QuasiHarmonicEntropy::Truhlar})
+    if (name == entropy_treatment_name(treatment)) return treatment;
+  return std::nullopt;
+}
+
+std::string_view enthalpy_treatment_name(QuasiHarmonicEnthalpy treatment) {
+  return treatment == QuasiHarmonicEnthalpy::HeadGordon ? "head-gordon" : "none";
+}
+
+std::optional<QuasiHarmonicEnthalpy> enthalpy_treatment_from_name(std::string_view name) {
+  for (auto treatment : {QuasiHarmonicEnthalpy::None, QuasiHarmonicEnthalpy::HeadGordon})
+    if (name == enthalpy_treatment_name(treatment)) return treatment;
+  return std::nullopt;
+}
+
+}  // namespace korvan

@@ -1,0 +1,38 @@
+#pragma once
+// The Arrhenius plot as a Qt chart: ln k against 1000/T, the computed points,
+// the fit line, the fit's parameters in the legend. The window shows it and
+// korvan-cli writes it to a file through the same builder, so both look alike.
+
+#include <QSize>
+#include <filesystem>
+#include <memory>
+
+class QChart;
+class QPainter;
+class QRectF;
+class QScatterSeries;
+
+namespace korvan {
+struct ArrheniusPlot;
+}
+
+namespace korvan::plot {
+
+// The size of a written plot, pixels.
+inline constexpr QSize ARRHENIUS_PLOT_SIZE{820, 560};
+
+struct ArrheniusChart {
+  std::unique_ptr<QChart> chart;
+  QScatterSeries* points = nullptr;  // owned by the chart; point i is plot.points[i]
+};
+
+// Fixed fonts and colours, no animation: the same picture on every screen.
+ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot);
+
+// Draws a chart that is not shown anywhere into `area`.
+void paint_chart(QChart& chart, QPainter& painter, const QRectF& area);
+
+// A PNG or SVG (by the suffix) of ARRHENIUS_PLOT_SIZE; throws SaveError.
+void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot);
+
+}  // namespace korvan::plot

@@ -1,0 +1,62 @@
+#include "plot/plot_file.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cctype>
+#include <string_view>
+
+#include "core/files/text_file_writer.h"
+
+namespace korvan::plot {
+namespace {
+
+void paint_on_white(QPainter& painter, QSize size, const Painting& paint) {
+  const QRectF area(QPointF(0, 0), QSizeF(size));
+  painter.fillRect(area, Qt::white);
+  paint(painter, area);
+}
+
+}  // namespace
+
+std::optional<PlotFileFormat> plot_file_format(const std::filesystem::path& path) {
+  std::string suffix = path.extension().string();
+  for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (suffix == ".png") return PlotFileFormat::png;
+  if (suffix == ".svg") return PlotFileFormat::svg;
+  return std::nullopt;
+}
+
+QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (format == PlotFileFormat::svg) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter(&svg);
+    paint_on_white(painter, size, paint);
+  } else {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      paint_on_white(painter, size, paint);
+    }
+    image.save(&buffer, "PNG");
+  }
+  return bytes;
+}
+
+void write_picture(const std::filesystem::path& path, QSize size, const Painting& paint) {
+  const std::optional<PlotFileFormat> format = plot_file_format(path);
+  if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
+  const QByteArray bytes = render_picture(*format, size, paint);
+  write_text_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace korvan::plot

@@ -1,0 +1,96 @@
+// Real ORCA outputs of the shared corpus, read in place.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "core/orca/read_log_orca.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path ORCA_CORPUS = fs::path(KORVAN_CORPUS_DIR) / "orca";
+
+#define SKIP_WITHOUT_CORPUS()         \
+  if (!fs::is_directory(ORCA_CORPUS)) \
+  GTEST_SKIP() << "the corpus of real ORCA outputs is not at " << ORCA_CORPUS.string() << " (set KORVAN_CORPUS_DIR)"
+
+bool is_output(const fs::path& path) { return path.extension() == ".out" || path.extension() == ".log"; }
+
+TEST(OrcaCorpus, EveryFileReadsWithItsVersionAndOneJob) {
+  SKIP_WITHOUT_CORPUS();
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ORCA_CORPUS)) {
+    if (!entry.is_regular_file() || !is_output(entry.path())) continue;
+    ++files;
+    try {
+      const read_log_orca reader(entry.path().string());
+      EXPECT_EQ(reader.Estructuras.size(), 1u) << entry.path();
+      // "Program Version 4.0.1.2 - RELEASE -" ... "Program Version 6.1.0  -  RELEASE   -"
+      ASSERT_TRUE(reader.version()) << entry.path();
+      EXPECT_TRUE(reader.version()->starts_with("4.") || reader.version()->starts_with("5.") ||
+                  reader.version()->starts_with("6."))
+          << *reader.version();
+    } catch (const ReadError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+  EXPECT_GE(files, 50);
+}
+
+// Values as the files print them (found with grep).
+struct Printed {
+  const char* file;
+  double free_energy;
+  double enthalpy;
+  double temperature;
+  double imaginary_frequency;  // NaN: none
+  const char* charge;
+  const char* multiplicity;
+  bool normal_termination;
+  long long free_energy_line;
+};
+
+TEST(OrcaCorpus, ThermochemistryOfKnownFiles) {
+  SKIP_WITHOUT_CORPUS();
+  const double none = NaN;
+  const Printed cases[] = {
+      {"rmg-arkane/Orca_TS_test.log", -33.85584307, -33.82427958, 298.15, -503.24, "-1", "1", true, 5213},
+      {"rmg-arkane/Orca_opt_freq_test.log", -76.42241775, -76.40099288, 298.15, none, "0", "1", true, 2112},
+      {"rmg-arkane/freq_orca_5.0.4.log", -205.38952991, -205.35939754, 298.15, none, "0", "1", true, 1693},
+      {"cclib-data/basicORCA5.0/dvb_ir.out", -381.91112705, -381.86823907, 298.15, none, "0", "1", true, 2217},
+      {"cclib-data/basicORCA6.0/dvb_raman.out", -381.91180514, -381.86866184, 298.15, none, "0", "1", true, 2517},
+      // SCF not converged: read without error, nothing to run on.
+      {"rmg-arkane/Orca_scf_error.log", none, none, none, none, "0", "1", false, 0},
+  };
+  for (const Printed& printed : cases) {
+    SCOPED_TRACE(printed.file);
+    const read_log_orca reader((ORCA_CORPUS / printed.file).string());
+    ASSERT_EQ(reader.Estructuras.size(), 1u);
+    const Estructura& job = *reader.Estructuras.front();
+    const auto expect = [](const AtributoGeneric& atributo, double value) {
+      if (std::isnan(value)) {
+        EXPECT_FALSE(atributo._Found);
+      } else {
+        EXPECT_DOUBLE_EQ(as_double(atributo.getValue()), value);
+      }
+    };
+    expect(job.Thermal_Free_Energies, printed.free_energy);
+    expect(job.eH_ts, printed.enthalpy);
+    expect(job.temp, printed.temperature);
+    expect(job.frecNeg, printed.imaginary_frequency);
+    EXPECT_EQ(std::get<std::string>(*job.chargeMultiplicity.Charge()), printed.charge);
+    EXPECT_EQ(std::get<std::string>(*job.chargeMultiplicity.Multiplicity()), printed.multiplicity);
+    EXPECT_EQ(job.normalTerm._Found, printed.normal_termination);
+    if (printed.free_energy_line) {
+      EXPECT_EQ(job.Thermal_Free_Energies._LineNum, printed.free_energy_line);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvan

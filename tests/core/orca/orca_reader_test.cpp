@@ -1,0 +1,282 @@
+// The ORCA reader on small hand-written outputs, one per version's line
+// forms. Expected values are the numbers printed in the fixtures, and sums of
+// two printed numbers worked out by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/orca/orca_scanner.h"
+#include "core/orca/principal_moments.h"
+#include "core/orca/read_log_orca.h"
+
+namespace korvan {
+namespace {
+
+const std::string DATA = std::string(KORVAN_TEST_DATA_DIR) + "/orca/";
+
+double number(const AtributoGeneric& atributo) { return as_double(atributo.getValue()); }
+
+std::string text_of(const TextOrInt& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  return std::to_string(std::get<long long>(value));
+}
+
+struct Fixture {
+  const char* file;
+  const char* version;
+  std::size_t jobs;
+  std::size_t job;  // 0-based, the job checked
+  double free_energy, enthalpy_sum, zero_point_sum;
+  double zero_point, energy_correction, enthalpy_correction, gibbs_correction;
+  double temperature;
+  double imaginary;           // NaN: none
+  long long imaginary_count;  // the count a job with several reports; 0: not found
+  const char* charge;
+  const char* multiplicity;
+  const char* final_energy;
+  bool normal_termination;
+  long long free_energy_line;
+};
+
+std::string fixture_name(const testing::TestParamInfo<Fixture>& info) {
+  std::string name = info.param.file;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name + "_job" + std::to_string(info.param.job + 1);
+}
+
+class OrcaFixtures : public testing::TestWithParam<Fixture> {};
+
+TEST_P(OrcaFixtures, EveryFieldHoldsThePrintedValue) {
+  const Fixture& expected = GetParam();
+  const read_log_orca reader(DATA + expected.file);
+  ASSERT_EQ(reader.Estructuras.size(), expected.jobs);
+  EXPECT_EQ(reader.version().value_or(""), expected.version);
+  const Estructura& job = *reader.Estructuras[expected.job];
+
+  const auto expect_number = [](const AtributoGeneric& atributo, double value, const char* field) {
+    if (std::isnan(value)) {
+      EXPECT_FALSE(atributo._Found) << field;
+      EXPECT_TRUE(is_nan(atributo.getValue())) << field;
+    } else {
+      EXPECT_TRUE(atributo._Found) << field;
+      EXPECT_NEAR(number(atributo), value, 1e-9) << field;
+    }
+  };
+  expect_number(job.Thermal_Free_Energies, expected.free_energy, "G");
+  expect_number(job.eH_ts, expected.enthalpy_sum, "H");
+  expect_number(job.zpe, expected.zero_point_sum, "E+ZPE");
+  expect_number(job.zeroPointCorrection, expected.zero_point, "ZPE");
+  expect_number(job.thermalCorrectionToEnergy, expected.energy_correction, "U-E");
+  expect_number(job.thermalcorrectiontoEnthalpy, expected.enthalpy_correction, "H-E");
+  expect_number(job.thermalCorrectionToGibbs, expected.gibbs_correction, "G-E");
+  expect_number(job.temp, expected.temperature, "T");
+  expect_number(job.frecNeg, expected.imaginary, "imaginary frequency");
+  if (expected.imaginary_count == 0) {
+    EXPECT_FALSE(job.multFreqs._Found);
+  } else {
+    EXPECT_EQ(std::get<long long>(job.multFreqs.getValue()), expected.imaginary_count);
+  }
+
+  ASSERT_TRUE(job.chargeMultiplicity._Found);
+  EXPECT_EQ(text_of(*job.chargeMultiplicity.Charge()), expected.charge);
+  EXPECT_EQ(text_of(*job.chargeMultiplicity.Multiplicity()), expected.multiplicity);
+  if (expected.final_energy[0] == '\0') {
+    EXPECT_FALSE(job.scf._Found);
+  } else {
+    EXPECT_EQ(std::get<std::string>(job.scf.getValue()), expected.final_energy);
+  }
+  EXPECT_EQ(job.normalTerm._Found, expected.normal_termination);
+  if (expected.free_energy_line > 0) {
+    EXPECT_EQ(job.Thermal_Free_Energies._LineNum, expected.free_energy_line);
+  }
+  // ORCA prints no title.
+  EXPECT_FALSE(job.jobtitle._Found);
+}
+
+const double none = NaN;
+
+INSTANTIATE_TEST_SUITE_P(
+    LineFormsOfEachVersion, OrcaFixtures,
+    testing::Values(
+        // ORCA 4.0: "Final Gibbs free enthalpy", a transition state of charge -1.
+        // E+ZPE = -33.86540769 + 0.03561230; H-E = 0.04018390 + 0.00094421.
+        Fixture{"orca4_ts.out", "4.0.1.2", 1, 0, -33.85584307, -33.82427958, -33.82979539, 0.03561230, 0.04018390,
+                0.04112811, 0.00956462, 298.15, -503.24, 0, "-1", "1", "-33.865407694733", true, 89},
+        // ORCA 5: "Final Gibbs free energy", no imaginary mode.
+        // E+ZPE = -205.38129552 + 0.01681562; H-E = 0.02095377 + 0.00094421.
+        Fixture{"orca5_freq.out", "5.0.4", 1, 0, -205.38952991, -205.35939754, -205.36447990, 0.01681562, 0.02095377,
+                0.02189798, -0.00823439, 298.15, none, 0, "0", "1", "-205.381295518158", true, 103},
+        // ORCA 6: two imaginary modes, 310 K, an open shell of charge 1.
+        // E+ZPE = -381.83198090 + 0.17701463; H-E = 0.18593463 + 0.00098171.
+        Fixture{"orca6_open_shell.out", "6.0.1", 1, 0, -381.68797492, -381.64506456, -381.65496627, 0.17701463,
+                0.18593463, 0.18691634, 0.14400598, 310.0, -120.55, 2, "1", "2", "-381.831980903245", true, 95},
+        // "$new_job": the first job has the frequencies, the second only its energy.
+        Fixture{"orca_two_jobs.out", "5.0.4", 2, 0, -76.42241800, -76.40099405, -76.40477326, 0.02114000, 0.02397500,
+                0.02491921, 0.00349526, 298.15, none, 0, "0", "1", "-76.425913260000", true, 52},
+        Fixture{"orca_two_jobs.out", "5.0.4", 2, 1, none, none, none, none, none, none, none, none, none, 0, "0", "1",
+                "-76.330000000000", true, 0},
+        // A run that stopped: no energy, no thermochemistry, no normal end, and no error.
+        Fixture{"orca_failed_scf.out", "4.1.2", 1, 0, none, none, none, none, none, none, none, none, none, 0, "0", "1",
+                "", false, 0}),
+    fixture_name);
+
+TEST(OrcaReader, OrbitalEnergiesOfTheLastBlockBySpinAndOccupation) {
+  const read_log_orca reader(DATA + "orca6_open_shell.out");
+  const Estructura& job = *reader.Estructuras.front();
+  ASSERT_TRUE(job.listaOrbitales._Found);
+  const Orbitales& set = *job.listaOrbitales.OrbitalactualUltimo;
+  EXPECT_EQ(set.A, (std::vector<std::string>{"-10.250489", "-0.366268"}));
+  EXPECT_EQ(set.AL, (std::vector<std::string>{"-0.173972"}));
+  EXPECT_EQ(set.B, (std::vector<std::string>{"-10.247473"}));
+  EXPECT_EQ(set.BL, (std::vector<std::string>{"-0.296813", "-0.143331"}));
+
+  const read_log_orca closed(DATA + "orca4_ts.out");
+  const Orbitales& closed_set = *closed.Estructuras.front()->listaOrbitales.OrbitalactualUltimo;
+  EXPECT_EQ(closed_set.A, (std::vector<std::string>{"-1.851174", "-0.151857"}));
+  EXPECT_EQ(closed_set.AL, (std::vector<std::string>{"0.179844"}));
+  EXPECT_TRUE(closed_set.B.empty());
+}
+
+TEST(OrcaReader, EachStepOfACompoundInputKeepsItsOwnKeywords) {
+  const read_log_orca reader(DATA + "orca_two_jobs.out");
+  ASSERT_EQ(reader.Estructuras.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(reader.Estructuras[0]->comand.getValue()), "! B3LYP def2-SVP Opt Freq\n");
+  EXPECT_EQ(std::get<std::string>(reader.Estructuras[1]->comand.getValue()), "! DLPNO-CCSD(T) def2-TZVP def2-TZVP/C\n");
+  // An optimisation followed by frequencies, as Gaussian's "opt freq".
+  EXPECT_TRUE(reader.Estructuras[0]->isAnOptFreq._Found);
+  EXPECT_FALSE(reader.Estructuras[1]->isAnOptFreq._Found);
+}
+
+TEST(OrcaReader, ThermochemistryInputOfAFrequencyJob) {
+  const read_log_orca reader(DATA + "orca5_freq.out");
+  const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+  ASSERT_TRUE(input);
+  // The six modes that are not the printed zeros of translation and rotation.
+  EXPECT_EQ(input->frequencies_cm1, (std::vector<double>{228.25, 294.49, 422.93, 823.31, 1872.83, 3739.40}));
+  EXPECT_EQ(input->temperature_K, 298.15);
+  EXPECT_EQ(input->pressure_atm, 1.0);
+  EXPECT_EQ(input->mass_amu, 47.01);
+  EXPECT_EQ(input->atom_count, 4);
+  EXPECT_EQ(input->symmetry_number, 1);
+  EXPECT_EQ(input->multiplicity, 1);
+  // The final single-point energy, which rounds to the block's -205.38129552.
+  EXPECT_EQ(input->electronic_energy_hartree, -205.381295518158);
+  // "Rotational constants in cm-1:  2.796015  0.294390  0.266346" times
+  // hc/k = 1.438776877 cm K.
+  ASSERT_EQ(input->rotational_temperatures_K.size(), 3u);
+  EXPECT_NEAR(input->rotational_temperatures_K[0], 4.022842, 1e-6);
+  EXPECT_NEAR(input->rotational_temperatures_K[1], 0.423561, 1e-6);
+  EXPECT_NEAR(input->rotational_temperatures_K[2], 0.383212, 1e-6);
+}
+
+TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumber) {
+  const read_log_orca reader(DATA + "orca4_ts.out");
+  const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+  ASSERT_TRUE(input);
+  // "sn is the rotational symmetry number. We have assumed 3 here"
+  EXPECT_EQ(input->symmetry_number, 3);
+  EXPECT_EQ(input->frequencies_cm1, (std::vector<double>{-503.24, 173.47, 3187.08}));
+  EXPECT_EQ(input->multiplicity, 1);
+  // Without rotational constants or a geometry there is nothing to rotate.
+  EXPECT_TRUE(input->rotational_temperatures_K.empty());
+  EXPECT_FALSE(reader.Estructuras.front()->thermoInput.input()->atom_count);
+}
+
+TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) {
+  // The (A.U.) block of orca5_freq.out: masses and positions in bohr; ORCA
+  // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
+  std::ifstream file(DATA + "orca5_freq.out");
+  orca::OrcaScanner scanner;
+  long long number = 0;
+  for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
+  const std::vector<orca::OrcaJob> jobs = scanner.finish();
+  ASSERT_EQ(jobs.front().mass_points.size(), 4u);
+  const std::vector<double> temperatures = orca::rotational_temperatures_K(jobs.front().mass_points);
+  ASSERT_EQ(temperatures.size(), 3u);
+  const double printed_cm1[] = {2.796015, 0.294390, 0.266346};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(temperatures[i] / 1.438776877, printed_cm1[i], 2e-4 * printed_cm1[i]) << i;
+}
+
+TEST(OrcaReader, RotationalTemperaturesOfALinearMoleculeAndAnAtom) {
+  // H2 at 0.74 Å (1.398397 bohr) with masses 1.008: I = 2 m (r/2)^2 and
+  // Theta = h^2 / (8 pi^2 I k) = 87.881 K, worked out by hand.
+  const std::vector<orca::MassPoint> hydrogen = {{1.008, {0, 0, 0}}, {1.008, {0, 0, 1.398397}}};
+  const std::vector<double> linear = orca::rotational_temperatures_K(hydrogen);
+  ASSERT_EQ(linear.size(), 1u);
+  EXPECT_NEAR(linear[0], 87.881, 0.001);
+  EXPECT_TRUE(orca::rotational_temperatures_K({{15.999, {1, 2, 3}}}).empty());
+}
+
+const std::string BANNER =
+    "\n                                 *****************\n"
+    "                                 * O   R   C   A *\n"
+    "                                 *****************\n";
+
+struct BrokenLine {
+  const char* name;
+  std::string body;  // from line 5, after the banner
+  long long line;
+  const char* reason;
+};
+
+class OrcaBrokenLines : public testing::TestWithParam<BrokenLine> {};
+
+TEST_P(OrcaBrokenLines, FailTheReadWithFileLineAndReason) {
+  const BrokenLine& broken = GetParam();
+  try {
+    read_log_orca::from_text("folder/bad.out", BANNER + broken.body);
+    FAIL() << "read without error";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.file_name(), "bad.out");
+    EXPECT_EQ(error.line(), broken.line);
+    EXPECT_EQ(error.reason(), broken.reason);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, OrcaBrokenLines,
+    testing::Values(
+        BrokenLine{"EnthalpyWithoutNumber",
+                   "THERMOCHEMISTRY AT 298.15K\nTemperature         ... 298.15 K\nTotal Enthalpy        ...  n/a Eh\n",
+                   7, "\"Total Enthalpy\" line holds no number"},
+        BrokenLine{"FrequencyWithoutNumber", "VIBRATIONAL FREQUENCIES\n\n   6:      ***** cm**-1\n", 7,
+                   "frequency row holds no number"},
+        BrokenLine{"ChargeNotWhole", " Total Charge           Charge          ....   -1.5\n", 5,
+                   "\"Total Charge\" line holds no whole number"},
+        BrokenLine{"NotUtf8", "ORBITAL ENERGIES\n caf\xe9\n", 6, "not valid UTF-8 text"},
+        BrokenLine{"OrbitalWithoutEnergy", "ORBITAL ENERGIES\n   0   2.0000   abc\n", 6,
+                   "orbital row holds no occupation and energy"}),
+    [](const testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.name); });
+
+TEST(OrcaReader, ABlockLongerThanAnyMoleculeFailsTheRead) {
+  std::string text = BANNER + "VIBRATIONAL FREQUENCIES\n";
+  for (std::size_t mode = 0; mode <= orca::MAX_BLOCK_ROWS; ++mode) text += std::to_string(mode) + ": 100.0 cm**-1\n";
+  try {
+    read_log_orca::from_text("big.out", text);
+    FAIL() << "read without error";
+  } catch (const ReadError& error) {
+    EXPECT_EQ(error.line(), static_cast<long long>(orca::MAX_BLOCK_ROWS) + 6);
+    EXPECT_EQ(error.reason(), "more than 100000 rows in one block: not an ORCA output");
+  }
+}
+
+TEST(OrcaReader, CarriageReturnLineEndsReadAsLineFeeds) {
+  std::ifstream file(DATA + "orca5_freq.out", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const read_log_orca reader = read_log_orca::from_text("crlf.out", crlf);
+  const Estructura& job = *reader.Estructuras.front();
+  EXPECT_DOUBLE_EQ(number(job.Thermal_Free_Energies), -205.38952991);
+  EXPECT_EQ(std::get<std::string>(job.scf.getValue()), "-205.381295518158");
+  EXPECT_EQ(job.Thermal_Free_Energies._LineNum, 103);
+}
+
+}  // namespace
+}  // namespace korvan
