@@ -6,11 +6,13 @@
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
+#include "cli/usage_error.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
@@ -64,6 +66,14 @@ void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reacti
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
+  std::optional<BatchProfiles> profiles;
+  if (options.profiles) {
+    if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
+    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
+      return usage_error(err, *error);
+    profiles.emplace(*options.profiles, options.profile_format,
+                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+  }
   std::vector<BatchRow> rows;
   try {
     rows = read_batch_table(options.table);
@@ -82,6 +92,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   const bool print_panels = !options.save && !options.csv && !options.json;
   summaries.reserve(rows.size());
   bool any_failed = false;
+  bool written = !profiles || profiles->prepare(err);
+  if (!written) profiles.reset();
   const bool has_channels = !rows.empty() && rows.front().channel.has_value();
   ReactionChannels channels;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -93,6 +105,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       err << "korvan-cli: row " << rows[r].number << " (" << run.summary.title << "): " << message << '\n';
     any_failed |= run.summary.status == RowStatus::error;
     if (has_channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
+    if (profiles) written &= profiles->add_row(rows[r], run, err);
     if (run.record) {
       // The panels' texts of a kept row, as `korvan-cli run` prints them.
       if (print_panels) {
@@ -105,6 +118,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     progress.update(r + 1);
   }
   progress.finish(rows.size());
+  if (profiles) written &= profiles->finish(err);
   const std::vector<Reaction> reactions = channels.reactions();
   if (has_channels) {
     fill_branching(summaries, reactions);
@@ -113,7 +127,6 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     err << "korvan-cli: --reactions: the table has no channel column\n";
   }
 
-  bool written = true;
   if (options.save) written &= write_output(*options.save, results_file_text(records), err);
   if (options.csv) written &= write_output(*options.csv, summary_csv(summaries), err);
   if (options.json) written &= write_output(*options.json, summary_json(summaries), err);

@@ -11,8 +11,8 @@
 namespace korvan {
 namespace {
 
-constexpr double PADDING = 12;       // around the picture
-constexpr double GAP = 4;            // between a bar and its labels, a tick and its text
+constexpr double PADDING = 12;  // around the picture
+constexpr double GAP = 4;       // between a bar and its labels, a tick and its text
 constexpr double TICK_LENGTH = 5;
 constexpr double TITLE_SCALE = 1.25;  // the title's font against the labels'
 constexpr double BAR_HALF_THICKNESS = 1.5;
@@ -55,6 +55,19 @@ std::vector<std::string> name_lines(const std::string& name) {
   }
   lines.push_back(name.substr(start));
   return lines;
+}
+
+// The line cut at its end, with "…", to at most `width`.
+std::string elided(const std::string& line, double width, const ProfileMetrics& metrics) {
+  if (metrics.width(line) <= width) return line;
+  std::string cut = line;
+  while (!cut.empty()) {
+    do cut.pop_back();  // a whole UTF-8 sequence
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+    if (metrics.width(cut + "\xE2\x80\xA6") <= width) break;
+  }
+  return cut + "\xE2\x80\xA6";
 }
 
 double overlap_area(const ProfileBox& a, const ProfileBox& b) {
@@ -138,8 +151,9 @@ std::vector<std::pair<double, double>> below_then_beside(double x0, double x1, d
                                                          double line_height) {
   const double centre = (x0 + x1) / 2;
   std::vector<std::pair<double, double>> corners;
-  for (int step = 0; step <= 4; ++step)
-    corners.emplace_back(centre - size.width / 2, y + GAP + step * line_height / 2);
+  for (int step = 0; step <= 4; ++step) corners.emplace_back(centre - size.width / 2, y + GAP + step * line_height / 2);
+  for (int labels = 1; labels <= 2; ++labels)
+    corners.emplace_back(centre - size.width / 2, y + GAP + labels * size.height);
   corners.emplace_back(x1 + GAP, y - size.height / 2);
   corners.emplace_back(x0 - GAP - size.width, y - size.height / 2);
   return corners;
@@ -224,13 +238,14 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
   double tick_width = 0;
   const double guess_step = nice_step(span * 1.6, 6);
   for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
-    tick_width = std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
+    tick_width =
+        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
   const double frame_left = PADDING + line + 2 * GAP + tick_width + TICK_LENGTH + GAP;
   layout.axis_title_x = PADDING + line / 2;
 
   double legend_bottom = 0;
-  layout.legend = legend_entries(runs, metrics, frame_left, width - PADDING, layout.title_box.bottom() + GAP,
-                                 legend_bottom);
+  layout.legend =
+      legend_entries(runs, metrics, frame_left, width - PADDING, layout.title_box.bottom() + GAP, legend_bottom);
   const double frame_top = (layout.legend.empty() ? layout.title_box.bottom() : legend_bottom) + 2 * GAP;
   layout.frame = {frame_left, frame_top, std::max(1.0, width - PADDING - frame_left),
                   std::max(1.0, height - PADDING - frame_top)};
@@ -281,8 +296,8 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
   std::vector<ProfileBar> value_bars;
 
   for (std::size_t g = 0; g < reactant_names.size(); ++g) {
-    const std::size_t first = static_cast<std::size_t>(
-        std::find(reactant_slot.begin(), reactant_slot.end(), g) - reactant_slot.begin());
+    const std::size_t first =
+        static_cast<std::size_t>(std::find(reactant_slot.begin(), reactant_slot.end(), g) - reactant_slot.begin());
     layout.bars.push_back(bar_at(reactant_slots, g, first, ProfileState::reactants, y_of(0.0), 0.0));
   }
   const double gap_y = (level_top + level_bottom) / 2;
@@ -325,12 +340,34 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     if (bar.state == ProfileState::reactants)
       names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y});
     else
-      names.push_back({bar.run, bar.state,
-                       name_lines(bar.state == ProfileState::products ? runs[bar.run].products
-                                                                      : runs[bar.run].transition_state),
-                       bar.x0, bar.x1, bar.y});
+      names.push_back(
+          {bar.run, bar.state,
+           name_lines(bar.state == ProfileState::products ? runs[bar.run].products : runs[bar.run].transition_state),
+           bar.x0, bar.x1, bar.y});
   }
+  // Neighbouring runs with the same state name (one file in several
+  // channels) share one name label below all their bars.
+  std::stable_sort(names.begin(), names.end(), [](const PendingName& a, const PendingName& b) {
+    return a.state != b.state ? a.state < b.state : a.run < b.run;
+  });
+  std::vector<PendingName> merged;
+  std::size_t last_run = 0;  // the last run that joined merged.back()
   for (const PendingName& name : names) {
+    if (!merged.empty()) {
+      PendingName& last = merged.back();
+      if (name.state != ProfileState::reactants && last.state == name.state && last.lines == name.lines &&
+          name.run == last_run + 1) {
+        last.x1 = name.x1;
+        last.y = std::max(last.y, name.y);
+        last_run = name.run;
+        continue;
+      }
+    }
+    merged.push_back(name);
+    last_run = name.run;
+  }
+  for (PendingName& name : merged) {
+    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics);
     const ProfileBox size = placer.size_of(name.lines);
     layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
                              placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line))});

@@ -24,7 +24,7 @@ struct ProfileBox {
 };
 
 struct ProfileMetrics {
-  double line_height = 14;                          // one line of label text
+  double line_height = 14;                        // one line of label text
   std::function<double(std::string_view)> width;  // one line's width
 };
 
@@ -69,9 +69,9 @@ struct ProfileLegendEntry {
 struct ProfileLayout {
   std::string title;
   ProfileBox title_box;
-  std::string axis_title;  // drawn turned upright along the axis, centred on the frame
-  double axis_title_x = 0;  // the centre of the turned text
-  ProfileBox frame;         // the plot area; the y axis is its left edge
+  std::string axis_title;             // drawn turned upright along the axis, centred on the frame
+  double axis_title_x = 0;            // the centre of the turned text
+  ProfileBox frame;                   // the plot area; the y axis is its left edge
   double axis_min = 0, axis_max = 0;  // the values at the frame's bottom and top
   std::vector<ProfileTick> ticks;
   std::vector<ProfileBar> bars;

@@ -145,7 +145,7 @@ TEST(EnergyProfileLayout, ANegativeBarrierIsDrawnBelowTheReactants) {
 TEST(EnergyProfileLayout, ALevelWithoutAValueIsAGapWithANoteNotALevelAtZero) {
   const ProfileLayout layout = lay_out({run("no barrier", NaN, -3.0)});
   EXPECT_EQ(bar_of(layout, 0, ProfileState::transition_state), nullptr);
-  ASSERT_EQ(layout.bars.size(), 2u);  // reactants and products
+  ASSERT_EQ(layout.bars.size(), 2u);       // reactants and products
   EXPECT_TRUE(layout.connectors.empty());  // nothing runs into or out of the gap
   const auto notes = labels_of(layout, ProfileLabelKind::gap_note);
   ASSERT_EQ(notes.size(), 1u);
@@ -161,8 +161,8 @@ TEST(EnergyProfileLayout, ALevelWithoutAValueIsAGapWithANoteNotALevelAtZero) {
 }
 
 TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
-  const ProfileLayout layout = lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2),
-                                        run("electron transfer", 15.1, 2.3)});
+  const ProfileLayout layout =
+      lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
   std::size_t reactant_bars = 0;
   for (const ProfileBar& bar : layout.bars) reactant_bars += bar.state == ProfileState::reactants;
   EXPECT_EQ(reactant_bars, 1u);
