@@ -26,7 +26,8 @@ using korvan::testing_support::fuzzed_double;
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// ALPH1, ALPH2 and U as steps 2 to 4 of the Eckart calculation give them.
+// The two Eckart barrier parameters ALPH1 and ALPH2 and the reduced frequency U,
+// computed from their definitions as the Eckart calculation does before it integrates.
 struct BarrierParameters {
   double ALPH1, ALPH2, U;
 };

@@ -11,18 +11,30 @@
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 #include "cli/scan/scan_command.h"
+#include "cli/thermo_command.h"
 #include "cli/usage_error.h"
 
 namespace korvan {
 namespace {
 
+// "inspect, run and batch": the subcommands' names in the order of the help.
+template <std::size_t N>
+std::string command_names(const std::array<CLI::App*, N>& subcommands) {
+  std::string names;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) names += i + 1 == N ? " and " : ", ";
+    names += subcommands[i]->get_name();
+  }
+  return names;
+}
+
 // Arguments that no subcommand took, in the order given (CLI11's own message
 // lists them last first); the first of them names an unknown subcommand when
 // none was given.
-int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given) {
+int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given,
+                         const std::string& commands) {
   if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(
-        err, "Unknown command " + extras.front() + ": the commands are inspect, run, batch, fractions and scan");
+    return usage_error(err, "Unknown command " + extras.front() + ": the commands are " + commands);
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;
@@ -44,7 +56,9 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   CLI::App* fractions = add_fractions_command(app, fractions_options);
   ScanOptions scan_options;
   CLI::App* scan = add_scan_command(app, scan_options);
-  const std::array<CLI::App*, 5> subcommands = {inspect, run, batch, fractions, scan};
+  ThermoOptions thermo_options;
+  CLI::App* thermo = add_thermo_command(app, thermo_options);
+  const std::array<CLI::App*, 6> subcommands = {inspect, run, batch, fractions, scan, thermo};
   for (CLI::App* subcommand : subcommands) subcommand->allow_extras();
 
   try {
@@ -60,13 +74,14 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
     given = subcommand;
     for (std::string& extra : subcommand->remaining()) extras.push_back(std::move(extra));
   }
-  if (!extras.empty()) return unexpected_arguments(err, extras, given != nullptr);
+  if (!extras.empty()) return unexpected_arguments(err, extras, given != nullptr, command_names(subcommands));
   if (given == nullptr) return usage_error(err, "A subcommand is required");
 
   if (given == inspect) return execute_inspect(inspect_options, out, err);
   if (given == run) return execute_run(run_options, out, err);
   if (given == fractions) return execute_fractions(fractions_options, out, err);
   if (given == scan) return execute_scan(scan_options, out, err);
+  if (given == thermo) return execute_thermo(thermo_options, out, err);
   return execute_batch(batch_options, out, err);
 }
 

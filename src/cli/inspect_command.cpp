@@ -6,6 +6,7 @@
 #include "cli/structure_json.h"
 #include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 
@@ -22,18 +23,17 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
     if (options.json) {
       nlohmann::ordered_json structures = nlohmann::ordered_json::array();
       for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
-      out << nlohmann::ordered_json{{"file", options.file},
-                                    {"program", program_label(reading)},
-                                    {"structures", structures}}
-                 .dump(2)
-          << '\n';
+      // The name as every message writes it: bytes that are not UTF-8 become U+FFFD.
+      const nlohmann::ordered_json document = {
+          {"file", valid_utf8_text(options.file)}, {"program", program_label(reading)}, {"structures", structures}};
+      out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     } else {
       for (std::size_t i = 0; i < reading.structures.size(); ++i)
-        out << "--- Job " << i + 1 << " ---\n" << format_structure(*reading.structures[i]);
+        out << "--- Job " << i + 1 << " ---\n" << terminal_text(format_structure(*reading.structures[i]));
     }
     return 0;
   } catch (const ReadError& error) {
-    err << "korvan-cli: " << error.what() << '\n';
+    err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
     return 1;
   }
 }

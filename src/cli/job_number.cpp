@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/text/trim.h"
+
 namespace korvan {
 
 std::optional<JobNumber> read_job_number(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  text = trim_spaces_and_tabs(text);
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
   const auto significant = text.find_first_not_of('0');
-  return JobNumber{significant == std::string_view::npos ? std::string("0") : std::string(text.substr(significant))};
+  return JobNumber(significant == std::string_view::npos ? std::string("0") : std::string(text.substr(significant)));
 }
 
 std::optional<std::size_t> job_index(const JobNumber& number, std::size_t count) {

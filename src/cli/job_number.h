@@ -14,6 +14,9 @@ namespace korvan {
 // length is kept as written: one too large for a machine integer is simply
 // beyond every file's job count.
 struct JobNumber {
+  JobNumber(unsigned long long number) : digits(std::to_string(number)) {}
+  explicit JobNumber(std::string significant_digits) : digits(std::move(significant_digits)) {}
+
   std::string digits;
 };
 

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "cli/profile/profile_writer.h"
+#include "cli/number_options.h"
+#include "cli/output_paths.h"
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
@@ -14,11 +16,26 @@
 #include "core/profile/profile_run.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
 
-void report(std::ostream& err, const CheckFailure& box) { err << "korvan-cli: " << box.title << ": " << box.text << '\n'; }
+void report(std::ostream& err, const CheckFailure& box) {
+  err << "korvan-cli: " << terminal_text(box.title) << ": " << terminal_text(box.text) << '\n';
+}
+
+// A results file saved over a Gaussian file it reads would destroy it.
+std::optional<std::string> save_clash(const RunOptions& options) {
+  std::vector<NamedPath> outputs;
+  if (!options.save.empty()) outputs.push_back({"--save", options.save});
+  if (!options.profile.empty()) outputs.push_back({"--profile", options.profile});
+  if (outputs.empty()) return std::nullopt;
+  std::vector<NamedPath> inputs;
+  for (const Role& role : ROLES)
+    if (!options.files[role.slot()].empty()) inputs.push_back({std::string(role.cli_flag), options.files[role.slot()]});
+  return output_clash(outputs, inputs);
+}
 
 }  // namespace
 
@@ -38,8 +55,11 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
         run->add_option(std::string(role.cli_flag), options.files[role.slot()], std::string(role.cli_help) + " file")
             ->type_name("FILE");
     if (role.is_transition_state()) file->required();
-    run->add_option(std::string(role.cli_job_flag), options.jobs[role.slot()],
-                    "Job of that file, 1-based (default: the last)")
+    std::optional<JobNumber>& job = options.jobs[role.slot()];
+    run->add_option_function<std::string>(
+           std::string(role.cli_job_flag), [&job](const std::string& text) { job = read_job_number(text); },
+           "Job of that file, 1-based (default: the last)")
+        ->check(job_number_check())
         ->type_name("N")
         ->needs(file);
   }
@@ -61,7 +81,7 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
     SpeciesPick pick = load_species(role, options.files[i], options.jobs[i]);
-    if (pick.note) err << "korvan-cli: " << *pick.note << '\n';
+    if (pick.note) err << "korvan-cli: " << terminal_text(*pick.note) << '\n';
     if (pick.failure) {
       report(err, *pick.failure);
       return false;
@@ -81,6 +101,10 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
     if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
+  if (const std::optional<std::string> clash = save_clash(options)) {
+    err << "korvan-cli: " << *clash << '\n';
+    return 2;
+  }
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
   if (!load_pathway(options, request, file_labels, err)) return 1;
@@ -94,7 +118,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
   const PanelTexts panels = panel_texts(record, file_labels);
-  out << panels.results << panels.details;
+  out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
 
   if (!options.save.empty()) {

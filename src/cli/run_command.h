@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/job_number.h"
 #include "core/engine/roles.h"
 
 namespace CLI {
@@ -18,7 +19,7 @@ namespace korvan {
 struct RunOptions {
   // In role order (core/engine/roles.h); an empty path is a species not given.
   std::array<std::string, ROLE_COUNT> files;
-  std::array<std::optional<long long>, ROLE_COUNT> jobs;  // 1-based
+  std::array<std::optional<JobNumber>, ROLE_COUNT> jobs;  // 1-based
   std::string title = "Title";
   std::string degeneracy = "1";  // read as the degeneracy box is
   bool cage = false;
@@ -52,7 +53,8 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 
 // Runs the pathway; gives the exit code: 0 done (a negative barrier only
 // warns), 1 a failed read, check, run or save, 2 a diagram file name that
-// is neither .png nor .svg.
+// is neither .png nor .svg, or an output that names one of the input files
+// (found before anything is read).
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

@@ -36,6 +36,7 @@ QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& pai
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
+    svg.setResolution(96);  // CSS pixels: a browser shows the picture at `size`
     svg.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter(&svg);
     paint_on_white(painter, size, paint);
@@ -56,7 +57,7 @@ void write_picture(const std::filesystem::path& path, QSize size, const Painting
   const std::optional<PlotFileFormat> format = plot_file_format(path);
   if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
   const QByteArray bytes = render_picture(*format, size, paint);
-  write_text_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  write_binary_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace korvan::plot

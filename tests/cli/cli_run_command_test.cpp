@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "cli/run_command.h"
@@ -143,7 +144,9 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
     RunOptions o = fixture_pathway();
     o.files[3] = (DATA / "missing.log").string();
     o.jobs[2] = 2;
-    cases.push_back({"unreadable file", o, "korvan-cli: missing.log: cannot open: No such file or directory\n"});
+    // The path as given and the role, so that two files of one name are told apart.
+    cases.push_back(
+        {"unreadable file", o, "korvan-cli: Product-1: " + o.files[3] + ": cannot open: No such file or directory\n"});
   }
   {
     RunOptions o = fixture_pathway();
@@ -180,6 +183,9 @@ struct GoldenCase {
   std::array<const char*, 5> files;
   void (*conditions)(RunOptions&);
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
 
 const GoldenCase GOLDEN_CASES[] = {
     {"aminoxylation_two_reactants",

@@ -137,7 +137,7 @@ TEST(InspectCommand, AFailedReadIsReportedOnStderrWithExitOne) {
   Outcome outcome = inspect("/no/such/dir/ts.log", false);
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out, "");
-  EXPECT_EQ(outcome.err, "korvan-cli: ts.log: cannot open: No such file or directory\n");
+  EXPECT_EQ(outcome.err, "korvan-cli: /no/such/dir/ts.log: cannot open: No such file or directory\n");
   EXPECT_EQ(inspect("/no/such/dir/ts.log", true).code, 1);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its
-// contents even when a test left it without write permission.
+// The one temporary-folder fixture of the suite: a fresh folder with a unique
+// name under the system's temporary folder, so that two builds testing at the
+// same time never share a path. It is removed with its contents, even when a
+// test left it without write permission.
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,9 +16,18 @@ namespace korvan::testing_support {
 class TempFolder {
  public:
   explicit TempFolder(const std::string& prefix = "korvan-test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-    path_ = pattern;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path candidate =
+          std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(random()));
+      // create_directory is false when the name is taken: then another try.
+      if (std::filesystem::create_directory(candidate)) {
+        path_ = candidate;
+        return;
+      }
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists), "no free temporary folder name");
   }
   ~TempFolder() {
     std::error_code ignored;

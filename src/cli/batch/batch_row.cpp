@@ -1,5 +1,7 @@
 #include "cli/batch/batch_row.h"
 
+#include <new>
+
 #include "cli/batch/file_cache.h"
 #include "cli/batch/table_cells.h"
 #include "cli/species_loader.h"
@@ -17,7 +19,7 @@ struct RowConditions {
   bool cage = false;
   bool print_data = false;
   bool diffusion = false;
-  std::array<std::optional<long long>, ROLE_COUNT> jobs;
+  std::array<std::optional<JobNumber>, ROLE_COUNT> jobs;
 };
 
 // The channel and fraction cells, when the table has them. The summary keeps
@@ -45,12 +47,15 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
     flag.value = *value;
   }
+  for (const Role& role : ROLES)
+    if (row.species[role.slot()].find('\0') != std::string::npos)
+      return CheckFailure{"Invalid table cell", std::string(role.csv_column) + ": a file name cannot hold a NUL byte"};
   if (row.fraction && !read_fraction_cell(*row.fraction))
     return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
   for (const Role& role : ROLES) {
     const std::string& cell = row.jobs[role.slot()];
     if (cell.empty()) continue;
-    conditions.jobs[role.slot()] = read_job_cell(cell);
+    conditions.jobs[role.slot()] = read_job_number(cell);
     if (!conditions.jobs[role.slot()]) return invalid_cell(role.job_column, cell, "a job number");
   }
   return std::nullopt;
@@ -59,12 +64,14 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
 // A file's reading as `korvan-cli run` would have loaded it: the read error,
 // or the job pick and role test on its structures.
 SpeciesPick pick_from_reading(const Role& role, const std::string& file, const FileReading& reading,
-                              std::optional<long long> job) {
+                              const std::optional<JobNumber>& job) {
   if (reading.error) {
     try {
       std::rethrow_exception(reading.error);
     } catch (const ReadError& error) {
-      return {nullptr, read_failure(error), std::nullopt};
+      return {nullptr, read_failure(error, role, file), std::nullopt};
+    } catch (const std::bad_alloc&) {
+      return {nullptr, CheckFailure{std::string(role.name) + ": " + file, "out of memory"}, std::nullopt};
     }
   }
   return pick_job(role, file, reading.structures, job);

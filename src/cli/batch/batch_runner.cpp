@@ -12,11 +12,12 @@
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
-#include "cli/usage_error.h"
+#include "cli/output_paths.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -33,12 +34,56 @@ std::vector<std::string> collect_paths(const std::vector<BatchRow>& rows, const 
   for (const BatchRow& row : rows) {
     RowPaths paths;
     for (std::size_t i = 0; i < paths.size(); ++i) {
+      // A cell holding a NUL fails its row unread: the system would read a shorter name.
+      if (row.species[i].find('\0') != std::string::npos) continue;
       paths[i] = resolve_species_path(folder, row.species[i]);
       if (!paths[i].empty() && seen.insert(paths[i]).second) distinct.push_back(paths[i]);
     }
     row_paths.push_back(std::move(paths));
   }
   return distinct;
+}
+
+// Relative cells name files beside the table; a table read from a pipe or a
+// terminal (/dev/stdin, a process substitution) has no folder of its own, and
+// they are taken from the working directory.
+std::filesystem::path table_folder(const std::filesystem::path& table) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (!fs::is_regular_file(table, ignored)) return {};
+  // /dev/stdin, /dev/fd/N, /proc/self/fd/N: a redirected file has its folder elsewhere.
+  const fs::path folder = fs::absolute(table, ignored).lexically_normal().parent_path();
+  if (folder == "/dev" || folder == "/dev/fd" || (folder.filename() == "fd" && *std::next(folder.begin()) == "proc"))
+    return {};
+  return table.parent_path();
+}
+
+std::vector<NamedPath> given_outputs(const BatchOptions& options) {
+  std::vector<NamedPath> outputs;
+  if (options.save) outputs.push_back({"--save", *options.save});
+  if (options.csv) outputs.push_back({"--csv", *options.csv});
+  if (options.json) outputs.push_back({"--json", *options.json});
+  if (options.reactions) outputs.push_back({"--reactions", *options.reactions});
+  return outputs;
+}
+
+// The first cell naming each file the rows read, for the check of the outputs.
+std::vector<NamedPath> species_inputs(const std::vector<BatchRow>& rows, const std::vector<RowPaths>& row_paths) {
+  std::vector<NamedPath> inputs;
+  std::unordered_set<std::string> seen;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (const Role& role : ROLES) {
+      const std::string& path = row_paths[r][role.slot()];
+      if (!path.empty() && seen.insert(path).second)
+        inputs.push_back(
+            {"the " + std::string(role.csv_column) + " cell of row " + std::to_string(rows[r].number), path});
+    }
+  return inputs;
+}
+
+int usage_error(std::ostream& err, const std::string& text) {
+  err << "korvan-cli: " << text << '\n';
+  return 2;
 }
 
 unsigned reader_threads(unsigned asked) {
@@ -51,7 +96,7 @@ bool write_output(const std::filesystem::path& path, const std::string& text, st
     write_text_file(path, text);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
     return false;
   }
 }
@@ -66,6 +111,10 @@ void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reacti
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
+  // Outputs that would replace the table, a Gaussian file or one another are
+  // refused before anything is read or written.
+  const std::vector<NamedPath> outputs = given_outputs(options);
+  if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
   std::optional<BatchProfiles> profiles;
   if (options.profiles) {
     if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
@@ -78,12 +127,13 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   try {
     rows = read_batch_table(options.table);
   } catch (const TableError& error) {
-    err << "korvan-cli: " << error.what() << '\n';
-    return 2;
+    return usage_error(err, terminal_text(error.what()));
   }
 
   std::vector<RowPaths> row_paths;
-  const std::vector<std::string> files = collect_paths(rows, options.table.parent_path(), row_paths);
+  const std::vector<std::string> files = collect_paths(rows, table_folder(options.table), row_paths);
+  if (!outputs.empty())
+    if (auto clash = output_clash(outputs, species_inputs(rows, row_paths))) return usage_error(err, *clash);
   ProgressLine progress(err, options.stderr_is_terminal, rows.size());
   FileCache cache(files, reader_threads(options.threads), reader);
 
@@ -102,7 +152,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     RowRun run = run_batch_row(rows[r], row_paths[r], cache);
     if (!run.messages.empty()) progress.clear();
     for (const std::string& message : run.messages)
-      err << "korvan-cli: row " << rows[r].number << " (" << run.summary.title << "): " << message << '\n';
+      err << "korvan-cli: row " << rows[r].number << " (" << terminal_text(run.summary.title)
+          << "): " << terminal_text(message) << '\n';
     any_failed |= run.summary.status == RowStatus::error;
     if (has_channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
     if (profiles) written &= profiles->add_row(rows[r], run, err);
@@ -110,7 +161,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       // The panels' texts of a kept row, as `korvan-cli run` prints them.
       if (print_panels) {
         const PanelTexts panels = panel_texts(*run.record, run.file_labels);
-        out << panels.results << panels.details;
+        out << terminal_text(panels.results) << terminal_text(panels.details);
       }
       records.push_back(std::move(*run.record));
     }

@@ -7,6 +7,7 @@
 
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -75,10 +76,10 @@ std::string summary_csv(const std::vector<RowSummary>& rows) {
   text += '\n';
   for (const RowSummary& row : rows) {
     text += std::to_string(row.row) + ',';
-    append_quoted(text, row.title);
+    append_quoted(text, valid_utf8_text(row.title));
     (text += ',') += status_name(row.status);
     text += ',';
-    append_quoted(text, row.message);
+    append_quoted(text, valid_utf8_text(row.message));
     for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
       text += ',';
       if (row.numbers) text += csv_number((*row.numbers)[i]);
@@ -97,9 +98,9 @@ std::string summary_json(const std::vector<RowSummary>& rows) {
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const RowSummary& row : rows) {
     nlohmann::ordered_json entry = {{"row", row.row},
-                                    {"title", row.title},
+                                    {"title", valid_utf8_text(row.title)},
                                     {"status", status_name(row.status)},
-                                    {"message", row.message}};
+                                    {"message", valid_utf8_text(row.message)}};
     for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
       entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
     if (row.channel_cells) {
@@ -110,8 +111,8 @@ std::string summary_json(const std::vector<RowSummary>& rows) {
     }
     entries.push_back(std::move(entry));
   }
-  // A title that is not UTF-8 (a table saved in Latin-1) must not stop the
-  // summary: such bytes become U+FFFD.
+  // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are
+  // written as everywhere else, their stray bytes as U+FFFD.
   return entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <string>
 
 #include "core/engine/decimal_box.h"
@@ -18,14 +17,6 @@ std::optional<bool> read_yes_no_cell(std::string_view cell) {
   if (word.empty() || word == "no" || word == "false" || word == "0") return false;
   if (word == "yes" || word == "true" || word == "1") return true;
   return std::nullopt;
-}
-
-std::optional<long long> read_job_cell(std::string_view cell) {
-  const std::string_view text = trim_spaces_and_tabs(cell);
-  long long number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
 }
 
 std::optional<double> read_fraction_cell(std::string_view cell) {

@@ -1,5 +1,6 @@
 #pragma once
-// What the yes/no and job cells of a batch table mean.
+// What the yes/no, fraction and channel cells of a batch table mean (job
+// cells: cli/job_number.h).
 
 #include <optional>
 #include <string>
@@ -10,10 +11,6 @@ namespace korvan {
 // yes/no, true/false, 1/0 in any letter case, blanks around allowed; empty is
 // no. None for anything else.
 std::optional<bool> read_yes_no_cell(std::string_view cell);
-
-// A whole number, blanks around allowed. None for anything else; an empty
-// cell is handled by the caller (the default job).
-std::optional<long long> read_job_cell(std::string_view cell);
 
 // A molar fraction f with 0 < f <= 1, blanks around allowed; empty is 1.
 // None for anything else.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/text/decimal_exponent.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -17,22 +18,15 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::optional<long long> decimal_magnitude(std::string_view text) {
   std::size_t at = 0;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  long long integer_digits = 0;
-  long long leading_zeros = 0;
-  bool nonzero_seen = false;
+  const std::size_t mantissa_begin = at;
   long long digits = 0;
-  for (; at < text.size() && is_digit(text[at]); ++at, ++digits) {
-    if (text[at] != '0') nonzero_seen = true;
-    if (nonzero_seen) ++integer_digits;
-  }
+  for (; at < text.size() && is_digit(text[at]); ++at) ++digits;
   if (at < text.size() && text[at] == '.') {
     ++at;
-    for (; at < text.size() && is_digit(text[at]); ++at, ++digits) {
-      if (!nonzero_seen && text[at] == '0') ++leading_zeros;
-      if (text[at] != '0') nonzero_seen = true;
-    }
+    for (; at < text.size() && is_digit(text[at]); ++at) ++digits;
   }
   if (digits == 0) return std::nullopt;
+  const std::string_view mantissa = text.substr(mantissa_begin, at - mantissa_begin);
   long long exponent = 0;
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
@@ -45,8 +39,7 @@ std::optional<long long> decimal_magnitude(std::string_view text) {
     if (negative) exponent = -exponent;
   }
   if (at != text.size()) return std::nullopt;
-  if (!nonzero_seen) return 0;
-  return (integer_digits > 0 ? integer_digits - 1 : -leading_zeros - 1) + exponent;
+  return leading_digit_exponent(mantissa, exponent);
 }
 
 }  // namespace

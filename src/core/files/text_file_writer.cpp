@@ -27,13 +27,7 @@ namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
-void write_text_file_here(const fs::path& target, std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
+void write_file_here(const fs::path& target, std::string_view bytes) {
   std::FILE* file = _wfopen(target.c_str(), L"wb");
   if (file == nullptr) fail(errno, target);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -183,7 +177,7 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
   return Replaced::done;
 }
 
-void write_text_file_here(const fs::path& requested, std::string_view text) {
+void write_file_here(const fs::path& requested, std::string_view text) {
   const SaveSignalScope signals;
   const fs::path target = follow_links(requested);
   struct stat info {};
@@ -207,6 +201,20 @@ void write_text_file_here(const fs::path& requested, std::string_view text) {
 
 }  // namespace
 
-void write_text_file(const fs::path& target, std::string_view text) { write_text_file_here(target, text); }
+void write_text_file(const fs::path& target, std::string_view text) {
+#ifdef _WIN32
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  write_file_here(target, bytes);
+#else
+  write_file_here(target, text);
+#endif
+}
+
+void write_binary_file(const fs::path& target, std::string_view bytes) { write_file_here(target, bytes); }
 
 }  // namespace korvan

@@ -1,7 +1,8 @@
 #pragma once
 // The one way Korvan writes a file for the user: the results file, batch's
-// summaries and every later output go through write_text_file, so that each
-// of them fails, replaces and cleans up the same way.
+// summaries, scan tables, pictures and every later output go through
+// write_text_file (or write_binary_file), so that each of them fails,
+// replaces and cleans up the same way.
 
 #include <filesystem>
 #include <stdexcept>
@@ -42,5 +43,9 @@ class SaveError : public std::runtime_error {
 // Throws SaveError. Safe to call from several threads at once (for
 // different targets).
 void write_text_file(const std::filesystem::path& target, std::string_view text);
+
+// write_text_file for bytes that are no text (a PNG picture): written exactly
+// as given on every platform, with the same replacing and cleaning up.
+void write_binary_file(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace korvan

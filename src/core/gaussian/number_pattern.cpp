@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/text/decimal_exponent.h"
+
 namespace korvan {
 namespace {
 
@@ -105,21 +107,9 @@ std::optional<double> parse_decimal(std::string_view text) {
   std::string_view body = text.substr(mantissa_begin);
   auto [ptr, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
-    // Decimal exponent of the leading non-zero digit decides overflow or underflow.
-    long long leading = 0;
-    bool seen_point = false, seen_nonzero = false;
-    long long integer_digits = 0, leading_zero_fraction = 0;
-    for (std::size_t i = mantissa_begin; i < mantissa_end; ++i) {
-      char c = text[i];
-      if (c == '.') { seen_point = true; continue; }
-      if (!seen_nonzero && c != '0') seen_nonzero = true;
-      if (!seen_point) {
-        if (seen_nonzero) ++integer_digits;
-      } else if (!seen_nonzero) {
-        ++leading_zero_fraction;
-      }
-    }
-    leading = (integer_digits > 0 ? integer_digits - 1 : -(leading_zero_fraction + 1)) + exponent;
+    // The decimal exponent of the leading non-zero digit decides overflow or underflow.
+    const long long leading =
+        leading_digit_exponent(text.substr(mantissa_begin, mantissa_end - mantissa_begin), exponent);
     value = leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (error != std::errc() || ptr != body.data() + body.size()) {
     return std::nullopt;

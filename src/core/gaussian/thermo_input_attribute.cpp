@@ -77,26 +77,27 @@ constexpr ByteSet OUTSIDE_REQUIRED = common_of(OUTSIDE_BLOCK);
 constexpr ByteSet INSIDE_FORMS = rarest_of(INSIDE_BLOCK);
 constexpr ByteSet INSIDE_REQUIRED = common_of(INSIDE_BLOCK);
 
-// The numbers of the text as doubles; a text that is no decimal number fails
-// the read, as a trigger line of any attribute does.
-std::vector<double> decimals(std::string_view text, std::string_view what) {
+// The numbers of the text as doubles; a number that is no decimal (a "d"
+// exponent, say) is NaN, so that the engine names it rather than the read
+// failing: these lines did not stop a read before they were collected.
+std::vector<double> decimals(std::string_view text) {
   std::vector<double> values;
-  for (const std::string& number : Atributo::numbers_extract(text)) {
-    std::optional<double> value = parse_decimal(number);
-    if (!value) throw AttributeError("\"" + std::string(what) + "\" line: \"" + number + "\" is not a valid number");
-    values.push_back(*value);
-  }
+  for (const std::string& number : Atributo::numbers_extract(text))
+    values.push_back(parse_decimal(number).value_or(NaN));
   return values;
 }
 
-// The first number after the line's "=".
-double value_after_equals(std::string_view text, std::string_view what) {
+// The first number of the text; none when it holds none.
+std::optional<double> first_decimal(std::string_view text) {
+  std::optional<NumberMatch> match = find_number(text);
+  if (!match) return std::nullopt;
+  return parse_decimal(text.substr(match->begin, match->end - match->begin));
+}
+
+// The first number after the line's "=", NaN when there is none.
+double value_after_equals(std::string_view text) {
   const std::size_t equals = text.find('=');
-  try {
-    return Atributo::num_extract(equals == std::string_view::npos ? text : text.substr(equals + 1));
-  } catch (const AttributeError& error) {
-    throw AttributeError("\"" + std::string(what) + "\" " + error.what());
-  }
+  return first_decimal(equals == std::string_view::npos ? text : text.substr(equals + 1)).value_or(NaN);
 }
 
 std::optional<int> whole_number(const TextOrInt& value) {
@@ -185,12 +186,12 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       const std::size_t dashes = text.find(precise ? PRECISE_FREQUENCIES.text : FREQUENCIES.text);
       const std::size_t values_at = dashes + (precise ? PRECISE_FREQUENCIES.text.size() : FREQUENCIES.text.size());
       std::vector<double>& list = precise ? precise_frequencies_ : frequencies_;
-      for (double value : decimals(text.substr(values_at), FREQUENCIES.text)) list.push_back(value);
+      for (double value : decimals(text.substr(values_at))) list.push_back(value);
       input_->frequencies_cm1 = precise_frequencies_.empty() ? frequencies_ : precise_frequencies_;
       break;
     }
     case LineKind::TemperaturePressure: {
-      const std::vector<double> values = decimals(text, "Temperature");
+      const std::vector<double> values = decimals(text);
       if (!values.empty()) input_->temperature_K = values[0];
       if (values.size() > 1) input_->pressure_atm = values[1];
       break;
@@ -199,18 +200,17 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       input_->atom_count = ++atoms_;
       break;
     case LineKind::MolecularMass:
-      input_->mass_amu = num_extract(text.substr(text.find(MOLECULAR_MASS.text)));
+      input_->mass_amu = first_decimal(text.substr(text.find(MOLECULAR_MASS.text)));
       break;
     case LineKind::SymmetryNumber: {
-      const double value = num_extract(text.substr(text.find(SYMMETRY_NUMBER.text)));
+      const double value = first_decimal(text.substr(text.find(SYMMETRY_NUMBER.text))).value_or(NaN);
       if (value >= 1.0 && value <= 1000.0 && value == std::floor(value))
         input_->symmetry_number = static_cast<int>(value);
       break;
     }
     case LineKind::RotationalTemperatures: {
       const std::size_t after = text.find(')');
-      if (after != std::string_view::npos)
-        input_->rotational_temperatures_K = decimals(text.substr(after + 1), ROTATIONAL_TEMPERATURES.text);
+      if (after != std::string_view::npos) input_->rotational_temperatures_K = decimals(text.substr(after + 1));
       break;
     }
     case LineKind::RotationalConstants: {
@@ -218,25 +218,26 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       // temperatures: taken in their place when it gives as many values.
       const std::size_t colon = text.find(':');
       if (colon == std::string_view::npos) break;
-      const std::vector<double> constants = decimals(text.substr(colon + 1), ROTATIONAL_CONSTANTS.text);
+      const std::vector<double> constants = decimals(text.substr(colon + 1));
       if (constants.size() != input_->rotational_temperatures_K.size()) break;
       for (std::size_t i = 0; i < constants.size(); ++i)
         if (constants[i] > 0.0)
           input_->rotational_temperatures_K[i] = rotational_temperature_from_gigahertz(constants[i]);
       break;
     }
-    case LineKind::ImaginaryIgnored:
-      imaginary_ignored_ = static_cast<int>(num_extract(text));
+    case LineKind::ImaginaryIgnored: {
+      const double count = first_decimal(text).value_or(0.0);
+      imaginary_ignored_ = count >= 0.0 && count <= 100000.0 ? static_cast<int>(count) : 0;
       break;
+    }
     case LineKind::Correction:
       for (std::size_t i = 0; i < CORRECTION_NAMES.size(); ++i)
-        if (text.find(CORRECTION_NAMES[i]) != std::string_view::npos)
-          corrections_[i] = value_after_equals(text, CORRECTION_NAMES[i]);
+        if (text.find(CORRECTION_NAMES[i]) != std::string_view::npos) corrections_[i] = value_after_equals(text);
       break;
     case LineKind::Sum:
     case LineKind::BlockClosing:
       for (std::size_t i = 0; i < SUM_NAMES.size(); ++i)
-        if (text.find(SUM_NAMES[i]) != std::string_view::npos) sums_[i] = value_after_equals(text, SUM_NAMES[i]);
+        if (text.find(SUM_NAMES[i]) != std::string_view::npos) sums_[i] = value_after_equals(text);
       if (pending_ == LineKind::BlockClosing) close_block();
       break;
   }

@@ -8,6 +8,8 @@
 //   " Sum of electronic and thermal Free Energies=  -76.365035".
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/gaussian/atributo.h"
 #include "core/thermo/thermo_input.h"
@@ -23,6 +25,11 @@ class ThermoInputAttribute : public AtributoGeneric {
   // The job's thermochemistry input; none for a job without a frequency
   // calculation.
   const std::optional<ThermoInput>& input() const { return input_; }
+  // For a reader of another program that fills the same structure.
+  void set_input(ThermoInput input) {
+    input_ = std::move(input);
+    _Found = true;
+  }
 
   // For a reader that gathers the input from its own lines (ORCA's): the
   // job's input, found.

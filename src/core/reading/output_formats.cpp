@@ -9,7 +9,7 @@ namespace korvan {
 namespace {
 
 OutputReading gaussian_reading(read_log_gaussian&& reader) {
-  return {reader.file_name(), "Gaussian", std::move(reader.Estructuras), reader.lines_read()};
+  return {reader.file_name(), "Gaussian", std::move(reader.Estructuras), reader.lines_read(), std::string()};
 }
 
 OutputReading read_gaussian_file(const std::string& path) { return gaussian_reading(read_log_gaussian(path)); }

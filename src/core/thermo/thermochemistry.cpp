@@ -40,6 +40,16 @@ struct Oscillator {
 };
 
 Oscillator oscillator(double x) {
+  // Above x = 7, q = e^-x < 1e-3 and -ln(1 - q) = q + q^2/2 + q^3/3 + q^4/4
+  // to within q^5/5 < 2e-16: one exponential per mode for the high modes,
+  // which are most of a large molecule's at room temperature.
+  constexpr double SERIES_FROM = 7.0;
+  if (x > SERIES_FROM) {
+    const double q = std::exp(-x);
+    const double excitation = q / (1.0 - q);
+    const double minus_log = q * (1.0 + q * (0.5 + q * (1.0 / 3.0 + q * 0.25)));
+    return {excitation, x * excitation + minus_log};
+  }
   const double one_minus = -std::expm1(-x);  // 1 - e^-x, exact for small x
   const double excitation = (1.0 - one_minus) / one_minus;
   return {excitation, x * excitation - std::log(one_minus)};

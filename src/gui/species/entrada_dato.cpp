@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <system_error>
 
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
@@ -90,8 +91,14 @@ void EntradaDato::open() {
 
   auto read = std::make_shared<PendingRead>();
   Archlog = read;
-  _worker = start_reader_thread(
-      [native_path = QFile::encodeName(path).toStdString(), read] { _readfile_worker(native_path, read); });
+  const std::string native_path = QFile::encodeName(path).toStdString();
+  try {
+    _worker = start_reader_thread([native_path, read] { _readfile_worker(native_path, read); });
+  } catch (const std::system_error& failure) {
+    // No thread to be had (a process limit): the read fails like any other.
+    read->finish(
+        {nullptr, QFileInfo(path).fileName().toStdString() + ": cannot start reading: " + failure.code().message()});
+  }
   arm_poll(read);
 }
 

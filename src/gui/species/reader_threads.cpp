@@ -40,7 +40,11 @@ int running_reader_threads() { return running_readers.load(std::memory_order_acq
 
 void leave_now_if_readers_run(int exit_code) {
   if (running_reader_threads() == 0) return;
-  std::fflush(nullptr);
+  // Only the program's own output is flushed: fflush(nullptr) would wait for
+  // the lock of a file that a reader holds while it waits in fread, for ever
+  // when the file is a pipe or a stalled network file.
+  std::fflush(stdout);
+  std::fflush(stderr);
   std::quick_exit(exit_code);
 }
 

@@ -28,8 +28,8 @@ Korvan::Korvan(std::shared_ptr<UserDialogs> dialogs) : dialogs_(std::move(dialog
 Korvan::~Korvan() = default;
 
 void Korvan::build() {
-  // 1. Ejecuciones starts empty. 2.-3. The window and its root area at (0, 0):
-  // the window shows the root area's top-left 1160 x 680 pixels.
+  // The list of runs starts empty. The window holds its root area at (0, 0)
+  // and shows the root area's top-left 1160 x 680 pixels.
   master = std::make_unique<QMainWindow>();
   auto* visible = new QWidget(master.get());
   visible->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
@@ -38,19 +38,19 @@ void Korvan::build() {
   use_style(*_principal, NamedStyle::Default);
   _principal->move(0, 0);
 
-  // 4.-5. Title, fixed size (the menu bar sits above the 1160 x 680 area).
+  // The title, and a fixed size: the menu bar sits above the 1160 x 680 area.
   master->setWindowTitle(QStringLiteral("Korvan 2.0"));
   master->layout()->setSizeConstraint(QLayout::SetFixedSize);
   _principal->setFixedSize(ROOT_WIDTH, ROOT_HEIGHT);
 
-  // 6. The panels, each at its default position.
+  // The menu and the panels, each at its default position.
   menu();
   seccion_datos_2();
   seccion_diffusion();
   seccion_pantalla();
   seccion_leer_archivos();
 
-  // 7.-8. The theme, then the named styles over it.
+  // The theme first, then the named styles over it.
   select_theme("clearlooks");
   style.apply();
 

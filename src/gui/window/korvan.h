@@ -2,12 +2,15 @@
 // The main window: the conditions, the five species slots, the run command
 // and its result panels, and the list of every run since start-up.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/engine/ejecucion.h"
+#include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
 #include "gui/theme/named_styles.h"
 
@@ -68,6 +71,8 @@ class Korvan {
   void run_calc();
   void on_save();
   void about();
+  // Tools > Temperature range...: the run's checks and boxes, then the window.
+  void temperature_range();
 
   // Role callbacks of the five slots: true when the structure passes the
   // test of its role and is shown.
@@ -122,6 +127,10 @@ class Korvan {
   QAction* save_action = nullptr;
   QAction* exit_action = nullptr;
   QAction* about_action = nullptr;
+  QMenu* tools_menu = nullptr;  // between File and help
+  QAction* temperature_range_action = nullptr;
+  // The temperature-range window opened last; null when it was closed.
+  QPointer<QWidget> temperature_range_window;
 
   // The panels placed at fixed positions, in building order.
   QWidget* conditions_panel = nullptr;
@@ -140,6 +149,8 @@ class Korvan {
   void append_to(QPlainTextEdit& panel, const std::string& text);
   QLineEdit& diffusion_box_entry(DiffusionBox box);
   std::array<std::string, ROLE_COUNT> file_labels() const;
+  // The species and conditions as the window shows them, for a run or a scan.
+  RunRequest run_request() const;
 
   // Declared first: the slots hold a reference to it until the window goes.
   std::shared_ptr<UserDialogs> dialogs_;

@@ -15,6 +15,10 @@ void Korvan::menu() {
   exit_action = file->addAction(QStringLiteral("Exit"));
   QObject::connect(exit_action, &QAction::triggered, master.get(), [] { QCoreApplication::quit(); });
 
+  tools_menu = bar->addMenu(QStringLiteral("Tools"));
+  temperature_range_action = tools_menu->addAction(QStringLiteral("Temperature range…"));
+  QObject::connect(temperature_range_action, &QAction::triggered, master.get(), [this] { temperature_range(); });
+
   QMenu* help = bar->addMenu(QStringLiteral("help"));
   about_action = help->addAction(QStringLiteral("About"));
   QObject::connect(about_action, &QAction::triggered, master.get(), [this] { about(); });

@@ -37,7 +37,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-void Korvan::run_calc() {
+RunRequest Korvan::run_request() const {
   RunRequest request;
   request.title = text_of(*Title);
   request.species = _get_loaded_map();
@@ -47,7 +47,11 @@ void Korvan::run_calc() {
   request.diffusion_boxes = {solvent->currentText().toStdString(), text_of(*radius_react_1), text_of(*radius_react_2),
                              text_of(*reaction_distance), text_of(*entry_visc)};
   request.degeneracy = text_of(*Reaction_path_degeneracy);
+  return request;
+}
 
+void Korvan::run_calc() {
+  const RunRequest request = run_request();
   RunOutcome outcome = perform_run(request);
   // Every bad box flashes at once, before the box that lists them.
   for (DiffusionBox box : outcome.invalid_boxes) _flash_invalid(diffusion_box_entry(box));

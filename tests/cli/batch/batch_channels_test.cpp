@@ -132,7 +132,7 @@ TEST_F(BatchChannels, TwoReactionsOneOfThemIncomplete) {
             std::string::npos)
       << result.out;
   EXPECT_EQ(result.out.rfind("Reactions\n", 0), 0u) << "with an output option only the block is on stdout";
-  EXPECT_NE(result.err.find("korvan-cli: row 4 (unreadable): missing.log: cannot open"), std::string::npos);
+  EXPECT_NE(result.err.find("korvan-cli: row 4 (unreadable): React-1: missing.log: cannot open"), std::string::npos);
 }
 
 TEST_F(BatchChannels, MixedUnitsHaveNoSum) {

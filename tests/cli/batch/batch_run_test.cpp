@@ -103,7 +103,7 @@ class BatchRun : public testing::Test {
 const char* const MIXED_STDERR =
     "korvan-cli: row 2 (Water, into the TS): Negative free-energy barrier: \xCE\x94G\xE2\x80\xA1 is negative for "
     "this pathway.\nConventional TST can't be used for this mechanism.\n"
-    "korvan-cli: row 3 (Unreadable): missing.log: cannot open: No such file or directory\n"
+    "korvan-cli: row 3 (Unreadable): Transition state: missing.log: cannot open: No such file or directory\n"
     "korvan-cli: row 4 (Methane as TS): Invalid TS: Transition state must have exactly 1 imaginary frequency "
     "(found 0).\n"
     "korvan-cli: row 5 (No TS): Missing data: Please load: Transition state\n"
@@ -187,7 +187,8 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
                                                {"aminox_cat_conf65_S.log", 1},
                                                {"missing.log", 1}};
   EXPECT_EQ(reads, expected);
-  EXPECT_EQ(result.err, "korvan-cli: row 8 (missing twice): missing.log: cannot open: No such file or directory\n");
+  EXPECT_EQ(result.err,
+            "korvan-cli: row 8 (missing twice): React-1: missing.log: cannot open: No such file or directory\n");
 }
 
 TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {

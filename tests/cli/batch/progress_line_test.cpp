@@ -16,24 +16,26 @@ struct FakeClock {
   }
 };
 
-TEST(ProgressLine, SilentInTheFirstSecond) {
-  FakeClock time;
-  std::ostringstream err;
-  ProgressLine progress(err, true, 10, time.clock());
-  time.now += 1s;
-  progress.update(3);
-  progress.finish(10);
-  EXPECT_EQ(err.str(), "");
-}
-
-TEST(ProgressLine, SilentWhenStderrIsNoTerminal) {
-  FakeClock time;
-  std::ostringstream err;
-  ProgressLine progress(err, false, 10, time.clock());
-  time.now += 5s;
-  progress.update(3);
-  progress.finish(10);
-  EXPECT_EQ(err.str(), "");
+TEST(ProgressLine, SilentInTheFirstSecondAndWhenStderrIsNoTerminal) {
+  struct SilentCase {
+    const char* what;
+    bool terminal;
+    std::chrono::seconds elapsed;
+  };
+  const SilentCase cases[] = {
+      {"a terminal, in the first second", true, 1s},
+      {"no terminal, after five seconds", false, 5s},
+  };
+  for (const SilentCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeClock time;
+    std::ostringstream err;
+    ProgressLine progress(err, c.terminal, 10, time.clock());
+    time.now += c.elapsed;
+    progress.update(3);
+    progress.finish(10);
+    EXPECT_EQ(err.str(), "");
+  }
 }
 
 TEST(ProgressLine, RedrawsInPlaceAfterASecondAndMakesRoomForMessages) {

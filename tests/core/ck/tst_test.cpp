@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/math/checked_math.h"
@@ -53,6 +54,9 @@ struct EckartCase {
   // Evaluated independently from the written formulas in double precision.
   double ALPH1, ALPH2, U, Kappa;
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const EckartCase& c, std::ostream* out) { *out << c.name; }
 
 class EckartTest : public ::testing::TestWithParam<EckartCase> {};
 

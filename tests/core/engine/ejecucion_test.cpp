@@ -102,27 +102,26 @@ TEST(EjecucionTest, StandardStateCorrectionsFollowTheSpeciesCount) {
   struct Case {
     const char* name;
     Species r1, r2, p1, p2;
-    double reaction_correction, activation_correction;
+    double Greact, Gact;
   };
-  const double two_to_one = -RT_298 * std::log(0.08206 * 298.15);  // about -1.89
+  // F (sum of products' or the TS's G - sum of reactants' G) + R T ln((0.08206 T)^dn),
+  // evaluated in 40-digit decimal arithmetic (python3's decimal module): the
+  // change of the species count by one moves a free energy by R T ln(24.466)
+  // = 1.8914 kcal/mol.
   const Case cases[] = {
-      {"one to one", R1, nullptr, P1, nullptr, 0.0, 0.0},
-      {"two to one", R1, R2, P1, nullptr, two_to_one, two_to_one},
-      {"two to two", R1, R2, P1, P2, 0.0, two_to_one},
-      {"one to two", R1, nullptr, P1, P2, -two_to_one, 0.0},
+      {"one to one", R1, nullptr, P1, nullptr, -31381.750095, -31362.92481},
+      {"two to one", R1, R2, P1, nullptr, -8.169247748896815, 10.656037251103184},
+      {"two to two", R1, R2, P1, P2, -320.029845, 10.656037251103184},
+      {"one to two", R1, nullptr, P1, P2, -31693.610692251103, -31362.92481},
       // absent reactant 1 has free energy 0: one reactant
-      {"only reactant 2", nullptr, R2, P1, nullptr, 0.0, 0.0},
+      {"only reactant 2", nullptr, R2, P1, nullptr, -62757.225095, -62738.39981},
   };
-  EXPECT_NEAR(two_to_one, -1.89, 0.005);
   for (const Case& c : cases) {
     Ejecucion ej = make(c.r1, c.r2, TS, c.p1, c.p2);
     ej.run();
-    const double g = as_double(ej.React_1->Thermal_Free_Energies.no_nan_value());
-    const double g_r2 = as_double(ej.React_2->Thermal_Free_Energies.no_nan_value());
-    const double g_p1 = as_double(ej.Product_1->Thermal_Free_Energies.no_nan_value());
-    const double g_p2 = as_double(ej.product_2->Thermal_Free_Energies.no_nan_value());
-    EXPECT_NEAR(ej.Greact - F * (((g_p2 + g_p1) - g) - g_r2), c.reaction_correction, 1e-9) << c.name;
-    EXPECT_NEAR(ej.Gact - F * ((-149.98 - g) - g_r2), c.activation_correction, 1e-9) << c.name;
+    // Far below the printed two decimals; far above the rounding of the sums.
+    EXPECT_NEAR(ej.Greact, c.Greact, 1e-7) << c.name;
+    EXPECT_NEAR(ej.Gact, c.Gact, 1e-7) << c.name;
   }
 }
 
@@ -131,8 +130,8 @@ TEST(EjecucionTest, CageEffectsLowerTheBarrierOnlyWithTwoReactants) {
   Ejecucion two_cage = make(R1, R2, TS, P1, nullptr, true);
   two_plain.run();
   two_cage.run();
-  EXPECT_NEAR(two_plain.Gact - two_cage.Gact, 2.55, 0.005);
-  EXPECT_EQ(two_plain.Gact - two_cage.Gact, two_plain.Gact - (two_plain.Gact - RT_298 * (std::log(200.0) - 1)));
+  // R T (ln 200 - 1) at 298.15 K, in 40-digit decimal arithmetic.
+  EXPECT_NEAR(two_plain.Gact - two_cage.Gact, 2.5464265824757226, 1e-12);
   EXPECT_EQ(two_cage.Greact, two_plain.Greact);
 
   Ejecucion one_plain = make(R1, nullptr, TS, P1, nullptr, false);
@@ -157,9 +156,10 @@ TEST(EjecucionTest, PositiveBarrierWithoutZpeBarrierHasNoTunnelling) {
   EXPECT_EQ(ej.CalcularTunel.Kappa, 1.0);
   EXPECT_TRUE(std::isnan(ej.CalcularTunel.ALPH1));
   EXPECT_TRUE(std::isnan(ej.CalcularTunel.ALPH2));
-  const CK::tst& c = ej.CalcularTunel;
-  EXPECT_EQ(c.U, (c.HPLANCK * c.CLUZ * 800.0) / (c.BOLZ * 298.15));
-  EXPECT_EQ(ej.rateCte, (1.0 * 1.0) * ((20800000000.0 * 298.15) * std::exp(-ej.Gact / (RT_298))));
+  // h c |nu| / (k T) with the calculator's constants, and 2.08e10 T exp(-10 / (R T))
+  // for a 10 kcal/mol barrier, in 40-digit decimal arithmetic.
+  EXPECT_NEAR(ej.CalcularTunel.U, 3.8605230117238234, 1e-13);
+  EXPECT_NEAR(ej.rateCte / 289530.133918252, 1.0, 1e-12);
   EXPECT_EQ(format_sci2(ej.rateCte), "2.90e+05");
 }
 
@@ -180,11 +180,12 @@ TEST(EjecucionTest, NonPositiveOrMissingBarrierTakesTheNegativeBranch) {
 }
 
 TEST(EjecucionTest, DiffusionLimitsTheRate) {
-  const double kDiff = 7419250369.180363;  // water, 3.5 A radii, 7 A apart, 298.15 K: about 7.42e+09
+  // Water, 3.5 A radii, 7 A apart, 298.15 K: kDiff = 7.41925e+09 M^-1 s^-1, and
+  // kDiff k / (kDiff + k), in 40-digit decimal arithmetic.
   struct Case {
     double tst_rate, limited;
   };
-  for (const Case& c : {Case{1e9, 8.81e8}, Case{1e12, 7.36e9}}) {
+  for (const Case& c : {Case{1e9, 881224579.8437572}, Case{1e12, 7364610480.15659}}) {
     auto [reactant, ts] = untunnelled(-RT_298 * std::log(c.tst_rate / (20800000000.0 * 298.15)));
     const Species product = species({-1.1, -1.1, -1.1, 298.15});
     Ejecucion plain("p", reactant, nullptr, ts, product, nullptr, false, false, "Water", 3.5, 3.5, 7.0, 1.0);
@@ -192,8 +193,7 @@ TEST(EjecucionTest, DiffusionLimitsTheRate) {
     plain.run();
     limited.run();
     EXPECT_NEAR(plain.rateCte / c.tst_rate, 1.0, 1e-9);
-    EXPECT_DOUBLE_EQ(limited.rateCte, (kDiff * plain.rateCte) / (kDiff + plain.rateCte));
-    EXPECT_NEAR(limited.rateCte / c.limited, 1.0, 0.002);
+    EXPECT_NEAR(limited.rateCte / c.limited, 1.0, 1e-8);
   }
 }
 

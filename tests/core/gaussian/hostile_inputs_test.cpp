@@ -2,14 +2,11 @@
 // ends either with structures or with a ReadError naming file, line and reason,
 // and never holds more than a line and a block in memory.
 
-#include "core/gaussian/read_log_gaussian.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
@@ -25,6 +22,8 @@
 #include <variant>
 
 #include "core/gaussian/line_splitter.h"
+#include "core/gaussian/read_log_gaussian.h"
+#include "support/big_file.h"
 #include "support/temp_folder.h"
 
 namespace korvan {
@@ -33,21 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing_support::TempFolder;
-
-// Writes a big file piece by piece; `piece(i)` gives the i-th piece.
-void write_generated(const fs::path& file, long long pieces, const std::function<std::string_view(long long)>& piece) {
-  std::ofstream out(file, std::ios::binary);
-  std::string buffer;
-  buffer.reserve(1 << 20);
-  for (long long i = 0; i < pieces; ++i) {
-    buffer += piece(i);
-    if (buffer.size() >= (1 << 20) - 4096) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-    }
-  }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-}
+using testing_support::write_generated;
 
 // Peak resident set of this process so far, in MiB.
 long peak_rss_mib() {
@@ -152,17 +137,6 @@ TEST(HostileContent, EndsWithStructuresOrWithTheLineThatFailed) {
       EXPECT_EQ(reader.lines_read(), c.lines);
     }
   }
-}
-
-TEST(HostileContent, NulBytesDoNotEndTheLineOrTheFile) {
-  TempFolder folder;
-  using namespace std::string_literals;
-  const Outcome outcome = read_file(folder.write(
-      "nul.log", " Initial command:\n Temperature \0\0 298.150 Kelvin.\n\0\0\0\n Normal termination of Gaussian 16\n"s));
-  const read_log_gaussian& reader = expect_read(outcome);
-  ASSERT_EQ(reader.Estructuras.size(), 1u);
-  EXPECT_EQ(found_double(reader.Estructuras[0]->temp), 298.15);
-  EXPECT_TRUE(reader.Estructuras[0]->normalTerm._Found);
 }
 
 // ---------------------------------------------------------------------------

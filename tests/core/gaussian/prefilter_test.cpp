@@ -105,6 +105,17 @@ const std::vector<std::string>& mix_pieces() {
       "\t-",
       " G",
       " 1.0 --------",
+      // The thermochemistry input's lines.
+      " Frequencies ---    52.7882   83.9373",
+      " Temperature   400.000 Kelvin.  Pressure   2.00000 Atm.",
+      " Atom     1 has atomic number  8 and mass  15.99491",
+      " Molecular mass:    18.01056 amu.",
+      " Rotational symmetry number  2.",
+      " Rotational temperatures (Kelvin)     37.12617    20.74054    13.30673",
+      " Rotational constants (GHZ):         773.58478   432.16330   277.26766",
+      " Rotational temperature (Kelvin)      1.67171",
+      "    1 imaginary frequencies ignored.",
+      " Sum of electronic and thermal Energies=               -76.344521",
   };
   return pieces;
 }

@@ -150,10 +150,12 @@ TEST(RunTextsTest, RecordBlockRowsFollowTheRecordsChoices) {
       "Gibbs Free Energy of activation  (kcal/mol):\t-629.4\n\n"
       "Rate Constant :    nan\n\n"
       "ALPH1:\tnan\nALPH2:\tnan\nu:\t\tnan\n";
-  // No data: row 1 is followed directly by row 15, diffusion or not.
+  // Without the data rows the pathway line is followed directly by the Gibbs
+  // free energy of reaction, diffusion or not.
   for (bool diffusion : {false, true})
     EXPECT_EQ(record_block(negative_run(false, diffusion)).rfind("Pathway: neg\n" + tail, 0), 0u) << diffusion;
-  // Data without diffusion: rows 2 to 8, then the two empty lines.
+  // With them and without diffusion: the data entry, the five species' free
+  // energies and the degeneracy, then the two empty lines.
   const std::string with_data = record_block(negative_run(true, false));
   EXPECT_EQ(with_data.rfind("Pathway: neg\nData entry: \n\tReact 1:        :-100.0\n\tReact 2:        :-50.0\n"
                             "\tTransition rate :-151.0\n\tProd 1          :-150.01\n\tProd 2          :0\n"

@@ -1,5 +1,6 @@
 // Saving the results file where it cannot be saved: a full disk, a file-size
-// limit, a folder without write permission, a directory as the target. Each
+// limit, a folder without write permission, a directory as the target, a
+// folder that does not exist. Each
 // ends with a SaveError carrying the system's reason and the chosen name; a
 // results file that was there before keeps every byte, and no temporary file
 // is left behind.

@@ -257,24 +257,27 @@ TEST_F(AboutWindowTest, TextLinesGetSpaceAboveAndBelow) {
   }
 }
 
-TEST_F(AboutWindowTest, CopyContactsPutsTheContactsText) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
-  QTest::mouseClick(button(QStringLiteral("Copy Contacts")), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_contacts_text(about_content())));
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
-  EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
-  EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Contact e-mails copied to clipboard."));
-}
-
-TEST_F(AboutWindowTest, CopyCitationsPutsTheCitationsText) {
-  QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
-  QTest::mouseClick(button(QStringLiteral("Copy Citations")), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), q(copied_citations_text(about_content())));
-  ASSERT_EQ(dialogs.boxes.size(), 1u);
-  EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
-  EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
-  EXPECT_EQ(dialogs.boxes[0].text, QStringLiteral("Citation text copied to clipboard."));
+TEST_F(AboutWindowTest, CopyButtonsPutTheirTextOnTheClipboardAndSaySo) {
+  struct CopyCase {
+    const char* button;
+    std::string text;
+    const char* message;
+  };
+  const CopyCase cases[] = {
+      {"Copy Contacts", copied_contacts_text(about_content()), "Contact e-mails copied to clipboard."},
+      {"Copy Citations", copied_citations_text(about_content()), "Citation text copied to clipboard."},
+  };
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.button);
+    dialogs.boxes.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
+    QTest::mouseClick(button(QString::fromLatin1(c.button)), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), q(c.text));
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
+    EXPECT_EQ(dialogs.boxes[0].text, QString::fromLatin1(c.message));
+  }
 }
 
 TEST_F(AboutWindowTest, FooterButtonsOpenTheirLinks) {

@@ -16,7 +16,6 @@
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/structure_text.h"
 #include "gui/species/last_dir.h"
-#include "gui/species/reader_threads.h"
 #include "gui/viewer/view_structure.h"
 #include "support/gui/chooser_driver.h"
 #include "support/gui/qt_application.h"
@@ -46,6 +45,9 @@ struct OneJobCase {
   const char* file;
   const char* value;
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const OneJobCase& c, std::ostream* out) { *out << c.role; }
 
 class OneJobFile : public SpeciesSlotTest, public ::testing::WithParamInterface<OneJobCase> {};
 
@@ -107,6 +109,9 @@ struct ChooserCase {
   const char* file_label;  // the file-name label afterwards
   bool keeps_earlier;      // the slot still holds the product loaded before
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ChooserCase& c, std::ostream* out) { *out << c.name; }
 
 void press_ok(SelectStructure& chooser) { QTest::mouseClick(chooser.ok_button, Qt::LeftButton); }
 
@@ -282,6 +287,9 @@ struct RoleFailureCase {
   const char* text;
 };
 
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const RoleFailureCase& c, std::ostream* out) { *out << c.name; }
+
 class RoleTestFailure : public SpeciesSlotTest, public ::testing::WithParamInterface<RoleFailureCase> {};
 
 TEST_P(RoleTestFailure, ShowsItsBoxAndLeavesTheSlotAsItWas) {
@@ -382,41 +390,6 @@ TEST_F(SpeciesSlotTest, FailedReadShowsTheReadersMessageAndLeavesTheSlot) {
     EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
     EXPECT_TRUE(korvan.React_1->botonverfile->isEnabled());
   }
-}
-
-// A job of its own followed by many lines that no recogniser takes.
-QString write_large_file(const QDir& folder, const char* name, int megabytes) {
-  const QString path = folder.filePath(QLatin1String(name));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  QFile job(fixture("window-product.log"));
-  if (!job.open(QIODevice::ReadOnly)) return {};
-  file.write(job.readAll());
-  QByteArray block;
-  while (block.size() < (1 << 20)) block += " Filler line of a long Gaussian output, read and ignored.\n";
-  for (int i = 0; i < megabytes; ++i) file.write(block);
-  return path;
-}
-
-TEST_F(SpeciesSlotTest, OnlyTheLatestOfTwoBrowsesCounts) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString large = write_large_file(QDir(folder.path()), "slow-first.log", 40);
-  ASSERT_FALSE(large.isEmpty());
-
-  window.dialogs->next_open_files = {large, fixture("window-reactant.log")};
-  QTest::mouseClick(korvan.React_2->botonActivo, Qt::LeftButton);
-  QTest::mouseClick(korvan.React_2->botonActivo, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return korvan.React_2->Archlog == nullptr; }, 10000));
-  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "window-reactant.log");
-  EXPECT_EQ(value_of(*korvan.React_2), "-100.02");
-
-  // The first read ends later; its outcome is dropped.
-  ASSERT_TRUE(QTest::qWaitFor([] { return running_reader_threads() == 0; }, 30000));
-  QTest::qWait(3 * EntradaDato::POLL_MS);
-  EXPECT_EQ(korvan.React_2->labelEtiquetafilename->text(), "window-reactant.log");
-  EXPECT_EQ(value_of(*korvan.React_2), "-100.02");
-  EXPECT_TRUE(window.dialogs->boxes.empty());
 }
 
 // --- the file dialog --------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <memory>
+#include <ostream>
 
 #include "gui/widgets/placed_area.h"
 #include "support/gui/qt_application.h"
@@ -110,14 +111,17 @@ TEST_F(MainWindowTest, WindowHasItsFixedSizeAndPanelsTheirPositions) {
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   const QList<QAction*> menus = korvan.master->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[0]->text(), "File");
-  EXPECT_EQ(menus[1]->text(), "help");
+  EXPECT_EQ(menus[1]->text(), "Tools");
+  EXPECT_EQ(menus[2]->text(), "help");
   QStringList file_items;
   for (QAction* item : menus[0]->menu()->actions()) file_items << item->text();
   EXPECT_EQ(file_items, QStringList({"Save", "Exit"}));
   ASSERT_EQ(menus[1]->menu()->actions().size(), 1);
-  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), "About");
+  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), QString::fromUtf8("Temperature range…"));
+  ASSERT_EQ(menus[2]->menu()->actions().size(), 1);
+  EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "About");
 }
 
 struct ToggleCase {
@@ -129,6 +133,9 @@ struct ToggleCase {
   bool diffusion_fields_enabled;  // solvent, radii, distance
   bool viscosity_enabled;
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
 
 class DiffusionToggling : public MainWindowTest, public ::testing::WithParamInterface<ToggleCase> {};
 

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <ostream>
 
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
@@ -90,6 +91,9 @@ struct MissingCase {
   std::vector<std::pair<EntradaDato * Korvan::*, const char*>> loaded;
   const char* text;  // nullptr: the check passes
 };
+
+// Test names and failure messages show the case by its name, not its bytes.
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class MinimumSpecies : public RunCalcTest, public ::testing::WithParamInterface<MissingCase> {};
 

@@ -1,5 +1,6 @@
-// Renders the main window after one run, a structure viewer and the About
-// window's Equations tab offscreen into PNG files:
+// Renders the main window after one run, a structure viewer, the About
+// window's Equations tab and the temperature-range window after a scan
+// offscreen into PNG files:
 // korvan_screenshots <output folder>.
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "gui/about/about_window.h"
+#include "gui/scan/temperature_range_window.h"
 #include "gui/viewer/view_structure.h"
 #include "support/gui/window_driver.h"
 
@@ -48,6 +50,26 @@ int main(int argc, char** argv) {
   if (!about->grab().save(out.filePath(QStringLiteral("about-equations.png")))) return 1;
   about->close();
 
+  // A second window over a pathway with a thermochemistry, for the scan.
+  WindowUnderTest scanned;
+  korvan::gui::Korvan& scan_main = *scanned.korvan;
+  if (!(scanned.load(*scan_main.React_1, fixture("scan/reactant.log")) &&
+        scanned.load(*scan_main.transition_rate, fixture("scan/ts.log")) &&
+        scanned.load(*scan_main.Product_1, fixture("scan/product.log")))) {
+    std::fprintf(stderr, "korvan_screenshots: a scan fixture did not load\n");
+    return 1;
+  }
+  scan_main.Title->setText(QStringLiteral("X -> Y"));
+  scan_main.temperature_range();
+  auto* range = static_cast<korvan::gui::TemperatureRangeWindow*>(scan_main.temperature_range_window.data());
+  if (!range) return 1;
+  (void)QTest::qWaitForWindowExposed(range);
+  range->compute();
+  QTest::qWait(50);
+  if (!range->grab().save(out.filePath(QStringLiteral("arrhenius.png")))) return 1;
+  range->close();
+
+  for (const auto& box : scanned.dialogs->boxes) window.dialogs->boxes.push_back(box);
   for (const auto& box : window.dialogs->boxes)
     std::fprintf(stderr, "box shown: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
   return 0;

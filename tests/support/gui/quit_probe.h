@@ -1,7 +1,8 @@
 #pragma once
 // Runs the quit probe (quit_probe_main.cpp), offscreen, and keeps what it
 // left: tests that quit while reads run need a program of their own to end.
-// The test target gets the probe's path as KORVAN_QUIT_PROBE.
+// The test target gets the probe's path as KORVAN_QUIT_PROBE. POSIX only: the
+// reads come from named pipes, which never end by themselves.
 
 #include <sys/stat.h>
 
@@ -22,6 +23,11 @@ inline QString make_endless_pipe(const QDir& folder, const QString& name) {
   const QString path = folder.filePath(name);
   return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
 }
+
+// The probe's argument for a pipe that the probe itself holds open for
+// writing, with the start of a job written into it: the read gets past open()
+// and waits in the middle of the file.
+inline QString held_open(const QString& pipe) { return QStringLiteral("held:") + pipe; }
 
 struct ProbeRun {
   bool started = false;

@@ -1,0 +1,241 @@
+#include "gui/scan/temperature_range_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+
+#include "core/files/text_file_writer.h"
+#include "core/report/scan_texts.h"
+#include "core/scan/scan_boxes.h"
+#include "core/scan/temperature_scan.h"
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/species/last_dir.h"
+#include "plot/arrhenius_chart.h"
+
+namespace korvan::gui {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
+
+std::filesystem::path local_path(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QLineEdit* number_box(const QString& text, QWidget* parent) {
+  auto* box = new QLineEdit(text, parent);
+  box->setMaximumWidth(80);
+  return box;
+}
+
+QComboBox* choice(std::initializer_list<const char*> names, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  for (const char* name : names) combo->addItem(QString::fromUtf8(name));
+  return combo;
+}
+
+}  // namespace
+
+TemperatureRangeWindow::TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RunRequest request)
+    : QWidget(owner, Qt::Window), dialogs_(dialogs), request_(std::move(request)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Temperature range • Korvan"));
+  resize(1240, 720);
+  build_controls();
+}
+
+void TemperatureRangeWindow::build_controls() {
+  const ScanBoxes defaults;
+  auto* layout = new QVBoxLayout(this);
+
+  auto* controls = new QGridLayout;
+  from_box = number_box(q(defaults.from), this);
+  to_box = number_box(q(defaults.to), this);
+  step_box = number_box(q(defaults.step), this);
+  tunnelling_choice = choice({"eckart", "wigner", "none"}, this);
+  scale_box = number_box(q(defaults.scale), this);
+  entropy_choice = choice({"none", "grimme", "truhlar"}, this);
+  enthalpy_choice = choice({"none", "head-gordon"}, this);
+  cutoff_box = number_box(q(defaults.cutoff), this);
+  compute_button = new QPushButton(QStringLiteral("Compute"), this);
+  const std::pair<const char*, QWidget*> fields[] = {
+      {"From (K)", from_box},
+      {"To (K)", to_box},
+      {"Step (K)", step_box},
+      {"Tunnelling", tunnelling_choice},
+      {"Scale factor", scale_box},
+      {"Quasi-harmonic entropy", entropy_choice},
+      {"Quasi-harmonic enthalpy", enthalpy_choice},
+      {"Cutoff (cm⁻¹)", cutoff_box},
+  };
+  int column = 0;
+  for (const auto& [label, widget] : fields) {
+    controls->addWidget(new QLabel(QString::fromUtf8(label), this), 0, column);
+    controls->addWidget(widget, 1, column++);
+  }
+  controls->addWidget(compute_button, 1, column);
+  controls->setColumnStretch(column + 1, 1);
+  layout->addLayout(controls);
+
+  conditions_label = new QLabel(this);
+  conditions_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(conditions_label);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  auto* left = new QWidget(splitter);
+  auto* left_layout = new QVBoxLayout(left);
+  left_layout->setContentsMargins(0, 0, 0, 0);
+  table = new QTableWidget(left);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setStretchLastSection(true);
+  left_layout->addWidget(table, 3);
+  fits_text = new QPlainTextEdit(left);
+  fits_text->setReadOnly(true);
+  fits_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  left_layout->addWidget(fits_text, 1);
+
+  auto* right = new QWidget(splitter);
+  auto* right_layout = new QVBoxLayout(right);
+  right_layout->setContentsMargins(0, 0, 0, 0);
+  chart_view = new QChartView(right);
+  chart_view->setRenderHint(QPainter::Antialiasing);
+  chart_view->setMinimumSize(480, 360);
+  right_layout->addWidget(chart_view, 1);
+  point_label = new QLabel(right);
+  right_layout->addWidget(point_label);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
+  layout->addWidget(splitter, 1);
+
+  auto* buttons = new QHBoxLayout;
+  save_table_button = new QPushButton(QStringLiteral("Save table (CSV)"), this);
+  save_plot_button = new QPushButton(QStringLiteral("Save plot (PNG or SVG)"), this);
+  save_table_button->setEnabled(false);
+  save_plot_button->setEnabled(false);
+  buttons->addWidget(save_table_button);
+  buttons->addWidget(save_plot_button);
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+
+  connect(compute_button, &QPushButton::clicked, this, [this] { compute(); });
+  connect(save_table_button, &QPushButton::clicked, this, [this] { save_table(); });
+  connect(save_plot_button, &QPushButton::clicked, this, [this] { save_plot(); });
+}
+
+void TemperatureRangeWindow::compute() {
+  const ScanBoxes boxes{text_of(*from_box),
+                        text_of(*to_box),
+                        text_of(*step_box),
+                        tunnelling_choice->currentText().toStdString(),
+                        text_of(*scale_box),
+                        entropy_choice->currentText().toStdString(),
+                        enthalpy_choice->currentText().toStdString(),
+                        text_of(*cutoff_box)};
+  const ScanInputs inputs = read_scan_boxes(boxes);
+  if (inputs.failure) {
+    dialogs_.error(this, q(inputs.failure->title), q(inputs.failure->text));
+    return;
+  }
+  const PreparedScan prepared = prepare_scan(request_, inputs.treatment);
+  if (prepared.failure) {
+    dialogs_.error(this, q(prepared.failure->title), q(prepared.failure->text));
+    return;
+  }
+  result_ = run_scan(prepared, inputs.tunnelling, inputs.temperatures);
+  show_result();
+}
+
+void TemperatureRangeWindow::show_result() {
+  const ScanTable scan = scan_table(*result_);
+  conditions_label->setText(q(scan_conditions_text(*result_)).trimmed());
+
+  table->clear();
+  table->setColumnCount(static_cast<int>(scan.headers.size()) + 1);
+  QStringList headers;
+  for (const std::string& header : scan.headers) headers << q(header);
+  headers << QStringLiteral("Note");
+  table->setHorizontalHeaderLabels(headers);
+  table->setRowCount(static_cast<int>(scan.cells.size()));
+  for (std::size_t r = 0; r < scan.cells.size(); ++r) {
+    for (std::size_t c = 0; c < scan.cells[r].size(); ++c) {
+      auto* item = new QTableWidgetItem(q(scan.cells[r][c]));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    }
+    table->setItem(static_cast<int>(r), static_cast<int>(scan.headers.size()), new QTableWidgetItem(q(scan.notes[r])));
+  }
+  table->resizeColumnsToContents();
+  fits_text->setPlainText(q(scan_fits_text(*result_)));
+  show_plot();
+  save_table_button->setEnabled(true);
+  save_plot_button->setEnabled(true);
+}
+
+void TemperatureRangeWindow::show_plot() {
+  plot_ = arrhenius_plot(*result_);
+  plot::ArrheniusChart made = plot::make_arrhenius_chart(plot_);
+  connect(made.points, &QScatterSeries::hovered, this, [this, points = made.points](const QPointF& point, bool state) {
+    if (!state) return;
+    const QList<QPointF> shown = points->points();
+    for (int i = 0; i < shown.size(); ++i)
+      if (shown[i] == point) show_point(i);
+  });
+  // The view owns the chart it shows; the one it showed before is ours to delete.
+  QChart* previous = chart_view->chart();
+  chart_view->setChart(made.chart.release());
+  delete previous;
+  point_label->clear();
+}
+
+void TemperatureRangeWindow::show_point(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= plot_.point_labels.size()) return;
+  const QString label = q(plot_.point_labels[static_cast<std::size_t>(index)]);
+  point_label->setText(label);
+  QToolTip::showText(QCursor::pos(), label, chart_view);
+}
+
+void TemperatureRangeWindow::save_table() {
+  if (!result_) return;
+  const QString path = dialogs_.save_file(this, dialog_start_directory(),
+                                          {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*.*)")});
+  if (path.isEmpty()) return;
+  try {
+    write_text_file(local_path(path), scan_csv(*result_));
+  } catch (const std::exception& failure) {
+    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+  }
+}
+
+void TemperatureRangeWindow::save_plot() {
+  if (!result_) return;
+  QString path = dialogs_.save_file(this, dialog_start_directory(),
+                                    {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")});
+  if (path.isEmpty()) return;
+  // A name without a suffix is saved as PNG, the first choice.
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+  try {
+    plot::write_arrhenius_plot(local_path(path), plot_);
+  } catch (const std::exception& failure) {
+    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+  }
+}
+
+}  // namespace korvan::gui

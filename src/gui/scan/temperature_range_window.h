@@ -1,0 +1,71 @@
+#pragma once
+// Tools > Temperature range...: the loaded pathway's rate constant over a
+// range of temperatures, as a table and an Arrhenius plot, with the fits.
+
+#include <QWidget>
+#include <optional>
+
+#include "core/engine/pathway_run.h"
+#include "core/report/arrhenius_plot.h"
+#include "core/scan/scan_result.h"
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace korvan::gui {
+
+class UserDialogs;
+
+class TemperatureRangeWindow : public QWidget {
+ public:
+  // Over the species and conditions of `request`, which passed the run's
+  // checks; a top-level window owned by `owner`, deleted when closed.
+  TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RunRequest request);
+
+  // Compute: reads the boxes, scans, fills the table, the fits and the plot;
+  // a box that cannot be used shows its error box instead.
+  void compute();
+  // Save table (CSV) and Save plot (PNG or SVG): ask for a file, write it.
+  void save_table();
+  void save_plot();
+  // What hovering the plotted point `index` shows (below the plot and as a tooltip).
+  void show_point(int index);
+
+  QLineEdit* from_box = nullptr;
+  QLineEdit* to_box = nullptr;
+  QLineEdit* step_box = nullptr;
+  QComboBox* tunnelling_choice = nullptr;
+  QLineEdit* scale_box = nullptr;
+  QComboBox* entropy_choice = nullptr;
+  QComboBox* enthalpy_choice = nullptr;
+  QLineEdit* cutoff_box = nullptr;
+  QPushButton* compute_button = nullptr;
+  QLabel* conditions_label = nullptr;
+  QTableWidget* table = nullptr;
+  QPlainTextEdit* fits_text = nullptr;
+  QChartView* chart_view = nullptr;
+  QLabel* point_label = nullptr;
+  QPushButton* save_table_button = nullptr;
+  QPushButton* save_plot_button = nullptr;
+
+  // The last scan; none before the first Compute.
+  const std::optional<ScanResult>& result() const { return result_; }
+
+ private:
+  void build_controls();
+  void show_result();
+  void show_plot();
+
+  UserDialogs& dialogs_;
+  RunRequest request_;
+  std::optional<ScanResult> result_;
+  ArrheniusPlot plot_;
+};
+
+}  // namespace korvan::gui

@@ -1,0 +1,250 @@
+// korvan-cli against what a careless or hostile shell session gives it:
+// job numbers in odd forms, outputs on top of inputs, a stdout that cannot be
+// written, names that are not UTF-8, terminal escapes in a title, tables from
+// a pipe or with NUL bytes, mistyped commands. Each runs the built program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_support::read_bytes;
+using testing_support::TempFolder;
+using testing_support::write_bytes;
+
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
+const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
+const std::string REPLACEMENT = "\xEF\xBF\xBD";
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// A folder holding copies of the run fixtures, in which commands run.
+class HostileCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"minimum.log", "ts_two_jobs.log", "product.log"})
+      fs::copy_file(DATA / name, folder_.path() / name);
+  }
+
+  // Runs `arguments` after korvan-cli in the folder; stdout and stderr apart
+  // unless `redirection` sends stdout elsewhere.
+  Outcome cli(const std::string& arguments, const std::string& redirection = "") const {
+    return shell(CLI + " " + arguments, redirection);
+  }
+
+  // Runs a shell command line in the folder.
+  Outcome shell(const std::string& line, const std::string& redirection = "") const {
+    const fs::path out = folder_.path() / ".out";
+    const fs::path err = folder_.path() / ".err";
+    const std::string command = "cd '" + folder_.path().string() + "' && " + line + " " +
+                                (redirection.empty() ? "> .out" : redirection) + " 2> .err";
+    const int status = std::system(command.c_str());
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_bytes(out), read_bytes(err)};
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
+  }
+
+  fs::path file(const std::string& name) const { return folder_.path() / name; }
+
+  const std::string pathway = "--react1 minimum.log --ts ts_two_jobs.log --prod1 product.log";
+  const std::string table_header = "title,react1,ts,ts_job,prod1\n";
+  TempFolder folder_;
+};
+
+TEST_F(HostileCli, JobNumbersMeanTheSameInRunAndBatch) {
+  enum class Means { job_2, no_such_job, not_a_job_number };
+  struct Case {
+    std::string text;
+    Means means;
+    std::string shown;  // the job named in "no job N"
+  };
+  const Case cases[] = {
+      {"2", Means::job_2, ""},
+      {" 2 ", Means::job_2, ""},
+      {"\t02", Means::job_2, ""},
+      {"00000000000000000002", Means::job_2, ""},
+      {"010", Means::no_such_job, "10"},  // decimal, never octal
+      {"0", Means::no_such_job, "0"},
+      {"99999999999999999999", Means::no_such_job, "99999999999999999999"},
+      {"+2", Means::not_a_job_number, ""},
+      {"0x2", Means::not_a_job_number, ""},
+      {"2.0", Means::not_a_job_number, ""},
+      {"2e0", Means::not_a_job_number, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("job \"" + c.text + "\"");
+    const Outcome run = cli("run --title one " + pathway + " --ts-job '" + c.text + "'");
+    write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,\"" + c.text + "\",product.log\n");
+    const Outcome batch = cli("batch table.csv");
+    switch (c.means) {
+      case Means::job_2:
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(batch.code, 0) << batch.err;
+        EXPECT_EQ(batch.out, run.out);
+        break;
+      case Means::no_such_job:
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "korvan-cli: ts_two_jobs.log: no job " + c.shown + "\n");
+        EXPECT_EQ(batch.code, 1);
+        EXPECT_EQ(batch.err, "korvan-cli: row 1 (one): ts_two_jobs.log: no job " + c.shown + "\n");
+        break;
+      case Means::not_a_job_number:
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find("--ts-job: \"" + c.text + "\" is not a job number"), std::string::npos) << run.err;
+        EXPECT_EQ(batch.code, 1);
+        EXPECT_EQ(batch.err,
+                  "korvan-cli: row 1 (one): Invalid table cell: ts_job: \"" + c.text + "\" is not a job number\n");
+        break;
+    }
+  }
+}
+
+TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  fs::create_symlink("minimum.log", file("link.log"));
+  const std::string minimum = read_bytes(file("minimum.log"));
+  const std::string table = read_bytes(file("table.csv"));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"run " + pathway + " --ts-job 2 --save minimum.log",
+       "--save and --react1 name the same file (minimum.log): an output must not replace an input"},
+      {"run " + pathway + " --ts-job 2 --save ./minimum.log", "--save and --react1 name the same file"},
+      {"run " + pathway + " --ts-job 2 --save link.log", "--save and --react1 name the same file"},
+      {"batch table.csv --csv table.csv", "--csv and the table name the same file (table.csv)"},
+      {"batch table.csv --json product.log", "--json and the prod1 cell of row 1 name the same file (product.log)"},
+      {"batch table.csv --save out.txt --json out.txt",
+       "--save and --json name the same file (out.txt): the second write would replace the first"},
+      {"batch table.csv --save out.txt --csv ./out.txt", "--save and --csv name the same file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = cli(c.arguments);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.message, 0), 0u) << outcome.err;
+    EXPECT_EQ(read_bytes(file("minimum.log")), minimum);
+    EXPECT_EQ(read_bytes(file("table.csv")), table);
+    EXPECT_FALSE(fs::exists(file("out.txt")));
+  }
+  EXPECT_TRUE(fs::is_symlink(file("link.log")));
+}
+
+TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  const std::string commands[] = {"inspect minimum.log", "inspect --json minimum.log", "run " + pathway + " --ts-job 2",
+                                  "batch table.csv"};
+  struct Target {
+    std::string redirection;
+    std::string reason;
+  };
+  const Target targets[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
+  for (const std::string& command : commands)
+    for (const Target& target : targets) {
+      SCOPED_TRACE(command + " " + target.redirection);
+      const Outcome outcome = cli(command, target.redirection);
+      EXPECT_EQ(outcome.code, 1);
+      EXPECT_EQ(outcome.err, "korvan-cli: cannot write output: " + target.reason + "\n");
+    }
+}
+
+TEST_F(HostileCli, NamesThatAreNotUtf8AreWrittenWithReplacementCharacters) {
+  fs::copy_file(file("minimum.log"), file("caf\xE9.log"));
+  const Outcome json = cli("inspect --json 'caf\xE9.log'");
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out)["file"], "caf" + REPLACEMENT + ".log");
+
+  const Outcome missing = cli("inspect 'gone\xE9.log'");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "korvan-cli: gone" + REPLACEMENT + ".log: cannot open: No such file or directory\n");
+
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,gone\xE9.log,,product.log\n");
+  const Outcome batch = cli("batch table.csv --csv summary.csv");
+  EXPECT_EQ(batch.code, 1);
+  const std::string message = "Transition state: gone" + REPLACEMENT + ".log: cannot open: No such file or directory";
+  EXPECT_EQ(batch.err, "korvan-cli: row 1 (one): " + message + "\n");
+  EXPECT_NE(read_bytes(file("summary.csv")).find("\"" + message + "\""), std::string::npos);
+}
+
+TEST_F(HostileCli, TerminalEscapesInTitlesAreNotPrintedRaw) {
+  std::string log = read_bytes(fs::path(KORVAN_TEST_DATA_DIR) / "inspect_two_jobs.log");
+  log.replace(log.find("water TS"), 8, "water \x1b[2J\x07TS");
+  write_bytes(file("titled.log"), log);
+  const Outcome inspect = cli("inspect titled.log");
+  ASSERT_EQ(inspect.code, 0) << inspect.err;
+  EXPECT_EQ(inspect.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(inspect.out.find("water " + REPLACEMENT + "[2J" + REPLACEMENT + "TS"), std::string::npos) << inspect.out;
+
+  const Outcome run = cli("run " + pathway + " --ts-job 2 --title 'red\x1b[31m\ttab' --save results.txt");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(run.out.find("red" + REPLACEMENT + "[31m\ttab"), std::string::npos) << run.out;
+  // The results file is the user's data, not a terminal's: kept as typed.
+  EXPECT_EQ(read_bytes(file("results.txt")).rfind("Pathway: red\x1b[31m\ttab\n", 0), 0u);
+}
+
+TEST_F(HostileCli, TablesFromAPipeOrWithNulBytes) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  // Relative cells of a table from a pipe are taken from the working directory, not /dev.
+  const std::string from_a_pipe[] = {"cat table.csv | " + CLI, CLI + " < table.csv"};
+  for (const std::string& source : from_a_pipe) {
+    SCOPED_TRACE(source);
+    const Outcome piped = shell(source + " batch /dev/stdin --csv summary.csv");
+    EXPECT_EQ(piped.code, 0) << piped.err;
+    EXPECT_NE(read_bytes(file("summary.csv")).find("\n1,\"one\",ok,"), std::string::npos);
+  }
+
+  write_bytes(file("table.csv"),
+              table_header + std::string("one,minimum.log\0.bak,ts_two_jobs.log,2,product.log\n", 51));
+  const Outcome nul = cli("batch table.csv");
+  EXPECT_EQ(nul.code, 1);
+  EXPECT_EQ(nul.out, "");
+  EXPECT_EQ(nul.err, "korvan-cli: row 1 (one): Invalid table cell: react1: a file name cannot hold a NUL byte\n");
+}
+
+TEST_F(HostileCli, UsageErrorsSayWhatWasWrong) {
+  struct Case {
+    std::string arguments;
+    std::string first_line;  // its beginning, for the unknown command
+  };
+  const Case cases[] = {
+      {"frobnicate x", "Unknown command frobnicate: the commands are inspect, run, batch, "},
+      {"", "A subcommand is required"},
+      {"batch a.csv b c", "The following arguments were not expected: b c"},
+      {"inspect a.log --bogus", "The following argument was not expected: --bogus"},
+      {"batch a.csv --jobs abc", "--jobs: \"abc\" is not a whole number from 1 to 1024"},
+      {"batch a.csv --jobs 0", "--jobs: \"0\" is not a whole number from 1 to 1024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = cli(c.arguments);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.err.rfind(c.first_line, 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - sizeof("Run with --help for more information.\n"))
+        << outcome.err;
+  }
+}
+
+}  // namespace
+}  // namespace korvan

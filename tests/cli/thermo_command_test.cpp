@@ -1,0 +1,192 @@
+// `korvan-cli thermo`: the table, the JSON, the exit codes. Expected numbers
+// come from the fixture's inputs evaluated separately (python3, CODATA 2018)
+// or from what Gaussian printed in a corpus file.
+
+#include "cli/thermo_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/shell_command.h"
+
+namespace korvan {
+namespace {
+
+using testing_support::run_shell;
+
+const std::string THREE_JOBS = std::string(KORVAN_TEST_DATA_DIR) + "/thermo_three_jobs.log";
+const std::string NO_FREQUENCIES = std::string(KORVAN_TEST_DATA_DIR) + "/window-no-thermo.log";
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome thermo(ThermoOptions options) {
+  std::ostringstream out, err;
+  const int code = execute_thermo(options, out, err);
+  return {code, out.str(), err.str()};
+}
+
+ThermoOptions options_for(const std::string& file) {
+  ThermoOptions options;
+  options.file = file;
+  return options;
+}
+
+TEST(ThermoCommand, PrintsTheConditionsThenOneLinePerJobWithFrequencies) {
+  const Outcome outcome = thermo(options_for(THREE_JOBS));
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.out,
+            "File: " + THREE_JOBS +
+                "\n"
+                "Temperature (K): 298.15 (the file's)\n"
+                "Pressure (atm): 1.0\n"
+                "Frequency scale factor: 1.0\n"
+                "Quasi-harmonic entropy: none\n"
+                "Quasi-harmonic enthalpy: none\n"
+                "Quasi-harmonic cutoff (cm\u207b\u00b9): 100.0\n"
+                "Energies in Hartree per particle\n"
+                "\n"
+                " Job               E             ZPE               H             T\u00b7S          T\u00b7qh-S"
+                "               G            qh-G\n"
+                "   1     -100.000000        0.006835      -99.989123        0.027555        0.027555     -100.016678"
+                "     -100.016678\n"
+                "   2  no thermochemistry: missing the molecular mass\n"
+                "\n"
+                "Job 1 leaves out 1 imaginary mode (cm\u207b\u00b9): -250.0000\n");
+}
+
+TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
+  ThermoOptions options = options_for(THREE_JOBS);
+  options.json = true;
+  options.temperature = "350";
+  options.concentration = "1";
+  options.scale = "0.97";
+  options.entropy = "grimme";
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const nlohmann::ordered_json jobs = nlohmann::ordered_json::parse(outcome.out);
+  ASSERT_EQ(jobs.size(), 3u);
+  std::vector<std::string> keys;
+  for (auto field = jobs[0].begin(); field != jobs[0].end(); ++field) keys.push_back(field.key());
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale", "electronic_energy",
+                                      "zpe", "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term",
+                                      "free_energy", "qh_free_energy", "imaginary_frequencies"}));
+  const auto& first = jobs[0];
+  EXPECT_EQ(first["job"], 1);
+  EXPECT_EQ(first["temperature"], 350.0);
+  EXPECT_EQ(first["pressure"], nullptr);
+  EXPECT_EQ(first["concentration"], 1.0);
+  EXPECT_EQ(first["scale"], 0.97);
+  EXPECT_EQ(first["electronic_energy"], -100.0);
+  EXPECT_NEAR(first["zpe"].get<double>(), 0.006629468, 1e-9);
+  EXPECT_NEAR(first["enthalpy"].get<double>(), -99.988488297, 1e-9);
+  EXPECT_EQ(first["qh_enthalpy"], first["enthalpy"]);
+  EXPECT_NEAR(first["entropy_term"].get<double>(), 0.029545556, 1e-9);
+  EXPECT_NEAR(first["qh_entropy_term"].get<double>(), 0.029546129, 1e-9);
+  EXPECT_NEAR(first["free_energy"].get<double>(), -100.018033854, 1e-9);
+  EXPECT_NEAR(first["qh_free_energy"].get<double>(), -100.018034427, 1e-9);
+  ASSERT_EQ(first["imaginary_frequencies"].size(), 1u);
+  EXPECT_DOUBLE_EQ(first["imaginary_frequencies"][0].get<double>(), -250.0 * 0.97);
+  for (const auto& [index, reason] : {std::pair{1, "missing the molecular mass"}, {2, "no frequency calculation"}}) {
+    EXPECT_EQ(jobs[index]["free_energy"], nullptr);
+    EXPECT_EQ(jobs[index]["reason"], reason);
+  }
+}
+
+TEST(ThermoCommand, OneJobOnly) {
+  ThermoOptions options = options_for(THREE_JOBS);
+  options.job = 2;
+  options.json = true;
+  const Outcome outcome = thermo(options);
+  EXPECT_EQ(outcome.code, 1) << "the only job asked for gives no thermochemistry";
+  EXPECT_EQ(nlohmann::json::parse(outcome.out).size(), 1u);
+  options.job = 4;
+  EXPECT_EQ(thermo(options).err, "korvan-cli: " + THREE_JOBS + ": no job 4\n");
+  options.job = 3;
+  EXPECT_EQ(thermo(options).err, "korvan-cli: " + THREE_JOBS + ": job 3 has no frequencies\n");
+}
+
+TEST(ThermoCommand, AFileWithoutFrequenciesOrUnreadableExitsOne) {
+  const Outcome none = thermo(options_for(NO_FREQUENCIES));
+  EXPECT_EQ(none.code, 1);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "korvan-cli: " + NO_FREQUENCIES + ": no job with frequencies\n");
+  const Outcome missing = thermo(options_for("/no/such/dir/ts.log"));
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "korvan-cli: ts.log: cannot open: No such file or directory\n");
+}
+
+TEST(ThermoCommand, BadConditionsAreUsageErrorsWithTheReason) {
+  const struct {
+    std::optional<std::string> ThermoOptions::*option;
+    const char* value;
+    const char* reason;
+  } cases[] = {
+      {&ThermoOptions::temperature, "0", "--temperature: \"0\" is not a finite positive number"},
+      {&ThermoOptions::temperature, "-5", "--temperature: \"-5\" is not a finite positive number"},
+      {&ThermoOptions::temperature, "nan", "--temperature: \"nan\" is not a finite positive number"},
+      {&ThermoOptions::temperature, "inf", "--temperature: \"inf\" is not a finite positive number"},
+      {&ThermoOptions::temperature, "300K", "--temperature: \"300K\" is not a finite positive number"},
+      {&ThermoOptions::pressure, "0", "--pressure: \"0\" is not a finite positive number"},
+      {&ThermoOptions::concentration, "-1", "--concentration: \"-1\" is not a finite positive number"},
+      {&ThermoOptions::scale, "", "--scale: \"\" is not a finite positive number"},
+      {&ThermoOptions::cutoff, "1e999", "--cutoff: \"1e999\" is not a finite positive number"},
+  };
+  for (const auto& c : cases) {
+    ThermoOptions options = options_for(THREE_JOBS);
+    options.*c.option = c.value;
+    const Outcome outcome = thermo(options);
+    EXPECT_EQ(outcome.code, 2) << c.reason;
+    EXPECT_EQ(outcome.err, std::string(c.reason) + "\nRun with --help for more information.\n");
+    EXPECT_EQ(outcome.out, "");
+  }
+  ThermoOptions both = options_for(THREE_JOBS);
+  both.pressure = "1";
+  both.concentration = "1";
+  EXPECT_EQ(thermo(both).code, 2);
+}
+
+TEST(ThermoCommand, ExitCodesOfTheProgram) {
+  const std::string cli = std::string(KORVAN_CLI_PATH) + " thermo ";
+  EXPECT_EQ(run_shell(cli + THREE_JOBS).code, 0);
+  EXPECT_EQ(run_shell(cli + THREE_JOBS + " --json --qs truhlar --qh head-gordon --cutoff 50").code, 0);
+  EXPECT_EQ(run_shell(cli + NO_FREQUENCIES).code, 1);
+  EXPECT_EQ(run_shell(cli + "/no/such/dir/ts.log").code, 1);
+  for (const char* bad : {"--pressure 1 --concentration 1", "--qs bogus", "--qh grimme", "--temperature -1",
+                          "--scale 0", "--job x", "--bogus"}) {
+    const auto outcome = run_shell(cli + THREE_JOBS + " " + bad);
+    EXPECT_EQ(outcome.code, 2) << bad << ": " << outcome.out;
+    EXPECT_NE(outcome.out, "") << bad << ": a usage error says why";
+  }
+  EXPECT_EQ(run_shell(std::string(KORVAN_CLI_PATH) + " thermo").code, 2);
+}
+
+TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
+  const std::filesystem::path file =
+      std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "H2O.out";
+  if (!std::filesystem::is_regular_file(file))
+    GTEST_SKIP() << "the corpus file " << file.string() << " is absent (set KORVAN_CORPUS_DIR)";
+  ThermoOptions options = options_for(file.string());
+  options.json = true;
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const auto job = nlohmann::json::parse(outcome.out).at(0);
+  // " Sum of electronic and zero-point Energies= -76.347356", "Enthalpies= -76.343577",
+  // "Free Energies= -76.365035"; zero-point correction 0.020772.
+  EXPECT_NEAR(job["zpe"].get<double>(), 0.020772, 1e-6);
+  EXPECT_NEAR(job["enthalpy"].get<double>(), -76.343577, 1e-6);
+  EXPECT_NEAR(job["free_energy"].get<double>(), -76.365035, 1e-6);
+  EXPECT_NEAR(job["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
+}
+
+}  // namespace
+}  // namespace korvan

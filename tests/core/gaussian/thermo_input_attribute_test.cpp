@@ -1,0 +1,171 @@
+// What the reader collects for the thermochemistry engine, from inline jobs
+// written in Gaussian's line forms.
+
+#include "core/gaussian/thermo_input_attribute.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/gaussian/estructura.h"
+#include "support/gaussian_text.h"
+
+namespace korvan {
+namespace {
+
+using testing_support::single_job;
+
+// h/k in K per GHz (CODATA 2018), evaluated separately.
+constexpr double KELVIN_PER_GHZ = 0.04799243073366221;
+
+// The thermochemistry block of water (goodvibes-examples/H2O.out), with the
+// frequency lines before it.
+std::vector<std::string> water_block(const std::string& scf_line) {
+  return {" Charge =  0 Multiplicity = 1",
+          scf_line,
+          " Harmonic frequencies (cm**-1), IR intensities (KM/Mole), Raman scattering",
+          " Frequencies --   1594.1740              3656.4219              3755.5062",
+          " Red. masses --      1.0823                 1.0457                 1.0825",
+          " - Thermochemistry -",
+          " -------------------",
+          " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.",
+          " Atom     1 has atomic number  8 and mass  15.99491",
+          " Atom     2 has atomic number  1 and mass   1.00783",
+          " Atom     3 has atomic number  1 and mass   1.00783",
+          " Molecular mass:    18.01056 amu.",
+          " Principal axes and moments of inertia in atomic units:",
+          "     Eigenvalues --     2.33296   4.17606   6.50902",
+          " This molecule is an asymmetric top.",
+          " Rotational symmetry number  2.",
+          " Rotational temperatures (Kelvin)     37.12617    20.74054    13.30673",
+          " Rotational constants (GHZ):         773.58478   432.16330   277.26766",
+          " Zero-point vibrational energy      54538.1 (Joules/Mol)",
+          " Zero-point correction=                           0.020772 (Hartree/Particle)",
+          " Thermal correction to Energy=                    0.023607",
+          " Thermal correction to Enthalpy=                  0.024551",
+          " Thermal correction to Gibbs Free Energy=         0.003093",
+          " Sum of electronic and zero-point Energies=            -76.347356",
+          " Sum of electronic and thermal Energies=               -76.344521",
+          " Sum of electronic and thermal Enthalpies=             -76.343577",
+          " Sum of electronic and thermal Free Energies=          -76.365035"};
+}
+
+std::shared_ptr<Estructura> job_of(const std::vector<std::string>& lines) {
+  std::string text = " Initial command:\n";
+  for (const std::string& line : lines) text += line + "\n";
+  read_log_gaussian reader = read_log_gaussian::from_text("test.log", text);
+  EXPECT_EQ(reader.Estructuras.size(), 1u);
+  return reader.Estructuras.front();
+}
+
+TEST(ThermoInputAttribute, TakesEveryValueOfAFrequencyCalculation) {
+  const auto job = job_of(water_block(" SCF Done:  E(RB3LYP) =  -76.3681284316     A.U. after   10 cycles"));
+  ASSERT_TRUE(job->thermoInput.input());
+  const ThermoInput& input = *job->thermoInput.input();
+  EXPECT_EQ(input.frequencies_cm1, (std::vector<double>{1594.1740, 3656.4219, 3755.5062}));
+  EXPECT_EQ(input.temperature_K, 298.15);
+  EXPECT_EQ(input.pressure_atm, 1.0);
+  EXPECT_EQ(input.mass_amu, 18.01056);
+  EXPECT_EQ(input.atom_count, 3);
+  EXPECT_EQ(input.symmetry_number, 2);
+  EXPECT_EQ(input.multiplicity, 1);
+  // From the GHz constants, which carry more digits than the temperatures;
+  // Gaussian's own h/k is older than CODATA 2018's by about 1.2e-6.
+  ASSERT_EQ(input.rotational_temperatures_K.size(), 3u);
+  EXPECT_NEAR(input.rotational_temperatures_K[0], 773.58478 * KELVIN_PER_GHZ, 1e-12);
+  EXPECT_NEAR(input.rotational_temperatures_K[0] / 37.12617, 1.0, 2e-6);
+  EXPECT_NEAR(input.rotational_temperatures_K[2] / 13.30673, 1.0, 2e-6);
+  // The SCF energy agrees with every printed sum minus its correction.
+  EXPECT_EQ(input.electronic_energy_hartree, -76.3681284316);
+  // The fields of the viewer are as they were.
+  EXPECT_EQ(as_double(job->Thermal_Free_Energies.getValue()), -76.365035);
+}
+
+TEST(ThermoInputAttribute, APostSCFEnergyComesFromThePrintedSums) {
+  // An MP2 job: the SCF energy is not what the thermochemistry used. The sums
+  // minus the corrections give -76.368128, -76.368128, -76.368128, -76.368128.
+  const auto job = job_of(water_block(" SCF Done:  E(RHF) =  -76.0107465155     A.U. after   10 cycles"));
+  ASSERT_TRUE(job->thermoInput.input());
+  EXPECT_NEAR(*job->thermoInput.input()->electronic_energy_hartree, -76.368128, 1e-12);
+}
+
+TEST(ThermoInputAttribute, NoFrequencyCalculationGivesNoInput) {
+  const auto job =
+      single_job({" SCF Done:  E(RB3LYP) =  -76.4089533448     A.U. after   10 cycles",
+                  " Rotational constants (GHZ):    795.3366977    401.0831665    266.6255975",
+                  " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.", " Molecular mass: 18.0 amu."});
+  EXPECT_FALSE(job->thermoInput.input());
+}
+
+TEST(ThermoInputAttribute, TheHighPrecisionBlockIsPreferred) {
+  const auto job = single_job(
+      {" Frequencies ---    52.78821   83.93733", " Frequencies --     52.7882     83.9373", " - Thermochemistry -"});
+  ASSERT_TRUE(job->thermoInput.input());
+  EXPECT_EQ(job->thermoInput.input()->frequencies_cm1, (std::vector<double>{52.78821, 83.93733}));
+}
+
+TEST(ThermoInputAttribute, TheLastFrequencyCalculationOfAJobWins) {
+  const auto job = single_job(
+      {" Frequencies --   -100.0   200.0", " - Thermochemistry -",
+       " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.", " Molecular mass:    18.01056 amu.",
+       " Sum of electronic and thermal Free Energies=          -76.365035", " Frequencies --   300.0   400.0",
+       " Frequencies --   500.0", " - Thermochemistry -", " Temperature   400.000 Kelvin.  Pressure   2.00000 Atm.",
+       " Sum of electronic and thermal Free Energies=          -76.365035"});
+  ASSERT_TRUE(job->thermoInput.input());
+  const ThermoInput& input = *job->thermoInput.input();
+  EXPECT_EQ(input.frequencies_cm1, (std::vector<double>{300.0, 400.0, 500.0}));
+  EXPECT_EQ(input.temperature_K, 400.0);
+  EXPECT_EQ(input.pressure_atm, 2.0);
+  EXPECT_FALSE(input.mass_amu) << "the first block's mass is not the second's";
+  // The viewer's fields keep the first block's values, as before.
+  EXPECT_EQ(as_double(job->temp.getValue()), 298.15);
+}
+
+TEST(ThermoInputAttribute, ALinearMoleculeAndAnAtom) {
+  const auto linear =
+      single_job({" Frequencies --    738.9845   2134.8770", " - Thermochemistry -", " Rotational symmetry number  1.",
+                  " Rotational temperature (Kelvin)      2.08853", " Rotational constant (GHZ):          43.518053"});
+  ASSERT_TRUE(linear->thermoInput.input());
+  ASSERT_EQ(linear->thermoInput.input()->rotational_temperatures_K.size(), 1u);
+  EXPECT_NEAR(linear->thermoInput.input()->rotational_temperatures_K[0], 43.518053 * KELVIN_PER_GHZ, 1e-12);
+
+  const auto atom =
+      single_job({" Charge =  0 Multiplicity = 2", " - Thermochemistry -",
+                  " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.",
+                  " Atom     1 has atomic number 13 and mass  26.98154", " Molecular mass:    26.98154 amu."});
+  ASSERT_TRUE(atom->thermoInput.input());
+  EXPECT_TRUE(atom->thermoInput.input()->frequencies_cm1.empty());
+  EXPECT_TRUE(atom->thermoInput.input()->rotational_temperatures_K.empty());
+  EXPECT_EQ(atom->thermoInput.input()->atom_count, 1);
+  EXPECT_EQ(atom->thermoInput.input()->multiplicity, 2);
+}
+
+TEST(ThermoInputAttribute, ModesTheThermochemistryIgnoredAreMarkedImaginary) {
+  // goodvibes-examples/pes/Int-I_Oax.log: one imaginary mode ignored, none
+  // printed negative; the lowest mode is missing from the vibrational temperatures.
+  const auto job =
+      single_job({" Frequencies --     22.6052     9.2171    27.2444", " - Thermochemistry -",
+                  "    1 imaginary frequencies ignored.", " Sum of electronic and thermal Free Energies=   -1.0"});
+  ASSERT_TRUE(job->thermoInput.input());
+  EXPECT_EQ(job->thermoInput.input()->frequencies_cm1, (std::vector<double>{22.6052, -9.2171, 27.2444}));
+  const auto printed =
+      single_job({" Frequencies --   -426.4133   22.6052", " - Thermochemistry -",
+                  "    1 imaginary frequencies ignored.", " Sum of electronic and thermal Free Energies=   -1.0"});
+  EXPECT_EQ(printed->thermoInput.input()->frequencies_cm1, (std::vector<double>{-426.4133, 22.6052}));
+}
+
+TEST(ThermoInputAttribute, ValuesThatAreNoNumbersDoNotFailTheRead) {
+  const auto job = single_job({" Frequencies --   1.0d02   200.0", " - Thermochemistry -", " Molecular mass:   amu.",
+                               " Rotational symmetry number  x."});
+  ASSERT_TRUE(job->thermoInput.input());
+  const ThermoInput& input = *job->thermoInput.input();
+  ASSERT_EQ(input.frequencies_cm1.size(), 2u);
+  EXPECT_TRUE(std::isnan(input.frequencies_cm1[0]));
+  EXPECT_FALSE(input.mass_amu);
+  EXPECT_FALSE(input.symmetry_number);
+}
+
+}  // namespace
+}  // namespace korvan
