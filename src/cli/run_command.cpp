@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "cli/profile/profile_writer.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
+#include "cli/profile/profile_writer.h"
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
