@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "cli/batch/batch_row.h"
-#include "cli/batch/table_cells.h"
 #include "core/engine/roles.h"
 #include "core/profile/profile_file_name.h"
 
@@ -28,25 +27,24 @@ std::filesystem::path BatchProfiles::file_for(const std::string& stem) const {
   return folder_ / (stem + "." + format_);
 }
 
-bool BatchProfiles::add_row(const BatchRow& row, const RowRun& run, std::ostream& err) {
+bool BatchProfiles::add_row(const RowRun& run, std::ostream& err) {
   if (!run.record) return true;
+  // The file labels are the cells' base names: the species' names here.
   std::array<std::string, ROLE_COUNT> names;
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(row.species[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(run.file_labels[i]);
   const ProfileRun profile = profile_run(*run.record, names, quantity_);
-  if (row.channel) {
-    const std::string channel = read_channel_cell(*row.channel);
-    if (!channel.empty()) {
-      const auto found = std::find(reaction_names_.begin(), reaction_names_.end(), channel);
-      const auto index = static_cast<std::size_t>(found - reaction_names_.begin());
-      if (found == reaction_names_.end()) {
-        reaction_names_.push_back(channel);
-        reaction_runs_.emplace_back();
-      }
-      reaction_runs_[index].push_back(profile);
+  const std::string channel = run.summary.channel_cells ? run.summary.channel_cells->channel : std::string();
+  if (!channel.empty()) {
+    const auto found = std::find(reaction_names_.begin(), reaction_names_.end(), channel);
+    const auto index = static_cast<std::size_t>(found - reaction_names_.begin());
+    if (found == reaction_names_.end()) {
+      reaction_names_.push_back(channel);
+      reaction_runs_.emplace_back();
     }
+    reaction_runs_[index].push_back(profile);
   }
-  return writer_.write(file_for(row_profile_stem(row.number, run.summary.title)), {profile}, quantity_, profile.title,
-                       err);
+  return writer_.write(file_for(row_profile_stem(run.summary.row, run.summary.title)), {profile}, quantity_,
+                       profile.title, err);
 }
 
 bool BatchProfiles::finish(std::ostream& err) {

@@ -13,7 +13,6 @@
 
 namespace korvan {
 
-struct BatchRow;
 struct RowRun;
 
 class BatchProfiles {
@@ -25,8 +24,9 @@ class BatchProfiles {
   // when it cannot be.
   bool prepare(std::ostream& err);
   // Writes the diagram of a row that ran ("3_Title.png") and keeps its run
-  // for its reaction; false when the file could not be written.
-  bool add_row(const BatchRow& row, const RowRun& run, std::ostream& err);
+  // for its reaction; false when the file could not be written. Rows come
+  // in table order.
+  bool add_row(const RowRun& run, std::ostream& err);
   // Writes each reaction's diagram ("reaction_Name.png"); false when one
   // could not be written.
   bool finish(std::ostream& err);
