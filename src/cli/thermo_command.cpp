@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cli/usage_error.h"
-#include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 #include "core/report/thermo_table.h"
 #include "core/thermo/treatment_names.h"
 
@@ -107,7 +107,7 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
 
 CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   CLI::App* thermo = app.add_subcommand("thermo", "Thermochemistry of every job with frequencies, at any conditions");
-  thermo->add_option("FILE", options.file, "Gaussian output file")->required();
+  thermo->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
   thermo->add_option("--job", options.job, "Only this job (1-based; default every job)")->type_name("N");
   thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")->type_name("T");
   CLI::Option* pressure =
@@ -133,14 +133,14 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (std::optional<std::string> reason = read_conditions(options, conditions)) {
     return usage_error(err, *reason);
   }
-  std::optional<read_log_gaussian> reader;
+  OutputReading reading;
   try {
-    reader.emplace(options.file);
+    reading = read_output(options.file);
   } catch (const ReadError& error) {
     err << "korvan-cli: " << error.what() << '\n';
     return 1;
   }
-  const auto count = static_cast<long long>(reader->Estructuras.size());
+  const auto count = static_cast<long long>(reading.structures.size());
   if (options.job && (*options.job < 1 || *options.job > count)) {
     err << "korvan-cli: " << options.file << ": no job " << *options.job << '\n';
     return 1;
@@ -152,7 +152,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   bool any_frequencies = false, any_result = false;
   for (long long job = first; job <= last; ++job) {
     const std::optional<ThermoInput>& input =
-        reader->Estructuras[static_cast<std::size_t>(job - 1)]->thermoInput.input();
+        reading.structures[static_cast<std::size_t>(job - 1)]->thermoInput.input();
     ThermoTableRow row = job_row(job, input, conditions);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();

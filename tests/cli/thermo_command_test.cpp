@@ -188,5 +188,42 @@ TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
   EXPECT_NEAR(job["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
 }
 
+TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
+  const std::filesystem::path file =
+      std::filesystem::path(KORVAN_CORPUS_DIR) / "orca" / "rmg-arkane" / "Orca_TS_test.log";
+  if (!std::filesystem::is_regular_file(file))
+    GTEST_SKIP() << "the corpus file " << file.string() << " is absent (set KORVAN_CORPUS_DIR)";
+  ThermoOptions options = options_for(file.string());
+  options.json = true;
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const auto job = nlohmann::json::parse(outcome.out).at(0);
+  EXPECT_TRUE(job["free_energy"].is_number());
+  // The transition state's one imaginary mode, as ORCA prints it: "-503.24 cm**-1 ***imaginary mode***".
+  EXPECT_EQ(job["imaginary_frequencies"], nlohmann::json::array({-503.24}));
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
+  // tests/data/orca/orca5_freq.out prints ORCA 5's G = -205.38952991 and
+  // H = -205.35939754 (Grimme's quasi-RRHO with 100 cm^-1 is ORCA's default).
+  ThermoOptions options = options_for(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out");
+  options.json = true;
+  options.entropy = "grimme";
+  const Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const nlohmann::json jobs = nlohmann::json::parse(outcome.out);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0]["temperature"], 298.15);
+  EXPECT_NEAR(jobs[0]["qh_free_energy"].get<double>(), -205.38952991, 1e-6);
+  EXPECT_NEAR(jobs[0]["enthalpy"].get<double>(), -205.35939754, 1e-6);
+  EXPECT_EQ(jobs[0]["imaginary_frequencies"], nlohmann::json::array());
+}
+
 }  // namespace
 }  // namespace korvan

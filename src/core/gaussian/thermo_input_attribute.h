@@ -25,12 +25,6 @@ class ThermoInputAttribute : public AtributoGeneric {
   // The job's thermochemistry input; none for a job without a frequency
   // calculation.
   const std::optional<ThermoInput>& input() const { return input_; }
-  // For a reader of another program that fills the same structure.
-  void set_input(ThermoInput input) {
-    input_ = std::move(input);
-    _Found = true;
-  }
-
   // For a reader that gathers the input from its own lines (ORCA's): the
   // job's input, found.
   void set_input(ThermoInput input, long long line);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/text/trim.h"
+
 namespace korvan::orca {
 namespace {
 
@@ -15,12 +17,7 @@ std::string_view without_line_end(std::string_view line) {
   return line;
 }
 
-std::string_view trimmed(std::string_view line) {
-  line = without_line_end(line);
-  while (!line.empty() && is_blank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && is_blank(line.back())) line.remove_suffix(1);
-  return line;
-}
+std::string_view trimmed(std::string_view line) { return trim_blanks(line); }
 
 std::string_view next_word(std::string_view &rest) {
   std::size_t begin = 0;

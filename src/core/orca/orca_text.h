@@ -7,7 +7,7 @@
 
 namespace korvan::orca {
 
-// The line without its leading blanks and its line end.
+// The line without the blanks around it and its line end (trim_blanks).
 std::string_view trimmed(std::string_view line);
 
 // The line without its line end ("\n"; the splitter gives no CR).
