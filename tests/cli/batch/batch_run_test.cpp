@@ -158,6 +158,37 @@ TEST_F(BatchRun, OneThreadAndEightGiveTheSameOutputs) {
   EXPECT_EQ(outputs[1], outputs[8]);
 }
 
+// Far more rows than the queue holds at once, with every kind of outcome
+// among them: any number of threads writes exactly what one thread writes.
+TEST_F(BatchRun, ManyRowsOnAnyNumberOfThreadsGiveTheOutputsOfOneThread) {
+  const std::string mixed = read_bytes(write_mixed_table());
+  const std::size_t header_end = mixed.find("\r\n") + 2;
+  std::string text = mixed.substr(0, header_end);
+  for (int copy = 0; copy < 60; ++copy) text += mixed.substr(header_end);
+  const fs::path table = folder_ / "many.csv";
+  write_bytes(table, text);
+  std::map<unsigned, std::array<std::string, 6>> outputs;
+  for (unsigned threads : {1u, 2u, 5u, 16u}) {
+    BatchOptions options = options_for(table);
+    options.threads = threads;
+    options.save = folder_ / "results.txt";
+    options.csv = folder_ / "summary.csv";
+    options.json = folder_ / "summary.json";
+    const BatchResult result = run(options);
+    BatchOptions panels_only = options_for(table);
+    panels_only.threads = threads;
+    const BatchResult panels = run(panels_only);
+    outputs[threads] = {
+        result.err, read_bytes(*options.save), read_bytes(*options.csv), read_bytes(*options.json), panels.out,
+        panels.err};
+  }
+  EXPECT_NE(outputs[1][3].find("\"row\": 720,"), std::string::npos);
+  EXPECT_EQ(outputs[1][3].find("\"row\": 721,"), std::string::npos);
+  EXPECT_EQ(outputs[1], outputs[2]);
+  EXPECT_EQ(outputs[1], outputs[5]);
+  EXPECT_EQ(outputs[1], outputs[16]);
+}
+
 TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   const std::string cat = cell("gconf_ee_boltz/aminox_cat_conf65_S.log");
   const std::string hcn = cell("HCN_singlet.out");
@@ -183,10 +214,8 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   };
   const BatchResult result = run(options, counting);
   EXPECT_EQ(result.code, 1);
-  const std::map<std::string, int> expected = {{"HCN_singlet.out", 1},
-                                               {"HCN_triplet.out", 1},
-                                               {"aminox_cat_conf65_S.log", 1},
-                                               {"missing.log", 1}};
+  const std::map<std::string, int> expected = {
+      {"HCN_singlet.out", 1}, {"HCN_triplet.out", 1}, {"aminox_cat_conf65_S.log", 1}, {"missing.log", 1}};
   EXPECT_EQ(reads, expected);
   EXPECT_EQ(result.err,
             "korvan-cli: row 8 (missing twice): React-1: missing.log: cannot open: No such file or directory\n");
@@ -252,7 +281,8 @@ TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
     std::string err;
   };
   const Case cases[] = {
-      {folder_ / "unknown.csv", "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
+      {folder_ / "unknown.csv",
+       "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
       {folder_ / "absent.csv",
        "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
   };
