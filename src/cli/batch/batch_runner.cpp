@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
@@ -56,6 +57,7 @@ std::vector<NamedPath> given_outputs(const BatchOptions& options) {
   if (options.save) outputs.push_back({"--save", *options.save});
   if (options.csv) outputs.push_back({"--csv", *options.csv});
   if (options.json) outputs.push_back({"--json", *options.json});
+  if (options.reactions) outputs.push_back({"--reactions", *options.reactions});
   return outputs;
 }
 
@@ -134,6 +136,14 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   // refused before anything is read or written.
   const std::vector<NamedPath> outputs = given_outputs(options);
   if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
+  std::optional<BatchProfiles> profiles;
+  if (options.profiles) {
+    if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
+    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
+      return usage_error(err, *error);
+    profiles.emplace(*options.profiles, options.profile_format,
+                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+  }
   const std::filesystem::path folder = table_folder(options.table);
   TableFacts facts;
   std::unique_ptr<BatchTableReader> table;
@@ -165,6 +175,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   // gives every row its branching; the others go out row by row.
   const bool stream_summaries = !facts.channels;
   std::vector<RowSummary> summaries;
+  bool written = !profiles || profiles->prepare(err);
+  if (!written) profiles.reset();
   ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
   if (options.save) results.emplace();
@@ -216,6 +228,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
           << "): " << terminal_text(message) << '\n';
     any_failed |= run.summary.status == RowStatus::error;
     if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
+    if (profiles) written &= profiles->add_row(run, err);
     out << taken->panels;
     if (results) results->append(taken->results_block);
     if (csv) csv->append(taken->csv_line);
@@ -224,6 +237,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     progress.update(++done);
   }
   progress.finish(done);
+  if (profiles) written &= profiles->finish(err);
   if (json_entries) json_entries->finish();
   const std::vector<Reaction> reactions = channels.reactions();
   if (facts.channels) {
@@ -233,7 +247,6 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     err << "korvan-cli: --reactions: the table has no channel column\n";
   }
 
-  bool written = true;
   if (results) written &= save_output(*results, *options.save, err);
   if (options.csv)
     written &= csv ? save_output(*csv, *options.csv, err) : write_output(*options.csv, summary_csv(summaries), err);
