@@ -77,6 +77,9 @@ std::string orca_level(std::string_view keywords) {
   return level;
 }
 
+constexpr std::string_view RARELY_COMPARABLE =
+    "Energies from different programs or methods are rarely comparable; the results use them as given.";
+
 // "React-1: Gaussian 09, Transition state: ORCA 5.0.4"
 std::string listed(const std::array<std::string, 5>& values) {
   std::string text;
@@ -121,14 +124,11 @@ std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
     levels[role] = level_of_theory(*species[role]);
   }
   if (differ(programs))
-    return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) +
-                                              "). Energies from different programs or methods are rarely "
-                                              "comparable; the results are computed as for one program."};
+    return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) + "). " +
+                                              std::string(RARELY_COMPARABLE)};
   if (differ(levels))
     return CheckFailure{"Mixed levels of theory", "The species were computed at different levels of theory (" +
-                                                      listed(levels) +
-                                                      "). Energies from different methods are rarely comparable; "
-                                                      "the results are computed as given."};
+                                                      listed(levels) + "). " + std::string(RARELY_COMPARABLE)};
   return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/gaussian/estructura.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/reading/read_output.h"
 
 namespace korvan {
 namespace {
@@ -230,6 +231,46 @@ TEST(ChooserItemText, TheTitleExactlyAsStored) {
     if (c.title) found(e.jobtitle, *c.title);
     EXPECT_EQ(chooser_item_text(e), c.item) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(FormatStructure, AnOrcaJobInTheSameLayout) {
+  // tests/data/orca/orca4_ts.out: the sums are ORCA's printed terms added by
+  // hand (E+ZPE = -33.86540769 + 0.03561230); ORCA prints no title.
+  const OutputReading reading = read_output(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca4_ts.out");
+  ASSERT_EQ(reading.structures.size(), 1u);
+  EXPECT_EQ(format_structure(*reading.structures[0]),
+            "=== Summary ===\n"
+            "Charge / Multiplicity: -1 / 1\n"
+            "\n"
+            "=== Thermochemistry ===\n"
+            "SCF Energy: -33.865408  (Hartree)\n"
+            "Zero-point correction: 0.035612  (Hartree)\n"
+            "Sum elec + zero-point Energies: -33.829795  (Hartree)\n"
+            "Sum elec + thermal Enthalpies:  -33.824280  (Hartree)\n"
+            "Sum elec + thermal Free Energies (G): -33.855843  (Hartree)\n"
+            "Thermal corr. to Energy:       0.040184  (Hartree)\n"
+            "Thermal corr. to Enthalpy:     0.041128  (Hartree)\n"
+            "Thermal corr. to Gibbs:        0.009565  (Hartree)\n"
+            "Temperature: 298.150000 K\n"
+            "\n"
+            "=== Frequencies ===\n"
+            "Imag. frequency (cm⁻¹): -503.240000\n"
+            "\n"
+            "=== Termination ===\n"
+            "Normal termination of ORCA\n"
+            "\n"
+            "=== Orbitals (last set) ===\n"
+            "Alpha  occ. eigenvalues:\n"
+            "   -1.851174    -0.151857\n"
+            "\n"
+            "Alpha virt. eigenvalues:\n"
+            "    0.179844\n");
 }
 
 }  // namespace
