@@ -16,6 +16,7 @@
 #include "core/profile/profile_run.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/temperature_mismatch.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
@@ -117,6 +118,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.warning) report(err, *outcome.warning);
   if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
+  if (auto note = temperature_mismatch_note(record)) report(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/batch/batch_runner.h"
+#include "support/allocation_budget.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -218,6 +219,34 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   EXPECT_EQ(reads, expected);
   EXPECT_EQ(result.err,
             "korvan-cli: row 8 (missing twice): React-1: missing.log: cannot open: No such file or directory\n");
+}
+
+// A file too large for the memory left fails the rows that need it, as a
+// read error naming it; the other rows run.
+TEST_F(BatchRun, AReadOutOfMemoryFailsOnlyTheRowsThatNeedIt) {
+  std::string jobs;
+  for (int i = 0; i < 90'000; ++i) jobs += " Initial command:\n";
+  write_bytes(folder_ / "ic.log", jobs);
+  const std::string pathway = "," + cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n";
+  write_bytes(folder_ / "table.csv", "title,react1,ts,prod1\nhuge,ic.log" + pathway + "fine," +
+                                         cell("HCN_singlet.out") + pathway + "huge again,ic.log" + pathway);
+  BatchOptions options = options_for(folder_ / "table.csv");
+  options.threads = 1;  // one reader thread, under the budget; the rows run here
+  options.csv = folder_ / "summary.csv";
+  BatchResult result;
+  {
+    const testing_support::AllocationBudget budget(8 << 20, testing_support::AllocationBudget::Covers::other_threads);
+    result = run(options);
+    EXPECT_TRUE(testing_support::AllocationBudget::refused());
+  }
+  EXPECT_EQ(result.code, 1);
+  const std::string summary = read_bytes(*options.csv);
+  EXPECT_NE(summary.find("\n2,\"fine\",ok,"), std::string::npos) << summary;
+  for (const char* row : {"1 (huge)", "3 (huge again)"}) {
+    const std::string start = "korvan-cli: row " + std::string(row) + ": React-1: ic.log: line ";
+    EXPECT_NE(result.err.find(start), std::string::npos) << result.err;
+  }
+  EXPECT_NE(result.err.find(": out of memory\n"), std::string::npos) << result.err;
 }
 
 TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
