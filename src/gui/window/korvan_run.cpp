@@ -11,6 +11,7 @@
 #include "core/engine/pathway_run.h"
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
+#include "core/report/temperature_mismatch.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
 #include "gui/widgets/elided_label.h"
@@ -79,6 +80,10 @@ void Korvan::run_calc() {
   Tunneling->clear();
   Tunneling->setText(q(format_round2(Ejecuciones.back().CalcularTunel.Kappa)));
   Tunneling->setReadOnly(true);
+
+  // After the results: the run took one species' temperature for all.
+  if (auto mismatch = temperature_mismatch_message(Ejecuciones.back()))
+    dialogs_->information(master.get(), q(std::string(TEMPERATURE_MISMATCH_TITLE)), q(*mismatch));
 }
 
 void Korvan::_flash_invalid(QLineEdit& widget, int ms) { flash_background(widget, ms); }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <ostream>
 
 #include "core/gaussian/estructura.h"
@@ -249,11 +250,17 @@ TEST_F(SpeciesSlotTest, FileWithoutAJobShowsAReadErrorAndLeavesTheSlot) {
   QFile created(empty);
   ASSERT_TRUE(created.open(QIODevice::WriteOnly));
   created.close();
+  // Watches for a chooser all through the test (none may open), and closes
+  // one if it does; the timer ends with the test.
   bool chooser_opened = false;
-  when_chooser_opens([&](SelectStructure& chooser) {
-    chooser_opened = true;
-    chooser.close();
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&chooser_opened] {
+    if (auto* chooser = qobject_cast<SelectStructure*>(QApplication::activeModalWidget())) {
+      chooser_opened = true;
+      chooser->close();
+    }
   });
+  watch.start(10);
 
   for (EntradaDato* slot : {korvan.React_1, korvan.React_2}) {
     if (slot == korvan.React_1) {
