@@ -39,7 +39,7 @@ ThermoTableRow job_row(long long job, const std::optional<ThermoInput>& input, c
   }
   const std::optional<double> temperature = conditions.temperature_K ? conditions.temperature_K : input->temperature_K;
   if (!temperature) {
-    row.outcome.reason = "missing the temperature";
+    row.outcome = compute_thermochemistry(*input, conditions);  // names all that is missing
     return row;
   }
   std::optional<ThermoModel> model = ThermoModel::prepare(*input, conditions.treatment, row.outcome.reason);
