@@ -1,15 +1,23 @@
 // `korvan-cli batch` against its floor and against one `korvan-cli run` per
-// pathway: 1,000 rows over 100 distinct Gaussian files, built at start-up in a
-// temporary folder from corpus files (hard links, or copies where links fail).
+// pathway: 100,000 rows (KORVAN_BATCH_ROWS) over 100 distinct Gaussian files,
+// built at start-up in a temporary folder from corpus files (hard links, or
+// copies where links fail). The rows run in process on one thread, on two and
+// on every core, side by side; the separate runs take the first 1,000 rows.
+// BM_MillionRowsPeakMemory runs `korvan-cli batch` on 1,000,000 rows with all
+// three outputs and reports the child's peak resident memory.
 //
-//   build-x/bench/batch_bench --benchmark_filter=.   (the 1,000 runs take a while)
+//   build/bench/batch_bench                       (the 1,000 runs take a while)
+//   build/bench/batch_bench --benchmark_filter=InProcess
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,7 +37,13 @@ namespace fs = std::filesystem;
 
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "gconf_ee_boltz";
 constexpr int COPIES = 20;  // of each of the five species: 100 files
-constexpr int ROWS = 1000;
+constexpr int SEPARATE_RUNS = 1000;
+constexpr int MILLION = 1000000;
+
+int rows_asked() {
+  const char* rows = std::getenv("KORVAN_BATCH_ROWS");
+  return rows ? std::max(1, std::atoi(rows)) : 100000;
+}
 
 // One bimolecular pathway with both products, cage effects and diffusion.
 struct Role {
@@ -46,7 +60,8 @@ struct Workload {
   fs::path folder;
   fs::path table;
   std::vector<std::string> files;                  // the 100 distinct files
-  std::vector<std::vector<std::string>> run_args;  // one korvan-cli run per row
+  std::vector<std::vector<std::string>> run_args;  // one korvan-cli run per row of the first 1,000
+  fs::path million_table;                          // written when first used
   std::string error;
 };
 
@@ -54,6 +69,19 @@ void link_or_copy(const fs::path& source, const fs::path& target) {
   std::error_code failed;
   fs::create_hard_link(source, target, failed);
   if (failed) fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+}
+
+// Row r takes copy (r + 3 * role) mod 20 of each species: every file is
+// shared by many rows and no two consecutive rows use the same files.
+std::string table_text(int rows) {
+  std::string table = "title,react1,react2,ts,prod1,prod2,cage,print_data,diffusion,solvent,radius1,radius2,distance\n";
+  for (int row = 0; row < rows; ++row) {
+    table += "site " + std::to_string(row);
+    for (int role = 0; role < 5; ++role)
+      table += ",role" + std::to_string(role) + "_" + std::to_string((row + 3 * role) % COPIES) + ".log";
+    table += ",yes,yes,yes,Water,3.5,2.5,5.0\n";
+  }
+  return table;
 }
 
 Workload make_workload() {
@@ -72,26 +100,19 @@ Workload make_workload() {
       work.files.push_back((work.folder / name).string());
     }
 
-  std::ostringstream table;
-  table << "title,react1,react2,ts,prod1,prod2,cage,print_data,diffusion,solvent,radius1,radius2,distance\n";
-  for (int row = 0; row < ROWS; ++row) {
-    // Row r takes copy (r + 3 * role) mod 20 of each species: every file is
-    // shared by 50 rows and no two consecutive rows use the same files.
+  for (int row = 0; row < SEPARATE_RUNS; ++row) {
     std::vector<std::string> args = {"run"};
-    table << "site " << row;
     for (int role = 0; role < 5; ++role) {
-      const std::string name =
-          "role" + std::to_string(role) + "_" + std::to_string((row + 3 * role) % COPIES) + ".log";
-      table << ',' << name;
+      const std::string name = "role" + std::to_string(role) + "_" + std::to_string((row + 3 * role) % COPIES) + ".log";
       args.insert(args.end(), {ROLES[role].option, (work.folder / name).string()});
     }
-    table << ",yes,yes,yes,Water,3.5,2.5,5.0\n";
     args.insert(args.end(), {"--title", "site " + std::to_string(row), "--cage", "--print-data", "--diffusion",
                              "--solvent", "Water", "--radius1", "3.5", "--radius2", "2.5", "--distance", "5.0"});
     work.run_args.push_back(std::move(args));
   }
   work.table = work.folder / "pathways.csv";
-  std::ofstream(work.table) << table.str();
+  std::ofstream(work.table) << table_text(rows_asked());
+  work.million_table = work.folder / "million.csv";
   return work;
 }
 
@@ -141,7 +162,8 @@ void BM_ReadDistinctFilesOnce(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(workload().files.size());
 }
 
-// The whole batch in process (table, reads, 1,000 runs, results file).
+// The whole batch in process (table, reads, every row, results file) on
+// `threads` threads; 0 stands for one per core.
 void BM_BatchInProcess(benchmark::State& state) {
   if (!usable(state)) return;
   korvan::BatchOptions options;
@@ -153,7 +175,9 @@ void BM_BatchInProcess(benchmark::State& state) {
   for (auto _ : state) {
     if (korvan::run_batch(options, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
-  state.counters["rows"] = ROWS;
+  state.counters["rows"] = rows_asked();
+  state.counters["threads"] = options.threads == 0 ? std::thread::hardware_concurrency() : options.threads;
+  state.counters["rows_per_s"] = benchmark::Counter(rows_asked(), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // `korvan-cli batch pathways.csv --save results.txt`, as a user runs it.
@@ -163,10 +187,10 @@ void BM_BatchCommand(benchmark::State& state) {
                                          (workload().folder / "results.txt").string()};
   for (auto _ : state)
     if (spawn_cli(args) != 0) state.SkipWithError("korvan-cli batch failed");
-  state.counters["rows"] = ROWS;
+  state.counters["rows"] = rows_asked();
 }
 
-// The same 1,000 pathways as 1,000 separate `korvan-cli run` calls.
+// The same first 1,000 pathways as 1,000 separate `korvan-cli run` calls.
 void BM_SeparateRunCommands(benchmark::State& state) {
   if (!usable(state)) return;
   for (auto _ : state)
@@ -175,13 +199,61 @@ void BM_SeparateRunCommands(benchmark::State& state) {
         state.SkipWithError("korvan-cli run failed");
         break;
       }
-  state.counters["rows"] = ROWS;
+  state.counters["rows"] = SEPARATE_RUNS;
+}
+
+// Runs korvan-cli with stdout and stderr sent to /dev/null; gives its exit
+// code and its peak resident memory in MB.
+int spawn_cli_measured(const std::vector<std::string>& args, double& peak_mb) {
+  std::vector<char*> argv;
+  std::string program = KORVAN_CLI;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// 1,000,000 rows with the results file and both summaries, as a user runs
+// it: its peak memory. The outputs are removed after each run.
+void BM_MillionRowsPeakMemory(benchmark::State& state) {
+  if (!usable(state)) return;
+  const Workload& work = workload();
+  if (!fs::exists(work.million_table)) std::ofstream(work.million_table) << table_text(MILLION);
+  const std::vector<std::string> args = {"batch",  work.million_table.string(),
+                                         "--save", (work.folder / "million.txt").string(),
+                                         "--csv",  (work.folder / "million-summary.csv").string(),
+                                         "--json", (work.folder / "million-summary.json").string()};
+  double peak_mb = 0;
+  for (auto _ : state) {
+    if (spawn_cli_measured(args, peak_mb) != 0) state.SkipWithError("korvan-cli batch failed");
+    state.PauseTiming();
+    state.counters["results_MB"] = static_cast<double>(fs::file_size(work.folder / "million.txt")) / 1e6;
+    for (const char* name : {"million.txt", "million-summary.csv", "million-summary.json"})
+      fs::remove(work.folder / name);
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = MILLION;
+  state.counters["peak_rss_MB"] = peak_mb;
 }
 
 BENCHMARK(BM_ReadDistinctFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BatchInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BatchInProcess)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeparateRunCommands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MillionRowsPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -6,13 +6,17 @@
 
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
+#include "cli/profile/profile_writer.h"
 #include "cli/species_loader.h"
+#include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 #include "core/engine/solvents.h"
 #include "core/files/text_file_writer.h"
+#include "core/profile/profile_run.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
+#include "core/report/temperature_mismatch.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
@@ -24,11 +28,14 @@ void report(std::ostream& err, const CheckFailure& box) {
 
 // A results file saved over a Gaussian file it reads would destroy it.
 std::optional<std::string> save_clash(const RunOptions& options) {
-  if (options.save.empty()) return std::nullopt;
+  std::vector<NamedPath> outputs;
+  if (!options.save.empty()) outputs.push_back({"--save", options.save});
+  if (!options.profile.empty()) outputs.push_back({"--profile", options.profile});
+  if (outputs.empty()) return std::nullopt;
   std::vector<NamedPath> inputs;
   for (const Role& role : ROLES)
     if (!options.files[role.slot()].empty()) inputs.push_back({std::string(role.cli_flag), options.files[role.slot()]});
-  return output_clash({{"--save", options.save}}, inputs);
+  return output_clash(outputs, inputs);
 }
 
 }  // namespace
@@ -37,6 +44,8 @@ CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
   CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
   add_pathway_options(*run, options);
   run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
+  run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
+  run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
   return run;
 }
 
@@ -91,6 +100,8 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 }
 
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  if (!options.profile.empty())
+    if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
   if (const std::optional<std::string> clash = save_clash(options)) {
     err << "korvan-cli: " << *clash << '\n';
     return 2;
@@ -107,6 +118,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.warning) report(err, *outcome.warning);
   if (outcome.note) report(err, *outcome.note);
   const Ejecucion& record = *outcome.record;
+  if (auto note = temperature_mismatch_note(record)) report(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
@@ -118,6 +130,14 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
       report(err, {"Save error", error.what()});
       return 1;
     }
+  }
+  if (!options.profile.empty()) {
+    std::array<std::string, ROLE_COUNT> names;
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(options.files[i]);
+    const ProfileQuantity quantity =
+        options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy;
+    const ProfileRun run = profile_run(record, names, quantity);
+    if (!ProfileWriter().write(options.profile, {run}, quantity, run.title, err)) return 1;
   }
   return 0;
 }

@@ -32,6 +32,8 @@ struct RunOptions {
   std::string distance;
   std::string viscosity;
   std::string save;  // results file to write; empty for none
+  std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
+  bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
 };
 
 // Registers the subcommand; the options are filled when it is parsed.
@@ -50,8 +52,9 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
                   std::ostream& err);
 
 // Runs the pathway; gives the exit code: 0 done (a negative barrier only
-// warns), 1 a failed read, check, run or save, 2 a --save that names one of
-// the input files (found before anything is read).
+// warns), 1 a failed read, check, run or save, 2 a diagram file name that
+// is neither .png nor .svg, or an output that names one of the input files
+// (found before anything is read).
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

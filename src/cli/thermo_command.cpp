@@ -1,7 +1,6 @@
 #include "cli/thermo_command.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -9,49 +8,26 @@
 #include "cli/usage_error.h"
 #include "core/reading/read_output.h"
 #include "core/report/thermo_table.h"
-#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A finite positive number, the whole text read; none otherwise.
-std::optional<double> positive_number(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end || !std::isfinite(value) || value <= 0.0) return std::nullopt;
-  return value;
-}
-
-// Checks the option values; a reason for the first bad one.
+// Checks the option values; the reason for the first bad one.
 std::optional<std::string> read_conditions(const ThermoOptions& options, ThermoConditions& conditions) {
-  const struct {
-    const char* name;
-    const std::optional<std::string>& text;
-  } numbers[] = {{"--temperature", options.temperature},
-                 {"--pressure", options.pressure},
-                 {"--concentration", options.concentration},
-                 {"--scale", options.scale},
-                 {"--cutoff", options.cutoff}};
-  std::optional<double> values[5];
-  for (std::size_t i = 0; i < std::size(numbers); ++i) {
-    if (!numbers[i].text) continue;
-    values[i] = positive_number(*numbers[i].text);
-    if (!values[i])
-      return std::string(numbers[i].name) + ": \"" + *numbers[i].text + "\" is not a finite positive number";
-  }
-  if (options.pressure && options.concentration)
-    return std::string("--pressure and --concentration exclude each other");
-  conditions.temperature_K = values[0];
-  if (values[1]) conditions.standard_state.pressure_atm = *values[1];
-  conditions.standard_state.concentration_molar = values[2];
-  if (values[3]) conditions.treatment.frequency_scale = *values[3];
-  if (values[4]) conditions.treatment.cutoff_cm1 = *values[4];
-  // CLI11 has checked the names.
-  conditions.treatment.entropy = entropy_treatment_from_name(options.entropy).value_or(QuasiHarmonicEntropy::None);
-  conditions.treatment.enthalpy = enthalpy_treatment_from_name(options.enthalpy).value_or(QuasiHarmonicEnthalpy::None);
+  const std::pair<const char*, const std::optional<double>*> numbers[] = {{"--temperature", &options.temperature},
+                                                                          {"--pressure", &options.pressure},
+                                                                          {"--concentration", &options.concentration}};
+  for (const auto& [name, value] : numbers)
+    if (*value)
+      if (auto error = positive_number_error(name, **value)) return error;
+  if (auto error = treatment_options_error(options.treatment)) return error;
+  if (options.pressure && options.concentration) return std::string("--pressure excludes --concentration");
+  conditions.temperature_K = options.temperature;
+  conditions.standard_state.pressure_atm = options.pressure.value_or(1.0);
+  conditions.standard_state.concentration_molar = options.concentration;
+  conditions.treatment = vibrational_treatment(options.treatment);
   return std::nullopt;
 }
 
@@ -63,7 +39,7 @@ ThermoTableRow job_row(long long job, const std::optional<ThermoInput>& input, c
   }
   const std::optional<double> temperature = conditions.temperature_K ? conditions.temperature_K : input->temperature_K;
   if (!temperature) {
-    row.outcome.reason = "missing the temperature";
+    row.outcome = compute_thermochemistry(*input, conditions);  // names all that is missing
     return row;
   }
   std::optional<ThermoModel> model = ThermoModel::prepare(*input, conditions.treatment, row.outcome.reason);
@@ -116,14 +92,7 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
       thermo->add_option("--concentration", options.concentration, "Standard state by concentration, mol/L")
           ->type_name("M");
   pressure->excludes(concentration);
-  thermo->add_option("--scale", options.scale, "Frequency scale factor (default 1)")->type_name("S");
-  thermo->add_option("--qs", options.entropy, "Quasi-harmonic entropy (default none)")
-      ->type_name("none|grimme|truhlar")
-      ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
-  thermo->add_option("--qh", options.enthalpy, "Quasi-harmonic enthalpy (default none)")
-      ->type_name("none|head-gordon")
-      ->check(CLI::IsMember({"none", "head-gordon"}));
-  thermo->add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")->type_name("CM1");
+  add_treatment_options(*thermo, options.treatment);
   thermo->add_flag("--json", options.json, "Print the results as JSON");
   return thermo;
 }

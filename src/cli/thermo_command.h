@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/treatment_options.h"
+
 namespace CLI {
 class App;
 }
@@ -15,16 +17,11 @@ namespace korvan {
 
 struct ThermoOptions {
   std::string file;
-  std::optional<long long> job;  // 1-based; none: every job
-  // Read as texts and checked by execute_thermo, so that a bad value is
-  // a usage error with its reason.
-  std::optional<std::string> temperature;
-  std::optional<std::string> pressure;
-  std::optional<std::string> concentration;
-  std::optional<std::string> scale;
-  std::optional<std::string> cutoff;
-  std::string entropy = "none";   // --qs
-  std::string enthalpy = "none";  // --qh
+  std::optional<long long> job;         // 1-based; none: every job
+  std::optional<double> temperature;    // K; none: each job's own
+  std::optional<double> pressure;       // atm; none: 1
+  std::optional<double> concentration;  // mol/L; replaces the pressure
+  TreatmentOptions treatment;           // --scale, --qs, --qh, --cutoff
   bool json = false;
 };
 

@@ -63,6 +63,13 @@ ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot) {
   chart.legend()->setFont(plot_font(10));
   chart.legend()->setAlignment(Qt::AlignBottom);
 
+  // The line first, so the points are drawn over it.
+  auto* fit = new QLineSeries;
+  fit->setName(q(plot.fit_name));
+  fit->setPen(QPen(QColor(0xd6, 0x27, 0x28), 2.0));
+  for (const PlotPoint& point : plot.fit_line) fit->append(point.x, point.y);
+  chart.addSeries(fit);
+
   auto* points = new QScatterSeries;
   points->setName(q(plot.points_name));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
@@ -72,12 +79,6 @@ ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot) {
   for (const PlotPoint& point : plot.points) points->append(point.x, point.y);
   chart.addSeries(points);
   made.points = points;
-
-  auto* fit = new QLineSeries;
-  fit->setName(q(plot.fit_name));
-  fit->setPen(QPen(QColor(0xd6, 0x27, 0x28), 2.0));
-  for (const PlotPoint& point : plot.fit_line) fit->append(point.x, point.y);
-  chart.addSeries(fit);
 
   double x_low = 0, x_high = 1, y_low = 0, y_high = 1;
   if (!plot.points.empty()) {

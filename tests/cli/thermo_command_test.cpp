@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -66,10 +67,10 @@ TEST(ThermoCommand, PrintsTheConditionsThenOneLinePerJobWithFrequencies) {
 TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
   ThermoOptions options = options_for(THREE_JOBS);
   options.json = true;
-  options.temperature = "350";
-  options.concentration = "1";
-  options.scale = "0.97";
-  options.entropy = "grimme";
+  options.temperature = 350.0;
+  options.concentration = 1.0;
+  options.treatment.scale = 0.97;
+  options.treatment.qs = "grimme";
   const Outcome outcome = thermo(options);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const nlohmann::ordered_json jobs = nlohmann::ordered_json::parse(outcome.out);
@@ -127,32 +128,31 @@ TEST(ThermoCommand, AFileWithoutFrequenciesOrUnreadableExitsOne) {
 
 TEST(ThermoCommand, BadConditionsAreUsageErrorsWithTheReason) {
   const struct {
-    std::optional<std::string> ThermoOptions::*option;
-    const char* value;
+    void (*set)(ThermoOptions&);
     const char* reason;
   } cases[] = {
-      {&ThermoOptions::temperature, "0", "--temperature: \"0\" is not a finite positive number"},
-      {&ThermoOptions::temperature, "-5", "--temperature: \"-5\" is not a finite positive number"},
-      {&ThermoOptions::temperature, "nan", "--temperature: \"nan\" is not a finite positive number"},
-      {&ThermoOptions::temperature, "inf", "--temperature: \"inf\" is not a finite positive number"},
-      {&ThermoOptions::temperature, "300K", "--temperature: \"300K\" is not a finite positive number"},
-      {&ThermoOptions::pressure, "0", "--pressure: \"0\" is not a finite positive number"},
-      {&ThermoOptions::concentration, "-1", "--concentration: \"-1\" is not a finite positive number"},
-      {&ThermoOptions::scale, "", "--scale: \"\" is not a finite positive number"},
-      {&ThermoOptions::cutoff, "1e999", "--cutoff: \"1e999\" is not a finite positive number"},
+      {[](ThermoOptions& o) { o.temperature = 0.0; }, "--temperature: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.temperature = -5.0; }, "--temperature: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.temperature = NAN; }, "--temperature: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.temperature = INFINITY; }, "--temperature: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.pressure = 0.0; }, "--pressure: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.concentration = -1.0; }, "--concentration: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.treatment.scale = 0.0; }, "--scale: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) { o.treatment.cutoff = NAN; }, "--cutoff: must be a finite number greater than 0"},
+      {[](ThermoOptions& o) {
+         o.pressure = 1.0;
+         o.concentration = 1.0;
+       },
+       "--pressure excludes --concentration"},
   };
   for (const auto& c : cases) {
     ThermoOptions options = options_for(THREE_JOBS);
-    options.*c.option = c.value;
+    c.set(options);
     const Outcome outcome = thermo(options);
     EXPECT_EQ(outcome.code, 2) << c.reason;
     EXPECT_EQ(outcome.err, std::string(c.reason) + "\nRun with --help for more information.\n");
     EXPECT_EQ(outcome.out, "");
   }
-  ThermoOptions both = options_for(THREE_JOBS);
-  both.pressure = "1";
-  both.concentration = "1";
-  EXPECT_EQ(thermo(both).code, 2);
 }
 
 TEST(ThermoCommand, ExitCodesOfTheProgram) {
@@ -161,8 +161,9 @@ TEST(ThermoCommand, ExitCodesOfTheProgram) {
   EXPECT_EQ(run_shell(cli + THREE_JOBS + " --json --qs truhlar --qh head-gordon --cutoff 50").code, 0);
   EXPECT_EQ(run_shell(cli + NO_FREQUENCIES).code, 1);
   EXPECT_EQ(run_shell(cli + "/no/such/dir/ts.log").code, 1);
-  for (const char* bad : {"--pressure 1 --concentration 1", "--qs bogus", "--qh grimme", "--temperature -1",
-                          "--scale 0", "--job x", "--bogus"}) {
+  for (const char* bad :
+       {"--pressure 1 --concentration 1", "--qs bogus", "--qh grimme", "--temperature -1", "--temperature 300K",
+        "--temperature nan", "--scale 0", "--cutoff 1e999", "--job x", "--bogus"}) {
     const auto outcome = run_shell(cli + THREE_JOBS + " " + bad);
     EXPECT_EQ(outcome.code, 2) << bad << ": " << outcome.out;
     EXPECT_NE(outcome.out, "") << bad << ": a usage error says why";
@@ -170,51 +171,43 @@ TEST(ThermoCommand, ExitCodesOfTheProgram) {
   EXPECT_EQ(run_shell(std::string(KORVAN_CLI_PATH) + " thermo").code, 2);
 }
 
-TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
-  const std::filesystem::path file =
-      std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "H2O.out";
-  if (!std::filesystem::is_regular_file(file))
-    GTEST_SKIP() << "the corpus file " << file.string() << " is absent (set KORVAN_CORPUS_DIR)";
+// The first job of a corpus file as `thermo --json` gives it; none when the
+// corpus is not there.
+std::optional<nlohmann::json> corpus_first_job(const std::string& relative) {
+  const std::filesystem::path file = std::filesystem::path(KORVAN_CORPUS_DIR) / relative;
+  if (!std::filesystem::is_regular_file(file)) return std::nullopt;
   ThermoOptions options = options_for(file.string());
   options.json = true;
   const Outcome outcome = thermo(options);
-  ASSERT_EQ(outcome.code, 0) << outcome.err;
-  const auto job = nlohmann::json::parse(outcome.out).at(0);
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  return nlohmann::json::parse(outcome.out).at(0);
+}
+
+TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
+  const auto job = corpus_first_job("gaussian/goodvibes-examples/H2O.out");
+  if (!job) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR << " (set KORVAN_CORPUS_DIR)";
   // " Sum of electronic and zero-point Energies= -76.347356", "Enthalpies= -76.343577",
   // "Free Energies= -76.365035"; zero-point correction 0.020772.
-  EXPECT_NEAR(job["zpe"].get<double>(), 0.020772, 1e-6);
-  EXPECT_NEAR(job["enthalpy"].get<double>(), -76.343577, 1e-6);
-  EXPECT_NEAR(job["free_energy"].get<double>(), -76.365035, 1e-6);
-  EXPECT_NEAR(job["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
+  EXPECT_NEAR((*job)["zpe"].get<double>(), 0.020772, 1e-6);
+  EXPECT_NEAR((*job)["enthalpy"].get<double>(), -76.343577, 1e-6);
+  EXPECT_NEAR((*job)["free_energy"].get<double>(), -76.365035, 1e-6);
+  EXPECT_NEAR((*job)["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
 }
 
 TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
-  const std::filesystem::path file =
-      std::filesystem::path(KORVAN_CORPUS_DIR) / "orca" / "rmg-arkane" / "Orca_TS_test.log";
-  if (!std::filesystem::is_regular_file(file))
-    GTEST_SKIP() << "the corpus file " << file.string() << " is absent (set KORVAN_CORPUS_DIR)";
-  ThermoOptions options = options_for(file.string());
-  options.json = true;
-  const Outcome outcome = thermo(options);
-  ASSERT_EQ(outcome.code, 0) << outcome.err;
-  const auto job = nlohmann::json::parse(outcome.out).at(0);
-  EXPECT_TRUE(job["free_energy"].is_number());
+  const auto job = corpus_first_job("orca/rmg-arkane/Orca_TS_test.log");
+  if (!job) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR << " (set KORVAN_CORPUS_DIR)";
+  EXPECT_TRUE((*job)["free_energy"].is_number());
   // The transition state's one imaginary mode, as ORCA prints it: "-503.24 cm**-1 ***imaginary mode***".
-  EXPECT_EQ(job["imaginary_frequencies"], nlohmann::json::array({-503.24}));
+  EXPECT_EQ((*job)["imaginary_frequencies"], nlohmann::json::array({-503.24}));
 }
-
-}  // namespace
-}  // namespace korvan
-
-namespace korvan {
-namespace {
 
 TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
   // tests/data/orca/orca5_freq.out prints ORCA 5's G = -205.38952991 and
   // H = -205.35939754 (Grimme's quasi-RRHO with 100 cm^-1 is ORCA's default).
   ThermoOptions options = options_for(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out");
   options.json = true;
-  options.entropy = "grimme";
+  options.treatment.qs = "grimme";
   const Outcome outcome = thermo(options);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const nlohmann::json jobs = nlohmann::json::parse(outcome.out);

@@ -46,6 +46,11 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
             return reactions_format(path) ? std::string() : "the file must end in .csv or .json: " + path;
           },
           "FILE.csv|FILE.json"));
+  batch->add_option("--profiles", options.profiles, "Write an energy-profile diagram per row and per reaction")
+      ->type_name("DIR");
+  batch->add_option("--profile-format", options.profile_format, "Format of those diagrams: png (default) or svg")
+      ->type_name("png|svg");
+  batch->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagrams show enthalpies, not free energies");
   batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
       ->type_name("N")
       ->check(whole_number_check(1, 1024));

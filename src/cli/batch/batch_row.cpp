@@ -7,6 +7,7 @@
 #include "cli/species_loader.h"
 #include "core/engine/pathway_run.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/report/temperature_mismatch.h"
 
 namespace korvan {
 namespace {
@@ -129,6 +130,8 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.messages.push_back(run.summary.message);
   }
   if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
+  // Notes go to stderr only: the row's status and message stay the run's.
+  if (auto note = temperature_mismatch_note(*run.record)) run.messages.push_back(note->title + ": " + note->text);
   return run;
 }
 

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <unordered_set>
 
+#include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
+#include "cli/batch/row_queue.h"
 #include "cli/output_paths.h"
+#include "cli/output_spool.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
@@ -23,24 +28,14 @@ namespace {
 
 using RowPaths = std::array<std::string, ROLE_COUNT>;
 
-// Each row's species paths, and the distinct paths in order of first use so
-// the readers start with the files the first rows need.
-std::vector<std::string> collect_paths(const std::vector<BatchRow>& rows, const std::filesystem::path& folder,
-                                       std::vector<RowPaths>& row_paths) {
-  std::vector<std::string> distinct;
-  std::unordered_set<std::string> seen;
-  row_paths.reserve(rows.size());
-  for (const BatchRow& row : rows) {
-    RowPaths paths;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-      // A cell holding a NUL fails its row unread: the system would read a shorter name.
-      if (row.species[i].find('\0') != std::string::npos) continue;
-      paths[i] = resolve_species_path(folder, row.species[i]);
-      if (!paths[i].empty() && seen.insert(paths[i]).second) distinct.push_back(paths[i]);
-    }
-    row_paths.push_back(std::move(paths));
+RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
+  RowPaths paths;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    // A cell holding a NUL fails its row unread: the system would read a shorter name.
+    if (row.species[i].find('\0') != std::string::npos) continue;
+    paths[i] = resolve_species_path(folder, row.species[i]);
   }
-  return distinct;
+  return paths;
 }
 
 // Relative cells name files beside the table; a table read from a pipe or a
@@ -62,27 +57,45 @@ std::vector<NamedPath> given_outputs(const BatchOptions& options) {
   if (options.save) outputs.push_back({"--save", *options.save});
   if (options.csv) outputs.push_back({"--csv", *options.csv});
   if (options.json) outputs.push_back({"--json", *options.json});
+  if (options.reactions) outputs.push_back({"--reactions", *options.reactions});
   return outputs;
-}
-
-// The first cell naming each file the rows read, for the check of the outputs.
-std::vector<NamedPath> species_inputs(const std::vector<BatchRow>& rows, const std::vector<RowPaths>& row_paths) {
-  std::vector<NamedPath> inputs;
-  std::unordered_set<std::string> seen;
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (const Role& role : ROLES) {
-      const std::string& path = row_paths[r][role.slot()];
-      if (!path.empty() && seen.insert(path).second)
-        inputs.push_back(
-            {"the " + std::string(role.csv_column) + " cell of row " + std::to_string(rows[r].number), path});
-    }
-  return inputs;
 }
 
 int usage_error(std::ostream& err, const std::string& text) {
   err << "korvan-cli: " << text << '\n';
   return 2;
 }
+
+// A first pass over the whole table: a table that cannot be used is refused
+// before anything runs. Gives the distinct paths in order of first use, so
+// the readers start with the files the first rows need, and the row count.
+struct TableFacts {
+  std::vector<std::string> files;
+  std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
+  std::size_t rows = 0;
+  bool channels = false;  // the table has a channel column
+};
+
+TableFacts check_table(BatchTableReader& table, const std::filesystem::path& folder) {
+  TableFacts facts;
+  std::unordered_set<std::string> seen;
+  for (BatchRow row; table.next(row); ++facts.rows) {
+    facts.channels = facts.channels || row.channel.has_value();
+    const RowPaths paths = row_paths(row, folder);
+    for (const Role& role : ROLES) {
+      const std::string& path = paths[role.slot()];
+      if (path.empty() || !seen.insert(path).second) continue;
+      facts.files.push_back(path);
+      facts.inputs.push_back(
+          {"the " + std::string(role.csv_column) + " cell of row " + std::to_string(row.number), path});
+    }
+  }
+  return facts;
+}
+
+// Rows ahead of the one written next, per thread: enough to keep every
+// thread busy while an earlier row takes longer, few enough to hold.
+constexpr std::size_t ROWS_AHEAD_PER_THREAD = 64;
 
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
@@ -106,6 +119,16 @@ void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reacti
     if (const auto found = branching.find(summary.row); found != branching.end()) summary.branching = found->second;
 }
 
+bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ostream& err) {
+  try {
+    spool.save(path);
+    return true;
+  } catch (const SaveError& error) {
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
+    return false;
+  }
+}
+
 }  // namespace
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
@@ -113,61 +136,123 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   // refused before anything is read or written.
   const std::vector<NamedPath> outputs = given_outputs(options);
   if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
-  std::vector<BatchRow> rows;
+  std::optional<BatchProfiles> profiles;
+  if (options.profiles) {
+    if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
+    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
+      return usage_error(err, *error);
+    profiles.emplace(*options.profiles, options.profile_format,
+                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+  }
+  const std::filesystem::path folder = table_folder(options.table);
+  TableFacts facts;
+  std::unique_ptr<BatchTableReader> table;
+  std::string table_text;  // a table that cannot be read twice (a pipe), held
   try {
-    rows = read_batch_table(options.table);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(options.table, ignored)) {
+      BatchTableReader first_pass(options.table);
+      facts = check_table(first_pass, folder);
+      table = std::make_unique<BatchTableReader>(options.table);
+    } else {
+      table_text = read_table_text(options.table);
+      BatchTableReader first_pass(table_text, options.table.string());
+      facts = check_table(first_pass, folder);
+      table = std::make_unique<BatchTableReader>(table_text, options.table.string());
+    }
   } catch (const TableError& error) {
     return usage_error(err, terminal_text(error.what()));
   }
-
-  std::vector<RowPaths> row_paths;
-  const std::vector<std::string> files = collect_paths(rows, table_folder(options.table), row_paths);
   if (!outputs.empty())
-    if (auto clash = output_clash(outputs, species_inputs(rows, row_paths))) return usage_error(err, *clash);
-  ProgressLine progress(err, options.stderr_is_terminal, rows.size());
-  FileCache cache(files, reader_threads(options.threads), reader);
+    if (auto clash = output_clash(outputs, facts.inputs)) return usage_error(err, *clash);
 
-  std::vector<RowSummary> summaries;
-  std::vector<Ejecucion> records;
+  ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
+  const unsigned threads = reader_threads(options.threads);
+  FileCache cache(facts.files, threads, reader);
+
   const bool print_panels = !options.save && !options.csv && !options.json;
-  summaries.reserve(rows.size());
-  bool any_failed = false;
-  const bool has_channels = !rows.empty() && rows.front().channel.has_value();
+  // The summaries of a table with channels wait for the last row, which
+  // gives every row its branching; the others go out row by row.
+  const bool stream_summaries = !facts.channels;
+  std::vector<RowSummary> summaries;
+  bool written = !profiles || profiles->prepare(err);
+  if (!written) profiles.reset();
   ReactionChannels channels;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (const std::string& path : row_paths[r])
-      while (!path.empty() && !cache.wait_for(path, std::chrono::milliseconds(100))) progress.update(r);
-    RowRun run = run_batch_row(rows[r], row_paths[r], cache);
+  std::optional<OutputSpool> results, csv, json;
+  if (options.save) results.emplace();
+  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(false));
+  if (options.json && stream_summaries) json.emplace();
+  std::optional<SummaryJsonStream> json_entries;
+  if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
+
+  RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, [&](const BatchRow& row) {
+    RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}, {}, {}};
+    if (result.run.record) {
+      if (print_panels) {
+        // The panels' texts of a kept row, as `korvan-cli run` prints them.
+        const PanelTexts panels = panel_texts(*result.run.record, result.run.file_labels);
+        result.panels = terminal_text(panels.results) + terminal_text(panels.details);
+      }
+      if (results) result.results_block = record_block(*result.run.record);
+    }
+    if (csv) result.csv_line = summary_csv_line(result.run.summary, false);
+    if (json) result.json_entry = summary_json_entry(result.run.summary);
+    return result;
+  });
+
+  bool any_failed = false;
+  std::size_t done = 0;
+  bool table_done = false;
+  BatchRow row;
+  for (;;) {
+    while (!table_done && !queue.full()) {
+      // The table was read whole once already: it can only fail now if
+      // it changed in between, and then its rows are cut there.
+      try {
+        table_done = !table->next(row);
+      } catch (const TableError&) {
+        table_done = true;
+      }
+      if (!table_done) queue.submit(std::move(row));
+    }
+    if (queue.empty()) break;
+    std::optional<RowResult> taken = queue.take(std::chrono::milliseconds(100));
+    if (!taken) {
+      progress.update(done);
+      continue;
+    }
+    RowRun& run = taken->run;
     if (!run.messages.empty()) progress.clear();
     for (const std::string& message : run.messages)
-      err << "korvan-cli: row " << rows[r].number << " (" << terminal_text(run.summary.title)
+      err << "korvan-cli: row " << run.summary.row << " (" << terminal_text(run.summary.title)
           << "): " << terminal_text(message) << '\n';
     any_failed |= run.summary.status == RowStatus::error;
-    if (has_channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
-    if (run.record) {
-      // The panels' texts of a kept row, as `korvan-cli run` prints them.
-      if (print_panels) {
-        const PanelTexts panels = panel_texts(*run.record, run.file_labels);
-        out << terminal_text(panels.results) << terminal_text(panels.details);
-      }
-      records.push_back(std::move(*run.record));
-    }
-    summaries.push_back(std::move(run.summary));
-    progress.update(r + 1);
+    if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
+    if (profiles) written &= profiles->add_row(run, err);
+    out << taken->panels;
+    if (results) results->append(taken->results_block);
+    if (csv) csv->append(taken->csv_line);
+    if (json_entries) json_entries->add(taken->json_entry);
+    if (!stream_summaries) summaries.push_back(std::move(run.summary));
+    progress.update(++done);
   }
-  progress.finish(rows.size());
+  progress.finish(done);
+  if (profiles) written &= profiles->finish(err);
+  if (json_entries) json_entries->finish();
   const std::vector<Reaction> reactions = channels.reactions();
-  if (has_channels) {
+  if (facts.channels) {
     fill_branching(summaries, reactions);
     out << reactions_block(reactions);
   } else if (options.reactions) {
     err << "korvan-cli: --reactions: the table has no channel column\n";
   }
 
-  bool written = true;
-  if (options.save) written &= write_output(*options.save, results_file_text(records), err);
-  if (options.csv) written &= write_output(*options.csv, summary_csv(summaries), err);
-  if (options.json) written &= write_output(*options.json, summary_json(summaries), err);
+  if (results) written &= save_output(*results, *options.save, err);
+  if (options.csv)
+    written &= csv ? save_output(*csv, *options.csv, err) : write_output(*options.csv, summary_csv(summaries), err);
+  if (options.json)
+    written &=
+        json ? save_output(*json, *options.json, err) : write_output(*options.json, summary_json(summaries), err);
   if (options.reactions)
     written &= write_output(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
   return any_failed || !written ? 1 : 0;

@@ -17,6 +17,9 @@ struct BatchOptions {
   std::optional<std::filesystem::path> csv;        // the summary as CSV
   std::optional<std::filesystem::path> json;       // the summary as JSON
   std::optional<std::filesystem::path> reactions;  // the reactions, as CSV or JSON by the extension
+  std::optional<std::filesystem::path> profiles;   // folder for the energy-profile diagrams
+  std::string profile_format = "png";              // of those diagrams: png or svg
+  bool profile_enthalpy = false;                   // they show enthalpies instead of free energies
   unsigned threads = 0;                            // file readers; 0: one per core
   bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };

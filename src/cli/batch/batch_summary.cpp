@@ -68,52 +68,80 @@ SummaryNumbers summary_numbers(const Ejecucion& record) {
           record.frequency_negative};
 }
 
-std::string summary_csv(const std::vector<RowSummary>& rows) {
+std::string summary_csv_header(bool channels) {
   std::string text = "row,title,status,message";
   for (std::string_view name : SUMMARY_NUMBER_NAMES) (text += ',') += name;
-  const bool channels = has_channel_cells(rows);
   if (channels) text += ",channel,fraction,branching";
   text += '\n';
-  for (const RowSummary& row : rows) {
-    text += std::to_string(row.row) + ',';
-    append_quoted(text, valid_utf8_text(row.title));
-    (text += ',') += status_name(row.status);
-    text += ',';
-    append_quoted(text, valid_utf8_text(row.message));
-    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
-      text += ',';
-      if (row.numbers) text += csv_number((*row.numbers)[i]);
-    }
-    if (channels && row.channel_cells) {
-      text += ',';
-      append_quoted(text, row.channel_cells->channel);
-      text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
-    }
-    text += '\n';
-  }
   return text;
 }
 
-std::string summary_json(const std::vector<RowSummary>& rows) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (const RowSummary& row : rows) {
-    nlohmann::ordered_json entry = {{"row", row.row},
-                                    {"title", valid_utf8_text(row.title)},
-                                    {"status", status_name(row.status)},
-                                    {"message", valid_utf8_text(row.message)}};
-    for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
-      entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
-    if (row.channel_cells) {
-      const std::string& channel = row.channel_cells->channel;
-      entry["channel"] = channel.empty() ? nullptr : nlohmann::ordered_json(channel);
-      entry["fraction"] = json_optional(row.channel_cells->fraction);
-      entry["branching"] = json_optional(row.branching);
-    }
-    entries.push_back(std::move(entry));
+std::string summary_csv_line(const RowSummary& row, bool channels) {
+  std::string text = std::to_string(row.row) + ',';
+  append_quoted(text, valid_utf8_text(row.title));
+  (text += ',') += status_name(row.status);
+  text += ',';
+  append_quoted(text, valid_utf8_text(row.message));
+  for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
+    text += ',';
+    if (row.numbers) text += csv_number((*row.numbers)[i]);
+  }
+  if (channels && row.channel_cells) {
+    text += ',';
+    append_quoted(text, row.channel_cells->channel);
+    text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
+  }
+  text += '\n';
+  return text;
+}
+
+std::string summary_csv(const std::vector<RowSummary>& rows) {
+  const bool channels = has_channel_cells(rows);
+  std::string text = summary_csv_header(channels);
+  for (const RowSummary& row : rows) text += summary_csv_line(row, channels);
+  return text;
+}
+
+std::string summary_json_entry(const RowSummary& row) {
+  nlohmann::ordered_json entry = {{"row", row.row},
+                                  {"title", valid_utf8_text(row.title)},
+                                  {"status", status_name(row.status)},
+                                  {"message", valid_utf8_text(row.message)}};
+  for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
+    entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
+  if (row.channel_cells) {
+    const std::string& channel = row.channel_cells->channel;
+    entry["channel"] = channel.empty() ? nullptr : nlohmann::ordered_json(channel);
+    entry["fraction"] = json_optional(row.channel_cells->fraction);
+    entry["branching"] = json_optional(row.branching);
   }
   // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are
   // written as everywhere else, their stray bytes as U+FFFD.
-  return entries.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  const std::string text = entry.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // One level deeper, as an element of the array: every line two blanks in
+  // (a JSON text holds no line feed inside its strings).
+  std::string indented = "  ";
+  indented.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    indented += c;
+    if (c == '\n') indented += "  ";
+  }
+  return indented;
+}
+
+void SummaryJsonStream::add(std::string_view entry) {
+  write_(count_++ == 0 ? "[\n" : ",\n");
+  write_(entry);
+}
+
+void SummaryJsonStream::finish() { write_(count_ == 0 ? "[]\n" : "\n]\n"); }
+
+std::string summary_json(const std::vector<RowSummary>& rows) {
+  std::string text;
+  SummaryJsonStream stream([&text](std::string_view piece) { text += piece; });
+  for (const RowSummary& row : rows) stream.add(summary_json_entry(row));
+  stream.finish();
+  return text;
 }
 
 }  // namespace korvan

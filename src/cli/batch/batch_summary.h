@@ -2,6 +2,7 @@
 // The summary of a batch: one entry per table row, as CSV or JSON.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ enum class RowStatus { ok, warning, error };
 std::string_view status_name(RowStatus status);  // "ok", "warning", "error"
 
 inline constexpr std::array<std::string_view, 13> SUMMARY_NUMBER_NAMES = {
-    "Greact", "Gact",    "rateCte", "Kappa", "ALPH1", "ALPH2",           "U",
-    "dH_react", "dHact", "Zreact",  "Zact",  "temp",  "frequency_negative"};
+    "Greact", "Gact", "rateCte",           "Kappa", "ALPH1", "ALPH2", "U", "dH_react", "dHact", "Zreact",
+    "Zact",   "temp", "frequency_negative"};
 
 using SummaryNumbers = std::array<double, SUMMARY_NUMBER_NAMES.size()>;
 
@@ -35,8 +36,8 @@ struct RowSummary {
   std::size_t row = 0;
   std::string title;
   RowStatus status = RowStatus::ok;
-  std::string message;                    // "{box title}: {text}"; empty for ok
-  std::optional<SummaryNumbers> numbers;  // none for a failed row
+  std::string message;                        // "{box title}: {text}"; empty for ok
+  std::optional<SummaryNumbers> numbers;      // none for a failed row
   std::optional<ChannelCells> channel_cells;  // only when the table has a channel or fraction column
   std::optional<double> branching;            // the row's share of its reaction, percent
 };
@@ -49,5 +50,24 @@ std::string summary_csv(const std::vector<RowSummary>& rows);
 // An array of objects, one per row; NaN and failed rows null. Rows with
 // channel cells end in channel, fraction and branching.
 std::string summary_json(const std::vector<RowSummary>& rows);
+
+// The same texts a row at a time, for a summary written as the rows come.
+// `channels`: the table has channel cells (every row has them or none does).
+std::string summary_csv_header(bool channels);
+std::string summary_csv_line(const RowSummary& row, bool channels);
+// A row's object as an element of summary_json's array (indented one level).
+std::string summary_json_entry(const RowSummary& row);
+
+// The JSON array, an entry at a time: the same text as summary_json.
+class SummaryJsonStream {
+ public:
+  explicit SummaryJsonStream(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
+  void add(std::string_view entry);  // from summary_json_entry
+  void finish();
+
+ private:
+  std::function<void(std::string_view)> write_;
+  std::size_t count_ = 0;
+};
 
 }  // namespace korvan

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -37,6 +38,8 @@ const std::array<Column, 10> CONDITION_COLUMNS = {{
     {"viscosity", &BatchRow::viscosity},
 }};
 
+using CellTarget = BatchTableReader::CellTarget;
+
 // Columns whose absence the rows keep: a table without them runs as before.
 using OptionalCellField = std::optional<std::string> BatchRow::*;
 struct OptionalColumn {
@@ -47,24 +50,6 @@ const std::array<OptionalColumn, 2> OPTIONAL_COLUMNS = {{
     {"channel", &BatchRow::channel},
     {"fraction", &BatchRow::fraction},
 }};
-
-// Where a column's cells go: a condition field, an optional field, or a
-// species/job slot.
-struct CellTarget {
-  CellField field = nullptr;
-  std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
-  std::size_t slot = 0;
-  OptionalCellField optional_field = nullptr;
-
-  std::string& in(BatchRow& row) const {
-    if (optional_field) return *(row.*optional_field);
-    return field ? row.*field : (row.*slots)[slot];
-  }
-  // An optional column is there in every row, its cell empty until filled.
-  void prepare(BatchRow& row) const {
-    if (optional_field) (row.*optional_field).emplace();
-  }
-};
 
 std::optional<CellTarget> target_of(std::string_view name) {
   for (const Column& column : CONDITION_COLUMNS)
@@ -81,81 +66,114 @@ std::optional<CellTarget> target_of(std::string_view name) {
 // Cells keep their blanks: a title or a path is taken as written.
 int no_blank_is_space(unsigned char) { return 0; }
 
-struct Records {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> current;
-};
-
 void on_field(void* field, std::size_t length, void* data) {
-  auto* records = static_cast<Records*>(data);
-  // An empty first field may come without a buffer.
-  records->current.push_back(field ? std::string(static_cast<const char*>(field), length) : std::string());
+  auto* records = static_cast<std::deque<std::vector<std::string>>*>(data);
+  // An empty first field may come without a buffer; records.back() is the
+  // record being read.
+  records->back().push_back(field ? std::string(static_cast<const char*>(field), length) : std::string());
 }
 
-void on_record_end(int, void* data) {
-  auto* records = static_cast<Records*>(data);
-  records->rows.push_back(std::move(records->current));
-  records->current.clear();
-}
-
-struct ParserCloser {
-  void operator()(csv_parser* parser) const {
-    csv_free(parser);
-    delete parser;
-  }
-};
-
-std::vector<std::vector<std::string>> parse_records(std::string_view text, const std::string& name) {
-  std::unique_ptr<csv_parser, ParserCloser> parser(new csv_parser);
-  if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw TableError(name + ": out of memory");
-  csv_set_space_func(parser.get(), no_blank_is_space);
-  Records records;
-  const std::size_t used = csv_parse(parser.get(), text.data(), text.size(), on_field, on_record_end, &records);
-  if (used != text.size() || csv_fini(parser.get(), on_field, on_record_end, &records) != 0) {
-    // The record being read is the one after the complete ones.
-    throw TableError(name + ": record " + std::to_string(records.rows.size() + 1) +
-                     ": malformed CSV (" + csv_strerror(csv_error(parser.get())) + ")");
-  }
-  return std::move(records.rows);
-}
+void on_record_end(int, void* data) { static_cast<std::deque<std::vector<std::string>>*>(data)->emplace_back(); }
 
 }  // namespace
 
-std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string& name) {
-  constexpr std::string_view BOM = "\xEF\xBB\xBF";
-  if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
-  std::vector<std::vector<std::string>> records = parse_records(text, name);
-  if (records.empty()) throw TableError(name + ": no header row");
+void BatchTableReader::ParserCloser::operator()(csv_parser* parser) const {
+  csv_free(parser);
+  delete parser;
+}
 
-  std::vector<CellTarget> targets;
+BatchTableReader::BatchTableReader(const std::filesystem::path& path) : name_(path.string()) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw TableError(name_ + ": is a folder, not a table");
+  file_ = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file_) throw TableError(name_ + ": cannot open: " + std::strerror(errno ? errno : ENOENT));
+  start();
+}
+
+BatchTableReader::BatchTableReader(std::string_view text, std::string name) : name_(std::move(name)), text_(text) {
+  start();
+}
+
+BatchTableReader::~BatchTableReader() = default;
+
+void BatchTableReader::start() {
+  parser_.reset(new csv_parser);
+  if (csv_init(parser_.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw TableError(name_ + ": out of memory");
+  csv_set_space_func(parser_.get(), no_blank_is_space);
+  records_.emplace_back();
+  std::vector<std::string> header;
+  if (!next_record(header)) throw TableError(name_ + ": no header row");
   std::vector<std::string> seen;
-  for (const std::string& cell : records.front()) {
+  for (const std::string& cell : header) {
     const std::string column(trim_spaces_and_tabs(cell));
     const auto target = target_of(column);
-    if (!target) throw TableError(name + ": unknown column \"" + column + "\"");
+    if (!target) throw TableError(name_ + ": unknown column \"" + column + "\"");
     for (const std::string& earlier : seen)
-      if (earlier == column) throw TableError(name + ": column \"" + column + "\" given twice");
+      if (earlier == column) throw TableError(name_ + ": column \"" + column + "\" given twice");
     seen.push_back(column);
-    targets.push_back(*target);
+    targets_.push_back(*target);
   }
+}
 
-  std::vector<BatchRow> rows;
-  rows.reserve(records.size() - 1);
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const std::vector<std::string>& cells = records[r];
-    if (cells.size() > targets.size())
-      throw TableError(name + ": row " + std::to_string(r) + " has " + std::to_string(cells.size()) +
-                       " fields; the header has " + std::to_string(targets.size()));
-    BatchRow row;
-    row.number = r;
-    for (const CellTarget& target : targets) target.prepare(row);
-    for (std::size_t c = 0; c < cells.size(); ++c) targets[c].in(row) = cells[c];
-    rows.push_back(std::move(row));
+// Feeds the parser until a whole record is there; false at the end.
+bool BatchTableReader::next_record(std::vector<std::string>& record) {
+  while (records_.size() < 2) {
+    if (finished_) return false;
+    std::string_view chunk;
+    if (file_) {
+      file_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+      if (file_->bad()) throw TableError(name_ + ": cannot read: " + std::strerror(errno));
+      chunk = std::string_view(buffer_.data(), static_cast<std::size_t>(file_->gcount()));
+    } else {
+      chunk = text_.substr(0, buffer_.size());
+      text_.remove_prefix(chunk.size());
+    }
+    if (first_chunk_) {
+      constexpr std::string_view BOM = "\xEF\xBB\xBF";
+      if (chunk.substr(0, BOM.size()) == BOM) chunk.remove_prefix(BOM.size());
+      first_chunk_ = false;
+    }
+    // The record being read is the one after the complete ones.
+    const auto malformed = [this] {
+      return TableError(name_ + ": record " + std::to_string(complete_ + records_.size()) + ": malformed CSV (" +
+                        csv_strerror(csv_error(parser_.get())) + ")");
+    };
+    if (chunk.empty()) {
+      finished_ = true;
+      if (csv_fini(parser_.get(), on_field, on_record_end, &records_) != 0) throw malformed();
+    } else if (csv_parse(parser_.get(), chunk.data(), chunk.size(), on_field, on_record_end, &records_) !=
+               chunk.size()) {
+      throw malformed();
+    }
   }
+  record = std::move(records_.front());
+  records_.pop_front();
+  ++complete_;
+  return true;
+}
+
+bool BatchTableReader::next(BatchRow& row) {
+  std::vector<std::string> cells;
+  if (!next_record(cells)) return false;
+  const std::size_t number = complete_ - 1;
+  if (cells.size() > targets_.size())
+    throw TableError(name_ + ": row " + std::to_string(number) + " has " + std::to_string(cells.size()) +
+                     " fields; the header has " + std::to_string(targets_.size()));
+  row = BatchRow();
+  row.number = number;
+  for (const CellTarget& target : targets_) target.prepare(row);
+  for (std::size_t c = 0; c < cells.size(); ++c) targets_[c].in(row) = std::move(cells[c]);
+  return true;
+}
+
+std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string& name) {
+  BatchTableReader reader(text, name);
+  std::vector<BatchRow> rows;
+  for (BatchRow row; reader.next(row);) rows.push_back(std::move(row));
   return rows;
 }
 
-std::vector<BatchRow> read_batch_table(const std::filesystem::path& path) {
+std::string read_table_text(const std::filesystem::path& path) {
   const std::string name = path.string();
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) throw TableError(name + ": is a folder, not a table");
@@ -164,7 +182,14 @@ std::vector<BatchRow> read_batch_table(const std::filesystem::path& path) {
   std::ostringstream content;
   content << file.rdbuf();
   if (file.bad()) throw TableError(name + ": cannot read: " + std::strerror(errno));
-  return parse_batch_table(content.str(), name);
+  return std::move(content).str();
+}
+
+std::vector<BatchRow> read_batch_table(const std::filesystem::path& path) {
+  BatchTableReader reader(path);
+  std::vector<BatchRow> rows;
+  for (BatchRow row; reader.next(row);) rows.push_back(std::move(row));
+  return rows;
 }
 
 }  // namespace korvan

@@ -4,7 +4,10 @@
 // decided when its row is run.
 
 #include <array>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "core/engine/roles.h"
+
+struct csv_parser;
 
 namespace korvan {
 
@@ -24,7 +29,7 @@ class TableError : public std::runtime_error {
 
 // One data row. An empty or missing cell is the empty text.
 struct BatchRow {
-  std::size_t number = 0;                 // 1-based, header excluded
+  std::size_t number = 0;  // 1-based, header excluded
   std::string title;
   std::array<std::string, ROLE_COUNT> species;  // file cells in role order
   std::array<std::string, ROLE_COUNT> jobs;     // job cells in role order
@@ -42,9 +47,68 @@ struct BatchRow {
   std::optional<std::string> fraction;  // molar fraction of the reacting form
 };
 
+// The rows of a table one at a time, so that a table of any length is held
+// one row at a time: the header when made, each row on next(). Errors in a
+// row come when it is reached; a caller that must refuse a bad table before
+// anything runs goes through it once first.
+class BatchTableReader {
+ public:
+  // Reads the table file. Throws TableError.
+  explicit BatchTableReader(const std::filesystem::path& path);
+  // Reads CSV text; `name` stands for the table in error texts.
+  BatchTableReader(std::string_view text, std::string name);
+  ~BatchTableReader();
+  BatchTableReader(const BatchTableReader&) = delete;
+  BatchTableReader& operator=(const BatchTableReader&) = delete;
+
+  // The next data row; false after the last. Throws TableError.
+  bool next(BatchRow& row);
+
+  // Where a column's cells go: a condition field, an optional field, or a
+  // species/job slot.
+  struct CellTarget {
+    std::string BatchRow::*field = nullptr;
+    std::array<std::string, ROLE_COUNT> BatchRow::*slots = nullptr;
+    std::size_t slot = 0;
+    std::optional<std::string> BatchRow::*optional_field = nullptr;
+
+    std::string& in(BatchRow& row) const {
+      if (optional_field) return *(row.*optional_field);
+      return field ? row.*field : (row.*slots)[slot];
+    }
+    // An optional column is there in every row, its cell empty until filled.
+    void prepare(BatchRow& row) const {
+      if (optional_field) (row.*optional_field).emplace();
+    }
+  };
+
+ private:
+  struct ParserCloser {
+    void operator()(csv_parser* parser) const;
+  };
+
+  void start();
+  bool next_record(std::vector<std::string>& record);
+
+  std::string name_;
+  std::unique_ptr<std::ifstream> file_;  // or the text:
+  std::string_view text_;
+  std::unique_ptr<csv_parser, ParserCloser> parser_;
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  bool first_chunk_ = true;
+  bool finished_ = false;
+  std::deque<std::vector<std::string>> records_;  // complete ones, then the one being read
+  std::size_t complete_ = 0;                      // records handed out, the header included
+  std::vector<CellTarget> targets_;
+};
+
 // Parses CSV text (header row first; quoted fields; CR LF or LF; an optional
 // UTF-8 byte-order mark). `name` stands for the table in error texts.
 std::vector<BatchRow> parse_batch_table(std::string_view text, const std::string& name);
+
+// The whole text of a table that cannot be read twice (a pipe, a terminal).
+// Throws TableError.
+std::string read_table_text(const std::filesystem::path& path);
 
 // Reads and parses the table file. Throws TableError.
 std::vector<BatchRow> read_batch_table(const std::filesystem::path& path);

@@ -1,7 +1,6 @@
 #include "cli/scan/scan_command.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
 #include <ostream>
 
 #include "cli/output_paths.h"
@@ -12,7 +11,6 @@
 #include "core/report/scan_texts.h"
 #include "core/scan/temperature_range.h"
 #include "core/scan/temperature_scan.h"
-#include "core/thermo/treatment_names.h"
 #ifdef KORVAN_WITH_PLOT
 #include "core/report/arrhenius_plot.h"
 #include "plot/arrhenius_chart.h"
@@ -23,16 +21,10 @@
 namespace korvan {
 namespace {
 
-std::optional<std::string> positive_number_error(const char* option, double value) {
-  if (std::isfinite(value) && value > 0) return std::nullopt;
-  return std::string(option) + ": must be a finite number greater than 0";
-}
-
 // The choices and numbers that CLI11 does not check itself, and outputs
 // that would overwrite an input or each other.
 std::optional<std::string> option_error(const ScanOptions& options) {
-  if (auto error = positive_number_error("--scale", options.scale)) return error;
-  if (auto error = positive_number_error("--cutoff", options.cutoff)) return error;
+  if (auto error = treatment_options_error(options.treatment)) return error;
   if (!options.plot.empty()) {
 #ifdef KORVAN_WITH_PLOT
     if (!plot::plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
@@ -86,14 +78,7 @@ CLI::App* add_scan_command(CLI::App& app, ScanOptions& options) {
   scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)")
       ->type_name("eckart|wigner|none")
       ->check(CLI::IsMember({"eckart", "wigner", "none"}));
-  scan->add_option("--scale", options.scale, "Frequency scale factor (default 1)")->type_name("S");
-  scan->add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)")
-      ->type_name("none|grimme|truhlar")
-      ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
-  scan->add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)")
-      ->type_name("none|head-gordon")
-      ->check(CLI::IsMember({"none", "head-gordon"}));
-  scan->add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")->type_name("CM1");
+  add_treatment_options(*scan, options.treatment);
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
@@ -105,11 +90,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (!temperatures.error.empty()) return usage_error(err, "--temperatures: " + temperatures.error);
   if (const auto error = option_error(options)) return usage_error(err, *error);
 
-  VibrationalTreatment treatment;
-  treatment.frequency_scale = options.scale;
-  treatment.entropy = *entropy_treatment_from_name(options.qs);
-  treatment.enthalpy = *enthalpy_treatment_from_name(options.qh);
-  treatment.cutoff_cm1 = options.cutoff;
+  const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
 
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;

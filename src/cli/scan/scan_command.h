@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/run_command.h"
+#include "cli/treatment_options.h"
 
 namespace CLI {
 class App;
@@ -17,11 +18,8 @@ struct ScanOptions {
   RunOptions pathway;        // the species, jobs and conditions, as `run` takes them
   std::string temperatures;  // FROM:TO:STEP or T1,T2,...
   std::string tunnelling = "eckart";
-  double scale = 1.0;
-  std::string qs = "none";
-  std::string qh = "none";
-  double cutoff = 100.0;
-  std::string csv;  // empty: not written
+  TreatmentOptions treatment;  // --scale, --qs, --qh, --cutoff
+  std::string csv;             // empty: not written
   std::string json;
   std::string plot;  // .svg or .png
 };

@@ -27,10 +27,13 @@ namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
-void write_file_here(const fs::path& target, std::string_view bytes) {
+void write_file_here(const fs::path& target, const TextPieces& bytes) {
   std::FILE* file = _wfopen(target.c_str(), L"wb");
   if (file == nullptr) fail(errno, target);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  bool written = true;
+  bytes([&](std::string_view piece) {
+    written = written && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+  });
   int error = written ? 0 : errno;
   if (std::fclose(file) != 0 && error == 0) error = errno;
   if (error != 0) fail(error, target);
@@ -64,15 +67,17 @@ fs::path follow_links(const fs::path& requested) {
 }
 
 // Writes the bytes to an open descriptor and closes it; gives 0 or the error.
-int write_and_close(int fd, std::string_view bytes) {
+int write_and_close(int fd, const TextPieces& pieces) {
   int error = 0;
-  while (!bytes.empty() && error == 0) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count >= 0)
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-    else if (errno != EINTR)
-      error = errno;
-  }
+  pieces([&](std::string_view bytes) {
+    while (!bytes.empty() && error == 0) {
+      const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+      if (count >= 0)
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+      else if (errno != EINTR)
+        error = errno;
+    }
+  });
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return error;
 }
@@ -82,7 +87,7 @@ int write_and_close(int fd, std::string_view bytes) {
 // An existing file is opened without O_CREAT: in a sticky world-writable
 // folder the kernel may refuse O_CREAT on a file of another user that it
 // would open for writing.
-void write_in_place(const fs::path& target, bool exists, std::string_view text, const fs::path& shown) {
+void write_in_place(const fs::path& target, bool exists, const TextPieces& text, const fs::path& shown) {
   const int flags = O_WRONLY | O_NONBLOCK | O_CLOEXEC | (exists ? O_TRUNC : O_CREAT | O_TRUNC);
   const int fd = ::open(target.c_str(), flags, 0666);
   if (fd < 0) fail(errno, shown);
@@ -127,7 +132,7 @@ enum class Replaced { done, write_in_place };
 
 // Writes a temporary beside the target and renames it over the target.
 Replaced replace_atomically(const fs::path& target, const fs::path& folder, const struct stat* existing,
-                            std::string_view text, const fs::path& shown) {
+                            const TextPieces& text, const fs::path& shown) {
   RegisteredTemporary registration;
   fs::path temporary;
   int fd = -1;
@@ -177,7 +182,7 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
   return Replaced::done;
 }
 
-void write_file_here(const fs::path& requested, std::string_view text) {
+void write_file_here(const fs::path& requested, const TextPieces& text) {
   const SaveSignalScope signals;
   const fs::path target = follow_links(requested);
   struct stat info {};
@@ -199,22 +204,37 @@ void write_file_here(const fs::path& requested, std::string_view text) {
 
 #endif
 
-}  // namespace
+TextPieces one_piece(std::string_view text) {
+  return [text](const std::function<void(std::string_view)>& write) { write(text); };
+}
 
-void write_text_file(const fs::path& target, std::string_view text) {
 #ifdef _WIN32
+// Each LF as CR LF.
+std::string crlf_line_ends(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
   for (char c : text) {
     if (c == '\n') bytes += '\r';
     bytes += c;
   }
-  write_file_here(target, bytes);
+  return bytes;
+}
+#endif
+
+}  // namespace
+
+void write_text_file(const fs::path& target, std::string_view text) { write_text_file(target, one_piece(text)); }
+
+void write_text_file(const fs::path& target, const TextPieces& pieces) {
+#ifdef _WIN32
+  write_file_here(target, [&pieces](const std::function<void(std::string_view)>& write) {
+    pieces([&write](std::string_view piece) { write(crlf_line_ends(piece)); });
+  });
 #else
-  write_file_here(target, text);
+  write_file_here(target, pieces);
 #endif
 }
 
-void write_binary_file(const fs::path& target, std::string_view bytes) { write_file_here(target, bytes); }
+void write_binary_file(const fs::path& target, std::string_view bytes) { write_file_here(target, one_piece(bytes)); }
 
 }  // namespace korvan

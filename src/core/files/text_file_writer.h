@@ -5,6 +5,7 @@
 // replaces and cleans up the same way.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,5 +48,14 @@ void write_text_file(const std::filesystem::path& target, std::string_view text)
 // write_text_file for bytes that are no text (a PNG picture): written exactly
 // as given on every platform, with the same replacing and cleaning up.
 void write_binary_file(const std::filesystem::path& target, std::string_view bytes);
+
+// A text made piece by piece, for one too large to hold: called with a
+// sink, it hands the sink each piece in order. It may be called more than
+// once (a replace that cannot be done falls back to a write in place) and
+// must give the same pieces each time.
+using TextPieces = std::function<void(const std::function<void(std::string_view)>& sink)>;
+
+// write_text_file with the text given in pieces.
+void write_text_file(const std::filesystem::path& target, const TextPieces& pieces);
 
 }  // namespace korvan

@@ -165,8 +165,7 @@ bool ThermoInputAttribute::revision_condition(const LogLine& line, const Estruct
 void ThermoInputAttribute::start_calculation() {
   input_ = ThermoInput{};
   block_closed_ = false;
-  frequencies_.clear();
-  precise_frequencies_.clear();
+  precise_block_ = false;
   imaginary_ignored_ = 0;
   atoms_ = 0;
   corrections_.assign(4, NaN);
@@ -185,9 +184,16 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       const bool precise = pending_ == LineKind::PreciseFrequencies;
       const std::size_t dashes = text.find(precise ? PRECISE_FREQUENCIES.text : FREQUENCIES.text);
       const std::size_t values_at = dashes + (precise ? PRECISE_FREQUENCIES.text.size() : FREQUENCIES.text.size());
-      std::vector<double>& list = precise ? precise_frequencies_ : frequencies_;
-      for (double value : decimals(text.substr(values_at))) list.push_back(value);
-      input_->frequencies_cm1 = precise_frequencies_.empty() ? frequencies_ : precise_frequencies_;
+      // The high-precision block comes first; the ordinary one after it
+      // repeats the same modes and is left out. Values are appended in
+      // place: a file of many frequency lines costs linear time.
+      std::vector<double>& modes = input_->frequencies_cm1;
+      if (precise && !precise_block_) {
+        precise_block_ = true;
+        modes.clear();
+      }
+      if (precise || !precise_block_)
+        for (double value : decimals(text.substr(values_at))) modes.push_back(value);
       break;
     }
     case LineKind::TemperaturePressure: {

@@ -57,8 +57,7 @@ class ThermoInputAttribute : public AtributoGeneric {
   LineKind pending_ = LineKind::None;  // the kind of the line Definir takes next
   bool in_block_ = false;              // between the block's opening and closing lines
   bool block_closed_ = false;          // the current calculation's block has ended
-  std::vector<double> frequencies_;
-  std::vector<double> precise_frequencies_;
+  bool precise_block_ = false;         // the calculation printed " Frequencies ---" lines
   int imaginary_ignored_ = 0;
   int atoms_ = 0;
   // The four printed corrections and sums, in the order Gaussian prints them

@@ -55,6 +55,24 @@ Oscillator oscillator(double x) {
   return {excitation, x * excitation - std::log(one_minus)};
 }
 
+// An atom has no rotation and needs no symmetry number.
+bool is_atom(const ThermoInput& input) {
+  return input.rotational_temperatures_K.empty() && input.frequencies_cm1.empty() && input.atom_count.value_or(1) <= 1;
+}
+
+// What the input lacks, in the order the reason names it.
+std::vector<const char*> missing_parts(const ThermoInput& input, bool temperature_needed) {
+  const bool atom = is_atom(input);
+  std::vector<const char*> missing;
+  if (temperature_needed && !input.temperature_K) missing.push_back("the temperature");
+  if (!input.mass_amu) missing.push_back("the molecular mass");
+  if (!atom && !input.symmetry_number) missing.push_back("the rotational symmetry number");
+  if (!atom && input.rotational_temperatures_K.empty()) missing.push_back("the rotational temperatures");
+  if (!input.multiplicity) missing.push_back("the spin multiplicity");
+  if (!input.electronic_energy_hartree) missing.push_back("the electronic energy");
+  return missing;
+}
+
 std::string join_missing(const std::vector<const char*>& missing) {
   std::string text = "missing ";
   for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -79,13 +97,8 @@ std::optional<ThermoModel> ThermoModel::prepare(const ThermoInput& input, const 
   }
 
   const std::size_t rotations = input.rotational_temperatures_K.size();
-  const bool atom = rotations == 0 && input.frequencies_cm1.empty() && input.atom_count.value_or(1) <= 1;
-  std::vector<const char*> missing;
-  if (!input.mass_amu) missing.push_back("the molecular mass");
-  if (!atom && !input.symmetry_number) missing.push_back("the rotational symmetry number");
-  if (!atom && rotations == 0) missing.push_back("the rotational temperatures");
-  if (!input.multiplicity) missing.push_back("the spin multiplicity");
-  if (!input.electronic_energy_hartree) missing.push_back("the electronic energy");
+  const bool atom = is_atom(input);
+  const std::vector<const char*> missing = missing_parts(input, false);
   if (!missing.empty()) {
     reason = join_missing(missing);
     return std::nullopt;
@@ -261,7 +274,7 @@ ThermoOutcome compute_thermochemistry(const ThermoInput& input, const ThermoCond
   ThermoOutcome outcome;
   const std::optional<double> temperature = conditions.temperature_K ? conditions.temperature_K : input.temperature_K;
   if (!temperature) {
-    outcome.reason = "missing the temperature";
+    outcome.reason = join_missing(missing_parts(input, true));
     return outcome;
   }
   std::optional<ThermoModel> model = ThermoModel::prepare(input, conditions.treatment, outcome.reason);

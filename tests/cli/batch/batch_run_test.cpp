@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/batch/batch_runner.h"
+#include "support/allocation_budget.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -157,6 +158,37 @@ TEST_F(BatchRun, OneThreadAndEightGiveTheSameOutputs) {
   EXPECT_EQ(outputs[1], outputs[8]);
 }
 
+// Far more rows than the queue holds at once, with every kind of outcome
+// among them: any number of threads writes exactly what one thread writes.
+TEST_F(BatchRun, ManyRowsOnAnyNumberOfThreadsGiveTheOutputsOfOneThread) {
+  const std::string mixed = read_bytes(write_mixed_table());
+  const std::size_t header_end = mixed.find("\r\n") + 2;
+  std::string text = mixed.substr(0, header_end);
+  for (int copy = 0; copy < 60; ++copy) text += mixed.substr(header_end);
+  const fs::path table = folder_ / "many.csv";
+  write_bytes(table, text);
+  std::map<unsigned, std::array<std::string, 6>> outputs;
+  for (unsigned threads : {1u, 2u, 5u, 16u}) {
+    BatchOptions options = options_for(table);
+    options.threads = threads;
+    options.save = folder_ / "results.txt";
+    options.csv = folder_ / "summary.csv";
+    options.json = folder_ / "summary.json";
+    const BatchResult result = run(options);
+    BatchOptions panels_only = options_for(table);
+    panels_only.threads = threads;
+    const BatchResult panels = run(panels_only);
+    outputs[threads] = {
+        result.err, read_bytes(*options.save), read_bytes(*options.csv), read_bytes(*options.json), panels.out,
+        panels.err};
+  }
+  EXPECT_NE(outputs[1][3].find("\"row\": 720,"), std::string::npos);
+  EXPECT_EQ(outputs[1][3].find("\"row\": 721,"), std::string::npos);
+  EXPECT_EQ(outputs[1], outputs[2]);
+  EXPECT_EQ(outputs[1], outputs[5]);
+  EXPECT_EQ(outputs[1], outputs[16]);
+}
+
 TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   const std::string cat = cell("gconf_ee_boltz/aminox_cat_conf65_S.log");
   const std::string hcn = cell("HCN_singlet.out");
@@ -182,13 +214,39 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   };
   const BatchResult result = run(options, counting);
   EXPECT_EQ(result.code, 1);
-  const std::map<std::string, int> expected = {{"HCN_singlet.out", 1},
-                                               {"HCN_triplet.out", 1},
-                                               {"aminox_cat_conf65_S.log", 1},
-                                               {"missing.log", 1}};
+  const std::map<std::string, int> expected = {
+      {"HCN_singlet.out", 1}, {"HCN_triplet.out", 1}, {"aminox_cat_conf65_S.log", 1}, {"missing.log", 1}};
   EXPECT_EQ(reads, expected);
   EXPECT_EQ(result.err,
             "korvan-cli: row 8 (missing twice): React-1: missing.log: cannot open: No such file or directory\n");
+}
+
+// A file too large for the memory left fails the rows that need it, as a
+// read error naming it; the other rows run.
+TEST_F(BatchRun, AReadOutOfMemoryFailsOnlyTheRowsThatNeedIt) {
+  std::string jobs;
+  for (int i = 0; i < 90'000; ++i) jobs += " Initial command:\n";
+  write_bytes(folder_ / "ic.log", jobs);
+  const std::string pathway = "," + cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n";
+  write_bytes(folder_ / "table.csv", "title,react1,ts,prod1\nhuge,ic.log" + pathway + "fine," +
+                                         cell("HCN_singlet.out") + pathway + "huge again,ic.log" + pathway);
+  BatchOptions options = options_for(folder_ / "table.csv");
+  options.threads = 1;  // one reader thread, under the budget; the rows run here
+  options.csv = folder_ / "summary.csv";
+  BatchResult result;
+  {
+    const testing_support::AllocationBudget budget(8 << 20, testing_support::AllocationBudget::Covers::other_threads);
+    result = run(options);
+    EXPECT_TRUE(testing_support::AllocationBudget::refused());
+  }
+  EXPECT_EQ(result.code, 1);
+  const std::string summary = read_bytes(*options.csv);
+  EXPECT_NE(summary.find("\n2,\"fine\",ok,"), std::string::npos) << summary;
+  for (const char* row : {"1 (huge)", "3 (huge again)"}) {
+    const std::string start = "korvan-cli: row " + std::string(row) + ": React-1: ic.log: line ";
+    EXPECT_NE(result.err.find(start), std::string::npos) << result.err;
+  }
+  EXPECT_NE(result.err.find(": out of memory\n"), std::string::npos) << result.err;
 }
 
 TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
@@ -223,7 +281,8 @@ TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
     std::string err;
   };
   const Case cases[] = {
-      {folder_ / "unknown.csv", "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
+      {folder_ / "unknown.csv",
+       "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
       {folder_ / "absent.csv",
        "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
   };

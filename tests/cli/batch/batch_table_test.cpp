@@ -48,11 +48,10 @@ TEST(BatchTable, EveryColumnFillsItsCell) {
       "t.csv");
   ASSERT_EQ(rows.size(), 1u);
   const BatchRow& row = rows[0];
-  const std::vector<std::string> cells = {row.title,      row.species[0], row.species[1], row.species[2],
-                                          row.species[3], row.species[4], row.jobs[0],    row.jobs[1],
-                                          row.jobs[2],    row.jobs[3],    row.jobs[4],    row.degeneracy,
-                                          row.cage,       row.print_data, row.diffusion,  row.solvent,
-                                          row.radius1,    row.radius2,    row.distance,   row.viscosity};
+  const std::vector<std::string> cells = {
+      row.title,     row.species[0], row.species[1], row.species[2], row.species[3], row.species[4], row.jobs[0],
+      row.jobs[1],   row.jobs[2],    row.jobs[3],    row.jobs[4],    row.degeneracy, row.cage,       row.print_data,
+      row.diffusion, row.solvent,    row.radius1,    row.radius2,    row.distance,   row.viscosity};
   const std::vector<std::string> expected = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j",
                                              "k", "l", "m", "n", "o", "p", "q", "r", "s", "t"};
   EXPECT_EQ(cells, expected);
@@ -113,6 +112,30 @@ TEST(BatchTable, ReadsAFileAsWritten) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].title, "a,b");
   EXPECT_EQ(rows[0].species[2], "x.log");
+}
+
+// A table far longer than one read of it: rows, quoted line feeds and the
+// malformed record that ends it all come out as from one whole text.
+TEST(BatchTable, ALongTableIsReadPieceByPieceAsOneText) {
+  const testing_support::TempFolder folder;
+  std::string text = "title,ts\n";
+  for (int row = 1; row <= 20000; ++row)
+    text += row % 3 == 0 ? "\"row " + std::to_string(row) + "\nsecond line\",ts.log\n"
+                         : "row " + std::to_string(row) + ",\n";
+  const auto rows = read_batch_table(folder.write("long.csv", text));
+  ASSERT_EQ(rows.size(), 20000u);
+  for (std::size_t row = 1; row <= rows.size(); ++row) {
+    const BatchRow& read = rows[row - 1];
+    ASSERT_EQ(read.number, row);
+    ASSERT_EQ(read.title, "row " + std::to_string(row) + (row % 3 == 0 ? "\nsecond line" : ""));
+    ASSERT_EQ(read.species[2], row % 3 == 0 ? "ts.log" : "");
+  }
+  try {
+    read_batch_table(folder.write("bad.csv", text + "x,\"y\n"));
+    ADD_FAILURE() << "a table with an open quote at its end was accepted";
+  } catch (const TableError& error) {
+    EXPECT_NE(std::string(error.what()).find(": record 20002: malformed CSV"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace

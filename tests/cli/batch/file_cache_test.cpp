@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/gaussian/estructura.h"
+#include "support/child_process.h"
 
 namespace korvan {
 namespace {
@@ -62,15 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Threads, FileCacheThreads, testing::Values(1u, 3u, 8u, 
 // files are then read on the calling thread. Runs in a child process, as the
 // user nobody when started as root (whom the limit does not bind).
 TEST(FileCache, WithoutThreadsFromTheSystemTheCallerReadsTheFiles) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+  const int status = testing_support::in_child([] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
     const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(91);
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 91;
     try {
       std::thread probe([] {});
       probe.join();
-      _exit(77);  // the limit did not stop a thread here
+      return 77;  // the limit did not stop a thread here
     } catch (const std::system_error&) {
     }
     CountingReader counter;
@@ -79,14 +78,10 @@ TEST(FileCache, WithoutThreadsFromTheSystemTheCallerReadsTheFiles) {
     const bool read = cache.wait_for("5.log", std::chrono::milliseconds(0)) &&
                       cache.get("3.log").structures.size() == 3 && cache.get("bad.log").error &&
                       cache.get("5.log").structures.size() == 5;
-    _exit(read && counter.reads.size() == 3 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+    return read && counter.reads.size() == 3 ? 0 : 1;
+  });
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                              : "status " + std::to_string(status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
 }
 
 TEST(FileCache, ReadsOnAsManyThreadsAsAsked) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::ending_of;
+using testing_support::in_child;
 using testing_support::read_bytes;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
@@ -47,16 +50,6 @@ struct stat status_of(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
   return info;
-}
-
-// Runs `body` in a child process and gives how the child ended (waitpid's
-// status).
-int in_child(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return status;
 }
 
 // The user 65534 (nobody), for the cases that need a file or folder of
@@ -227,7 +220,7 @@ TEST_F(TextFileWriterOtherUser, FilesAUserMayWriteButNotReplaceAreWrittenInPlace
     ASSERT_EQ(::chmod(folder_.path().c_str(), c.folder_mode), 0);
     const fs::path target = make_file("results.txt", c.file_owner, 0666);
     const int status = as_nobody([&target] { return save_status(target, NEW_TEXT); });
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ending_of(status);
     EXPECT_EQ(read_bytes(target), NEW_TEXT);
     EXPECT_EQ(status_of(target).st_uid, c.file_owner);
     EXPECT_EQ(names_in(folder_.path()), (std::set<std::string>{"results.txt"}));
@@ -254,9 +247,7 @@ TEST(TextFileWriterLimits, AFileSizeLimitFailsTheSaveInsteadOfKillingIt) {
     }
     return 4;
   });
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                              : "status " + std::to_string(status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ending_of(status);
   EXPECT_EQ(read_bytes(target), OLD_TEXT);
   EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
 }
@@ -287,7 +278,7 @@ TEST(TextFileWriterSignals, InterruptionRemovesTheTemporaryAndEndsWithTheSignal)
     ::waitpid(child, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << ending_of(status);
     EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
   }
 }

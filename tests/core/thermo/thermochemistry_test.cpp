@@ -195,6 +195,12 @@ TEST(Thermochemistry, InputThatCannotGiveAThermochemistrySaysWhatIsMissing) {
       {"no energy", [](ThermoInput& i) { i.electronic_energy_hartree.reset(); }, "missing the electronic energy"},
       {"no multiplicity", [](ThermoInput& i) { i.multiplicity.reset(); }, "missing the spin multiplicity"},
       {"no temperature", [](ThermoInput& i) { i.temperature_K.reset(); }, "missing the temperature"},
+      {"no temperature and no mass",
+       [](ThermoInput& i) {
+         i.temperature_K.reset();
+         i.mass_amu.reset();
+       },
+       "missing the temperature and the molecular mass"},
       {"several missing",
        [](ThermoInput& i) {
          i.mass_amu.reset();

@@ -98,10 +98,10 @@ TEST_F(TemperatureRangeTest, ComputeFillsTheTableTheFitsAndThePlot) {
   EXPECT_EQ(scan->table->item(15, 0)->text(), "400");
   EXPECT_EQ(scan->fits_text->toPlainText(), q(scan_fits_text(result)));
 
-  auto* points = qobject_cast<QScatterSeries*>(scan->chart_view->chart()->series().at(0));
+  auto* points = qobject_cast<QScatterSeries*>(scan->chart_view->chart()->series().at(1));
   ASSERT_NE(points, nullptr);
   EXPECT_EQ(points->count(), 16);
-  EXPECT_TRUE(scan->chart_view->chart()->series().at(1)->name().startsWith("Arrhenius fit: A = "));
+  EXPECT_TRUE(scan->chart_view->chart()->series().at(0)->name().startsWith("Arrhenius fit: A = "));
 
   // Hovering the third point shows its temperature and rate constant.
   emit points->hovered(points->at(2), true);

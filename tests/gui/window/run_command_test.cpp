@@ -209,6 +209,29 @@ TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
   EXPECT_EQ(korvan.Tunneling->text(), "1.0");
 }
 
+TEST_F(RunCalcTest, SpeciesAtDifferentTemperaturesGiveAnInformationBoxAfterTheResults) {
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));  // 310 K
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  // The box comes once the panels hold the run (which has no barrier here).
+  bool results_shown = false;
+  window.dialogs->on_box = [&] { results_shown = korvan.salida->toPlainText().contains("Rate Constant"); };
+  korvan.run_calc();
+  window.dialogs->on_box = nullptr;
+  ASSERT_EQ(window.dialogs->boxes.size(), 2u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Negative free-energy barrier");
+  EXPECT_TRUE(results_shown);
+  EXPECT_EQ(window.dialogs->boxes[1].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[1].title, "Temperature mismatch");
+  EXPECT_EQ(window.dialogs->boxes[1].text,
+            QString::fromUtf8("The species were computed at different temperatures:\n"
+                              "React-1 310 K, Transition state 298.15 K, Product-1 298.15 K.\n\n"
+                              "This run uses Product-1's temperature, 298.15 K. Tools ▸ Temperature range… "
+                              "evaluates every species at each temperature."));
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  EXPECT_EQ(korvan.Ejecuciones[0].temp, 298.15);
+}
+
 TEST_F(RunCalcTest, SpeciesFromTwoProgramsGiveAnInformationBoxAndTheSameNumbers) {
   // The ORCA pathway of tests/cli/orca_pathway_test.cpp, its chloride read
   // from a Gaussian output with the same energies.

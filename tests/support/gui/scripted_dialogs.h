@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "gui/dialogs/user_dialogs.h"
@@ -29,6 +30,8 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<ShownBox> boxes;
   std::vector<AskedFile> asked_open;
   std::vector<AskedFile> asked_save;
+  // Called as each box is shown, while the code that shows it waits.
+  std::function<void()> on_box;
 
   QString open_file(QWidget*, const QString& title, const QString& start_dir, const QStringList& filters) override {
     asked_open.push_back({title, start_dir, filters});
@@ -38,15 +41,15 @@ class ScriptedDialogs : public UserDialogs {
     asked_save.push_back({QString(), start_dir, filters});
     return take(next_save_files);
   }
-  void error(QWidget*, const QString& title, const QString& text) override { boxes.push_back({"error", title, text}); }
-  void warning(QWidget*, const QString& title, const QString& text) override {
-    boxes.push_back({"warning", title, text});
-  }
-  void information(QWidget*, const QString& title, const QString& text) override {
-    boxes.push_back({"information", title, text});
-  }
+  void error(QWidget*, const QString& title, const QString& text) override { show({"error", title, text}); }
+  void warning(QWidget*, const QString& title, const QString& text) override { show({"warning", title, text}); }
+  void information(QWidget*, const QString& title, const QString& text) override { show({"information", title, text}); }
 
  private:
+  void show(ShownBox box) {
+    boxes.push_back(std::move(box));
+    if (on_box) on_box();
+  }
   static QString take(std::deque<QString>& answers) {
     if (answers.empty()) return QString();
     QString answer = answers.front();

@@ -1,0 +1,45 @@
+#pragma once
+// `korvan-cli batch --profiles DIR`: one energy-profile diagram per row that
+// ran, and with a channel column one per reaction holding all its channels.
+// Only each channel's small ProfileRun is kept until the end.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/profile/profile_writer.h"
+#include "core/profile/profile_run.h"
+
+namespace korvan {
+
+struct RowRun;
+
+class BatchProfiles {
+ public:
+  // `format` is "png" or "svg".
+  BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity);
+
+  // Creates the folder when it is missing; false, with the reason on `err`,
+  // when it cannot be.
+  bool prepare(std::ostream& err);
+  // Writes the diagram of a row that ran ("3_Title.png") and keeps its run
+  // for its reaction; false when the file could not be written. Rows come
+  // in table order.
+  bool add_row(const RowRun& run, std::ostream& err);
+  // Writes each reaction's diagram ("reaction_Name.png"); false when one
+  // could not be written.
+  bool finish(std::ostream& err);
+
+ private:
+  std::filesystem::path file_for(const std::string& stem) const;
+
+  std::filesystem::path folder_;
+  std::string format_;
+  ProfileQuantity quantity_;
+  ProfileWriter writer_;
+  std::vector<std::string> reaction_names_;             // in order of first row
+  std::vector<std::vector<ProfileRun>> reaction_runs_;  // their channels that ran
+};
+
+}  // namespace korvan

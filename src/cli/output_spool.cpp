@@ -1,0 +1,111 @@
+#include "cli/output_spool.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "core/files/text_file_writer.h"
+
+namespace korvan {
+namespace {
+
+constexpr std::size_t PIECE = std::size_t{1} << 20;
+
+}  // namespace
+
+OutputSpool::OutputSpool() {
+#ifndef _WIN32
+  std::error_code ignored;
+  std::string name = (std::filesystem::temp_directory_path(ignored) / "korvan-batch-XXXXXX").string();
+  // Without a temporary folder that takes a file, the text is held in memory.
+  fd_ = ::mkstemp(name.data());
+  if (fd_ >= 0) ::unlink(name.c_str());  // gone with the process, whatever ends it
+#endif
+  buffer_.reserve(PIECE);
+}
+
+OutputSpool::~OutputSpool() {
+#ifndef _WIN32
+  if (fd_ >= 0) ::close(fd_);
+#endif
+}
+
+void OutputSpool::append(std::string_view text) {
+  if (fd_ < 0) {
+    held_ += text;
+    return;
+  }
+  buffer_ += text;
+  if (buffer_.size() >= PIECE) flush();
+}
+
+void OutputSpool::flush() {
+#ifndef _WIN32
+  std::string_view bytes = buffer_;
+  while (!bytes.empty() && error_ == 0) {
+    const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+    if (count >= 0)
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    else if (errno != EINTR)
+      error_ = errno;
+  }
+  buffer_.clear();
+#endif
+}
+
+void OutputSpool::copy_to(std::ostream& out) {
+  if (fd_ < 0) {
+    out << held_;
+    return;
+  }
+#ifndef _WIN32
+  flush();
+  const auto failed = [](int error) { return SaveError(std::error_code(error, std::generic_category()).message()); };
+  if (error_ != 0) throw failed(error_);
+  std::vector<char> piece(PIECE);
+  for (off_t at = 0;;) {
+    const ssize_t count = ::pread(fd_, piece.data(), piece.size(), at);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw failed(errno);
+    if (count == 0) return;
+    out.write(piece.data(), count);
+    at += count;
+  }
+#endif
+}
+
+void OutputSpool::save(const std::filesystem::path& target) {
+  if (fd_ < 0) {
+    write_text_file(target, held_);
+    return;
+  }
+#ifndef _WIN32
+  flush();
+  const auto failed = [&target](int error) {
+    return SaveError(std::error_code(error, std::generic_category()).message() + ": '" + target.string() + "'");
+  };
+  if (error_ != 0) throw failed(error_);
+  int read_error = 0;
+  write_text_file(target, [this, &read_error](const std::function<void(std::string_view)>& write) {
+    std::vector<char> piece(PIECE);
+    for (off_t at = 0;;) {
+      const ssize_t count = ::pread(fd_, piece.data(), piece.size(), at);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) read_error = errno;
+      if (count <= 0) return;
+      write(std::string_view(piece.data(), static_cast<std::size_t>(count)));
+      at += count;
+    }
+  });
+  if (read_error != 0) throw failed(read_error);
+#endif
+}
+
+}  // namespace korvan

@@ -1,0 +1,378 @@
+#include "core/profile/energy_profile_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <tuple>
+
+#include "core/format/number_format.h"
+
+namespace korvan {
+namespace {
+
+constexpr double PADDING = 12;  // around the picture
+constexpr double GAP = 4;       // between a bar and its labels, a tick and its text
+constexpr double TICK_LENGTH = 5;
+constexpr double TITLE_SCALE = 1.25;  // the title's font against the labels'
+constexpr double BAR_HALF_THICKNESS = 1.5;
+constexpr double MAX_BAR_LENGTH = 110;
+constexpr double SWATCH_WIDTH = 22;
+constexpr double LEGEND_SPACING = 18;
+
+bool finite(double value) { return std::isfinite(value); }
+
+// 1, 2 or 5 times a power of ten, giving about `count` intervals over `span`.
+double nice_step(double span, int count) {
+  const double raw = span / count;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  const double normalised = raw / magnitude;
+  const double factor = normalised < 1.5 ? 1 : normalised < 3 ? 2 : normalised < 7 ? 5 : 10;
+  return factor * magnitude;
+}
+
+std::string minus_sign(std::string text) {
+  if (text.starts_with('-')) text.replace(0, 1, "\xE2\x88\x92");
+  return text;
+}
+
+// As many decimals as the step needs.
+std::string tick_text(double value, double step) {
+  if (std::fabs(value) < step * 1e-9) value = 0.0;
+  if (step >= 1) return minus_sign(std::to_string(std::llround(value)));
+  if (step >= 0.1) return minus_sign(format_fixed(value, 1));
+  if (step >= 0.01) return minus_sign(format_fixed(value, 2));
+  return minus_sign(format_general6(value));
+}
+
+// "A + B" on two lines, "A" and "+ B", so that long file names stack.
+std::vector<std::string> name_lines(const std::string& name) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t plus = name.find(" + "); plus != std::string::npos; plus = name.find(" + ", start)) {
+    lines.push_back(name.substr(start, plus - start));
+    start = plus + 1;  // the next line starts with "+ "
+  }
+  lines.push_back(name.substr(start));
+  return lines;
+}
+
+// The line cut at its end, with "…", to at most `width`.
+std::string elided(const std::string& line, double width, const ProfileMetrics& metrics) {
+  if (metrics.width(line) <= width) return line;
+  std::string cut = line;
+  while (!cut.empty()) {
+    do cut.pop_back();  // a whole UTF-8 sequence
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+    if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+    if (metrics.width(cut + "\xE2\x80\xA6") <= width) break;
+  }
+  return cut + "\xE2\x80\xA6";
+}
+
+double overlap_area(const ProfileBox& a, const ProfileBox& b) {
+  const double w = std::min(a.right(), b.right()) - std::max(a.left, b.left);
+  const double h = std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0.0;
+}
+
+// One column's slots for `count` bars side by side around `centre`.
+struct Slots {
+  double centre = 0, slot_width = 0, bar_length = 0;
+  std::size_t count = 1;
+
+  double slot_centre(std::size_t i) const {
+    return centre - slot_width * static_cast<double>(count) / 2 + slot_width * (static_cast<double>(i) + 0.5);
+  }
+};
+
+Slots column_slots(double centre, double column_width, std::size_t count) {
+  Slots slots;
+  slots.centre = centre;
+  slots.count = std::max<std::size_t>(count, 1);
+  slots.slot_width = column_width * 0.9 / static_cast<double>(slots.count);
+  slots.bar_length = std::min(slots.slot_width * 0.75, MAX_BAR_LENGTH);
+  return slots;
+}
+
+class LabelPlacer {
+ public:
+  LabelPlacer(const ProfileMetrics& metrics, ProfileBox bounds) : metrics_(metrics), bounds_(bounds) {}
+
+  void add_obstacle(const ProfileBox& box) { obstacles_.push_back(box); }
+
+  ProfileBox size_of(const std::vector<std::string>& lines) const {
+    double width = 0;
+    for (const std::string& line : lines) width = std::max(width, metrics_.width(line));
+    return {0, 0, width + 2, metrics_.line_height * static_cast<double>(lines.size())};
+  }
+
+  // Places `box` (its size) at the first of the candidate top-left corners
+  // that overlaps nothing placed, or else the one that overlaps least.
+  ProfileBox place(ProfileBox box, const std::vector<std::pair<double, double>>& corners) {
+    ProfileBox best = box;
+    double best_overlap = std::numeric_limits<double>::infinity();
+    for (const auto& [left, top] : corners) {
+      ProfileBox candidate = box;
+      candidate.left = std::clamp(left, bounds_.left, std::max(bounds_.left, bounds_.right() - box.width));
+      candidate.top = std::clamp(top, bounds_.top, std::max(bounds_.top, bounds_.bottom() - box.height));
+      double overlap = 0;
+      for (const ProfileBox& obstacle : obstacles_) overlap += overlap_area(candidate, obstacle);
+      if (overlap < best_overlap) {
+        best = candidate;
+        best_overlap = overlap;
+      }
+      if (overlap == 0) break;
+    }
+    obstacles_.push_back(best);
+    return best;
+  }
+
+ private:
+  const ProfileMetrics& metrics_;
+  ProfileBox bounds_;
+  std::vector<ProfileBox> obstacles_;
+};
+
+// Where a value label may go: above its bar, then higher, then beside it.
+std::vector<std::pair<double, double>> above_then_beside(const ProfileBar& bar, const ProfileBox& size,
+                                                         double line_height) {
+  const double centre = (bar.x0 + bar.x1) / 2;
+  std::vector<std::pair<double, double>> corners;
+  for (int step = 0; step <= 4; ++step)
+    corners.emplace_back(centre - size.width / 2, bar.y - GAP - size.height - step * line_height / 2);
+  corners.emplace_back(bar.x1 + GAP, bar.y - size.height / 2);
+  corners.emplace_back(bar.x0 - GAP - size.width, bar.y - size.height / 2);
+  return corners;
+}
+
+// Where a name label may go: below its bar, then lower, then beside it.
+std::vector<std::pair<double, double>> below_then_beside(double x0, double x1, double y, const ProfileBox& size,
+                                                         double line_height) {
+  const double centre = (x0 + x1) / 2;
+  std::vector<std::pair<double, double>> corners;
+  for (int step = 0; step <= 4; ++step) corners.emplace_back(centre - size.width / 2, y + GAP + step * line_height / 2);
+  for (int labels = 1; labels <= 2; ++labels)
+    corners.emplace_back(centre - size.width / 2, y + GAP + labels * size.height);
+  corners.emplace_back(x1 + GAP, y - size.height / 2);
+  corners.emplace_back(x0 - GAP - size.width, y - size.height / 2);
+  return corners;
+}
+
+struct ValueRange {
+  double low = 0, high = 0;
+};
+
+// The levels' values with the reactants' 0, at least 1 kcal/mol wide.
+ValueRange level_range(const std::vector<ProfileRun>& runs) {
+  ValueRange range;
+  for (const ProfileRun& run : runs)
+    for (double value : {run.barrier, run.reaction})
+      if (finite(value)) {
+        range.low = std::min(range.low, value);
+        range.high = std::max(range.high, value);
+      }
+  if (range.high - range.low < 1.0) {
+    const double middle = (range.low + range.high) / 2;
+    range = {middle - 0.5, middle + 0.5};
+  }
+  return range;
+}
+
+std::vector<ProfileTick> axis_ticks(double axis_min, double axis_max, const ProfileBox& frame) {
+  std::vector<ProfileTick> ticks;
+  const double step = nice_step(axis_max - axis_min, 6);
+  for (double k = std::ceil(axis_min / step); k * step <= axis_max; k += 1) {
+    const double value = k * step;
+    const double y = frame.bottom() - (value - axis_min) / (axis_max - axis_min) * frame.height;
+    ticks.push_back({value, y, tick_text(value, step)});
+  }
+  return ticks;
+}
+
+std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& runs, const ProfileMetrics& metrics,
+                                               double left, double right, double top, double& bottom) {
+  std::vector<ProfileLegendEntry> legend;
+  bottom = top;
+  if (runs.size() < 2) return legend;
+  double x = left;
+  double row_top = top;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const double text_width = metrics.width(runs[i].title) + 2;
+    const double entry_width = SWATCH_WIDTH + GAP + text_width;
+    if (x > left && x + entry_width > right) {
+      x = left;
+      row_top += metrics.line_height + GAP;
+    }
+    ProfileLegendEntry entry;
+    entry.run = i;
+    entry.text = runs[i].title;
+    entry.swatch = {x, row_top + metrics.line_height / 2 - BAR_HALF_THICKNESS, SWATCH_WIDTH, 2 * BAR_HALF_THICKNESS};
+    entry.text_box = {x + SWATCH_WIDTH + GAP, row_top, text_width, metrics.line_height};
+    legend.push_back(entry);
+    x += entry_width + LEGEND_SPACING;
+  }
+  bottom = row_top + metrics.line_height;
+  return legend;
+}
+
+}  // namespace
+
+bool ProfileBox::overlaps(const ProfileBox& other) const { return overlap_area(*this, other) > 0; }
+
+ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                    const std::string& title, double width, double height,
+                                    const ProfileMetrics& metrics) {
+  const double line = metrics.line_height;
+  ProfileLayout layout;
+  layout.title = title;
+  layout.axis_title = profile_axis_title(quantity);
+  const double title_height = line * TITLE_SCALE;
+  const double title_width = metrics.width(title) * TITLE_SCALE + 2;
+  layout.title_box = {(width - title_width) / 2, PADDING, title_width, title_height};
+
+  // The tick texts' width, from a first guess of the axis range, sets the
+  // left margin.
+  const ValueRange range = level_range(runs);
+  const double span = range.high - range.low;
+  double tick_width = 0;
+  const double guess_step = nice_step(span * 1.6, 6);
+  for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
+    tick_width =
+        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
+  const double frame_left = PADDING + line + 2 * GAP + tick_width + TICK_LENGTH + GAP;
+  layout.axis_title_x = PADDING + line / 2;
+
+  double legend_bottom = 0;
+  layout.legend =
+      legend_entries(runs, metrics, frame_left, width - PADDING, layout.title_box.bottom() + GAP, legend_bottom);
+  const double frame_top = (layout.legend.empty() ? layout.title_box.bottom() : legend_bottom) + 2 * GAP;
+  layout.frame = {frame_left, frame_top, std::max(1.0, width - PADDING - frame_left),
+                  std::max(1.0, height - PADDING - frame_top)};
+  const ProfileBox& frame = layout.frame;
+
+  // Reactant bars: one per distinct reactants' name, in order of first use.
+  std::vector<std::string> reactant_names;
+  std::vector<std::size_t> reactant_slot(runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    auto found = std::find(reactant_names.begin(), reactant_names.end(), runs[i].reactants);
+    reactant_slot[i] = static_cast<std::size_t>(found - reactant_names.begin());
+    if (found == reactant_names.end()) reactant_names.push_back(runs[i].reactants);
+  }
+
+  // Room for a value label above the highest level and the name labels below
+  // the lowest.
+  std::size_t name_line_count = 1;
+  for (const ProfileRun& run : runs)
+    for (const std::string* name : {&run.reactants, &run.transition_state, &run.products})
+      name_line_count = std::max(name_line_count, name_lines(*name).size());
+  const double level_top = frame.top + line + 2 * GAP;
+  const double level_bottom = std::max(level_top + 1, frame.bottom() - line * name_line_count - 2 * GAP);
+  const double per_unit = (level_bottom - level_top) / span;
+  layout.axis_max = range.high + (level_top - frame.top) / per_unit;
+  layout.axis_min = range.low - (frame.bottom() - level_bottom) / per_unit;
+  layout.ticks = axis_ticks(layout.axis_min, layout.axis_max, frame);
+  auto y_of = [&](double value) { return level_bottom - (value - range.low) * per_unit; };
+
+  const double column_width = frame.width / 3;
+  auto column_centre = [&](int column) { return frame.left + column_width * (column + 0.5); };
+  const Slots reactant_slots = column_slots(column_centre(0), column_width, reactant_names.size());
+  const Slots ts_slots = column_slots(column_centre(1), column_width, runs.size());
+  const Slots product_slots = column_slots(column_centre(2), column_width, runs.size());
+
+  auto bar_at = [](const Slots& slots, std::size_t i, std::size_t run, ProfileState state, double y, double value) {
+    const double centre = slots.slot_centre(i);
+    return ProfileBar{run, state, centre - slots.bar_length / 2, centre + slots.bar_length / 2, y, value};
+  };
+
+  LabelPlacer placer(metrics, frame);
+  struct PendingName {
+    std::size_t run;
+    ProfileState state;
+    std::vector<std::string> lines;
+    double x0, x1, y;
+  };
+  std::vector<PendingName> names;
+  std::vector<ProfileBar> value_bars;
+
+  for (std::size_t g = 0; g < reactant_names.size(); ++g) {
+    const std::size_t first =
+        static_cast<std::size_t>(std::find(reactant_slot.begin(), reactant_slot.end(), g) - reactant_slot.begin());
+    layout.bars.push_back(bar_at(reactant_slots, g, first, ProfileState::reactants, y_of(0.0), 0.0));
+  }
+  const double gap_y = (level_top + level_bottom) / 2;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const ProfileRun& run = runs[i];
+    std::optional<ProfileBar> previous = layout.bars[reactant_slot[i]];  // a copy: bars grow below
+    for (const auto& [state, value, slots] : {std::tuple{ProfileState::transition_state, run.barrier, &ts_slots},
+                                              std::tuple{ProfileState::products, run.reaction, &product_slots}}) {
+      const std::string& name = state == ProfileState::products ? run.products : run.transition_state;
+      if (!finite(value)) {
+        // A gap with a note, never a level at 0; no connector reaches it.
+        const double centre = slots->slot_centre(i);
+        const std::vector<std::string> note = {profile_gap_note(quantity, state == ProfileState::transition_state)};
+        ProfileBox box = placer.size_of(note);
+        ProfileLabel label{ProfileLabelKind::gap_note, i, state, note, {}};
+        label.box = placer.place(box, {{centre - box.width / 2, gap_y - box.height / 2},
+                                       {centre - box.width / 2, gap_y - box.height * 2},
+                                       {centre - box.width / 2, gap_y + box.height}});
+        layout.labels.push_back(label);
+        names.push_back({i, state, name_lines(name), centre - slots->bar_length / 2, centre + slots->bar_length / 2,
+                         label.box.bottom()});
+        previous.reset();
+        continue;
+      }
+      const ProfileBar bar = bar_at(*slots, i, i, state, y_of(value), value);
+      if (previous) layout.connectors.push_back({i, previous->x1, previous->y, bar.x0, bar.y});
+      layout.bars.push_back(bar);
+      previous = bar;
+    }
+  }
+  for (const ProfileBar& bar : layout.bars)
+    placer.add_obstacle({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS});
+
+  // Value labels first: they are what the figure is read for.
+  for (const ProfileBar& bar : layout.bars) {
+    const std::vector<std::string> text = {profile_value_text(bar.value)};
+    const ProfileBox size = placer.size_of(text);
+    layout.labels.push_back(
+        {ProfileLabelKind::value, bar.run, bar.state, text, placer.place(size, above_then_beside(bar, size, line))});
+    if (bar.state == ProfileState::reactants)
+      names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y});
+    else
+      names.push_back(
+          {bar.run, bar.state,
+           name_lines(bar.state == ProfileState::products ? runs[bar.run].products : runs[bar.run].transition_state),
+           bar.x0, bar.x1, bar.y});
+  }
+  // Neighbouring runs with the same state name (one file in several
+  // channels) share one name label below all their bars.
+  std::stable_sort(names.begin(), names.end(), [](const PendingName& a, const PendingName& b) {
+    return a.state != b.state ? a.state < b.state : a.run < b.run;
+  });
+  std::vector<PendingName> merged;
+  std::size_t last_run = 0;  // the last run that joined merged.back()
+  for (const PendingName& name : names) {
+    if (!merged.empty()) {
+      PendingName& last = merged.back();
+      if (name.state != ProfileState::reactants && last.state == name.state && last.lines == name.lines &&
+          name.run == last_run + 1) {
+        last.x1 = name.x1;
+        last.y = std::max(last.y, name.y);
+        last_run = name.run;
+        continue;
+      }
+    }
+    merged.push_back(name);
+    last_run = name.run;
+  }
+  for (PendingName& name : merged) {
+    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics);
+    const ProfileBox size = placer.size_of(name.lines);
+    layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
+                             placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line))});
+  }
+  return layout;
+}
+
+}  // namespace korvan

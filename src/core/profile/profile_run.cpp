@@ -1,0 +1,72 @@
+#include "core/profile/profile_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "core/engine/ejecucion.h"
+#include "core/format/number_format.h"
+
+namespace korvan {
+namespace {
+
+std::string joined(const std::string& first, const std::string& second, const char* fallback) {
+  if (first.empty() && second.empty()) return fallback;
+  if (first.empty() || second.empty()) return first + second;
+  return first + " + " + second;
+}
+
+}  // namespace
+
+ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity) {
+  ProfileRun run;
+  run.title = record.title;
+  run.reactants = joined(names[0], names[1], "Reactants");
+  run.transition_state = names[2].empty() ? "TS" : names[2];
+  run.products = joined(names[3], names[4], "Products");
+  const bool free_energy = quantity == ProfileQuantity::free_energy;
+  run.barrier = free_energy ? record.Gact : record.dHact;
+  run.reaction = free_energy ? record.Greact : record.dH_react;
+  return run;
+}
+
+std::string species_display_name(const std::string& path) {
+  if (path.empty()) return {};
+  return std::filesystem::path(path).stem().string();
+}
+
+std::string profile_axis_title(ProfileQuantity quantity) {
+  return quantity == ProfileQuantity::free_energy ? "\xCE\x94G (kcal/mol)" : "\xCE\x94H (kcal/mol)";
+}
+
+std::string profile_value_text(double value) {
+  std::string text = format_fixed(value, 1);
+  if (text == "-0.0") return "0.0";
+  if (text.starts_with('-')) text.replace(0, 1, "\xE2\x88\x92");
+  return text;
+}
+
+std::string profile_gap_note(ProfileQuantity quantity, bool transition_state) {
+  std::string symbol = quantity == ProfileQuantity::free_energy ? "\xCE\x94G" : "\xCE\x94H";
+  if (transition_state) symbol += "\xE2\x80\xA1";
+  return symbol + ": no value";
+}
+
+std::string profile_title(const std::vector<ProfileRun>& runs) {
+  std::vector<std::string> titles;
+  for (const ProfileRun& run : runs)
+    if (std::find(titles.begin(), titles.end(), run.title) == titles.end()) titles.push_back(run.title);
+  std::string text;
+  for (const std::string& title : titles) text += (text.empty() ? "" : " / ") + title;
+  return text;
+}
+
+std::string profile_list_item(std::size_t index, const std::string& title) {
+  return std::to_string(index + 1) + ". " + title;
+}
+
+std::string profile_no_run_text() {
+  return "No run yet. Load the species and press \"Data ok, Run\": every run since start-up is listed here.";
+}
+
+}  // namespace korvan

@@ -1,0 +1,56 @@
+#pragma once
+// What an energy-profile diagram shows of a run: its three states' names and
+// the two energies relative to the reactants.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+class Ejecucion;
+
+// Free energies (Gact, Greact: 1 M, with the cage correction when it
+// applies) or enthalpies (dHact, dH_react).
+enum class ProfileQuantity { free_energy, enthalpy };
+
+struct ProfileRun {
+  std::string title;
+  std::string reactants;         // "R1 + R2"
+  std::string transition_state;  // "TS"
+  std::string products;          // "P1 + P2"
+  double barrier = 0.0;          // kcal/mol above the reactants; NaN: not known
+  double reaction = 0.0;         // kcal/mol, products above the reactants; NaN: not known
+};
+
+// The run's diagram data. `names` are the five species' names in role order
+// (file base names, or what the user called them); an empty name is a species
+// not given. A state with no name at all is called "Reactants", "TS" or
+// "Products".
+ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity);
+
+// A file's base name without its extension: "aminox_subs_conf713" for
+// ".../aminox_subs_conf713.log".
+std::string species_display_name(const std::string& path);
+
+// "ΔG (kcal/mol)" or "ΔH (kcal/mol)".
+std::string profile_axis_title(ProfileQuantity quantity);
+
+// A level's value as the diagram prints it: one decimal, U+2212 for a
+// negative value, and no negative zero ("0.0" for -0.04).
+std::string profile_value_text(double value);
+
+// The note at a level that is not known: "ΔG‡: no value", "ΔH: no value".
+std::string profile_gap_note(ProfileQuantity quantity, bool transition_state);
+
+// The diagram title for several runs: the one title they share, or the
+// titles joined with " / ".
+std::string profile_title(const std::vector<ProfileRun>& runs);
+
+// The Energy profile window's list entry of run `index` (0-based): "1. Title".
+std::string profile_list_item(std::size_t index, const std::string& title);
+
+// What the Energy profile window says before the first run.
+std::string profile_no_run_text();
+
+}  // namespace korvan

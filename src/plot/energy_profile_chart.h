@@ -1,0 +1,36 @@
+#pragma once
+// The energy-profile diagram drawn with QPainter from the layout that
+// korvan_core computes: the window shows it and korvan-cli writes it, alike.
+
+#include <QFont>
+#include <QSize>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/profile/profile_run.h"
+
+class QPainter;
+class QRectF;
+
+namespace korvan::plot {
+
+// The size of a written diagram, pixels.
+inline constexpr QSize ENERGY_PROFILE_SIZE{800, 500};
+
+// The labels' font: the window's Helvetica, sized in pixels so that PNG and
+// SVG (whose resolutions differ) show the same picture. The title is drawn
+// 1.25 times larger and bold.
+QFont energy_profile_font();
+
+// Draws the diagram of `runs` into `area` (the picture is laid out for the
+// area's size).
+void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vector<ProfileRun>& runs,
+                          ProfileQuantity quantity, const std::string& title);
+
+// A PNG or SVG (by the suffix) of ENERGY_PROFILE_SIZE, written atomically;
+// throws SaveError.
+void write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
+                          ProfileQuantity quantity, const std::string& title);
+
+}  // namespace korvan::plot

@@ -1,0 +1,159 @@
+// korvan-cli scan, run as a user would, over the small pathway of
+// tests/data/scan (a made-up isomerisation X -> Y with its thermochemistry).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "support/file_bytes.h"
+#include "support/shell_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using korvan::testing_support::read_bytes;
+using korvan::testing_support::run_shell;
+using korvan::testing_support::shell_quoted;
+using korvan::testing_support::ShellOutcome;
+using korvan::testing_support::TempFolder;
+
+const fs::path DATA = KORVAN_TEST_DATA_DIR;
+
+std::string pathway() {
+  return " --react1 " + shell_quoted(DATA / "scan/reactant.log") + " --ts " + shell_quoted(DATA / "scan/ts.log") +
+         " --prod1 " + shell_quoted(DATA / "scan/product.log");
+}
+
+ShellOutcome scan(const std::string& arguments) {
+  return run_shell(std::string(KORVAN_CLI_PATH) + " scan" + arguments);
+}
+
+// Width and height from a PNG's IHDR chunk.
+std::pair<unsigned, unsigned> png_size(const std::string& bytes) {
+  auto big_endian = [&](std::size_t at) {
+    unsigned value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  return {big_endian(16), big_endian(20)};
+}
+
+TEST(ScanCommand, PrintsTheTableAndFitsAndWritesEveryOutput) {
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path csv = folder.path() / "k.csv", json = folder.path() / "k.json";
+  const fs::path png = folder.path() / "k.png", svg = folder.path() / "k.SVG";
+  const ShellOutcome outcome =
+      scan(pathway() + " --title 'X -> Y' --temperatures 250:400:10 --csv " + shell_quoted(csv) + " --json " +
+           shell_quoted(json) + " --plot " + shell_quoted(png));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_EQ(outcome.out.rfind("Temperature scan: X -> Y\n", 0), 0u) << outcome.out;
+  EXPECT_NE(outcome.out.find("\nT (K)  ΔG‡ (kcal/mol)      κ   k (s⁻¹)\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("\nArrhenius fit, ln k = ln A − Ea/(RT): A = "), std::string::npos);
+  EXPECT_NE(outcome.out.find("\nEyring fit, ln(k/T) against 1/T: ΔH‡ = "), std::string::npos);
+
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(read_bytes(json));
+  ASSERT_EQ(document["rows"].size(), 16u);
+  for (const auto& row : document["rows"]) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : row.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"temperature", "Gact", "Greact", "kappa", "rate", "rate_tst", "k_diff",
+                                              "reason"}));
+    EXPECT_TRUE(row["k_diff"].is_null());  // no diffusion
+    EXPECT_TRUE(row["reason"].is_null());
+    EXPECT_EQ(row["rate_tst"], row["rate"]);
+  }
+  EXPECT_EQ(document["rows"][0]["temperature"], 250.0);
+  EXPECT_EQ(document["rows"][15]["temperature"], 400.0);
+  for (const char* key : {"A", "Ea", "r2", "max_rel_dev"}) EXPECT_TRUE(document["arrhenius"][key].is_number()) << key;
+  for (const char* key : {"A", "n", "Ea", "r2", "max_rel_dev"})
+    EXPECT_TRUE(document["modified_arrhenius"][key].is_number()) << key;
+  for (const char* key : {"dH", "dS", "r2"}) EXPECT_TRUE(document["eyring"][key].is_number()) << key;
+
+  const std::string table = read_bytes(csv);
+  EXPECT_EQ(table.substr(0, table.find('\n')), "temperature,Gact,Greact,kappa,rate,rate_tst,k_diff,reason");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 17);
+
+  const std::string picture = read_bytes(png);
+  EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png_size(picture), (std::pair<unsigned, unsigned>{820, 560}));
+
+  // The suffix picks the format, in any letter case.
+  ASSERT_EQ(scan(pathway() + " --temperatures 300,350 --plot " + shell_quoted(svg)).code, 0);
+  const std::string vector = read_bytes(svg);
+  EXPECT_EQ(vector.rfind("<?xml", 0), 0u);
+  EXPECT_NE(vector.find("viewBox=\"0 0 820 560\""), std::string::npos);
+  EXPECT_NE(vector.find("</svg>"), std::string::npos);
+}
+
+TEST(ScanCommand, BadRangesAndOptionsAreUsageErrorsThatWriteNothing) {
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path json = folder.path() / "k.json";
+  struct Case {
+    std::string arguments;
+    std::string first_line;
+  };
+  const Case cases[] = {
+      {" --temperatures 400:250:10", "--temperatures: FROM (400 K) is greater than TO (250 K)"},
+      {" --temperatures 250:400:0", "--temperatures: STEP (0 K) must be greater than 0"},
+      {" --temperatures 250:400:-5", "--temperatures: STEP (-5 K) must be greater than 0"},
+      {" --temperatures 0:400:10", "--temperatures: temperatures must be greater than 0 K (FROM is 0 K)"},
+      {" --temperatures 300,-20", "--temperatures: temperatures must be greater than 0 K (-20 K)"},
+      {" --temperatures 1:20000:1", "--temperatures: more than 10,000 temperatures (20000)"},
+      {" --temperatures 300K", "--temperatures: not a number: \"300K\""},
+      {" --temperatures 300 --scale 0", "--scale: must be a finite number greater than 0"},
+      {" --temperatures 300 --cutoff inf", "--cutoff: must be a finite number greater than 0"},
+      {" --temperatures 300 --plot k.pdf", "--plot: the file name must end in .svg or .png"},
+      {" --temperatures 300 --tunnelling bell", "--tunnelling: bell not in {eckart,wigner,none}"},
+      {" --temperatures 300 --qs quasi", "--qs: quasi not in {none,grimme,truhlar}"},
+      {" --temperatures 300 --csv " + shell_quoted(DATA / "scan/ts.log"), ""},
+      {"", "--temperatures is required"},
+  };
+  for (const Case& c : cases) {
+    const ShellOutcome outcome = scan(pathway() + c.arguments + " --json " + shell_quoted(json));
+    EXPECT_EQ(outcome.code, 2) << c.arguments << "\n" << outcome.out;
+    if (!c.first_line.empty()) {
+      EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), c.first_line);
+    }
+    EXPECT_FALSE(fs::exists(json)) << c.arguments;
+  }
+}
+
+TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
+  const ShellOutcome no_reactant = scan(" --ts " + shell_quoted(DATA / "scan/ts.log") + " --temperatures 300");
+  EXPECT_EQ(no_reactant.code, 1);
+  EXPECT_EQ(no_reactant.out, "korvan-cli: Missing data: Please load at least one reactant (React-1 or React-2).\n");
+
+  const ShellOutcome sums_only =
+      scan(" --react1 " + shell_quoted(DATA / "window-reactant.log") + " --ts " + shell_quoted(DATA / "scan/ts.log") +
+           " --prod1 " + shell_quoted(DATA / "scan/product.log") + " --temperatures 300");
+  EXPECT_EQ(sums_only.code, 1);
+  EXPECT_EQ(sums_only.out,
+            "korvan-cli: Missing thermochemistry: React-1: missing the molecular mass, the rotational symmetry number "
+            "and the rotational temperatures\n");
+}
+
+TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {
+  const std::string note =
+      "Temperature mismatch: the species were computed at different temperatures (React-1 310 K, Transition state "
+      "298.15 K, Product-1 298.15 K); the run uses Product-1's, 298.15 K\n";
+  const ShellOutcome run = run_shell(
+      std::string(KORVAN_CLI_PATH) + " run --react1 " + shell_quoted(DATA / "window-second-reactant.log") + " --ts " +
+      shell_quoted(DATA / "window-ts.log") + " --prod1 " + shell_quoted(DATA / "window-product.log"));
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("korvan-cli: " + note), std::string::npos) << run.out;
+
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path table = folder.write(
+      "pathways.csv", "title,react1,ts,prod1\nmixed," + (DATA / "window-second-reactant.log").string() + "," +
+                          (DATA / "window-ts.log").string() + "," + (DATA / "window-product.log").string() + "\n");
+  const fs::path summary = folder.path() / "summary.csv";
+  const ShellOutcome batch =
+      run_shell(std::string(KORVAN_CLI_PATH) + " batch " + shell_quoted(table) + " --csv " + shell_quoted(summary));
+  EXPECT_NE(batch.out.find("korvan-cli: row 1 (mixed): " + note), std::string::npos) << batch.out;
+  // The row's status is the run's own: a negative barrier warns.
+  EXPECT_NE(read_bytes(summary).find("\"mixed\",warning,"), std::string::npos) << read_bytes(summary);
+}
+
+}  // namespace

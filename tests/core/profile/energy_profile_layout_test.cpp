@@ -1,0 +1,212 @@
+#include "core/profile/energy_profile_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace korvan {
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+const std::string MINUS = "\xE2\x88\x92";
+
+// A monospaced stand-in for the window's font: 7 px per character.
+ProfileMetrics fixed_width_metrics() {
+  ProfileMetrics metrics;
+  metrics.line_height = 14;
+  metrics.width = [](std::string_view text) {
+    double characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return 7 * characters;
+  };
+  return metrics;
+}
+
+ProfileRun run(std::string title, double barrier, double reaction, std::string reactants = "R1 + R2",
+               std::string ts = "TS", std::string products = "P1 + P2") {
+  return {std::move(title), std::move(reactants), std::move(ts), std::move(products), barrier, reaction};
+}
+
+ProfileLayout lay_out(const std::vector<ProfileRun>& runs, double width = 800, double height = 500) {
+  return layout_energy_profile(runs, ProfileQuantity::free_energy, "Title", width, height, fixed_width_metrics());
+}
+
+// The value a pixel height stands for on the layout's own axis.
+double value_at(const ProfileLayout& layout, double y) {
+  return layout.axis_min + (layout.frame.bottom() - y) / layout.frame.height * (layout.axis_max - layout.axis_min);
+}
+
+const ProfileBar* bar_of(const ProfileLayout& layout, std::size_t run, ProfileState state) {
+  for (const ProfileBar& bar : layout.bars)
+    if (bar.state == state && (bar.run == run || state == ProfileState::reactants)) return &bar;
+  return nullptr;
+}
+
+std::vector<const ProfileLabel*> labels_of(const ProfileLayout& layout, ProfileLabelKind kind) {
+  std::vector<const ProfileLabel*> found;
+  for (const ProfileLabel& label : layout.labels)
+    if (label.kind == kind) found.push_back(&label);
+  return found;
+}
+
+void expect_no_overlaps(const ProfileLayout& layout) {
+  for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+    const ProfileLabel& label = layout.labels[i];
+    for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+      EXPECT_FALSE(label.box.overlaps(layout.labels[j].box)) << label.lines[0] << " / " << layout.labels[j].lines[0];
+    for (const ProfileBar& bar : layout.bars)
+      EXPECT_FALSE(label.box.overlaps({bar.x0, bar.y - 1.5, bar.x1 - bar.x0, 3})) << label.lines[0];
+    EXPECT_GE(label.box.left, 0);
+    EXPECT_LE(label.box.right(), 800);
+  }
+}
+
+TEST(EnergyProfileLayout, LevelsRunLeftToRightAtTheirValuesOnTheAxis) {
+  const ProfileLayout layout = lay_out({run("Aminoxylation", 14.31, -0.04)});
+  ASSERT_EQ(layout.bars.size(), 3u);
+  const ProfileBar& reactants = *bar_of(layout, 0, ProfileState::reactants);
+  const ProfileBar& ts = *bar_of(layout, 0, ProfileState::transition_state);
+  const ProfileBar& products = *bar_of(layout, 0, ProfileState::products);
+  EXPECT_LT(reactants.x1, ts.x0);
+  EXPECT_LT(ts.x1, products.x0);
+  // Pixel heights read back on the axis give the values.
+  EXPECT_NEAR(value_at(layout, reactants.y), 0.0, 1e-9);
+  EXPECT_NEAR(value_at(layout, ts.y), 14.31, 1e-9);
+  EXPECT_NEAR(value_at(layout, products.y), -0.04, 1e-9);
+  EXPECT_LT(ts.y, reactants.y);  // higher on the page
+  EXPECT_GT(products.y, reactants.y);
+  // Dashed connectors join the end of one bar to the start of the next.
+  ASSERT_EQ(layout.connectors.size(), 2u);
+  EXPECT_EQ(layout.connectors[0].x0, reactants.x1);
+  EXPECT_EQ(layout.connectors[0].x1, ts.x0);
+  EXPECT_EQ(layout.connectors[1].y1, products.y);
+  // Values above, names below, with one decimal.
+  std::vector<std::string> values;
+  for (const ProfileLabel* label : labels_of(layout, ProfileLabelKind::value)) values.push_back(label->lines[0]);
+  EXPECT_EQ(values, (std::vector<std::string>{"0.0", "14.3", "0.0"}));  // -0.04 prints without a sign
+  for (const ProfileLabel* label : labels_of(layout, ProfileLabelKind::value))
+    EXPECT_LE(label->box.bottom(), bar_of(layout, 0, label->state)->y);
+  const auto names = labels_of(layout, ProfileLabelKind::name);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0]->lines, (std::vector<std::string>{"R1", "+ R2"}));
+  EXPECT_GE(names[0]->box.top, reactants.y);
+  // The axis: nice ticks inside the frame, its title, the run's title.
+  EXPECT_EQ(layout.axis_title, "\xCE\x94G (kcal/mol)");
+  ASSERT_GE(layout.ticks.size(), 4u);
+  for (const ProfileTick& tick : layout.ticks) {
+    EXPECT_GE(tick.y, layout.frame.top);
+    EXPECT_LE(tick.y, layout.frame.bottom());
+    EXPECT_NEAR(value_at(layout, tick.y), tick.value, 1e-9);
+  }
+  // Equal steps of 1, 2 or 5 times a power of ten, labelled as such.
+  const double step = layout.ticks[1].value - layout.ticks[0].value;
+  const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-12));
+  EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+      << step;
+  EXPECT_LE(layout.ticks.size(), 12u);
+  for (const ProfileTick& tick : layout.ticks)
+    if (tick.value == 0) {
+      EXPECT_EQ(tick.text, "0");
+    }
+  EXPECT_TRUE(layout.legend.empty());
+  expect_no_overlaps(layout);
+}
+
+TEST(EnergyProfileLayout, LabelsOfTwoCloseLevelsArePushedApart) {
+  // Two channels whose barriers differ by 0.3 kcal/mol, with long names, in
+  // a narrow picture: their labels would overlap where they belong.
+  const ProfileLayout layout =
+      lay_out({run("site 1", 10.0, -5.0, "substrate + radical", "transition_state_site_1", "product_site_1"),
+               run("site 2", 10.3, -4.8, "substrate + radical", "transition_state_site_2", "product_site_2")},
+              420, 300);
+  expect_no_overlaps(layout);
+  // Each value label stays next to its own bar.
+  for (const ProfileLabel* label : labels_of(layout, ProfileLabelKind::value)) {
+    const ProfileBar& bar = *bar_of(layout, label->run, label->state);
+    const double centre_y = (label->box.top + label->box.bottom()) / 2;
+    EXPECT_LT(std::fabs(centre_y - bar.y), 4 * 14.0) << label->lines[0];
+    EXPECT_LT(label->box.left, bar.x1 + 8) << label->lines[0];
+    EXPECT_GT(label->box.right(), bar.x0 - 8) << label->lines[0];
+  }
+}
+
+TEST(EnergyProfileLayout, ANegativeBarrierIsDrawnBelowTheReactants) {
+  const ProfileLayout layout = lay_out({run("Water, into the TS", -2.46, -7.0)});
+  const ProfileBar& reactants = *bar_of(layout, 0, ProfileState::reactants);
+  const ProfileBar& ts = *bar_of(layout, 0, ProfileState::transition_state);
+  EXPECT_GT(ts.y, reactants.y);
+  EXPECT_NEAR(value_at(layout, ts.y), -2.46, 1e-9);
+  EXPECT_EQ(labels_of(layout, ProfileLabelKind::value)[1]->lines[0], MINUS + "2.5");
+  EXPECT_EQ(layout.connectors.size(), 2u);
+  expect_no_overlaps(layout);
+}
+
+TEST(EnergyProfileLayout, ALevelWithoutAValueIsAGapWithANoteNotALevelAtZero) {
+  const ProfileLayout layout = lay_out({run("no barrier", NaN, -3.0)});
+  EXPECT_EQ(bar_of(layout, 0, ProfileState::transition_state), nullptr);
+  ASSERT_EQ(layout.bars.size(), 2u);       // reactants and products
+  EXPECT_TRUE(layout.connectors.empty());  // nothing runs into or out of the gap
+  const auto notes = labels_of(layout, ProfileLabelKind::gap_note);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0]->lines[0], "\xCE\x94G\xE2\x80\xA1: no value");
+  EXPECT_EQ(notes[0]->state, ProfileState::transition_state);
+  // The note sits in the transition state's column, with its name below it.
+  const ProfileBar& products = *bar_of(layout, 0, ProfileState::products);
+  EXPECT_LT(notes[0]->box.right(), products.x0);
+  EXPECT_GT(notes[0]->box.left, bar_of(layout, 0, ProfileState::reactants)->x1);
+  const auto names = labels_of(layout, ProfileLabelKind::name);
+  EXPECT_EQ(names.size(), 3u);
+  expect_no_overlaps(layout);
+}
+
+TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
+  const ProfileLayout layout =
+      lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
+  std::size_t reactant_bars = 0;
+  for (const ProfileBar& bar : layout.bars) reactant_bars += bar.state == ProfileState::reactants;
+  EXPECT_EQ(reactant_bars, 1u);
+  ASSERT_EQ(layout.bars.size(), 7u);
+  EXPECT_EQ(layout.connectors.size(), 6u);
+  const double barriers[] = {12.0, 9.5, 15.1};
+  const double reactions[] = {-8.0, -15.2, 2.3};
+  for (std::size_t a = 0; a < 3; ++a) {
+    EXPECT_NEAR(value_at(layout, bar_of(layout, a, ProfileState::transition_state)->y), barriers[a], 1e-9);
+    EXPECT_NEAR(value_at(layout, bar_of(layout, a, ProfileState::products)->y), reactions[a], 1e-9);
+    if (a == 0) continue;
+    for (ProfileState state : {ProfileState::transition_state, ProfileState::products}) {
+      EXPECT_LT(bar_of(layout, a - 1, state)->x1, bar_of(layout, a, state)->x0);
+    }
+  }
+  // Every connector of a channel starts at the shared reactant bar or its own bar.
+  const ProfileBar& reactants = *bar_of(layout, 0, ProfileState::reactants);
+  for (const ProfileConnector& connector : layout.connectors) {
+    if (connector.x0 == reactants.x1) {
+      EXPECT_EQ(connector.x1, bar_of(layout, connector.run, ProfileState::transition_state)->x0);
+    }
+  }
+  ASSERT_EQ(layout.legend.size(), 3u);
+  EXPECT_EQ(layout.legend[2].text, "electron transfer");
+  EXPECT_LE(layout.legend[2].text_box.bottom(), layout.frame.top);
+  expect_no_overlaps(layout);
+}
+
+TEST(EnergyProfileLayout, RunsWithOtherReactantsGetTheirOwnReactantBar) {
+  const ProfileLayout layout = lay_out({run("a", 5, 1, "A + B"), run("b", 6, 2, "A + C")});
+  std::size_t reactant_bars = 0;
+  for (const ProfileBar& bar : layout.bars) reactant_bars += bar.state == ProfileState::reactants;
+  EXPECT_EQ(reactant_bars, 2u);
+}
+
+TEST(ProfileTexts, ValuesTitlesAndNotes) {
+  EXPECT_EQ(profile_value_text(14.31), "14.3");
+  EXPECT_EQ(profile_value_text(-0.04), "0.0");
+  EXPECT_EQ(profile_value_text(-12.25), MINUS + "12.2");  // 12.25 is 12.2499... in binary
+  EXPECT_EQ(profile_gap_note(ProfileQuantity::enthalpy, false), "\xCE\x94H: no value");
+  EXPECT_EQ(profile_axis_title(ProfileQuantity::enthalpy), "\xCE\x94H (kcal/mol)");
+  EXPECT_EQ(profile_title({run("a", 1, 1), run("b", 1, 1), run("a", 1, 1)}), "a / b");
+  EXPECT_EQ(species_display_name("/data/aminox_subs_conf713.log"), "aminox_subs_conf713");
+}
+
+}  // namespace
+}  // namespace korvan
