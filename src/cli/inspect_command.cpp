@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "cli/output_spool.h"
 #include "cli/structure_json.h"
+#include "core/files/text_file_writer.h"
 #include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
@@ -17,23 +19,56 @@ CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options) {
   return inspect;
 }
 
+namespace {
+
+// A JSON text with every line `blanks` further in (its strings hold no line feed).
+std::string indented(const std::string& text, std::string_view blanks) {
+  std::string lines(blanks);
+  lines.reserve(text.size() + text.size() / 8);
+  for (char c : text) {
+    lines += c;
+    if (c == '\n') lines += blanks;
+  }
+  return lines;
+}
+
+std::string json_text(const nlohmann::ordered_json& value) {
+  return value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+// Each job's text is made as soon as the reader has it and goes to a spool,
+// so that memory holds one job whatever the file's size; the spool reaches
+// stdout only when the whole read succeeded, as a whole document would.
 int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    const OutputReading reading = read_output(options.file);
+    OutputSpool spool;
+    std::size_t jobs = 0;
+    const OutputReading reading = read_output_jobs(options.file, [&](std::shared_ptr<Estructura> job) {
+      ++jobs;
+      if (options.json)
+        // An element of the document's "structures" array, two levels in.
+        spool.append((jobs == 1 ? "\n" : ",\n") + indented(json_text(structure_json(*job)), "    "));
+      else
+        spool.append("--- Job " + std::to_string(jobs) + " ---\n" + terminal_text(format_structure(*job)));
+    });
     if (options.json) {
-      nlohmann::ordered_json structures = nlohmann::ordered_json::array();
-      for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
-      // The name as every message writes it: bytes that are not UTF-8 become U+FFFD.
-      const nlohmann::ordered_json document = {
-          {"file", valid_utf8_text(options.file)}, {"program", program_label(reading)}, {"structures", structures}};
-      out << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+      // The document's keys in order; the name as every message writes it:
+      // bytes that are not UTF-8 become U+FFFD.
+      out << "{\n  \"file\": " << json_text(valid_utf8_text(options.file))
+          << ",\n  \"program\": " << json_text(program_label(reading)) << ",\n  \"structures\": [";
+      spool.copy_to(out);
+      out << (jobs == 0 ? "]" : "\n  ]") << "\n}\n";
     } else {
-      for (std::size_t i = 0; i < reading.structures.size(); ++i)
-        out << "--- Job " << i + 1 << " ---\n" << terminal_text(format_structure(*reading.structures[i]));
+      spool.copy_to(out);
     }
     return 0;
   } catch (const ReadError& error) {
     err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
+    return 1;
+  } catch (const SaveError& error) {
+    err << "korvan-cli: cannot write output: " << terminal_text(error.what()) << '\n';
     return 1;
   }
 }

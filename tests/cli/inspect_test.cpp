@@ -1,15 +1,21 @@
-#include "cli/inspect_command.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <iterator>
-#include <sstream>
-#include <string>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "cli/inspect_command.h"
+#include "cli/structure_json.h"
 #include "core/gaussian/estructura.h"
+#include "core/reading/read_output.h"
+#include "core/report/structure_text.h"
+#include "core/report/terminal_text.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
@@ -92,29 +98,30 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
   EXPECT_EQ(first["frecNeg"]["value"], -1713.4522);
   EXPECT_EQ(first["frecNeg"]["found"], true);
   EXPECT_EQ(first["frecNeg"]["active"], false);
-  EXPECT_EQ(first["zpe"], (nlohmann::ordered_json{{"found", false}, {"active", true}, {"line", nullptr}, {"value", "nan"}}));
+  EXPECT_EQ(first["zpe"],
+            (nlohmann::ordered_json{{"found", false}, {"active", true}, {"line", nullptr}, {"value", "nan"}}));
   EXPECT_EQ(first["isAnOptFreq"]["value"], true);
   EXPECT_EQ(first["scf"]["value"], "-76.4089533448");
   EXPECT_EQ(first["scf"]["active"], true);
   EXPECT_EQ(first["normalTerm"]["value"], true);
   EXPECT_EQ(first["multFreqs"]["value"], "nan");
   EXPECT_EQ(first["chargeMultiplicity"]["value"], (nlohmann::ordered_json{{"Charge", "0"}, {"Multiplicity", "1"}}));
-  EXPECT_EQ(first["listaOrbitales"]["value"],
-            (nlohmann::ordered_json{{"A", {"-19.13753", "-0.99774"}}, {"AL", {"0.06432"}}, {"B", nlohmann::ordered_json::array()},
-                                    {"BL", nlohmann::ordered_json::array()}}));
+  EXPECT_EQ(first["listaOrbitales"]["value"], (nlohmann::ordered_json{{"A", {"-19.13753", "-0.99774"}},
+                                                                      {"AL", {"0.06432"}},
+                                                                      {"B", nlohmann::ordered_json::array()},
+                                                                      {"BL", nlohmann::ordered_json::array()}}));
   EXPECT_EQ(first["listaOrbitales"]["line"], 16);
   // The block lacks the mass, the rotational data and the corrections: what
   // it printed is there, the rest null.
-  EXPECT_EQ(first["thermo_input"],
-            (nlohmann::ordered_json{{"frequencies", {-1713.4522, 3727.3648}},
-                                    {"temperature", 298.15},
-                                    {"pressure", 1.0},
-                                    {"mass", nullptr},
-                                    {"atoms", nullptr},
-                                    {"symmetry_number", nullptr},
-                                    {"rotational_temperatures", nlohmann::ordered_json::array()},
-                                    {"multiplicity", 1},
-                                    {"electronic_energy", nullptr}}));
+  EXPECT_EQ(first["thermo_input"], (nlohmann::ordered_json{{"frequencies", {-1713.4522, 3727.3648}},
+                                                           {"temperature", 298.15},
+                                                           {"pressure", 1.0},
+                                                           {"mass", nullptr},
+                                                           {"atoms", nullptr},
+                                                           {"symmetry_number", nullptr},
+                                                           {"rotational_temperatures", nlohmann::ordered_json::array()},
+                                                           {"multiplicity", 1},
+                                                           {"electronic_energy", nullptr}}));
 
   const auto& second = structures[1];
   EXPECT_EQ(second["multFreqs"]["value"], 2);
@@ -139,6 +146,59 @@ TEST(InspectCommand, AFailedReadIsReportedOnStderrWithExitOne) {
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err, "korvan-cli: /no/such/dir/ts.log: cannot open: No such file or directory\n");
   EXPECT_EQ(inspect("/no/such/dir/ts.log", true).code, 1);
+}
+
+// The output as one document made after the whole read, as inspect made it
+// before it printed job by job: the same bytes are expected.
+std::string whole_document(const std::string& file, bool json) {
+  const OutputReading reading = read_output(file);
+  if (!json) {
+    std::string text;
+    for (std::size_t i = 0; i < reading.structures.size(); ++i)
+      text += "--- Job " + std::to_string(i + 1) + " ---\n" + terminal_text(format_structure(*reading.structures[i]));
+    return text;
+  }
+  nlohmann::ordered_json structures = nlohmann::ordered_json::array();
+  for (const auto& estructura : reading.structures) structures.push_back(structure_json(*estructura));
+  const nlohmann::ordered_json document = {
+      {"file", valid_utf8_text(file)}, {"program", program_label(reading)}, {"structures", structures}};
+  return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+TEST(InspectCommand, JobByJobOutputIsTheWholeDocumentByteForByte) {
+  std::vector<std::string> files = {TWO_JOBS, std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log"};
+  const std::filesystem::path corpus(KORVAN_CORPUS_DIR);
+  if (std::filesystem::is_directory(corpus))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
+      if (entry.is_regular_file() && entry.path().extension() != ".md") files.push_back(entry.path().string());
+  int compared = 0;
+  for (const std::string& file : files) {
+    try {
+      read_output(file);
+    } catch (const ReadError&) {
+      continue;  // a file that fails is covered below
+    }
+    for (bool json : {false, true}) {
+      const Outcome outcome = inspect(file, json);
+      ASSERT_EQ(outcome.code, 0) << file << outcome.err;
+      EXPECT_EQ(outcome.out, whole_document(file, json)) << file << (json ? " --json" : "");
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 1);
+}
+
+TEST(InspectCommand, AReadFailingAfterSomeJobsPrintsNoneOfThem) {
+  const testing_support::TempFolder folder;
+  std::string text = testing_support::read_bytes(TWO_JOBS);
+  text += " Initial command:\n caf\xe9\n";
+  const std::string file = folder.write("broken.log", text).string();
+  for (bool json : {false, true}) {
+    const Outcome outcome = inspect(file, json);
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(": not valid UTF-8 text"), std::string::npos) << outcome.err;
+  }
 }
 
 int exit_code(const std::string& arguments) {

@@ -9,6 +9,7 @@
 
 #include "core/gaussian/file_blocks.h"
 #include "core/gaussian/line_splitter.h"
+#include "core/gaussian/reader_bounds.h"
 #include "core/gaussian/utf8.h"
 
 namespace korvan {
@@ -53,8 +54,14 @@ read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path
   }
 }
 
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink)
+    : read_log_gaussian(std::move(name), std::move(source), std::move(sink), Sinking{}) {}
+
 read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source)
-    : filename(std::move(name)), display_name_(base_name(filename)) {
+    : read_log_gaussian(std::move(name), std::move(source), nullptr, Sinking{}) {}
+
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking)
+    : filename(std::move(name)), display_name_(base_name(filename)), sink_(std::move(sink)) {
   try {
     LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
       try {
@@ -118,6 +125,21 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
     ++linea;
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
   }
+  hand_over_job();
+}
+
+void read_log_gaussian::open_job() {
+  if (jobs_ == MAX_JOBS) fail("more than " + bound_text(MAX_JOBS) + " jobs: not a Gaussian output");
+  ++jobs_;
+  hand_over_job();
+  Estructuras.push_back(std::make_shared<Estructura>());
+}
+
+void read_log_gaussian::hand_over_job() {
+  if (!sink_ || Estructuras.empty()) return;
+  std::shared_ptr<Estructura> done = std::move(Estructuras.back());
+  Estructuras.clear();
+  sink_(std::move(done));
 }
 
 void read_log_gaussian::watch(const Estructura& current) {
@@ -200,14 +222,14 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
   bool opens_job = false;
   if (line.contains(INITIAL_COMMAND)) {
     filter_stale_ = true;
-    Estructuras.push_back(std::make_shared<Estructura>());
+    open_job();
     link1_seen = false;
     opens_job = true;
   }
   if (line.contains(ENTERING_LINK_1)) {
     if (Estructuras.empty() || link1_seen) {
       filter_stale_ = true;
-      Estructuras.push_back(std::make_shared<Estructura>());
+      open_job();
       opens_job = true;
     }
     link1_seen = true;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ class read_log_gaussian {
   // Parses text held in memory; `name` stands for the file name in errors.
   static read_log_gaussian from_text(std::string name, std::string_view text);
 
+  // Hands each job to `sink` once the next one opens (the last at the end)
+  // and keeps only the job being read: memory holds one job, however many
+  // the file has. Estructuras is empty afterwards. A failed read throws
+  // after the jobs before it were handed over.
+  using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink);
+
   std::vector<std::shared_ptr<Estructura>> Estructuras;
 
   const std::string& file_name() const { return filename; }
@@ -36,10 +44,14 @@ class read_log_gaussian {
 
  private:
   struct FromText {};
+  struct Sinking {};
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking);
+  void hand_over_job();
   read_log_gaussian(FromText, std::string name, std::string_view text);
 
   void analizar(LineSplitter& lines);
   void scan_line(const LogLine& line, bool& link1_seen);
+  void open_job();
   void watch(const Estructura& current);
   void update_filter();
   LineFilter make_filter() const;
@@ -50,6 +62,8 @@ class read_log_gaussian {
   std::string filename;
   std::string display_name_;
   long long linea = 0;
+  std::size_t jobs_ = 0;  // opened so far
+  JobSink sink_;          // none: every job is kept in Estructuras
 
   // For the current job: the rarest required byte of each active attribute,
   // and whether one of them takes every line. A line that holds none of these

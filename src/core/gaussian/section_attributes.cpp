@@ -1,5 +1,7 @@
 #include "core/gaussian/section_attributes.h"
 
+#include "core/gaussian/reader_bounds.h"
+
 namespace korvan {
 namespace {
 
@@ -141,12 +143,21 @@ bool ListaOrbitales::classify(const LogLine& line) {
 void ListaOrbitales::Definir(const LogLine& line) {
   if (!OrbitalactualUltimo) return;
   std::vector<std::string>* target = nullptr;
-  if (Orbital_Lineactual == "A") target = &OrbitalactualUltimo->A;
-  else if (Orbital_Lineactual == "AL") target = &OrbitalactualUltimo->AL;
-  else if (Orbital_Lineactual == "B") target = &OrbitalactualUltimo->B;
-  else if (Orbital_Lineactual == "BL") target = &OrbitalactualUltimo->BL;
+  if (Orbital_Lineactual == "A")
+    target = &OrbitalactualUltimo->A;
+  else if (Orbital_Lineactual == "AL")
+    target = &OrbitalactualUltimo->AL;
+  else if (Orbital_Lineactual == "B")
+    target = &OrbitalactualUltimo->B;
+  else if (Orbital_Lineactual == "BL")
+    target = &OrbitalactualUltimo->BL;
   if (!target) return;
-  for (std::string& number : numbers_extract(line.text())) target->push_back(std::move(number));
+  std::vector<std::string> numbers = numbers_extract(line.text());
+  const Orbitales& set = *OrbitalactualUltimo;
+  if (set.A.size() + set.AL.size() + set.B.size() + set.BL.size() + numbers.size() > MAX_ORBITAL_ENERGIES)
+    throw AttributeError("more than " + bound_text(MAX_ORBITAL_ENERGIES) +
+                         " orbital eigenvalues in one job: not a Gaussian output");
+  for (std::string& number : numbers) target->push_back(std::move(number));
 }
 
 }  // namespace korvan

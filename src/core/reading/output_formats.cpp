@@ -18,6 +18,10 @@ OutputReading read_gaussian_source(const std::string& name, LineSplitter::ReadBl
   return gaussian_reading(read_log_gaussian(name, std::move(source)));
 }
 
+OutputReading read_gaussian_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
+  return gaussian_reading(read_log_gaussian(name, std::move(source), sink));
+}
+
 OutputReading read_gaussian_text(const std::string& name, std::string_view text) {
   return gaussian_reading(read_log_gaussian::from_text(name, text));
 }
@@ -46,8 +50,9 @@ std::string gaussian_version(std::string_view head) {
 // banner is the first thing in its outputs; a Gaussian output starts with
 // Gaussian's own header, so the two never claim the same file.
 const std::array<OutputFormat, 2> FORMATS = {{
-    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, orca_version},
-    {"Gaussian", nullptr, read_gaussian_file, read_gaussian_source, read_gaussian_text, gaussian_version},
+    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, nullptr, orca_version},
+    {"Gaussian", nullptr, read_gaussian_file, read_gaussian_source, read_gaussian_text, read_gaussian_source_jobs,
+     gaussian_version},
 }};
 
 }  // namespace

@@ -84,6 +84,28 @@ OutputReading read_output(const std::string& path) {
   return stamped(format.read_source(path, std::move(opened->source)), format, opened->head);
 }
 
+OutputReading read_output_jobs(const std::string& path, const JobSink& sink) {
+  std::optional<OpenedFile> opened = open_output(path);
+  const OutputFormat& format = opened ? format_of(opened->head) : output_formats().back();
+  const std::string version = opened ? format.version_in(opened->head) : std::string();
+  if (!opened || !format.read_source_jobs) {
+    // A reader without a job-by-job read: the whole reading, then its jobs.
+    OutputReading reading = opened ? stamped(format.read_source(path, std::move(opened->source)), format, opened->head)
+                                   : stamped(format.read_file(path), format, {});
+    for (std::shared_ptr<Estructura>& estructura : reading.structures) sink(std::move(estructura));
+    reading.structures.clear();
+    return reading;
+  }
+  OutputReading reading =
+      format.read_source_jobs(path, std::move(opened->source), [&](std::shared_ptr<Estructura> job) {
+        job->program = std::string(format.name);
+        job->program_version = version;
+        sink(std::move(job));
+      });
+  if (reading.version.empty()) reading.version = version;
+  return reading;
+}
+
 OutputReading read_output_text(const std::string& name, std::string_view text) {
   const std::string_view head = text.substr(0, FORMAT_HEAD_BYTES);
   const OutputFormat& format = format_of(head);

@@ -3,6 +3,7 @@
 // out, whichever program wrote it. A failed read throws ReadError, whose text
 // is what the user sees ("ts.log: line 12: ...").
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@ std::string program_label(const OutputReading& reading);
 
 // Reads the whole file at `path` with the reader of the program that wrote it.
 OutputReading read_output(const std::string& path);
+
+// Reads the file at `path` one job at a time: each job goes to `sink` when
+// it is complete, in file order, and is not kept (the reading's structures
+// stay empty). Gaussian's reader holds one job at a time; ORCA's reads the
+// whole file first. A failed read throws after handing over the jobs before it.
+using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
+OutputReading read_output_jobs(const std::string& path, const JobSink& sink);
 
 // The same for a text held in memory; `name` stands for the file name in errors.
 OutputReading read_output_text(const std::string& name, std::string_view text);

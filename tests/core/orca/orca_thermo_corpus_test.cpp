@@ -12,6 +12,7 @@
 
 #include "core/orca/read_log_orca.h"
 #include "core/thermo/thermochemistry.h"
+#include "support/printed_thermochemistry.h"
 
 namespace korvan {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double TOLERANCE_HARTREE = 1e-6;
-
-struct Printed {
-  const char* name;
-  const AtributoGeneric& printed;
-  double computed;
-};
 
 TEST(OrcaThermochemistryOnTheCorpus, EqualsOrcasPrintedValuesWithItsQuasiRrho) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "orca";
@@ -46,20 +41,7 @@ TEST(OrcaThermochemistryOnTheCorpus, EqualsOrcasPrintedValuesWithItsQuasiRrho) {
       conditions.treatment.cutoff_cm1 = 100.0;
       const ThermoOutcome outcome = compute_thermochemistry(*input, conditions);
       ASSERT_TRUE(outcome.result) << where << ": " << outcome.reason;
-      const ThermoEnergies& qh = outcome.result->quasi_harmonic;
-      const Printed values[] = {
-          {"zero-point energy", e.zeroPointCorrection, qh.zpe},
-          {"total correction", e.thermalCorrectionToEnergy, qh.energy_correction},
-          {"G-E(el)", e.thermalCorrectionToGibbs, qh.gibbs_correction},
-          {"E+ZPE", e.zpe, qh.e_plus_zpe},
-          {"total enthalpy", e.eH_ts, qh.enthalpy},
-          {"final Gibbs free energy", e.Thermal_Free_Energies, qh.free_energy},
-      };
-      for (const Printed& value : values) {
-        ASSERT_TRUE(value.printed._Found) << where << ": " << value.name;
-        EXPECT_NEAR(value.computed, as_double(value.printed.getValue()), TOLERANCE_HARTREE)
-            << where << ": " << value.name;
-      }
+      testing_support::expect_printed_thermochemistry(e, outcome.result->quasi_harmonic, TOLERANCE_HARTREE, where);
       ++compared;
     }
   }

@@ -11,6 +11,7 @@
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/thermo/thermochemistry.h"
+#include "support/printed_thermochemistry.h"
 
 namespace korvan {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double TOLERANCE_HARTREE = 2e-6;
-
-struct Printed {
-  const char* name;
-  const AtributoGeneric& printed;
-  double computed;
-};
 
 TEST(ThermochemistryOnTheCorpus, EqualsGaussiansPrintedValues) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
@@ -47,21 +42,7 @@ TEST(ThermochemistryOnTheCorpus, EqualsGaussiansPrintedValues) {
       conditions.standard_state.pressure_atm = input->pressure_atm.value_or(1.0);
       const ThermoOutcome outcome = compute_thermochemistry(*input, conditions);
       ASSERT_TRUE(outcome.result) << where << ": " << outcome.reason;
-      const ThermoEnergies& h = outcome.result->harmonic;
-      const Printed values[] = {
-          {"zero-point correction", e.zeroPointCorrection, h.zpe},
-          {"thermal correction to energy", e.thermalCorrectionToEnergy, h.energy_correction},
-          {"thermal correction to enthalpy", e.thermalcorrectiontoEnthalpy, h.enthalpy_correction},
-          {"thermal correction to Gibbs free energy", e.thermalCorrectionToGibbs, h.gibbs_correction},
-          {"E+ZPE", e.zpe, h.e_plus_zpe},
-          {"H", e.eH_ts, h.enthalpy},
-          {"G", e.Thermal_Free_Energies, h.free_energy},
-      };
-      for (const Printed& value : values) {
-        ASSERT_TRUE(value.printed._Found) << where << ": " << value.name;
-        EXPECT_NEAR(value.computed, as_double(value.printed.getValue()), TOLERANCE_HARTREE)
-            << where << ": " << value.name;
-      }
+      testing_support::expect_printed_thermochemistry(e, outcome.result->harmonic, TOLERANCE_HARTREE, where);
       ++compared;
     }
   }

@@ -1,10 +1,12 @@
 #pragma once
-// One output of a batch, made row by row. Its text goes to an unlinked
-// temporary file in the system's temporary folder (TMPDIR), not to memory,
-// so that a table of a million rows is held one row at a time; at the end it
-// is written to its target in one write_text_file, as a whole text would be.
+// An output made piece by piece (a batch's rows, inspect's jobs). Its text
+// goes to an unlinked temporary file in the system's temporary folder
+// (TMPDIR), not to memory, so that a million rows or jobs are held one at a
+// time; at the end it is written to its target in one write_text_file, as a
+// whole text would be, or copied to a stream.
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -23,13 +25,17 @@ class OutputSpool {
   // naming `target`, also when the spool itself could not be written.
   void save(const std::filesystem::path& target);
 
+  // Writes everything appended to `out`. Throws SaveError (with the
+  // spool's reason) when the spool itself could not be written or read.
+  void copy_to(std::ostream& out);
+
  private:
   void flush();
 
   int fd_ = -1;
   int error_ = 0;       // the first failure of the spool file
   std::string buffer_;  // what is not in the file yet
-  std::string held_;    // where there is no spool file: the whole text
+  std::string held_;    // where no spool file could be made: the whole text
 };
 
 }  // namespace korvan

@@ -1,8 +1,9 @@
-#include "cli/batch/output_spool.h"
+#include "cli/output_spool.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <system_error>
 #include <vector>
 
@@ -23,11 +24,9 @@ OutputSpool::OutputSpool() {
 #ifndef _WIN32
   std::error_code ignored;
   std::string name = (std::filesystem::temp_directory_path(ignored) / "korvan-batch-XXXXXX").string();
+  // Without a temporary folder that takes a file, the text is held in memory.
   fd_ = ::mkstemp(name.data());
-  if (fd_ >= 0)
-    ::unlink(name.c_str());  // gone with the process, whatever ends it
-  else
-    error_ = errno;
+  if (fd_ >= 0) ::unlink(name.c_str());  // gone with the process, whatever ends it
 #endif
   buffer_.reserve(PIECE);
 }
@@ -39,12 +38,12 @@ OutputSpool::~OutputSpool() {
 }
 
 void OutputSpool::append(std::string_view text) {
-#ifdef _WIN32
-  held_ += text;
-#else
+  if (fd_ < 0) {
+    held_ += text;
+    return;
+  }
   buffer_ += text;
   if (buffer_.size() >= PIECE) flush();
-#endif
 }
 
 void OutputSpool::flush() {
@@ -61,10 +60,33 @@ void OutputSpool::flush() {
 #endif
 }
 
+void OutputSpool::copy_to(std::ostream& out) {
+  if (fd_ < 0) {
+    out << held_;
+    return;
+  }
+#ifndef _WIN32
+  flush();
+  const auto failed = [](int error) { return SaveError(std::error_code(error, std::generic_category()).message()); };
+  if (error_ != 0) throw failed(error_);
+  std::vector<char> piece(PIECE);
+  for (off_t at = 0;;) {
+    const ssize_t count = ::pread(fd_, piece.data(), piece.size(), at);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw failed(errno);
+    if (count == 0) return;
+    out.write(piece.data(), count);
+    at += count;
+  }
+#endif
+}
+
 void OutputSpool::save(const std::filesystem::path& target) {
-#ifdef _WIN32
-  write_text_file(target, held_);
-#else
+  if (fd_ < 0) {
+    write_text_file(target, held_);
+    return;
+  }
+#ifndef _WIN32
   flush();
   const auto failed = [&target](int error) {
     return SaveError(std::error_code(error, std::generic_category()).message() + ": '" + target.string() + "'");
