@@ -44,7 +44,7 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 }  // namespace
 
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
+  CLI::App app{"Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli"};
   app.allow_extras();  // reported below, in their order
   InspectOptions inspect_options;
   CLI::App* inspect = add_inspect_command(app, inspect_options);
