@@ -61,4 +61,12 @@ std::string profile_title(const std::vector<ProfileRun>& runs) {
   return text;
 }
 
+std::string profile_list_item(std::size_t index, const std::string& title) {
+  return std::to_string(index + 1) + ". " + title;
+}
+
+std::string profile_no_run_text() {
+  return "No run yet. Load the species and press \"Data ok, Run\": every run since start-up is listed here.";
+}
+
 }  // namespace korvan

@@ -47,4 +47,10 @@ std::string profile_gap_note(ProfileQuantity quantity, bool transition_state);
 // titles joined with " / ".
 std::string profile_title(const std::vector<ProfileRun>& runs);
 
+// The Energy profile window's list entry of run `index` (0-based): "1. Title".
+std::string profile_list_item(std::size_t index, const std::string& title);
+
+// What the Energy profile window says before the first run.
+std::string profile_no_run_text();
+
 }  // namespace korvan

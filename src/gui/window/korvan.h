@@ -28,6 +28,7 @@ class QWidget;
 
 namespace korvan::gui {
 
+class EnergyProfileWindow;
 class EntradaDato;
 class OffsetRow;
 class PlacedArea;
@@ -73,6 +74,8 @@ class Korvan {
   void about();
   // Tools > Temperature range...: the run's checks and boxes, then the window.
   void temperature_range();
+  // Tools > Energy profile...: opens the window, or brings it to the front.
+  void energy_profile();
 
   // Role callbacks of the five slots: true when the structure passes the
   // test of its role and is shown.
@@ -90,6 +93,8 @@ class Korvan {
   void _append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget);
 
   std::vector<Ejecucion> Ejecuciones;
+  // The species' names of each run, beside Ejecuciones: the files' base names.
+  std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
 
   std::unique_ptr<QMainWindow> master;
   PlacedArea* _principal = nullptr;
@@ -131,6 +136,9 @@ class Korvan {
   QAction* temperature_range_action = nullptr;
   // The temperature-range window opened last; null when it was closed.
   QPointer<QWidget> temperature_range_window;
+  QAction* energy_profile_action = nullptr;
+  // The energy-profile window; null when it is closed. A new run shows in it.
+  QPointer<EnergyProfileWindow> energy_profile_window;
 
   // The panels placed at fixed positions, in building order.
   QWidget* conditions_panel = nullptr;

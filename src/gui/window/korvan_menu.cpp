@@ -18,6 +18,8 @@ void Korvan::menu() {
   tools_menu = bar->addMenu(QStringLiteral("Tools"));
   temperature_range_action = tools_menu->addAction(QStringLiteral("Temperature range…"));
   QObject::connect(temperature_range_action, &QAction::triggered, master.get(), [this] { temperature_range(); });
+  energy_profile_action = tools_menu->addAction(QStringLiteral("Energy profile…"));
+  QObject::connect(energy_profile_action, &QAction::triggered, master.get(), [this] { energy_profile(); });
 
   QMenu* help = bar->addMenu(QStringLiteral("help"));
   about_action = help->addAction(QStringLiteral("About"));

@@ -10,9 +10,11 @@
 
 #include "core/engine/pathway_run.h"
 #include "core/format/number_format.h"
+#include "core/profile/profile_run.h"
 #include "core/report/run_texts.h"
 #include "core/report/temperature_mismatch.h"
 #include "gui/dialogs/user_dialogs.h"
+#include "gui/profile/energy_profile_window.h"
 #include "gui/species/entrada_dato.h"
 #include "gui/widgets/elided_label.h"
 #include "gui/widgets/flash.h"
@@ -70,6 +72,11 @@ void Korvan::run_calc() {
   append_to(*salida, results_block(record));
   append_to(*salida2, details_block(record));
   Ejecuciones.push_back(std::move(*outcome.record));
+  std::array<std::string, ROLE_COUNT> names;
+  const std::array<std::string, ROLE_COUNT> labels = file_labels();
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(labels[i]);
+  run_species_names.push_back(std::move(names));
+  if (energy_profile_window) energy_profile_window->refresh();
   // The newest run is what the user wants to see: both panels show it from
   // its first line (the input summary, when printed).
   show_from(*salida, results_start);

@@ -1,8 +1,10 @@
-// The Tools menu: Temperature range...
+// The Tools menu: Temperature range..., Energy profile...
 #include <QMainWindow>
 
+#include "core/profile/profile_run.h"
 #include "core/scan/temperature_scan.h"
 #include "gui/dialogs/user_dialogs.h"
+#include "gui/profile/energy_profile_window.h"
 #include "gui/scan/temperature_range_window.h"
 #include "gui/window/korvan.h"
 
@@ -21,6 +23,23 @@ void Korvan::temperature_range() {
   auto* window = new TemperatureRangeWindow(master.get(), *dialogs_, std::move(request));
   temperature_range_window = window;
   window->show();
+}
+
+void Korvan::energy_profile() {
+  if (energy_profile_window) {
+    energy_profile_window->raise();
+    energy_profile_window->activateWindow();
+    return;
+  }
+  auto runs = [this] {
+    std::vector<ProfileChoice> choices;
+    for (std::size_t i = 0; i < Ejecuciones.size(); ++i)
+      choices.push_back({profile_run(Ejecuciones[i], run_species_names[i], ProfileQuantity::free_energy),
+                         profile_run(Ejecuciones[i], run_species_names[i], ProfileQuantity::enthalpy)});
+    return choices;
+  };
+  energy_profile_window = new EnergyProfileWindow(master.get(), *dialogs_, runs);
+  energy_profile_window->show();
 }
 
 }  // namespace korvan::gui

@@ -51,6 +51,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithEveryFieldInItsInitialState) {
   EXPECT_EQ(korvan.master->windowTitle(), "Korvan 2.0");
+  EXPECT_FALSE(korvan.master->windowIcon().availableSizes().isEmpty()) << "the window has no icon";
   EXPECT_TRUE(korvan.Ejecuciones.empty());
 
   EXPECT_EQ(korvan.istunneling->checkedId(), 1);
@@ -118,8 +119,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   QStringList file_items;
   for (QAction* item : menus[0]->menu()->actions()) file_items << item->text();
   EXPECT_EQ(file_items, QStringList({"Save", "Exit"}));
-  ASSERT_EQ(menus[1]->menu()->actions().size(), 1);
-  EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), QString::fromUtf8("Temperature range…"));
+  QStringList tools_items;
+  for (QAction* item : menus[1]->menu()->actions()) tools_items << item->text();
+  EXPECT_EQ(tools_items, QStringList({QString::fromUtf8("Temperature range…"), QString::fromUtf8("Energy profile…")}));
   ASSERT_EQ(menus[2]->menu()->actions().size(), 1);
   EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "About");
 }

@@ -1,6 +1,6 @@
 // Renders the main window after one run, a structure viewer, the About
-// window's Equations tab and the temperature-range window after a scan
-// offscreen into PNG files:
+// window's Equations tab, the temperature-range window after a scan and the
+// energy-profile window offscreen into PNG files:
 // korvan_screenshots <output folder>.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "gui/about/about_window.h"
+#include "gui/profile/energy_profile_window.h"
 #include "gui/scan/temperature_range_window.h"
 #include "gui/viewer/view_structure.h"
 #include "support/gui/window_driver.h"
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
   korvan.run_calc();
   QTest::qWait(50);
   if (!korvan.master->grab().save(out.filePath(QStringLiteral("main-window.png")))) return 1;
+
+  korvan.energy_profile();
+  if (QWidget* profile = korvan.energy_profile_window.data()) {
+    (void)QTest::qWaitForWindowExposed(profile);
+    QTest::qWait(50);
+    if (!profile->grab().save(out.filePath(QStringLiteral("energy-profile-window.png")))) return 1;
+    profile->close();
+  }
 
   auto* viewer =
       korvan::gui::ViewStructure::open(korvan.master.get(), korvan.transition_rate->get_Estructura_Seleccionada());

@@ -1,0 +1,136 @@
+#include "gui/profile/energy_profile_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/species/last_dir.h"
+#include "plot/energy_profile_chart.h"
+#include "plot/plot_file.h"
+
+namespace korvan::gui {
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+std::filesystem::path local_path(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+EnergyProfileView::EnergyProfileView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(plot::ENERGY_PROFILE_SIZE / 2);
+  setAutoFillBackground(false);
+}
+
+void EnergyProfileView::show_runs(std::vector<ProfileRun> runs, ProfileQuantity quantity) {
+  runs_ = std::move(runs);
+  quantity_ = quantity;
+  update();
+}
+
+void EnergyProfileView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (runs_.empty()) return;
+  plot::paint_energy_profile(painter, QRectF(rect()), runs_, quantity_, profile_title(runs_));
+}
+
+EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, Runs runs)
+    : QWidget(owner, Qt::Window), dialogs_(dialogs), runs_(std::move(runs)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Energy profile"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(new QLabel(QStringLiteral("Show"), this));
+  quantity_choice = new QComboBox(this);
+  quantity_choice->addItem(QStringLiteral("\u0394G"));
+  quantity_choice->addItem(QStringLiteral("\u0394H"));
+  controls->addWidget(quantity_choice);
+  controls->addStretch(1);
+  save_png_button = new QPushButton(QStringLiteral("Save as PNG"), this);
+  save_svg_button = new QPushButton(QStringLiteral("Save as SVG"), this);
+  controls->addWidget(save_png_button);
+  controls->addWidget(save_svg_button);
+  layout->addLayout(controls);
+
+  no_run_label = new QLabel(q(profile_no_run_text()), this);
+  no_run_label->setWordWrap(true);
+  layout->addWidget(no_run_label);
+
+  auto* splitter = new QSplitter(this);
+  run_list = new QListWidget(splitter);
+  run_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  run_list->setMinimumWidth(180);
+  view = new EnergyProfileView(splitter);
+  splitter->addWidget(run_list);
+  splitter->addWidget(view);
+  splitter->setStretchFactor(1, 1);
+  layout->addWidget(splitter, 1);
+
+  connect(run_list, &QListWidget::itemSelectionChanged, this, [this] { redraw(); });
+  connect(quantity_choice, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
+  connect(save_png_button, &QPushButton::clicked, this, [this] { save_png(); });
+  connect(save_svg_button, &QPushButton::clicked, this, [this] { save_svg(); });
+  resize(plot::ENERGY_PROFILE_SIZE + QSize(220, 90));
+  refresh();
+}
+
+void EnergyProfileWindow::refresh() {
+  choices_ = runs_();
+  std::vector<int> selected;
+  for (const QListWidgetItem* item : run_list->selectedItems()) selected.push_back(run_list->row(item));
+  const QSignalBlocker blocker(run_list);
+  run_list->clear();
+  for (std::size_t i = 0; i < choices_.size(); ++i)
+    run_list->addItem(q(profile_list_item(i, choices_[i].free_energy.title)));
+  if (selected.empty() && !choices_.empty()) selected.push_back(static_cast<int>(choices_.size()) - 1);
+  for (int row : selected)
+    if (row < run_list->count()) run_list->item(row)->setSelected(true);
+  no_run_label->setVisible(choices_.empty());
+  redraw();
+}
+
+void EnergyProfileWindow::redraw() {
+  const bool enthalpy = quantity_choice->currentIndex() == 1;
+  std::vector<ProfileRun> runs;
+  for (int row = 0; row < run_list->count(); ++row) {
+    if (!run_list->item(row)->isSelected()) continue;
+    const ProfileChoice& choice = choices_[static_cast<std::size_t>(row)];
+    runs.push_back(enthalpy ? choice.enthalpy : choice.free_energy);
+  }
+  save_png_button->setEnabled(!runs.empty());
+  save_svg_button->setEnabled(!runs.empty());
+  view->show_runs(std::move(runs), enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+}
+
+void EnergyProfileWindow::save_png() { save(QStringLiteral("PNG image (*.png)"), QStringLiteral("png")); }
+
+void EnergyProfileWindow::save_svg() { save(QStringLiteral("SVG image (*.svg)"), QStringLiteral("svg")); }
+
+void EnergyProfileWindow::save(const QString& filter, const QString& suffix) {
+  if (view->runs().empty()) return;
+  QString path = dialogs_.save_file(this, dialog_start_directory(), {filter});
+  if (path.isEmpty()) return;
+  // The button chose the format: a name without its suffix gets it.
+  if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QStringLiteral(".") + suffix;
+  try {
+    plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()));
+  } catch (const std::exception& failure) {
+    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+  }
+}
+
+}  // namespace korvan::gui

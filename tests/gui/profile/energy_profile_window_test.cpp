@@ -1,0 +1,116 @@
+// Tools > Energy profile...: the runs since start-up, the choice of runs and
+// of ΔG or ΔH, and the two saved files, driven offscreen.
+#include "gui/profile/energy_profile_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "support/file_bytes.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
+#include "support/temp_folder.h"
+
+namespace korvan::gui::testing_support {
+namespace {
+
+using korvan::testing_support::read_bytes;
+using korvan::testing_support::TempFolder;
+
+class EnergyProfileTest : public ::testing::Test {
+ protected:
+  void run(const QString& title) {
+    korvan.Title->setText(title);
+    QTest::mouseClick(korvan.run_button, Qt::LeftButton);
+  }
+  void load_pathway() {
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  }
+  EnergyProfileWindow* open() {
+    korvan.energy_profile_action->trigger();
+    return korvan.energy_profile_window.data();
+  }
+
+  WindowUnderTest window;
+  Korvan& korvan = *window.korvan;
+};
+
+TEST_F(EnergyProfileTest, BeforeTheFirstRunTheWindowSaysSoAndThenShowsTheNewRun) {
+  EnergyProfileWindow* profile = open();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->run_list->count(), 0);
+  EXPECT_TRUE(profile->no_run_label->isVisibleTo(profile));
+  EXPECT_TRUE(profile->no_run_label->text().startsWith("No run yet."));
+  EXPECT_FALSE(profile->save_png_button->isEnabled());
+
+  load_pathway();
+  run("first");
+  // The open window lists the run at once and draws it.
+  ASSERT_EQ(profile->run_list->count(), 1);
+  EXPECT_EQ(profile->run_list->item(0)->text(), "1. first");
+  EXPECT_FALSE(profile->no_run_label->isVisibleTo(profile));
+  ASSERT_EQ(profile->view->runs().size(), 1u);
+  EXPECT_EQ(profile->view->runs()[0].barrier, korvan.Ejecuciones[0].Gact);
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "window-ts");
+  EXPECT_TRUE(profile->save_png_button->isEnabled());
+  EXPECT_EQ(open(), profile) << "a second Tools > Energy profile brings the same window forward";
+}
+
+TEST_F(EnergyProfileTest, ChoosingRunsAndEnthalpyRedrawsAtOnce) {
+  load_pathway();
+  run("first");
+  run("second");
+  EnergyProfileWindow* profile = open();
+  ASSERT_EQ(profile->run_list->count(), 2);
+  // The newest run is drawn first.
+  ASSERT_EQ(profile->view->runs().size(), 1u);
+  EXPECT_EQ(profile->view->runs()[0].title, "second");
+
+  profile->run_list->item(0)->setSelected(true);
+  ASSERT_EQ(profile->view->runs().size(), 2u);
+  EXPECT_EQ(profile->view->runs()[0].title, "first");
+
+  profile->quantity_choice->setCurrentIndex(1);  // ΔH
+  EXPECT_EQ(profile->view->quantity(), ProfileQuantity::enthalpy);
+  EXPECT_EQ(profile->view->runs()[0].barrier, korvan.Ejecuciones[0].dHact);
+  EXPECT_EQ(profile->view->runs()[1].reaction, korvan.Ejecuciones[1].dH_react);
+
+  // The view paints a picture that is not blank.
+  const QImage shown = profile->view->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < shown.height(); y += 2)
+    for (int x = 0; x < shown.width(); x += 2) ink += shown.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_GT(ink, 200);
+}
+
+TEST_F(EnergyProfileTest, SaveAsPngAndSvgWriteTheDiagramShown) {
+  load_pathway();
+  run("saved");
+  EnergyProfileWindow* profile = open();
+  TempFolder folder("korvan-profile-window");
+  const QString png = QString::fromStdString((folder.path() / "diagram").string());  // the suffix is added
+  const QString svg = QString::fromStdString((folder.path() / "diagram.svg").string());
+  window.dialogs->next_save_files.push_back(png);
+  QTest::mouseClick(profile->save_png_button, Qt::LeftButton);
+  window.dialogs->next_save_files.push_back(svg);
+  QTest::mouseClick(profile->save_svg_button, Qt::LeftButton);
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+
+  QImage image;
+  ASSERT_TRUE(image.load(png + ".png"));
+  EXPECT_EQ(image.size(), QSize(800, 500));
+  const std::string text = read_bytes(svg.toStdString());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_NE(text.find(">saved<"), std::string::npos);  // the title
+}
+
+}  // namespace
+}  // namespace korvan::gui::testing_support
