@@ -13,6 +13,7 @@
 #include "cli/scan/scan_command.h"
 #include "cli/thermo_command.h"
 #include "cli/usage_error.h"
+#include "core/version.h"
 
 namespace korvan {
 namespace {
@@ -46,6 +47,7 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
   app.allow_extras();  // reported below, in their order
+  app.set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
   InspectOptions inspect_options;
   CLI::App* inspect = add_inspect_command(app, inspect_options);
   RunOptions run_options;

@@ -59,4 +59,10 @@ TEST(RunCliEndToEndTest, ExitCodesTellFailuresFromUsageErrors) {
   EXPECT_EQ(bad_job.code, 2) << bad_job.out;
 }
 
+TEST(RunCliEndToEndTest, VersionIsTheProjectsAndExitsZero) {
+  const ShellOutcome outcome = run_shell(std::string(KORVAN_CLI_PATH) + " --version");
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.out, "Korvan 2.0\n");
+}
+
 }  // namespace

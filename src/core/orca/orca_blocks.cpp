@@ -124,8 +124,7 @@ bool OrcaScanner::orbital_row(std::string_view text) {
   const std::string_view energy = next_word(rest);
   if (!occupation || !decimal_number(energy)) throw LineFormError("orbital row holds no occupation and energy");
   Orbitales &set = *job_.orbitals;
-  std::vector<std::string> &list =
-      *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
+  PackedTexts &list = *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
   count_row(set.A.size() + set.AL.size() + set.B.size() + set.BL.size());
   list.emplace_back(energy);
   job_.orbital_line = number_;

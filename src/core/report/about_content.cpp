@@ -1,5 +1,9 @@
 #include "core/report/about_content.h"
 
+#include <string>
+
+#include "core/version.h"
+
 namespace korvan {
 
 namespace {
@@ -7,7 +11,7 @@ namespace {
 AboutContent make_content() {
   AboutContent s;
   s.program_name = "Korvan";
-  s.version_label = "Version 2.0";
+  s.version_label = "Version " + std::string(VERSION);
   s.overview_lines = {
       "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical "
       "data. It parses Gaussian output files (.log/.out) to extract thermochemical quantities and "

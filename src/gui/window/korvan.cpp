@@ -5,11 +5,14 @@
 #include <QLayout>
 #include <QMainWindow>
 
+#include "core/version.h"
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/reader_threads.h"
 #include "gui/theme/theme_table.h"
 #include "gui/widgets/placed_area.h"
+#include "gui/widgets/view_text.h"
+#include "gui/window/application_icon.h"
 #include "gui/window/themed_widgets.h"
 
 namespace korvan::gui {
@@ -39,7 +42,8 @@ void Korvan::build() {
   _principal->move(0, 0);
 
   // The title, and a fixed size: the menu bar sits above the 1160 x 680 area.
-  master->setWindowTitle(QStringLiteral("Korvan 2.0"));
+  master->setWindowTitle(from_view(NAME_AND_VERSION));
+  master->setWindowIcon(application_icon());
   master->layout()->setSizeConstraint(QLayout::SetFixedSize);
   _principal->setFixedSize(ROOT_WIDTH, ROOT_HEIGHT);
 

@@ -51,6 +51,7 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, StartsWithEveryFieldInItsInitialState) {
   EXPECT_EQ(korvan.master->windowTitle(), "Korvan 2.0");
+  EXPECT_FALSE(korvan.master->windowIcon().availableSizes().isEmpty()) << "the window has no icon";
   EXPECT_TRUE(korvan.Ejecuciones.empty());
 
   EXPECT_EQ(korvan.istunneling->checkedId(), 1);

@@ -34,7 +34,7 @@ std::string value_text(const Value& value) {
           for (const auto& set : held) {
             for (const auto* list : {&set->A, &set->AL, &set->B, &set->BL}) {
               text += "[";
-              for (const auto& number : *list) text += number + " ";
+              for (const auto number : *list) (text += number) += " ";
               text += "]";
             }
           }
