@@ -212,6 +212,26 @@ TEST_F(BatchChannels, RowSummariesGainChannelFractionAndBranching) {
   EXPECT_EQ(std::prev(ordered[2].end()).key(), "branching");
 }
 
+TEST_F(BatchChannels, AFractionColumnAloneEndsBothSummariesInTheChannelFields) {
+  const fs::path table = write_table("fraction,title,react1,react2,ts,prod1,prod2\n0.5,isomer," +
+                                     hcn().substr(0, hcn().size() - 2) + "\n");
+  BatchOptions options;
+  options.table = table;
+  options.csv = folder_.path() / "summary.csv";
+  options.json = folder_.path() / "summary.json";
+  std::ostringstream out, err;
+  ASSERT_EQ(run_batch(options, out, err), 0) << err.str();
+  const std::string csv = read_bytes(*options.csv);
+  const std::string header = csv.substr(0, csv.find('\n'));
+  EXPECT_TRUE(header.ends_with(",frequency_negative,channel,fraction,branching")) << header;
+  const std::string line = csv.substr(header.size() + 1);
+  EXPECT_TRUE(line.ends_with(",\"\",0.5,\n")) << "no reaction, f = 0.5, no branching: " << line;
+  const json row = json::parse(read_bytes(*options.json))[0];
+  EXPECT_TRUE(row["channel"].is_null());
+  EXPECT_EQ(row["fraction"], 0.5);
+  EXPECT_TRUE(row["branching"].is_null());
+}
+
 TEST_F(BatchChannels, ReactionsWithoutAChannelColumnAreAnEmptyListAndANote) {
   const fs::path table =
       write_table("title,react1,react2,ts,prod1,prod2\nisomer," + hcn().substr(0, hcn().size() - 2) + "\n");
