@@ -8,6 +8,7 @@
 
 #include "cli/batch/batch_row.h"
 #include "core/format/number_format.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -38,10 +39,13 @@ Json json_value(const std::optional<double>& value) {
 
 std::string csv_value(const std::optional<double>& value) { return value ? format_raw(*value) : std::string(); }
 
+// A text field, quoted by libcsv; names and titles that are not UTF-8 are
+// written as in the summaries, their stray bytes as U+FFFD.
 void append_field(std::string& line, std::string_view text) {
-  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
+  const std::string valid = valid_utf8_text(text);
+  const std::size_t size = csv_write(nullptr, 0, valid.data(), valid.size());
   std::string field(size, '\0');
-  csv_write(field.data(), field.size(), text.data(), text.size());
+  csv_write(field.data(), field.size(), valid.data(), valid.size());
   line += field;
 }
 

@@ -244,7 +244,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   const std::vector<Reaction> reactions = channels.reactions();
   if (facts.channels) {
     fill_branching(summaries, reactions);
-    out << reactions_block(reactions);
+    out << terminal_text(reactions_block(reactions));  // names and titles from the table
   } else if (options.reactions) {
     err << "korvan-cli: --reactions: the table has no channel column\n";
   }
