@@ -1,12 +1,18 @@
-// The Gaussian reader on a large file built at run time from the shared
-// corpus (never stored in the repository), next to `wc -l` on the same file
-// in the same run, with the peak memory after a small and after the large
-// file. Goal: at least 1 GB/s on a warm cache, memory flat in the file size.
+// The Gaussian reader on files built at run time from the shared corpus
+// (never stored in the repository; in TMPDIR, removed at the end): the
+// corpus once, then the corpus repeated to 100 MB, 500 MB and 2 GB, each
+// next to `wc -l` on the same warm file in the same run, with their ratio;
+// then the peak memory of `korvan-cli inspect` and `inspect --json` on each,
+// and on the hostile inputs (a million job openers, 50 MB of orbital
+// eigenvalues in one job). Goals: reader/wc at most 3; peak memory under 64 MB.
 //
-//   reader_bench [--benchmark_filter=...]      KORVAN_BENCH_MB=128 by default
+//   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,9 +23,12 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
+
+extern char** environ;
 
 namespace {
 
@@ -34,14 +43,6 @@ struct BenchFiles {
 };
 
 BenchFiles files;
-double peak_after_small_mb = 0, peak_after_large_mb = 0;
-double reader_seconds = 0, wc_seconds = 0;
-
-double peak_rss_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
 
 // Corpus files that read as Gaussian jobs; a file of another program in the
 // middle of a job could make the whole read fail.
@@ -74,11 +75,127 @@ void append_files(std::ofstream& out, const std::vector<fs::path>& sources) {
   }
 }
 
-bool build_files() {
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double read_seconds(const fs::path& path) {
+  const auto start = std::chrono::steady_clock::now();
+  korvan::read_log_gaussian reader(path.string());
+  benchmark::DoNotOptimize(reader.Estructuras.size());
+  return seconds_since(start);
+}
+
+// `wc -l FILE` started directly (no shell), its output to /dev/null; the
+// time includes starting the process, about a millisecond.
+double wc_seconds(const fs::path& path) {
+  std::string program = "/usr/bin/wc", flag = "-l", file = path.string();
+  char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return seconds_since(start);
+}
+
+// Runs korvan-cli with its output sent to /dev/null; gives its exit code and
+// its peak resident memory in MB.
+int cli_peak_mb(const std::vector<std::string>& args, double& peak_mb) {
+  std::vector<char*> argv;
+  std::string program = KORVAN_CLI;
+  argv.push_back(program.data());
+  std::vector<std::string> copies = args;
+  for (std::string& arg : copies) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Reader and `wc -l` on the same warm file, alternately, `rounds` times;
+// the best of each.
+void compare_with_wc(const fs::path& path, int rounds) {
+  read_seconds(path);  // warms the page cache
+  double reader = 1e30, wc = 1e30;
+  for (int round = 0; round < rounds; ++round) {
+    reader = std::min(reader, read_seconds(path));
+    wc = std::min(wc, wc_seconds(path));
+  }
+  const double mb = static_cast<double>(fs::file_size(path)) / 1e6;
+  std::printf("%8.1f MB  reader %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", mb, reader,
+              mb / reader, wc, mb / wc, reader / wc);
+}
+
+void peak_memory(const std::string& label, const fs::path& path) {
+  std::printf("%s (%.1f MB):", label.c_str(), static_cast<double>(fs::file_size(path)) / 1e6);
+  for (const bool json : {false, true}) {
+    double peak = 0;
+    std::vector<std::string> args = {"inspect"};
+    if (json) args.push_back("--json");
+    args.push_back(path.string());
+    const int code = cli_peak_mb(args, peak);
+    std::printf("  inspect%s %.1f MB (exit %d)", json ? " --json" : "", peak, code);
+  }
+  std::printf("\n");
+}
+
+// The hostile inputs: a million job openers (18 MB), and one job
+// with 50 MB of orbital eigenvalues.
+void hostile_inputs() {
+  const fs::path openers = files.folder / "initial-commands.log";
+  {
+    std::ofstream out(openers, std::ios::binary);
+    for (int i = 0; i < 1000000; ++i) out << " Initial command:\n";
+  }
+  peak_memory("a million \"Initial command:\" lines", openers);
+  fs::remove(openers);
+  const fs::path eigenvalues = files.folder / "eigenvalues.log";
+  {
+    std::ofstream out(eigenvalues, std::ios::binary);
+    out << " Initial command:\n     Population analysis using the SCF density.\n";
+    for (std::uintmax_t written = 0; written < (std::uintmax_t{50} << 20); written += 80)
+      out << " Alpha  occ. eigenvalues --  -10.12345  -1.01234  -0.51234  -0.43210  -0.31234\n";
+  }
+  peak_memory("50 MB of orbital eigenvalues in one job", eigenvalues);
+  fs::remove(eigenvalues);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
   const std::vector<fs::path> sources = usable_corpus_files();
-  if (sources.empty()) return false;
-  const char* target = std::getenv("KORVAN_BENCH_MB");
-  const std::uintmax_t target_bytes = static_cast<std::uintmax_t>(target ? std::atof(target) : 128.0) << 20;
+  if (sources.empty()) {
+    std::cerr << "reader_bench: no usable Gaussian file under " << KORVAN_CORPUS_DIR << "/gaussian\n";
+    return 1;
+  }
+  // Sizes in MB, grown in one file so that only the largest is ever on disk.
+  std::vector<double> sizes;
+  {
+    const char* asked = std::getenv("KORVAN_BENCH_SIZES_MB");
+    std::string list = asked ? asked : "100,500,2000";
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t comma = std::min(list.find(',', at), list.size());
+      sizes.push_back(std::atof(list.substr(at, comma - at).c_str()));
+      at = comma + 1;
+    }
+  }
   files.folder = fs::temp_directory_path() / ("korvan-reader-bench-" + std::to_string(::getpid()));
   fs::create_directories(files.folder);
   files.small = files.folder / "corpus-once.log";
@@ -88,77 +205,24 @@ bool build_files() {
     append_files(out, sources);
   }
   files.small_bytes = fs::file_size(files.small);
+  std::printf("reader and wc -l on one core, warm cache, best of the rounds (%u cores here)\n",
+              std::thread::hardware_concurrency());
+  std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", wc_seconds("/dev/null"));
+  compare_with_wc(files.small, 9);
+  peak_memory("corpus once", files.small);
   {
     std::ofstream out(files.large, std::ios::binary);
-    for (std::uintmax_t written = 0; written < target_bytes; written += files.small_bytes)
-      append_files(out, {files.small});
+    std::uintmax_t written = 0;
+    for (double size : sizes) {
+      for (; written < static_cast<std::uintmax_t>(size * 1e6); written += files.small_bytes)
+        append_files(out, {files.small});
+      out.flush();
+      compare_with_wc(files.large, size > 1000 ? 3 : 5);
+      peak_memory("corpus repeated", files.large);
+    }
   }
-  files.large_bytes = fs::file_size(files.large);
-  return true;
-}
-
-void read_file(benchmark::State& state, const fs::path& path, std::uintmax_t bytes) {
-  std::size_t jobs = 0;
-  for (auto _ : state) {
-    korvan::read_log_gaussian reader(path.string());
-    jobs = reader.Estructuras.size();
-    benchmark::DoNotOptimize(jobs);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-  state.counters["jobs"] = static_cast<double>(jobs);
-  state.counters["peak_rss_MB"] = peak_rss_mb();
-}
-
-void BM_ReadSmallFile(benchmark::State& state) {
-  read_file(state, files.small, files.small_bytes);
-  peak_after_small_mb = peak_rss_mb();
-}
-
-void BM_ReadLargeFile(benchmark::State& state) {
-  const auto start = std::chrono::steady_clock::now();
-  read_file(state, files.large, files.large_bytes);
-  reader_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                   static_cast<double>(state.iterations());
-  peak_after_large_mb = peak_rss_mb();
-}
-
-void BM_WcLines(benchmark::State& state) {
-  const std::string command = "wc -l < '" + files.large.string() + "' > /dev/null";
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("wc -l failed");
-  wc_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-               static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.large_bytes));
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!build_files()) {
-    std::cerr << "reader_bench: no usable Gaussian file under " << KORVAN_CORPUS_DIR << "/gaussian\n";
-    return 1;
-  }
-  // Warm the page cache: the goal is for a warm cache.
-  korvan::read_log_gaussian(files.large.string());
-
-  benchmark::RegisterBenchmark("BM_ReadSmallFile", BM_ReadSmallFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("BM_ReadLargeFile", BM_ReadLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RegisterBenchmark("BM_WcLines", BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  const double large_mb = static_cast<double>(files.large_bytes) / 1e6;
-  std::printf("\nfile: %.1f MB (%s)\n", large_mb, files.large.string().c_str());
-  if (reader_seconds > 0)
-    std::printf("reader: %.3f s = %.0f MB/s\n", reader_seconds, large_mb / reader_seconds);
-  if (wc_seconds > 0)
-    std::printf("wc -l:  %.3f s = %.0f MB/s (reader/wc: %.1fx)\n", wc_seconds, large_mb / wc_seconds,
-                reader_seconds > 0 ? reader_seconds / wc_seconds : 0.0);
-  if (peak_after_large_mb > 0)
-    std::printf("peak RSS: %.1f MB after the %.1f MB file, %.1f MB after the %.1f MB file\n", peak_after_small_mb,
-                static_cast<double>(files.small_bytes) / 1e6, peak_after_large_mb, large_mb);
+  hostile_inputs();
   fs::remove_all(files.folder);
+  benchmark::Shutdown();
   return 0;
 }

@@ -45,7 +45,7 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 }  // namespace
 
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Korvan: rate constants from Gaussian outputs", "korvan-cli"};
+  CLI::App app{"Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli"};
   app.allow_extras();  // reported below, in their order
   app.set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
   InspectOptions inspect_options;

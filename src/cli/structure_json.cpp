@@ -25,7 +25,7 @@ Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
   if (&atributo == &estructura.listaOrbitales) {
     const std::shared_ptr<Orbitales>& set = estructura.listaOrbitales.OrbitalactualUltimo;
     if (!set) return nullptr;
-    return Json{{"A", set->A}, {"AL", set->AL}, {"B", set->B}, {"BL", set->BL}};
+    return Json{{"A", set->A.texts()}, {"AL", set->AL.texts()}, {"B", set->B.texts()}, {"BL", set->BL.texts()}};
   }
   const Value& value = atributo.getValue();
   if (const double* number = std::get_if<double>(&value)) return number_json(*number);
@@ -44,8 +44,10 @@ Json structure_json(const Estructura& estructura) {
   for (std::size_t i = 0; i < Estructura::FIELD_NAMES.size(); ++i) {
     const AtributoGeneric& atributo = *estructura.Atributos[i];
     Json line = atributo._LineNum ? Json(*atributo._LineNum) : Json(nullptr);
-    fields[std::string(Estructura::FIELD_NAMES[i])] = Json{
-        {"found", atributo._Found}, {"active", atributo._Active}, {"line", line}, {"value", value_json(atributo, estructura)}};
+    fields[std::string(Estructura::FIELD_NAMES[i])] = Json{{"found", atributo._Found},
+                                                           {"active", atributo._Active},
+                                                           {"line", line},
+                                                           {"value", value_json(atributo, estructura)}};
   }
   fields["thermo_input"] = thermo_input_json(estructura.thermoInput.input());
   return fields;

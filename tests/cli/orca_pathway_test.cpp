@@ -52,33 +52,34 @@ TEST(OrcaPathway, GivesTheHandCheckedPanels) {
   EXPECT_EQ(result.out, golden_panels());
 }
 
-TEST(OrcaPathway, AGaussianSpeciesAmongOrcaOnesAddsANoteAndChangesNoNumber) {
-  // The same chloride, as a Gaussian output prints it.
-  RunOptions options = sn2_pathway();
-  options.files[4] = (ORCA / "sn2/chloride_gaussian.log").string();
-  const CliResult result = run_cli(options);
-  EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.out, golden_panels());
-  EXPECT_EQ(result.err,
-            "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 5.0.4, React-2: "
-            "ORCA 5.0.4, Transition state: ORCA 4.0.1.2, Product-1: ORCA 5.0.4, Product-2: Gaussian). Energies "
-            "from different programs or methods are rarely comparable; the results use them as given.\n");
-}
-
-TEST(OrcaPathway, ASpeciesAtAnotherLevelAddsANote) {
+TEST(OrcaPathway, ProductTwoFromAnotherProgramOrLevelAddsANoteAndChangesNoNumber) {
   testing_support::TempFolder folder;
-  std::string chloride = testing_support::read_bytes(ORCA / "sn2/chloride.out");
+  std::string at_b3lyp = testing_support::read_bytes(ORCA / "sn2/chloride.out");
   const std::string keywords = "! PM3 Freq";
-  chloride.replace(chloride.find(keywords), keywords.size(), "! B3LYP def2-SVP Freq");
-  RunOptions options = sn2_pathway();
-  options.files[4] = folder.write("chloride.out", chloride).string();
-  const CliResult result = run_cli(options);
-  EXPECT_EQ(result.code, 0);
-  EXPECT_EQ(result.out, golden_panels());
-  EXPECT_EQ(result.err,
-            "korvan-cli: Mixed levels of theory: The species were computed at different levels of theory (React-1: "
-            "pm3, React-2: pm3, Transition state: pm3, Product-1: pm3, Product-2: b3lyp def2-svp). Energies from "
-            "different programs or methods are rarely comparable; the results use them as given.\n");
+  at_b3lyp.replace(at_b3lyp.find(keywords), keywords.size(), "! B3LYP def2-SVP Freq");
+  struct Case {
+    const char* what;
+    std::string chloride;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"the same chloride as a Gaussian output prints it", (ORCA / "sn2/chloride_gaussian.log").string(),
+       "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 5.0.4, React-2: "
+       "ORCA 5.0.4, Transition state: ORCA 4.0.1.2, Product-1: ORCA 5.0.4, Product-2: Gaussian). Energies "
+       "from different programs or methods are rarely comparable; the results use them as given.\n"},
+      {"the same chloride computed at another level", folder.write("chloride.out", at_b3lyp).string(),
+       "korvan-cli: Mixed levels of theory: The species were computed at different levels of theory (React-1: "
+       "pm3, React-2: pm3, Transition state: pm3, Product-1: pm3, Product-2: b3lyp def2-svp). Energies from "
+       "different programs or methods are rarely comparable; the results use them as given.\n"},
+  };
+  for (const Case& c : cases) {
+    RunOptions options = sn2_pathway();
+    options.files[4] = c.chloride;
+    const CliResult result = run_cli(options);
+    EXPECT_EQ(result.code, 0) << c.what;
+    EXPECT_EQ(result.out, golden_panels()) << c.what;
+    EXPECT_EQ(result.err, c.note) << c.what;
+  }
 }
 
 }  // namespace

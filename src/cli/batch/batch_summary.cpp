@@ -1,26 +1,15 @@
 #include "cli/batch/batch_summary.h"
 
-#include <csv.h>
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
+#include "core/report/csv_fields.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
-
-// A text field, quoted by libcsv (quotes inside doubled).
-void append_quoted(std::string& line, std::string_view text) {
-  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
-  std::string field(size, '\0');
-  csv_write(field.data(), field.size(), text.data(), text.size());
-  line += field;
-}
-
-std::string csv_number(double value) { return std::isnan(value) ? std::string() : format_raw(value); }
 
 nlohmann::ordered_json json_number(double value) {
   if (std::isnan(value)) return nullptr;
@@ -78,17 +67,17 @@ std::string summary_csv_header(bool channels) {
 
 std::string summary_csv_line(const RowSummary& row, bool channels) {
   std::string text = std::to_string(row.row) + ',';
-  append_quoted(text, valid_utf8_text(row.title));
+  append_csv_quoted(text, valid_utf8_text(row.title));
   (text += ',') += status_name(row.status);
   text += ',';
-  append_quoted(text, valid_utf8_text(row.message));
+  append_csv_quoted(text, valid_utf8_text(row.message));
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i) {
     text += ',';
     if (row.numbers) text += csv_number((*row.numbers)[i]);
   }
   if (channels && row.channel_cells) {
     text += ',';
-    append_quoted(text, valid_utf8_text(row.channel_cells->channel));
+    append_csv_quoted(text, valid_utf8_text(row.channel_cells->channel));
     text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
   }
   text += '\n';

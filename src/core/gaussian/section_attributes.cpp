@@ -142,7 +142,7 @@ bool ListaOrbitales::classify(const LogLine& line) {
 
 void ListaOrbitales::Definir(const LogLine& line) {
   if (!OrbitalactualUltimo) return;
-  std::vector<std::string>* target = nullptr;
+  PackedTexts* target = nullptr;
   if (Orbital_Lineactual == "A")
     target = &OrbitalactualUltimo->A;
   else if (Orbital_Lineactual == "AL")
@@ -157,7 +157,7 @@ void ListaOrbitales::Definir(const LogLine& line) {
   if (set.A.size() + set.AL.size() + set.B.size() + set.BL.size() + numbers.size() > MAX_ORBITAL_ENERGIES)
     throw AttributeError("more than " + bound_text(MAX_ORBITAL_ENERGIES) +
                          " orbital eigenvalues in one job: not a Gaussian output");
-  for (std::string& number : numbers) target->push_back(std::move(number));
+  for (const std::string& number : numbers) target->push_back(number);
 }
 
 }  // namespace korvan

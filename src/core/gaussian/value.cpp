@@ -1,8 +1,15 @@
 #include "core/gaussian/value.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace korvan {
+
+std::ostream& operator<<(std::ostream& out, const PackedTexts& texts) {
+  out << '{';
+  for (std::size_t i = 0; i < texts.size(); ++i) out << (i ? ", \"" : "\"") << texts[i] << '"';
+  return out << '}';
+}
 
 bool is_nan(const Value& value) {
   const double* number = std::get_if<double>(&value);

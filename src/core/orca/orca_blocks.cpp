@@ -3,6 +3,7 @@
 // says whether the line belonged to its block; the first line that does not
 // ends the block and is read again as a line of its own.
 
+#include "core/gaussian/reader_bounds.h"
 #include "core/orca/orca_scanner.h"
 #include "core/orca/orca_text.h"
 
@@ -35,7 +36,7 @@ std::optional<double> labelled_number(std::string_view text, std::string_view la
 
 void OrcaScanner::count_row(std::size_t rows) const {
   if (rows >= MAX_BLOCK_ROWS)
-    throw LineFormError("more than " + std::to_string(MAX_BLOCK_ROWS) + " rows in one block: not an ORCA output");
+    throw LineFormError("more than " + bound_text(MAX_BLOCK_ROWS) + " rows in one block: not an ORCA output");
 }
 
 // "   6:      -503.24 cm**-1 ***imaginary mode***", after
@@ -124,8 +125,7 @@ bool OrcaScanner::orbital_row(std::string_view text) {
   const std::string_view energy = next_word(rest);
   if (!occupation || !decimal_number(energy)) throw LineFormError("orbital row holds no occupation and energy");
   Orbitales &set = *job_.orbitals;
-  std::vector<std::string> &list =
-      *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
+  PackedTexts &list = *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
   count_row(set.A.size() + set.AL.size() + set.B.size() + set.BL.size());
   list.emplace_back(energy);
   job_.orbital_line = number_;

@@ -81,7 +81,10 @@ void fill_thermo_input(const OrcaJob &job, Estructura &estructura) {
   if (!job.frequency_block_line && !job.thermochemistry) return;
   ThermoInput input;
   input.frequencies_cm1 = job.frequencies_cm;
-  if (!job.mass_points.empty()) input.atom_count = static_cast<int>(job.mass_points.size());
+  if (!job.mass_points.empty())
+    input.atom_count = static_cast<int>(job.mass_points.size());
+  else if (!job.element_symbols.empty())
+    input.atom_count = static_cast<int>(job.element_symbols.size());
   if (job.multiplicity) input.multiplicity = static_cast<int>(*whole_number(job.multiplicity->text));
   if (job.rotational_constants_cm)
     input.rotational_temperatures_K = printed_rotational_temperatures(*job.rotational_constants_cm);

@@ -1,5 +1,6 @@
 #include "core/orca/orca_scanner.h"
 
+#include "core/gaussian/reader_bounds.h"
 #include "core/orca/orca_banner.h"
 #include "core/orca/orca_text.h"
 
@@ -195,7 +196,10 @@ void OrcaScanner::start_job(std::string_view text) {
   const std::optional<long long> step = whole_number(next_word(rest));
   if (!step) throw LineFormError("\"JOB NUMBER\" line holds no whole number");
   const auto current = static_cast<long long>(done_.size()) + 1;
-  if (*step > current) close_job();
+  if (*step <= current) return;
+  if (done_.size() + 1 >= MAX_JOBS)
+    throw LineFormError("more than " + bound_text(MAX_JOBS) + " jobs: not an ORCA output");
+  close_job();
 }
 
 void OrcaScanner::close_job() {

@@ -23,8 +23,9 @@ class LineFormError : public std::runtime_error {
 
 // No ORCA job prints more atoms, modes or orbitals in one block than this;
 // more rows mean the bytes are not an ORCA output, and holding them would let
-// one block take all memory.
-inline constexpr std::size_t MAX_BLOCK_ROWS = 100000;
+// one block take all memory. Jobs are bounded by MAX_JOBS (reader_bounds.h),
+// as for Gaussian.
+inline constexpr std::size_t MAX_BLOCK_ROWS = 100'000;
 
 class OrcaScanner {
  public:

@@ -1,12 +1,11 @@
 #include "core/report/scan_texts.h"
 
-#include <csv.h>
-
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/format/number_format.h"
+#include "core/report/csv_fields.h"
 #include "core/thermo/treatment_names.h"
 
 namespace korvan {
@@ -76,15 +75,6 @@ std::string eyring_line(const ScanResult& result) {
   return name + "ΔH‡ = " + format_fixed(fit.dH, 3) + " kcal/mol, ΔS‡ = " + format_fixed(fit.dS, 2) + " cal/(mol·K), " +
          quality_text(fit.r2, fit.max_rel_dev);
 }
-
-void append_csv_text(std::string& line, std::string_view text) {
-  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
-  std::string field(size, '\0');
-  csv_write(field.data(), field.size(), text.data(), text.size());
-  line += field;
-}
-
-std::string csv_number(double value) { return std::isnan(value) ? std::string() : format_raw(value); }
 
 nlohmann::ordered_json json_number(double value) {
   if (!std::isfinite(value)) return nullptr;
@@ -174,7 +164,7 @@ std::string scan_csv(const ScanResult& result) {
   for (const ScanRow& row : result.rows) {
     for (double value : {row.temperature, row.Gact, row.Greact, row.kappa, row.rate, row.rate_tst, row.k_diff})
       text += csv_number(value) + ",";
-    if (!row.reason.empty()) append_csv_text(text, row.reason);
+    if (!row.reason.empty()) append_csv_quoted(text, row.reason);
     text += "\n";
   }
   return text;

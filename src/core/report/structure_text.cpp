@@ -80,7 +80,7 @@ Lines frequencies(const Estructura& e) {
   return lines;
 }
 
-void add_eigenvalue_block(Lines& blocks, const char* title, const std::vector<std::string>& values) {
+void add_eigenvalue_block(Lines& blocks, const char* title, const PackedTexts& values) {
   if (values.empty()) return;
   if (!blocks.empty()) blocks.emplace_back();
   blocks.emplace_back(title);
@@ -88,7 +88,7 @@ void add_eigenvalue_block(Lines& blocks, const char* title, const std::vector<st
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i % 5 != 0) row += ' ';
     std::optional<double> number = as_number(values[i]);
-    row += right_aligned(number ? format_fixed6(*number) : values[i], 12);
+    row += right_aligned(number ? format_fixed6(*number) : std::string(values[i]), 12);
     if (i % 5 == 4 || i + 1 == values.size()) {
       blocks.push_back(row);
       row.clear();

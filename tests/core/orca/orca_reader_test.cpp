@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/gaussian/reader_bounds.h"
 #include "core/orca/orca_scanner.h"
 #include "core/orca/principal_moments.h"
 #include "core/orca/read_log_orca.h"
@@ -262,7 +263,21 @@ TEST(OrcaReader, ABlockLongerThanAnyMoleculeFailsTheRead) {
     FAIL() << "read without error";
   } catch (const ReadError& error) {
     EXPECT_EQ(error.line(), static_cast<long long>(orca::MAX_BLOCK_ROWS) + 6);
-    EXPECT_EQ(error.reason(), "more than 100000 rows in one block: not an ORCA output");
+    EXPECT_EQ(error.reason(), "more than 100,000 rows in one block: not an ORCA output");
+  }
+}
+
+TEST(OrcaReader, MoreJobsThanAnyCompoundInputFailsTheRead) {
+  std::string text = BANNER;
+  for (std::size_t job = 2; job <= MAX_JOBS + 1; ++job)
+    text += "$$$$$$$$$$$$$$$$  JOB NUMBER  " + std::to_string(job) + " $$$$$$$$$$$$$$\n";
+  try {
+    read_log_orca::from_text("jobs.out", text);
+    FAIL() << "read without error";
+  } catch (const ReadError& error) {
+    // Line 5 opens job 2, so job 100,001 opens at line 100,004.
+    EXPECT_EQ(error.line(), static_cast<long long>(MAX_JOBS) + 4);
+    EXPECT_EQ(error.reason(), "more than 100,000 jobs: not an ORCA output");
   }
 }
 
