@@ -8,6 +8,7 @@
 #include "core/format/number_format.h"
 #include "core/report/csv_fields.h"
 #include "core/report/terminal_text.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan {
 namespace {
@@ -118,8 +119,7 @@ std::string reactions_json(const std::vector<Reaction>& reactions) {
 }
 
 std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string extension = ascii_lowercase(path.extension().string());
   if (extension == ".csv") return ReactionsFormat::csv;
   if (extension == ".json") return ReactionsFormat::json;
   return std::nullopt;
