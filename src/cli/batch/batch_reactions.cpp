@@ -1,13 +1,13 @@
 #include "cli/batch/batch_reactions.h"
 
-#include <csv.h>
-
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "cli/batch/batch_row.h"
 #include "core/format/number_format.h"
+#include "core/report/csv_fields.h"
+#include "core/report/terminal_text.h"
 #include "core/text/ascii_case.h"
 
 namespace korvan {
@@ -39,12 +39,9 @@ Json json_value(const std::optional<double>& value) {
 
 std::string csv_value(const std::optional<double>& value) { return value ? format_raw(*value) : std::string(); }
 
-void append_field(std::string& line, std::string_view text) {
-  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
-  std::string field(size, '\0');
-  csv_write(field.data(), field.size(), text.data(), text.size());
-  line += field;
-}
+// Names and titles that are not UTF-8 are written as in the summaries,
+// their stray bytes as U+FFFD.
+void append_field(std::string& line, std::string_view text) { append_csv_quoted(line, valid_utf8_text(text)); }
 
 std::string row_list(const std::vector<std::size_t>& rows) {
   std::string text;
