@@ -115,8 +115,11 @@ void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vect
     QFont label_font = font;
     label_font.setItalic(label.kind == ProfileLabelKind::gap_note);
     painter.setFont(label_font);
+    // With several runs, a state's name and value take its run's colour, so
+    // that names stacked under neighbouring bars still tell whose they are.
+    const bool coloured = label.kind == ProfileLabelKind::value || (runs.size() > 1 && !label.shared);
     painter.setPen(label.kind == ProfileLabelKind::gap_note ? NOTE_INK
-                   : label.kind == ProfileLabelKind::value  ? run_colour(label.run, runs.size(), label.state)
+                   : coloured                               ? run_colour(label.run, runs.size(), label.state)
                                                             : INK);
     // On white, so that a connector passing behind a label does not cross its text.
     painter.fillRect(rect_of(label.box), Qt::white);

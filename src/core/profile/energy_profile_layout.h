@@ -51,6 +51,7 @@ struct ProfileLabel {
   ProfileState state = ProfileState::reactants;
   std::vector<std::string> lines;  // centred in the box, one line_height each
   ProfileBox box;
+  bool shared = false;  // a name that several runs' bars share, drawn in no run's colour
 };
 
 struct ProfileTick {

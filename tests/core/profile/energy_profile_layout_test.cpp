@@ -191,6 +191,37 @@ TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   expect_no_overlaps(layout);
 }
 
+TEST(EnergyProfileLayout, LongNamesOfThreeChannelsStackWithoutOverlapping) {
+  // Three channels of one catalysed step, named after their files as the
+  // command line names them: the names are far wider than a bar's slot, the
+  // products all lie within 0.1 kcal/mol of the reactants and two channels
+  // end in other products than their neighbours.
+  const std::string reactants = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const ProfileLayout layout = lay_out(
+      {run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
+       run("TS2 (S)", 14.60, 0.09, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713"),
+       run("TS2 (S), other product", 14.60, 0.13, reactants, "Aminoxylation_TS2_S",
+           "aminox_cat_conf65_S + aminox_subs_conf713")});
+  expect_no_overlaps(layout);
+  for (const ProfileLabel& label : layout.labels) {
+    EXPECT_GE(label.box.top, layout.frame.top) << label.lines[0];
+    EXPECT_LE(label.box.bottom(), layout.frame.bottom()) << label.lines[0];
+  }
+  // The two channels through TS2 share its name label; each other state keeps one of its own.
+  const auto names = labels_of(layout, ProfileLabelKind::name);
+  std::size_t ts_names = 0, product_names = 0;
+  for (const ProfileLabel* name : names) {
+    ts_names += name->state == ProfileState::transition_state;
+    product_names += name->state == ProfileState::products;
+    // The reactants and TS2 are shared, drawn in no run's colour; the others are one run's.
+    EXPECT_EQ(name->shared, name->state == ProfileState::reactants ||
+                                (name->state == ProfileState::transition_state && name->run == 1))
+        << name->lines[0];
+  }
+  EXPECT_EQ(ts_names, 2u);
+  EXPECT_EQ(product_names, 3u);
+}
+
 TEST(EnergyProfileLayout, RunsWithOtherReactantsGetTheirOwnReactantBar) {
   const ProfileLayout layout = lay_out({run("a", 5, 1, "A + B"), run("b", 6, 2, "A + C")});
   std::size_t reactant_bars = 0;
