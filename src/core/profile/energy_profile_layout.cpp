@@ -239,9 +239,12 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
 
 bool ProfileBox::overlaps(const ProfileBox& other) const { return overlap_area(*this, other) > 0; }
 
-ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                    const std::string& title, double width, double height,
-                                    const ProfileMetrics& metrics) {
+namespace {
+
+// The layout with room for tick texts `tick_width` wide left of the axis.
+ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                     const std::string& title, double width, double height,
+                                     const ProfileMetrics& metrics, double tick_width) {
   const double line = metrics.line_height;
   ProfileLayout layout;
   layout.title = title;
@@ -250,15 +253,8 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
   const double title_width = metrics.width(title) * TITLE_SCALE + 2;
   layout.title_box = {(width - title_width) / 2, PADDING, title_width, title_height};
 
-  // The tick texts' width, from a first guess of the axis range, sets the
-  // left margin.
   const ValueRange range = level_range(runs);
   const double span = range.high - range.low;
-  double tick_width = 0;
-  const double guess_step = nice_step(span * 1.6, 6);
-  for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
-    tick_width =
-        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
   const double frame_left = PADDING + line + 2 * GAP + tick_width + TICK_LENGTH + GAP;
   layout.axis_title_x = PADDING + line / 2;
 
@@ -399,6 +395,32 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
                              placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line, runs.size())),
                              name.shared});
+  }
+  return layout;
+}
+
+}  // namespace
+
+ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                    const std::string& title, double width, double height,
+                                    const ProfileMetrics& metrics) {
+  // The ticks follow from the frame's height, the left margin from the
+  // ticks' texts: lay out with a first guess of their width, then again with
+  // the widest tick text until the margin holds it.
+  const ValueRange range = level_range(runs);
+  const double span = range.high - range.low;
+  const double guess_step = nice_step(span * 1.6, 6);
+  double tick_width = 0;
+  for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
+    tick_width =
+        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
+  ProfileLayout layout;
+  for (int pass = 0; pass < 3; ++pass) {
+    layout = layout_with_tick_width(runs, quantity, title, width, height, metrics, tick_width);
+    double widest = 0;
+    for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
+    if (widest <= tick_width) break;
+    tick_width = widest;
   }
   return layout;
 }

@@ -160,6 +160,20 @@ TEST(EnergyProfileLayout, ALevelWithoutAValueIsAGapWithANoteNotALevelAtZero) {
   expect_no_overlaps(layout);
 }
 
+TEST(EnergyProfileLayout, TickTextsStayClearOfTheAxisTitle) {
+  // Levels 3.2 kcal/mol apart get ticks every 0.5 kcal/mol: "−1.5" is wider
+  // than a whole-number tick, and must still end before the axis and start
+  // after the turned axis title.
+  for (const ProfileRun& levels : {run("gap", NaN, -3.2), run("small", 0.8, -0.35), run("large", 1234.5, -20.0)}) {
+    const ProfileLayout layout = lay_out({levels});
+    const ProfileMetrics metrics = fixed_width_metrics();
+    ASSERT_FALSE(layout.ticks.empty());
+    for (const ProfileTick& tick : layout.ticks)
+      EXPECT_GE(layout.frame.left - 9 - metrics.width(tick.text), layout.axis_title_x + metrics.line_height / 2)
+          << levels.title << ": " << tick.text;
+  }
+}
+
 TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   const ProfileLayout layout =
       lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
