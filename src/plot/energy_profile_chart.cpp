@@ -36,13 +36,17 @@ QFont title_font() {
   return font;
 }
 
-ProfileMetrics metrics_of(const QFont& font) {
-  const QFontMetricsF metrics(font);
-  ProfileMetrics profile;
-  profile.line_height = metrics.height();
-  profile.width = [metrics](std::string_view text) {
+std::function<double(std::string_view)> width_in(const QFont& font) {
+  return [metrics = QFontMetricsF(font)](std::string_view text) {
     return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
+}
+
+ProfileMetrics metrics_of(const QFont& font) {
+  ProfileMetrics profile;
+  profile.line_height = QFontMetricsF(font).height();
+  profile.width = width_in(font);
+  profile.title_width = width_in(title_font());
   return profile;
 }
 

@@ -58,14 +58,14 @@ std::vector<std::string> name_lines(const std::string& name) {
 }
 
 // The line cut at its end, with "…", to at most `width`.
-std::string elided(const std::string& line, double width, const ProfileMetrics& metrics) {
-  if (metrics.width(line) <= width) return line;
+std::string elided(const std::string& line, double width, const std::function<double(std::string_view)>& width_of) {
+  if (width_of(line) <= width) return line;
   std::string cut = line;
   while (!cut.empty()) {
     do cut.pop_back();  // a whole UTF-8 sequence
     while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
     if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
-    if (metrics.width(cut + "\xE2\x80\xA6") <= width) break;
+    if (width_of(cut + "\xE2\x80\xA6") <= width) break;
   }
   return cut + "\xE2\x80\xA6";
 }
@@ -173,7 +173,7 @@ std::size_t name_lines_below(const std::vector<std::string>& names, const Slots&
     most = std::max(most, lines.size());
     stacked += lines.size();
     for (const std::string& line : lines)
-      widest = std::max(widest, metrics.width(elided(line, column_width * 0.95, metrics)) + 2);
+      widest = std::max(widest, metrics.width(elided(line, column_width * 0.95, metrics.width)) + 2);
   }
   return widest > slots.slot_width ? std::max(most, stacked) : most;
 }
@@ -217,7 +217,8 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
   double x = left;
   double row_top = top;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    const double text_width = metrics.width(runs[i].title) + 2;
+    const std::string text = elided(runs[i].title, right - left - SWATCH_WIDTH - GAP - 2, metrics.width);
+    const double text_width = metrics.width(text) + 2;
     const double entry_width = SWATCH_WIDTH + GAP + text_width;
     if (x > left && x + entry_width > right) {
       x = left;
@@ -225,7 +226,7 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
     }
     ProfileLegendEntry entry;
     entry.run = i;
-    entry.text = runs[i].title;
+    entry.text = text;
     entry.swatch = {x, row_top + metrics.line_height / 2 - BAR_HALF_THICKNESS, SWATCH_WIDTH, 2 * BAR_HALF_THICKNESS};
     entry.text_box = {x + SWATCH_WIDTH + GAP, row_top, text_width, metrics.line_height};
     legend.push_back(entry);
@@ -247,10 +248,14 @@ ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, Profil
                                      const ProfileMetrics& metrics, double tick_width) {
   const double line = metrics.line_height;
   ProfileLayout layout;
-  layout.title = title;
+  // A title wider than the picture (the titles of several runs joined) ends in "…".
+  const auto title_width_of = [&metrics](std::string_view text) {
+    return metrics.title_width ? metrics.title_width(text) : metrics.width(text) * TITLE_SCALE;
+  };
+  layout.title = elided(title, width - 2 * PADDING - 2, title_width_of);
   layout.axis_title = profile_axis_title(quantity);
   const double title_height = line * TITLE_SCALE;
-  const double title_width = metrics.width(title) * TITLE_SCALE + 2;
+  const double title_width = title_width_of(layout.title) + 2;
   layout.title_box = {(width - title_width) / 2, PADDING, title_width, title_height};
 
   const ValueRange range = level_range(runs);
@@ -390,7 +395,7 @@ ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, Profil
     last_run = name.run;
   }
   for (PendingName& name : merged) {
-    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics);
+    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics.width);
     const ProfileBox size = placer.size_of(name.lines);
     layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
                              placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line, runs.size())),

@@ -26,6 +26,8 @@ struct ProfileBox {
 struct ProfileMetrics {
   double line_height = 14;                        // one line of label text
   std::function<double(std::string_view)> width;  // one line's width
+  // The title's width in its own font; unset, 1.25 times `width`.
+  std::function<double(std::string_view)> title_width;
 };
 
 // The three states of a run, in the order drawn.

@@ -174,6 +174,29 @@ TEST(EnergyProfileLayout, TickTextsStayClearOfTheAxisTitle) {
   }
 }
 
+TEST(EnergyProfileLayout, TitlesWiderThanThePictureEndInAnEllipsis) {
+  // The window titles several runs with their titles joined.
+  const std::string title = "catalyst form S, TS1 (R) / catalyst form S, TS2 (S) / catalyst form R, TS1 (R)";
+  const ProfileLayout layout = layout_energy_profile({run("a", 14.3, 0.0)}, ProfileQuantity::free_energy, title, 600,
+                                                     400, fixed_width_metrics());
+  EXPECT_TRUE(title.starts_with(layout.title.substr(0, layout.title.size() - 3))) << layout.title;
+  EXPECT_TRUE(layout.title.ends_with("\xE2\x80\xA6")) << layout.title;
+  EXPECT_GE(layout.title_box.left, 0);
+  EXPECT_LE(layout.title_box.right(), 600);
+  // 7 px a character, 1.25 times larger: "Aminoxylation, TS1 (R)" fits whole.
+  EXPECT_EQ(layout_energy_profile({run("a", 14.3, 0.0)}, ProfileQuantity::free_energy, "Aminoxylation, TS1 (R)", 600,
+                                  400, fixed_width_metrics())
+                .title,
+            "Aminoxylation, TS1 (R)");
+  // So does a legend entry wider than its row.
+  const ProfileLayout two = layout_energy_profile({run(title + title, 14.3, 0.0), run("b", 14.4, 0.1)},
+                                                  ProfileQuantity::free_energy, "t", 600, 400, fixed_width_metrics());
+  ASSERT_EQ(two.legend.size(), 2u);
+  EXPECT_TRUE(two.legend[0].text.ends_with("\xE2\x80\xA6")) << two.legend[0].text;
+  EXPECT_LE(two.legend[0].text_box.right(), 600);
+  EXPECT_EQ(two.legend[1].text, "b");
+}
+
 TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   const ProfileLayout layout =
       lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
