@@ -36,6 +36,7 @@ Json thermo_input_json(const std::optional<ThermoInput>& input) {
               {"atoms", optional_json(input->atom_count)},
               {"symmetry_number", optional_json(input->symmetry_number)},
               {"rotational_temperatures", numbers_json(input->rotational_temperatures_K)},
+              {"rotational_constants", numbers_json(input->rotational_constants_GHz)},
               {"multiplicity", optional_json(input->multiplicity)},
               {"electronic_energy", optional_json(input->electronic_energy_hartree)}};
 }

@@ -10,7 +10,8 @@
 namespace korvan {
 
 // {"frequencies", "temperature", "pressure", "mass", "atoms", "symmetry_number",
-//  "rotational_temperatures", "multiplicity", "electronic_energy"}; a value
+//  "rotational_temperatures", "rotational_constants" (GHz), "multiplicity",
+//  "electronic_energy"}; a value
 // the file did not print is null. No input: null.
 nlohmann::ordered_json thermo_input_json(const std::optional<ThermoInput>& input);
 

@@ -4,10 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <cctype>
 #include <string_view>
 
 #include "core/files/text_file_writer.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan::plot {
 namespace {
@@ -21,8 +21,7 @@ void paint_on_white(QPainter& painter, QSize size, const Painting& paint) {
 }  // namespace
 
 std::optional<PlotFileFormat> plot_file_format(const std::filesystem::path& path) {
-  std::string suffix = path.extension().string();
-  for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string suffix = ascii_lowercase(path.extension().string());
   if (suffix == ".png") return PlotFileFormat::png;
   if (suffix == ".svg") return PlotFileFormat::svg;
   return std::nullopt;

@@ -120,6 +120,7 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
                                                            {"atoms", nullptr},
                                                            {"symmetry_number", nullptr},
                                                            {"rotational_temperatures", nlohmann::ordered_json::array()},
+                                                           {"rotational_constants", nlohmann::ordered_json::array()},
                                                            {"multiplicity", 1},
                                                            {"electronic_energy", nullptr}}));
 

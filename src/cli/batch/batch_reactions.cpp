@@ -1,13 +1,14 @@
 #include "cli/batch/batch_reactions.h"
 
-#include <csv.h>
-
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "cli/batch/batch_row.h"
 #include "core/format/number_format.h"
+#include "core/report/csv_fields.h"
+#include "core/report/terminal_text.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan {
 namespace {
@@ -38,12 +39,9 @@ Json json_value(const std::optional<double>& value) {
 
 std::string csv_value(const std::optional<double>& value) { return value ? format_raw(*value) : std::string(); }
 
-void append_field(std::string& line, std::string_view text) {
-  const std::size_t size = csv_write(nullptr, 0, text.data(), text.size());
-  std::string field(size, '\0');
-  csv_write(field.data(), field.size(), text.data(), text.size());
-  line += field;
-}
+// Names and titles that are not UTF-8 are written as in the summaries,
+// their stray bytes as U+FFFD.
+void append_field(std::string& line, std::string_view text) { append_csv_quoted(line, valid_utf8_text(text)); }
 
 std::string row_list(const std::vector<std::size_t>& rows) {
   std::string text;
@@ -121,8 +119,7 @@ std::string reactions_json(const std::vector<Reaction>& reactions) {
 }
 
 std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string extension = ascii_lowercase(path.extension().string());
   if (extension == ".csv") return ReactionsFormat::csv;
   if (extension == ".json") return ReactionsFormat::json;
   return std::nullopt;

@@ -73,7 +73,8 @@ struct TableFacts {
   std::vector<std::string> files;
   std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
   std::size_t rows = 0;
-  bool channels = false;  // the table has a channel column
+  bool channels = false;       // the table has a channel column
+  bool channel_cells = false;  // it has a channel or a fraction column: the summaries end in their fields
 };
 
 TableFacts check_table(BatchTableReader& table, const std::filesystem::path& folder) {
@@ -81,6 +82,7 @@ TableFacts check_table(BatchTableReader& table, const std::filesystem::path& fol
   std::unordered_set<std::string> seen;
   for (BatchRow row; table.next(row); ++facts.rows) {
     facts.channels = facts.channels || row.channel.has_value();
+    facts.channel_cells = facts.channel_cells || row.channel.has_value() || row.fraction.has_value();
     const RowPaths paths = row_paths(row, folder);
     for (const Role& role : ROLES) {
       const std::string& path = paths[role.slot()];
@@ -180,7 +182,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
   if (options.save) results.emplace();
-  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(false));
+  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(facts.channel_cells));
   if (options.json && stream_summaries) json.emplace();
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
@@ -195,7 +197,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       }
       if (results) result.results_block = record_block(*result.run.record);
     }
-    if (csv) result.csv_line = summary_csv_line(result.run.summary, false);
+    if (csv) result.csv_line = summary_csv_line(result.run.summary, facts.channel_cells);
     if (json) result.json_entry = summary_json_entry(result.run.summary);
     return result;
   });
@@ -242,7 +244,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   const std::vector<Reaction> reactions = channels.reactions();
   if (facts.channels) {
     fill_branching(summaries, reactions);
-    out << reactions_block(reactions);
+    out << terminal_text(reactions_block(reactions));  // names and titles from the table
   } else if (options.reactions) {
     err << "korvan-cli: --reactions: the table has no channel column\n";
   }

@@ -77,7 +77,7 @@ std::string summary_csv_line(const RowSummary& row, bool channels) {
   }
   if (channels && row.channel_cells) {
     text += ',';
-    append_csv_quoted(text, row.channel_cells->channel);
+    append_csv_quoted(text, valid_utf8_text(row.channel_cells->channel));
     text += ',' + csv_optional(row.channel_cells->fraction) + ',' + csv_optional(row.branching);
   }
   text += '\n';

@@ -220,15 +220,10 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       break;
     }
     case LineKind::RotationalConstants: {
-      // The same quantity with about twenty times the digits of the printed
-      // temperatures: taken in their place when it gives as many values.
+      // " Rotational constants (GHZ):  773.58478 ...": about twenty times
+      // the digits of the temperatures.
       const std::size_t colon = text.find(':');
-      if (colon == std::string_view::npos) break;
-      const std::vector<double> constants = decimals(text.substr(colon + 1));
-      if (constants.size() != input_->rotational_temperatures_K.size()) break;
-      for (std::size_t i = 0; i < constants.size(); ++i)
-        if (constants[i] > 0.0)
-          input_->rotational_temperatures_K[i] = rotational_temperature_from_gigahertz(constants[i]);
+      if (colon != std::string_view::npos) input_->rotational_constants_GHz = decimals(text.substr(colon + 1));
       break;
     }
     case LineKind::ImaginaryIgnored: {

@@ -26,6 +26,11 @@ struct ThermoInput {
   // molecule, three for a nonlinear one. A program that prints rotational
   // constants converts them with rotational_temperature_from_*.
   std::vector<double> rotational_temperatures_K;
+  // The same rotations as rotational constants in GHz, when the file prints
+  // them with more digits than the temperatures (Gaussian does: 0.12510 GHz
+  // beside 0.00600 K). The engine then takes Theta = h B / k from them; a
+  // reader that prints no such constants leaves this empty.
+  std::vector<double> rotational_constants_GHz;
   std::optional<int> multiplicity;  // 2S+1
   // The electronic energy (Hartree) that the file's thermochemistry added its
   // corrections to.

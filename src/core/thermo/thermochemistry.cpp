@@ -73,6 +73,18 @@ std::vector<const char*> missing_parts(const ThermoInput& input, bool temperatur
   return missing;
 }
 
+// The rotational temperatures from the constants in GHz when they give as
+// many finite positive values (they carry more digits), else as given.
+std::vector<double> rotational_temperatures(const ThermoInput& input) {
+  const std::vector<double>& constants = input.rotational_constants_GHz;
+  if (constants.size() != input.rotational_temperatures_K.size() ||
+      !std::all_of(constants.begin(), constants.end(), positive_finite))
+    return input.rotational_temperatures_K;
+  std::vector<double> temperatures;
+  for (double constant : constants) temperatures.push_back(rotational_temperature_from_gigahertz(constant));
+  return temperatures;
+}
+
 std::string join_missing(const std::vector<const char*>& missing) {
   std::string text = "missing ";
   for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -134,7 +146,7 @@ std::optional<ThermoModel> ThermoModel::prepare(const ThermoInput& input, const 
   model.treatment_ = treatment;
   model.mass_kg_ = *input.mass_amu * cd::ATOMIC_MASS_UNIT_KG;
   model.symmetry_number_ = atom ? 1 : *input.symmetry_number;
-  model.rotational_temperatures_K_ = input.rotational_temperatures_K;
+  model.rotational_temperatures_K_ = rotational_temperatures(input);
   model.multiplicity_ = *input.multiplicity;
   model.electronic_energy_ = *input.electronic_energy_hartree;
   model.file_temperature_K_ = input.temperature_K;

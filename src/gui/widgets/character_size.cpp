@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <cmath>
 #include <functional>
 
 namespace korvan::gui {
@@ -37,6 +39,13 @@ class FollowFont : public QObject {
 };
 
 int zero_width(const QWidget& widget) { return widget.fontMetrics().horizontalAdvance(QLatin1Char('0')); }
+
+// A text panel lays its characters out at their fractional width (7.2 px in
+// a 9 pt fixed-pitch face), which the whole pixels of zero_width round
+// down: 40 columns would then end 8 px past a 40-column panel's edge.
+qreal exact_zero_width(const QWidget& widget) {
+  return QFontMetricsF(widget.font()).horizontalAdvance(QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -81,12 +90,13 @@ void set_text_width(QAbstractScrollArea& panel, int chars) {
     if (auto* text = qobject_cast<QPlainTextEdit*>(&panel))
       margin = 2 * static_cast<int>(text->document()->documentMargin());
     const int scroll_bar = panel.verticalScrollBar()->sizeHint().width();
-    panel.setMinimumWidth(zero_width(panel) * chars + frame + margin + scroll_bar);
+    const int text = static_cast<int>(std::ceil(exact_zero_width(panel) * chars));
+    panel.setMinimumWidth(text + frame + margin + scroll_bar);
   });
 }
 
 void set_tab_width_chars(QPlainTextEdit& panel, int chars) {
-  new FollowFont(panel, [&panel, chars] { panel.setTabStopDistance(zero_width(panel) * chars); });
+  new FollowFont(panel, [&panel, chars] { panel.setTabStopDistance(exact_zero_width(panel) * chars); });
 }
 
 }  // namespace korvan::gui

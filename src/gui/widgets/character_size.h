@@ -19,11 +19,12 @@ void set_width_chars(QLineEdit& entry, int chars);
 void set_width_chars(QPushButton& button, int chars);
 void set_width_chars(QComboBox& list, int chars);
 
-// A text panel's least width: a text area `chars` wide, plus its frame,
-// margins and vertical scroll bar. Its height is left to its layout.
+// A text panel's least width: a text area `chars` wide at the characters'
+// exact (fractional) width, plus its frame, margins and vertical scroll bar.
+// Its height is left to its layout.
 void set_text_width(QAbstractScrollArea& panel, int chars);
 
-// Tab stops every `chars` average characters.
+// Tab stops every `chars` characters, at their exact width.
 void set_tab_width_chars(QPlainTextEdit& panel, int chars);
 
 }  // namespace korvan::gui

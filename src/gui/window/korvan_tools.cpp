@@ -33,9 +33,13 @@ void Korvan::energy_profile() {
   }
   auto runs = [this] {
     std::vector<ProfileChoice> choices;
-    for (std::size_t i = 0; i < Ejecuciones.size(); ++i)
-      choices.push_back({profile_run(Ejecuciones[i], run_species_names[i], ProfileQuantity::free_energy),
-                         profile_run(Ejecuciones[i], run_species_names[i], ProfileQuantity::enthalpy)});
+    for (std::size_t i = 0; i < Ejecuciones.size(); ++i) {
+      // A run recorded without its names is still drawn, with the states' own names.
+      const std::array<std::string, ROLE_COUNT> names =
+          i < run_species_names.size() ? run_species_names[i] : std::array<std::string, ROLE_COUNT>{};
+      choices.push_back({profile_run(Ejecuciones[i], names, ProfileQuantity::free_energy),
+                         profile_run(Ejecuciones[i], names, ProfileQuantity::enthalpy)});
+    }
     return choices;
   };
   energy_profile_window = new EnergyProfileWindow(master.get(), *dialogs_, runs);

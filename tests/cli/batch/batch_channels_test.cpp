@@ -212,6 +212,51 @@ TEST_F(BatchChannels, RowSummariesGainChannelFractionAndBranching) {
   EXPECT_EQ(std::prev(ordered[2].end()).key(), "branching");
 }
 
+TEST_F(BatchChannels, AFractionColumnAloneEndsBothSummariesInTheChannelFields) {
+  const fs::path table = write_table("fraction,title,react1,react2,ts,prod1,prod2\n0.5,isomer," +
+                                     hcn().substr(0, hcn().size() - 2) + "\n");
+  BatchOptions options;
+  options.table = table;
+  options.csv = folder_.path() / "summary.csv";
+  options.json = folder_.path() / "summary.json";
+  std::ostringstream out, err;
+  ASSERT_EQ(run_batch(options, out, err), 0) << err.str();
+  const std::string csv = read_bytes(*options.csv);
+  const std::string header = csv.substr(0, csv.find('\n'));
+  EXPECT_TRUE(header.ends_with(",frequency_negative,channel,fraction,branching")) << header;
+  const std::string line = csv.substr(header.size() + 1);
+  EXPECT_TRUE(line.ends_with(",\"\",0.5,\n")) << "no reaction, f = 0.5, no branching: " << line;
+  const json row = json::parse(read_bytes(*options.json))[0];
+  EXPECT_TRUE(row["channel"].is_null());
+  EXPECT_EQ(row["fraction"], 0.5);
+  EXPECT_TRUE(row["branching"].is_null());
+}
+
+TEST_F(BatchChannels, NamesAndTitlesFromTheTableReachTheTerminalAndTheCsvFilesAsSafeText) {
+  // A channel name with an escape sequence and a Latin-1 byte ("caf\xE9"), a
+  // title with one that would clear the screen.
+  const fs::path table = write_table("channel,title,react1,react2,ts,prod1,prod2\n\"\x1B[31mcaf\xE9\",\"t\x1B[2J\"," +
+                                     hcn().substr(0, hcn().size() - 2) + "\n");
+  const fs::path reactions = folder_.path() / "reactions.csv";
+  BatchOptions options;
+  options.table = table;
+  options.reactions = reactions;
+  options.csv = folder_.path() / "summary.csv";
+  std::ostringstream out, err;
+  ASSERT_EQ(run_batch(options, out, err), 0) << err.str();
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(out.str().find('\x1B'), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Reaction: " + replacement + "[31mcaf" + replacement + "\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("t" + replacement + "[2J\n"), std::string::npos) << out.str();
+  // The files keep control characters (they are data) but hold only UTF-8.
+  const std::string channel = "\"\x1B[31mcaf" + replacement + "\"";
+  EXPECT_NE(read_bytes(reactions).find("\n" + channel + ","), std::string::npos) << read_bytes(reactions);
+  EXPECT_EQ(read_bytes(reactions).find('\xE9'), std::string::npos);
+  EXPECT_NE(read_bytes(*options.csv).find("," + channel + ",1.0,100.0\n"), std::string::npos)
+      << read_bytes(*options.csv);
+}
+
 TEST_F(BatchChannels, ReactionsWithoutAChannelColumnAreAnEmptyListAndANote) {
   const fs::path table =
       write_table("title,react1,react2,ts,prod1,prod2\nisomer," + hcn().substr(0, hcn().size() - 2) + "\n");

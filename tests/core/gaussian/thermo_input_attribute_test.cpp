@@ -17,9 +17,6 @@ namespace {
 
 using testing_support::single_job;
 
-// h/k in K per GHz (CODATA 2018), evaluated separately.
-constexpr double KELVIN_PER_GHZ = 0.04799243073366221;
-
 // The thermochemistry block of water (goodvibes-examples/H2O.out), with the
 // frequency lines before it.
 std::vector<std::string> water_block(const std::string& scf_line) {
@@ -71,12 +68,8 @@ TEST(ThermoInputAttribute, TakesEveryValueOfAFrequencyCalculation) {
   EXPECT_EQ(input.atom_count, 3);
   EXPECT_EQ(input.symmetry_number, 2);
   EXPECT_EQ(input.multiplicity, 1);
-  // From the GHz constants, which carry more digits than the temperatures;
-  // Gaussian's own h/k is older than CODATA 2018's by about 1.2e-6.
-  ASSERT_EQ(input.rotational_temperatures_K.size(), 3u);
-  EXPECT_NEAR(input.rotational_temperatures_K[0], 773.58478 * KELVIN_PER_GHZ, 1e-12);
-  EXPECT_NEAR(input.rotational_temperatures_K[0] / 37.12617, 1.0, 2e-6);
-  EXPECT_NEAR(input.rotational_temperatures_K[2] / 13.30673, 1.0, 2e-6);
+  EXPECT_EQ(input.rotational_temperatures_K, (std::vector<double>{37.12617, 20.74054, 13.30673}));
+  EXPECT_EQ(input.rotational_constants_GHz, (std::vector<double>{773.58478, 432.16330, 277.26766}));
   // The SCF energy agrees with every printed sum minus its correction.
   EXPECT_EQ(input.electronic_energy_hartree, -76.3681284316);
   // The fields of the viewer are as they were.
@@ -128,8 +121,8 @@ TEST(ThermoInputAttribute, ALinearMoleculeAndAnAtom) {
       single_job({" Frequencies --    738.9845   2134.8770", " - Thermochemistry -", " Rotational symmetry number  1.",
                   " Rotational temperature (Kelvin)      2.08853", " Rotational constant (GHZ):          43.518053"});
   ASSERT_TRUE(linear->thermoInput.input());
-  ASSERT_EQ(linear->thermoInput.input()->rotational_temperatures_K.size(), 1u);
-  EXPECT_NEAR(linear->thermoInput.input()->rotational_temperatures_K[0], 43.518053 * KELVIN_PER_GHZ, 1e-12);
+  EXPECT_EQ(linear->thermoInput.input()->rotational_temperatures_K, std::vector<double>{2.08853});
+  EXPECT_EQ(linear->thermoInput.input()->rotational_constants_GHz, std::vector<double>{43.518053});
 
   const auto atom =
       single_job({" Charge =  0 Multiplicity = 2", " - Thermochemistry -",

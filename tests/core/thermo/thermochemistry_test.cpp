@@ -70,7 +70,8 @@ TEST(Thermochemistry, ALinearMoleculeHasTwoRotations) {
   hcn.mass_amu = 27.01090;
   hcn.atom_count = 3;
   hcn.symmetry_number = 1;
-  hcn.rotational_temperatures_K = {2.088537144266341};  // 43.518053 GHz
+  hcn.rotational_temperatures_K = {2.08853};
+  hcn.rotational_constants_GHz = {43.518053};  // 2.088537144266341 K, the value used
   hcn.multiplicity = 1;
   hcn.electronic_energy_hartree = 0.0;
   const ThermoResult r = evaluate(hcn);
@@ -81,6 +82,10 @@ TEST(Thermochemistry, ALinearMoleculeHasTwoRotations) {
   EXPECT_NEAR(r.harmonic.gibbs_correction, -0.0034177141, TIGHT);
   EXPECT_NEAR(r.harmonic.entropy_term.rotational, 0.0056284114, TIGHT);
   EXPECT_NEAR(r.harmonic.entropy_term.vibrational, 0.0002503864, TIGHT);
+  // Without the constants the printed temperature's fewer digits are used:
+  // kT ln(2.088537144 / 2.08853) = 3.2e-9 Hartree less rotational entropy.
+  hcn.rotational_constants_GHz.clear();
+  EXPECT_NEAR(evaluate(hcn).harmonic.entropy_term.rotational, 0.005628414638, 2e-10);
 }
 
 TEST(Thermochemistry, ATransitionStateLeavesItsImaginaryModeOut) {

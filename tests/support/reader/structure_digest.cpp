@@ -57,6 +57,8 @@ std::string thermo_input_text(const std::optional<ThermoInput>& input) {
   for (double value : input->frequencies_cm1) text += exact(value) + " ";
   text += "] rot[";
   for (double value : input->rotational_temperatures_K) text += exact(value) + " ";
+  text += "] ghz[";
+  for (double value : input->rotational_constants_GHz) text += exact(value) + " ";
   return text + "] T " + optional_text(input->temperature_K) + " p " + optional_text(input->pressure_atm) + " m " +
          optional_text(input->mass_amu) + " atoms " + optional_text(input->atom_count) + " sigma " +
          optional_text(input->symmetry_number) + " mult " + optional_text(input->multiplicity) + " E " +
