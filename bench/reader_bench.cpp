@@ -104,27 +104,33 @@ double wc_seconds(const fs::path& path) {
   return seconds_since(start);
 }
 
-// Runs korvan-cli with its output sent to /dev/null; gives its exit code and
-// its peak resident memory in MB.
+// Runs korvan-cli with its output sent to /dev/null under /usr/bin/time,
+// which forks it from a small process of its own: a child spawned from this
+// large one would count this process's memory as its own peak (Linux keeps
+// the peak of the image an exec replaces). Gives the exit code and the peak
+// resident memory in MB (0 without /usr/bin/time).
 int cli_peak_mb(const std::vector<std::string>& args, double& peak_mb) {
+  const std::string report = (fs::temp_directory_path() / ("korvan-peak-" + std::to_string(::getpid()))).string();
+  std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", report, KORVAN_CLI};
+  words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  std::string program = KORVAN_CLI;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& arg : copies) argv.push_back(arg.data());
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) return -1;
   int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+  waitpid(pid, &status, 0);
+  // The last line is %M in KiB; a failed command's status line comes first.
+  peak_mb = 0;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) peak_mb = std::atof(line.c_str()) / 1024.0;
+  fs::remove(report);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -51,7 +51,7 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   batch->add_option("--profile-format", options.profile_format, "Format of those diagrams: png (default) or svg")
       ->type_name("png|svg");
   batch->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagrams show enthalpies, not free energies");
-  batch->add_option("--jobs", options.threads, "Files read at once (default: one per core)")
+  batch->add_option("--jobs", options.threads, "Threads for reading and rows (default: one per core)")
       ->type_name("N")
       ->check(whole_number_check(1, 1024));
   return batch;

@@ -1,6 +1,6 @@
 #pragma once
 // A whole batch: read the table, read every distinct file once in parallel,
-// run the rows in table order, write the outputs.
+// compute the rows in parallel, report and write them in table order.
 
 #include <filesystem>
 #include <iosfwd>
@@ -20,7 +20,7 @@ struct BatchOptions {
   std::optional<std::filesystem::path> profiles;   // folder for the energy-profile diagrams
   std::string profile_format = "png";              // of those diagrams: png or svg
   bool profile_enthalpy = false;                   // they show enthalpies instead of free energies
-  unsigned threads = 0;                            // file readers; 0: one per core
+  unsigned threads = 0;                            // file readers and row workers; 0: one per core
   bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };
 
