@@ -170,6 +170,9 @@ void EntradaDato::setDato(double value) {
   datoentrada->setEnabled(true);
   datoentrada->clear();
   datoentrada->insert(QString::fromStdString(format_raw(value)));
+  // A free energy longer than the box ("-2345.123456") shows its sign and
+  // leading digits, not a tail that reads as a positive number.
+  datoentrada->setCursorPosition(0);
   datoentrada->setEnabled(false);
 }
 

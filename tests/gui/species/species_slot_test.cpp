@@ -89,6 +89,17 @@ TEST_F(SpeciesSlotTest, ASecondReactant1ReplacesTemperatureAndValue) {
   EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "window-reactant.log");
 }
 
+TEST_F(SpeciesSlotTest, AFreeEnergyLongerThanTheBoxShowsFromItsSign) {
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-heavy-reactant.log")));
+  QLineEdit& box = *korvan.React_2->datoentrada;
+  EXPECT_EQ(box.text(), "-2345.123456");
+  ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), 10 * box.fontMetrics().horizontalAdvance(u'0'))
+      << "longer than the box's 10 characters";
+  // The box keeps its cursor in view: at the start, "-2345.12..." shows
+  // rather than "2345.123456", which reads as a positive energy.
+  EXPECT_EQ(box.cursorPosition(), 0);
+}
+
 TEST_F(SpeciesSlotTest, ClearEmptiesTheSlotButKeepsTheTemperature) {
   ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
   QTest::mouseClick(korvan.React_1->botonclearfile, Qt::LeftButton);
