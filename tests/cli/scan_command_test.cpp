@@ -87,6 +87,22 @@ TEST(ScanCommand, PrintsTheTableAndFitsAndWritesEveryOutput) {
   EXPECT_NE(vector.find("</svg>"), std::string::npos);
 }
 
+TEST(ScanCommand, ATitleWithControlCharactersReachesNeitherTheTerminalNorThePlotRaw) {
+  // An escape sequence would recolour the terminal, and a control character
+  // leaves an SVG that no XML reader accepts; a Latin-1 byte is not UTF-8.
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path svg = folder.path() / "k.svg";
+  const std::string title = "caf\xE9 \x1B[31mred";
+  const ShellOutcome outcome =
+      scan(pathway() + " --title " + shell_quoted(title) + " --temperatures 300,350 --plot " + shell_quoted(svg));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_EQ(outcome.out.rfind("Temperature scan: caf\uFFFD \uFFFD[31mred\n", 0), 0u) << outcome.out;
+  EXPECT_EQ(outcome.out.find('\x1B'), std::string::npos);
+  const std::string vector = read_bytes(svg);
+  EXPECT_NE(vector.find("Arrhenius plot: caf\uFFFD \uFFFD[31mred"), std::string::npos);
+  EXPECT_EQ(vector.find('\x1B'), std::string::npos);
+}
+
 TEST(ScanCommand, BadRangesAndOptionsAreUsageErrorsThatWriteNothing) {
   const TempFolder folder("korvan-scan-cli");
   const fs::path json = folder.path() / "k.json";
