@@ -150,6 +150,23 @@ TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
             "and the rotational temperatures\n");
 }
 
+TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
+  const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
+  const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";
+  const fs::path gaussian = corpus / "gaussian/goodvibes-examples";
+  if (!fs::exists(orca) || !fs::exists(gaussian / "HCN_triplet.out")) GTEST_SKIP() << "corpus not found at " << corpus;
+  // stderr alone: the table goes to /dev/null.
+  const ShellOutcome outcome =
+      run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +
+                shell_quoted(gaussian / "HCN_triplet.out") + " --prod1 " + shell_quoted(gaussian / "HCN_singlet.out") +
+                " --temperatures 300 2>&1 >/dev/null)");
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.out,
+            "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
+            "state: Gaussian 09, Product-1: Gaussian 09). Energies from different programs or methods are rarely "
+            "comparable; the results use them as given.\n");
+}
+
 TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {
   const std::string note =
       "Temperature mismatch: the species were computed at different temperatures (React-1 310 K, Transition state "

@@ -7,6 +7,7 @@
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/engine/species_sources.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/scan_texts.h"
 #include "core/report/terminal_text.h"
@@ -102,6 +103,9 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
         << '\n';
     return 1;
   }
+  // As a run says it: the species' energies may not be comparable.
+  if (const auto note = mixed_sources_note(request.species))
+    err << "korvan-cli: " << terminal_text(note->title) << ": " << terminal_text(note->text) << '\n';
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
   out << terminal_text(scan_report_text(result));  // the title and file names from outside
