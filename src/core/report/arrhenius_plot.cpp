@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
 #include "core/report/scan_texts.h"
+#include "core/thermo/physical_constants.h"
 
 namespace korvan {
 
@@ -32,8 +32,8 @@ ArrheniusPlot arrhenius_plot(const ScanResult& result) {
                   " kcal/mol, R² = " + format_fixed(fit.r2, 4);
   const auto [lowest, highest] = std::minmax_element(plot.points.begin(), plot.points.end(),
                                                      [](const PlotPoint& a, const PlotPoint& b) { return a.x < b.x; });
-  // ln k = ln A - (Ea/R) (1/T) = ln A - (Ea / (1000 R)) x.
-  const double slope = -fit.Ea / (1000.0 * R_GAS_KCAL);
+  // ln k = ln A - (Ea/R) (1/T) = ln A - (Ea / (1000 R)) x, with the fit's R.
+  const double slope = -fit.Ea / (1000.0 * codata2018::GAS_CONSTANT_KCAL_PER_MOL_K);
   for (double x : {lowest->x, highest->x}) plot.fit_line.push_back({x, std::log(fit.A) + slope * x});
   return plot;
 }
