@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <variant>
+#include <vector>
 
 #include "core/engine/roles.h"
 #include "core/gaussian/estructura.h"
@@ -91,6 +92,17 @@ std::string listed(const std::array<std::string, 5>& values) {
   return text;
 }
 
+// ORCA reads its "!" keywords in any order: "b3lyp d3bj def2-svp" and
+// "def2-svp b3lyp d3bj" name one level. Its words in sorted order, to compare.
+std::string level_key(std::string_view level) {
+  std::vector<std::string_view> words;
+  for_each_word(level, [&](std::string_view word) { words.push_back(word); });
+  std::sort(words.begin(), words.end());
+  std::string key;
+  for (std::string_view word : words) key.append(word).push_back(' ');
+  return key;
+}
+
 // True when at least two of the values that are known differ.
 bool differ(const std::array<std::string, 5>& values) {
   std::string first;
@@ -116,17 +128,18 @@ std::string level_of_theory(const Estructura& estructura) {
 }
 
 std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
-  std::array<std::string, 5> programs, labels, levels;
+  std::array<std::string, 5> programs, labels, levels, level_keys;
   for (std::size_t role = 0; role < species.size(); ++role) {
     if (!species[role]) continue;
     programs[role] = species[role]->program;
     labels[role] = program_label(*species[role]);
     levels[role] = level_of_theory(*species[role]);
+    level_keys[role] = level_key(levels[role]);
   }
   if (differ(programs))
     return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) + "). " +
                                               std::string(RARELY_COMPARABLE)};
-  if (differ(levels))
+  if (differ(level_keys))
     return CheckFailure{"Mixed levels of theory", "The species were computed at different levels of theory (" +
                                                       listed(levels) + "). " + std::string(RARELY_COMPARABLE)};
   return std::nullopt;
