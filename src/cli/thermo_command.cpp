@@ -7,6 +7,7 @@
 
 #include "cli/usage_error.h"
 #include "core/reading/read_output.h"
+#include "core/report/terminal_text.h"
 #include "core/report/thermo_table.h"
 
 namespace korvan {
@@ -106,12 +107,13 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   try {
     reading = read_output(options.file);
   } catch (const ReadError& error) {
-    err << "korvan-cli: " << error.what() << '\n';
+    // As inspect reports it: the path as given, then where and why.
+    err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
     return 1;
   }
   const auto count = static_cast<long long>(reading.structures.size());
   if (options.job && (*options.job < 1 || *options.job > count)) {
-    err << "korvan-cli: " << options.file << ": no job " << *options.job << '\n';
+    err << "korvan-cli: " << terminal_text(options.file) << ": no job " << *options.job << '\n';
     return 1;
   }
   const long long first = options.job.value_or(1), last = options.job.value_or(count);
@@ -129,7 +131,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
-    err << "korvan-cli: " << options.file << ": "
+    err << "korvan-cli: " << terminal_text(options.file) << ": "
         << (options.job ? "job " + std::to_string(*options.job) + " has no frequencies" : "no job with frequencies")
         << '\n';
     return 1;
@@ -137,8 +139,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (options.json)
     out << objects.dump(2) << '\n';
   else
-    out << thermo_table_text(options.file, conditions.temperature_K, conditions.standard_state, conditions.treatment,
-                             rows);
+    out << terminal_text(thermo_table_text(options.file, conditions.temperature_K, conditions.standard_state,
+                                           conditions.treatment, rows));
   return any_result ? 0 : 1;
 }
 

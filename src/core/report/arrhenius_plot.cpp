@@ -5,6 +5,7 @@
 
 #include "core/format/number_format.h"
 #include "core/report/scan_texts.h"
+#include "core/report/terminal_text.h"
 #include "core/thermo/physical_constants.h"
 
 namespace korvan {
@@ -12,7 +13,8 @@ namespace korvan {
 ArrheniusPlot arrhenius_plot(const ScanResult& result) {
   const std::string units = rate_units(result.two_reactants);
   ArrheniusPlot plot;
-  plot.title = "Arrhenius plot: " + result.title;
+  // A control character would leave an SVG that is not well-formed XML.
+  plot.title = "Arrhenius plot: " + terminal_text(result.title);
   plot.x_title = "1000/T (K⁻¹)";
   plot.y_title = "ln(k / " + units + ")";
   plot.points_name = "computed k(T)";
