@@ -10,10 +10,6 @@
 //   build/bench/batch_bench --benchmark_filter=InProcess
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,12 +24,13 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/batch/file_cache.h"
-
-extern char** environ;
+#include "spawn_quietly.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using korvan_bench::spawn_cli;
+using korvan_bench::spawn_cli_peak;
 
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "gconf_ee_boltz";
 constexpr int COPIES = 20;  // of each of the five species: 100 files
@@ -126,27 +123,6 @@ const Workload& workload() {
   return *workload_slot();
 }
 
-// Runs korvan-cli with stdout and stderr sent to /dev/null; gives its exit code.
-int spawn_cli(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  std::string program = KORVAN_CLI;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 bool usable(benchmark::State& state) {
   if (!workload().error.empty()) state.SkipWithError(workload().error.c_str());
   return workload().error.empty();
@@ -202,36 +178,6 @@ void BM_SeparateRunCommands(benchmark::State& state) {
   state.counters["rows"] = SEPARATE_RUNS;
 }
 
-// Runs korvan-cli with its output sent to /dev/null under /usr/bin/time,
-// which forks it from a small process of its own: a child spawned from this
-// large one would count this process's memory as its own peak (Linux keeps
-// the peak of the image an exec replaces). Gives the exit code and the peak
-// resident memory in MB (0 without /usr/bin/time).
-int spawn_cli_measured(const std::vector<std::string>& args, double& peak_mb) {
-  const std::string report = (fs::temp_directory_path() / ("korvan-peak-" + std::to_string(::getpid()))).string();
-  std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", report, KORVAN_CLI};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  // The last line is %M in KiB; a failed command's status line comes first.
-  peak_mb = 0;
-  std::ifstream in(report);
-  for (std::string line; std::getline(in, line);) peak_mb = std::atof(line.c_str()) / 1024.0;
-  fs::remove(report);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // 1,000,000 rows with the results file and both summaries, as a user runs
 // it: its peak memory. The outputs are removed after each run.
 void BM_MillionRowsPeakMemory(benchmark::State& state) {
@@ -244,7 +190,7 @@ void BM_MillionRowsPeakMemory(benchmark::State& state) {
                                          "--json", (work.folder / "million-summary.json").string()};
   double peak_mb = 0;
   for (auto _ : state) {
-    if (spawn_cli_measured(args, peak_mb) != 0) state.SkipWithError("korvan-cli batch failed");
+    if (spawn_cli_peak(args, peak_mb) != 0) state.SkipWithError("korvan-cli batch failed");
     state.PauseTiming();
     state.counters["results_MB"] = static_cast<double>(fs::file_size(work.folder / "million.txt")) / 1e6;
     for (const char* name : {"million.txt", "million-summary.csv", "million-summary.json"})

@@ -9,10 +9,6 @@
 //   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +23,7 @@
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
-
-extern char** environ;
+#include "spawn_quietly.h"
 
 namespace {
 
@@ -89,49 +84,9 @@ double read_seconds(const fs::path& path) {
 // `wc -l FILE` started directly (no shell), its output to /dev/null; the
 // time includes starting the process, about a millisecond.
 double wc_seconds(const fs::path& path) {
-  std::string program = "/usr/bin/wc", flag = "-l", file = path.string();
-  char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
+  if (korvan_bench::spawn_quietly({"/usr/bin/wc", "-l", path.string()}, false) != 0) return -1;
   return seconds_since(start);
-}
-
-// Runs korvan-cli with its output sent to /dev/null under /usr/bin/time,
-// which forks it from a small process of its own: a child spawned from this
-// large one would count this process's memory as its own peak (Linux keeps
-// the peak of the image an exec replaces). Gives the exit code and the peak
-// resident memory in MB (0 without /usr/bin/time).
-int cli_peak_mb(const std::vector<std::string>& args, double& peak_mb) {
-  const std::string report = (fs::temp_directory_path() / ("korvan-peak-" + std::to_string(::getpid()))).string();
-  std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", report, KORVAN_CLI};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  // The last line is %M in KiB; a failed command's status line comes first.
-  peak_mb = 0;
-  std::ifstream in(report);
-  for (std::string line; std::getline(in, line);) peak_mb = std::atof(line.c_str()) / 1024.0;
-  fs::remove(report);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Reader and `wc -l` on the same warm file, alternately, `rounds` times;
@@ -155,7 +110,7 @@ void peak_memory(const std::string& label, const fs::path& path) {
     std::vector<std::string> args = {"inspect"};
     if (json) args.push_back("--json");
     args.push_back(path.string());
-    const int code = cli_peak_mb(args, peak);
+    const int code = korvan_bench::spawn_cli_peak(args, peak);
     std::printf("  inspect%s %.1f MB (exit %d)", json ? " --json" : "", peak, code);
   }
   std::printf("\n");

@@ -8,6 +8,7 @@
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
 #include "core/reading/read_output.h"
+#include "core/report/terminal_text.h"
 #include "core/report/thermo_table.h"
 
 namespace korvan {
@@ -116,7 +117,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   try {
     reading = read_output(options.file);
   } catch (const ReadError& error) {
-    err << "korvan-cli: " << error.what() << '\n';
+    // As inspect reports it: the path as given, then where and why.
+    err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
     return 1;
   }
   const auto count = static_cast<long long>(reading.structures.size());
@@ -124,7 +126,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (options.job) {
     const std::optional<std::size_t> index = job_index(*options.job, reading.structures.size());
     if (!index) {
-      err << "korvan-cli: " << options.file << ": no job " << options.job->digits << '\n';
+      err << "korvan-cli: " << terminal_text(options.file) << ": no job " << options.job->digits << '\n';
       return 1;
     }
     first = last = static_cast<long long>(*index) + 1;
@@ -143,15 +145,15 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
-    err << "korvan-cli: " << options.file << ": "
+    err << "korvan-cli: " << terminal_text(options.file) << ": "
         << (options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies") << '\n';
     return 1;
   }
   if (options.json)
     out << objects.dump(2) << '\n';
   else
-    out << thermo_table_text(options.file, conditions.temperature_K, conditions.standard_state, conditions.treatment,
-                             rows);
+    out << terminal_text(thermo_table_text(options.file, conditions.temperature_K, conditions.standard_state,
+                                           conditions.treatment, rows));
   return any_result ? 0 : 1;
 }
 

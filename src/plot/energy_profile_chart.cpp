@@ -36,13 +36,17 @@ QFont title_font() {
   return font;
 }
 
-ProfileMetrics metrics_of(const QFont& font) {
-  const QFontMetricsF metrics(font);
-  ProfileMetrics profile;
-  profile.line_height = metrics.height();
-  profile.width = [metrics](std::string_view text) {
+std::function<double(std::string_view)> width_in(const QFont& font) {
+  return [metrics = QFontMetricsF(font)](std::string_view text) {
     return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
+}
+
+ProfileMetrics metrics_of(const QFont& font) {
+  ProfileMetrics profile;
+  profile.line_height = QFontMetricsF(font).height();
+  profile.width = width_in(font);
+  profile.title_width = width_in(title_font());
   return profile;
 }
 
@@ -115,8 +119,11 @@ void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vect
     QFont label_font = font;
     label_font.setItalic(label.kind == ProfileLabelKind::gap_note);
     painter.setFont(label_font);
+    // With several runs, a state's name and value take its run's colour, so
+    // that names stacked under neighbouring bars still tell whose they are.
+    const bool coloured = label.kind == ProfileLabelKind::value || (runs.size() > 1 && !label.shared);
     painter.setPen(label.kind == ProfileLabelKind::gap_note ? NOTE_INK
-                   : label.kind == ProfileLabelKind::value  ? run_colour(label.run, runs.size(), label.state)
+                   : coloured                               ? run_colour(label.run, runs.size(), label.state)
                                                             : INK);
     // On white, so that a connector passing behind a label does not cross its text.
     painter.fillRect(rect_of(label.box), Qt::white);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -80,6 +81,29 @@ TEST(OrcaPathway, ProductTwoFromAnotherProgramOrLevelAddsANoteAndChangesNoNumber
     EXPECT_EQ(result.out, golden_panels()) << c.what;
     EXPECT_EQ(result.err, c.note) << c.what;
   }
+}
+
+TEST(OrcaPathway, BatchRowsGiveWhatRunGives) {
+  testing_support::TempFolder folder;
+  const auto cell = [&](const char* file) { return fs::absolute(ORCA / file).string(); };
+  const std::string species = cell("sn2/fluoride.out") + "," + cell("sn2/chloromethane.out") + "," +
+                              cell("orca4_ts.out") + "," + cell("sn2/fluoromethane.out") + ",";
+  BatchOptions options;
+  options.table = folder.write("pathways.csv",
+                               "title,react1,react2,ts,prod1,prod2\n"
+                               "F- + CH3Cl (ORCA)," +
+                                   species + cell("sn2/chloride.out") +
+                                   "\n"
+                                   "F- + CH3Cl (ORCA)," +
+                                   species + cell("sn2/chloride_gaussian.log") + "\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(run_batch(options, out, err), 0);
+  EXPECT_EQ(out.str(), golden_panels() + golden_panels());
+  EXPECT_EQ(err.str(),
+            "korvan-cli: row 2 (F- + CH3Cl (ORCA)): Mixed programs: The species come from different programs "
+            "(React-1: ORCA 5.0.4, React-2: ORCA 5.0.4, Transition state: ORCA 4.0.1.2, Product-1: ORCA 5.0.4, "
+            "Product-2: Gaussian). Energies from different programs or methods are rarely comparable; the results "
+            "use them as given.\n");
 }
 
 }  // namespace

@@ -87,6 +87,22 @@ TEST(ScanCommand, PrintsTheTableAndFitsAndWritesEveryOutput) {
   EXPECT_NE(vector.find("</svg>"), std::string::npos);
 }
 
+TEST(ScanCommand, ATitleWithControlCharactersReachesNeitherTheTerminalNorThePlotRaw) {
+  // An escape sequence would recolour the terminal, and a control character
+  // leaves an SVG that no XML reader accepts; a Latin-1 byte is not UTF-8.
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path svg = folder.path() / "k.svg";
+  const std::string title = "caf\xE9 \x1B[31mred";
+  const ShellOutcome outcome =
+      scan(pathway() + " --title " + shell_quoted(title) + " --temperatures 300,350 --plot " + shell_quoted(svg));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_EQ(outcome.out.rfind("Temperature scan: caf\uFFFD \uFFFD[31mred\n", 0), 0u) << outcome.out;
+  EXPECT_EQ(outcome.out.find('\x1B'), std::string::npos);
+  const std::string vector = read_bytes(svg);
+  EXPECT_NE(vector.find("Arrhenius plot: caf\uFFFD \uFFFD[31mred"), std::string::npos);
+  EXPECT_EQ(vector.find('\x1B'), std::string::npos);
+}
+
 TEST(ScanCommand, BadRangesAndOptionsAreUsageErrorsThatWriteNothing) {
   const TempFolder folder("korvan-scan-cli");
   const fs::path json = folder.path() / "k.json";
@@ -132,6 +148,23 @@ TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
   EXPECT_EQ(sums_only.out,
             "korvan-cli: Missing thermochemistry: React-1: missing the molecular mass, the rotational symmetry number "
             "and the rotational temperatures\n");
+}
+
+TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
+  const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
+  const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";
+  const fs::path gaussian = corpus / "gaussian/goodvibes-examples";
+  if (!fs::exists(orca) || !fs::exists(gaussian / "HCN_triplet.out")) GTEST_SKIP() << "corpus not found at " << corpus;
+  // stderr alone: the table goes to /dev/null.
+  const ShellOutcome outcome =
+      run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +
+                shell_quoted(gaussian / "HCN_triplet.out") + " --prod1 " + shell_quoted(gaussian / "HCN_singlet.out") +
+                " --temperatures 300 2>&1 >/dev/null)");
+  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.out,
+            "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
+            "state: Gaussian 09, Product-1: Gaussian 09). Energies from different programs or methods are rarely "
+            "comparable; the results use them as given.\n");
 }
 
 TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {

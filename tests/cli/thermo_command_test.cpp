@@ -121,9 +121,14 @@ TEST(ThermoCommand, AFileWithoutFrequenciesOrUnreadableExitsOne) {
   EXPECT_EQ(none.code, 1);
   EXPECT_EQ(none.out, "");
   EXPECT_EQ(none.err, "korvan-cli: " + NO_FREQUENCIES + ": no job with frequencies\n");
+  // A read error reads as inspect's: the path as given, control bytes replaced.
   const Outcome missing = thermo(options_for("/no/such/dir/ts.log"));
   EXPECT_EQ(missing.code, 1);
-  EXPECT_EQ(missing.err, "korvan-cli: ts.log: cannot open: No such file or directory\n");
+  EXPECT_EQ(missing.err, "korvan-cli: /no/such/dir/ts.log: cannot open: No such file or directory\n");
+  const Outcome directory = thermo(options_for(KORVAN_TEST_DATA_DIR));
+  EXPECT_EQ(directory.err, "korvan-cli: " + std::string(KORVAN_TEST_DATA_DIR) + ": cannot read: Is a directory\n");
+  const Outcome escaped = thermo(options_for("/no/such/dir/\x1b[2Jts.log"));
+  EXPECT_EQ(escaped.err, "korvan-cli: /no/such/dir/\uFFFD[2Jts.log: cannot open: No such file or directory\n");
 }
 
 TEST(ThermoCommand, BadConditionsAreUsageErrorsWithTheReason) {

@@ -80,9 +80,13 @@ struct TableFacts {
 TableFacts check_table(BatchTableReader& table, const std::filesystem::path& folder) {
   TableFacts facts;
   std::unordered_set<std::string> seen;
+  std::unordered_set<std::string> seen_cells;  // a table names the same files again and again
   for (BatchRow row; table.next(row); ++facts.rows) {
     facts.channels = facts.channels || row.channel.has_value();
     facts.channel_cells = facts.channel_cells || row.channel.has_value() || row.fraction.has_value();
+    bool new_cell = false;
+    for (const std::string& cell : row.species) new_cell = seen_cells.insert(cell).second || new_cell;
+    if (!new_cell) continue;
     const RowPaths paths = row_paths(row, folder);
     for (const Role& role : ROLES) {
       const std::string& path = paths[role.slot()];
@@ -187,6 +191,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
+  const bool keep_records = facts.channels || profiles.has_value();
   RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, [&](const BatchRow& row) {
     RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}, {}, {}};
     if (result.run.record) {
@@ -199,6 +204,9 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     }
     if (csv) result.csv_line = summary_csv_line(result.run.summary, facts.channel_cells);
     if (json) result.json_entry = summary_json_entry(result.run.summary);
+    // The texts are made: the record goes unless the channels or the
+    // profiles still read it, so that handing the row back copies little.
+    if (!keep_records) result.run.record.reset();
     return result;
   });
 

@@ -7,8 +7,10 @@
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/engine/species_sources.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/scan_texts.h"
+#include "core/report/terminal_text.h"
 #include "core/scan/temperature_range.h"
 #include "core/scan/temperature_scan.h"
 #ifdef KORVAN_WITH_PLOT
@@ -47,7 +49,7 @@ bool write_output(const std::string& path, const std::string& text, std::ostream
     write_text_file(path, text);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
     return false;
   }
 }
@@ -59,7 +61,7 @@ bool write_plot(const std::string& path, const ScanResult& result, std::ostream&
     plot::write_arrhenius_plot(path, arrhenius_plot(result));
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
   }
 #else
   (void)path, (void)result, (void)err;
@@ -97,12 +99,16 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (!load_pathway(options.pathway, request, file_labels, err)) return 1;
   const PreparedScan prepared = prepare_scan(request, treatment);
   if (prepared.failure) {
-    err << "korvan-cli: " << prepared.failure->title << ": " << prepared.failure->text << '\n';
+    err << "korvan-cli: " << terminal_text(prepared.failure->title) << ": " << terminal_text(prepared.failure->text)
+        << '\n';
     return 1;
   }
+  // As a run says it: the species' energies may not be comparable.
+  if (const auto note = mixed_sources_note(request.species))
+    err << "korvan-cli: " << terminal_text(note->title) << ": " << terminal_text(note->text) << '\n';
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
-  out << scan_report_text(result);
+  out << terminal_text(scan_report_text(result));  // the title and file names from outside
   out.flush();
 
   bool written = true;

@@ -29,6 +29,7 @@ LineSplitter::ReadBlock open_file_blocks(const std::string &path, const std::str
   });
   if (!file) throw ReadError(display_name, std::nullopt, "cannot open: " + system_reason(errno ? errno : ENOENT));
   return [file](char *buffer, std::size_t capacity) {
+    errno = 0;
     std::size_t count = std::fread(buffer, 1, capacity, file.get());
     if (count == 0 && std::ferror(file.get()))
       throw BlockReadError("cannot read: " + system_reason(errno ? errno : EIO));

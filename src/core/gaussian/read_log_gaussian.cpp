@@ -1,11 +1,6 @@
 #include "core/gaussian/read_log_gaussian.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <new>
-#include <system_error>
 
 #include "core/gaussian/file_blocks.h"
 #include "core/gaussian/line_splitter.h"
@@ -20,39 +15,10 @@ namespace {
 constexpr Needle INITIAL_COMMAND{"Initial command:"};
 constexpr Needle ENTERING_LINK_1{"Entering Link 1 ="};
 
-std::string base_name(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
-  return name.empty() ? path : name;
-}
-
-std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-read_log_gaussian::read_log_gaussian(std::string path) : filename(std::move(path)), display_name_(base_name(filename)) {
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filename.c_str(), "rb"));
-  if (!file) throw ReadError(display_name_, std::nullopt, "cannot open: " + system_reason(errno ? errno : ENOENT));
-  std::FILE* handle = file.get();
-  try {
-    LineSplitter lines([this, handle](char* buffer, std::size_t capacity) {
-      std::size_t count = std::fread(buffer, 1, capacity, handle);
-      if (count == 0 && std::ferror(handle)) {
-        int error_number = errno ? errno : EIO;
-        throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt,
-                        "cannot read: " + system_reason(error_number));
-      }
-      return count;
-    });
-    analizar(lines);
-  } catch (const std::bad_alloc&) {
-    fail_out_of_memory();
-  }
-}
+read_log_gaussian::read_log_gaussian(std::string path)
+    : read_log_gaussian(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink)
     : read_log_gaussian(std::move(name), std::move(source), std::move(sink), Sinking{}) {}
@@ -61,7 +27,7 @@ read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock s
     : read_log_gaussian(std::move(name), std::move(source), nullptr, Sinking{}) {}
 
 read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking)
-    : filename(std::move(name)), display_name_(base_name(filename)), sink_(std::move(sink)) {
+    : filename(std::move(name)), display_name_(display_file_name(filename)), sink_(std::move(sink)) {
   try {
     LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
       try {
@@ -77,19 +43,7 @@ read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock s
 }
 
 read_log_gaussian::read_log_gaussian(FromText, std::string name, std::string_view text)
-    : filename(std::move(name)), display_name_(base_name(filename)) {
-  try {
-    LineSplitter lines([text](char* buffer, std::size_t capacity) mutable {
-      std::size_t count = std::min(capacity, text.size());
-      std::memcpy(buffer, text.data(), count);
-      text.remove_prefix(count);
-      return count;
-    });
-    analizar(lines);
-  } catch (const std::bad_alloc&) {
-    fail_out_of_memory();
-  }
-}
+    : read_log_gaussian(std::move(name), text_blocks(text)) {}
 
 read_log_gaussian read_log_gaussian::from_text(std::string name, std::string_view text) {
   return read_log_gaussian(FromText{}, std::move(name), text);

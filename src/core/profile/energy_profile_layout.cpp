@@ -58,14 +58,14 @@ std::vector<std::string> name_lines(const std::string& name) {
 }
 
 // The line cut at its end, with "…", to at most `width`.
-std::string elided(const std::string& line, double width, const ProfileMetrics& metrics) {
-  if (metrics.width(line) <= width) return line;
+std::string elided(const std::string& line, double width, const std::function<double(std::string_view)>& width_of) {
+  if (width_of(line) <= width) return line;
   std::string cut = line;
   while (!cut.empty()) {
     do cut.pop_back();  // a whole UTF-8 sequence
     while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
     if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
-    if (metrics.width(cut + "\xE2\x80\xA6") <= width) break;
+    if (width_of(cut + "\xE2\x80\xA6") <= width) break;
   }
   return cut + "\xE2\x80\xA6";
 }
@@ -147,16 +147,36 @@ std::vector<std::pair<double, double>> above_then_beside(const ProfileBar& bar, 
 }
 
 // Where a name label may go: below its bar, then lower, then beside it.
+// Below a neighbour's name it stacks, one label lower per run in the column.
 std::vector<std::pair<double, double>> below_then_beside(double x0, double x1, double y, const ProfileBox& size,
-                                                         double line_height) {
+                                                         double line_height, std::size_t run_count) {
   const double centre = (x0 + x1) / 2;
   std::vector<std::pair<double, double>> corners;
   for (int step = 0; step <= 4; ++step) corners.emplace_back(centre - size.width / 2, y + GAP + step * line_height / 2);
-  for (int labels = 1; labels <= 2; ++labels)
-    corners.emplace_back(centre - size.width / 2, y + GAP + labels * size.height);
+  for (std::size_t labels = 1; labels <= std::max<std::size_t>(run_count, 2); ++labels)
+    corners.emplace_back(centre - size.width / 2, y + GAP + static_cast<double>(labels) * size.height);
   corners.emplace_back(x1 + GAP, y - size.height / 2);
   corners.emplace_back(x0 - GAP - size.width, y - size.height / 2);
   return corners;
+}
+
+// The lines of name labels under one column whose slots hold `names`, left
+// to right: neighbours with the same name share one label; when `stacked`,
+// labels wider than a slot cannot stand side by side and stack, so their
+// lines add up.
+std::size_t name_lines_below(const std::vector<std::string>& names, const Slots& slots, double column_width,
+                             const ProfileMetrics& metrics, bool stacked_names) {
+  std::size_t most = 1, stacked = 0;
+  double widest = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0 && names[i] == names[i - 1]) continue;
+    const std::vector<std::string> lines = name_lines(names[i]);
+    most = std::max(most, lines.size());
+    stacked += lines.size();
+    for (const std::string& line : lines)
+      widest = std::max(widest, metrics.width(elided(line, column_width * 0.95, metrics.width)) + 2);
+  }
+  return stacked_names && widest > slots.slot_width ? std::max(most, stacked) : most;
 }
 
 struct ValueRange {
@@ -198,7 +218,8 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
   double x = left;
   double row_top = top;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    const double text_width = metrics.width(runs[i].title) + 2;
+    const std::string text = elided(runs[i].title, right - left - SWATCH_WIDTH - GAP - 2, metrics.width);
+    const double text_width = metrics.width(text) + 2;
     const double entry_width = SWATCH_WIDTH + GAP + text_width;
     if (x > left && x + entry_width > right) {
       x = left;
@@ -206,7 +227,7 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
     }
     ProfileLegendEntry entry;
     entry.run = i;
-    entry.text = runs[i].title;
+    entry.text = text;
     entry.swatch = {x, row_top + metrics.line_height / 2 - BAR_HALF_THICKNESS, SWATCH_WIDTH, 2 * BAR_HALF_THICKNESS};
     entry.text_box = {x + SWATCH_WIDTH + GAP, row_top, text_width, metrics.line_height};
     legend.push_back(entry);
@@ -220,26 +241,28 @@ std::vector<ProfileLegendEntry> legend_entries(const std::vector<ProfileRun>& ru
 
 bool ProfileBox::overlaps(const ProfileBox& other) const { return overlap_area(*this, other) > 0; }
 
-ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                    const std::string& title, double width, double height,
-                                    const ProfileMetrics& metrics) {
+namespace {
+
+// The layout with room for tick texts `tick_width` wide left of the axis
+// and, when `stacked_names`, for the name labels of a column stacked below
+// its lowest level.
+ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                  const std::string& title, double width, double height, const ProfileMetrics& metrics,
+                                  double tick_width, bool stacked_names) {
   const double line = metrics.line_height;
   ProfileLayout layout;
-  layout.title = title;
+  // A title wider than the picture (the titles of several runs joined) ends in "…".
+  const auto title_width_of = [&metrics](std::string_view text) {
+    return metrics.title_width ? metrics.title_width(text) : metrics.width(text) * TITLE_SCALE;
+  };
+  layout.title = elided(title, width - 2 * PADDING - 2, title_width_of);
   layout.axis_title = profile_axis_title(quantity);
   const double title_height = line * TITLE_SCALE;
-  const double title_width = metrics.width(title) * TITLE_SCALE + 2;
+  const double title_width = title_width_of(layout.title) + 2;
   layout.title_box = {(width - title_width) / 2, PADDING, title_width, title_height};
 
-  // The tick texts' width, from a first guess of the axis range, sets the
-  // left margin.
   const ValueRange range = level_range(runs);
   const double span = range.high - range.low;
-  double tick_width = 0;
-  const double guess_step = nice_step(span * 1.6, 6);
-  for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
-    tick_width =
-        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
   const double frame_left = PADDING + line + 2 * GAP + tick_width + TICK_LENGTH + GAP;
   layout.axis_title_x = PADDING + line / 2;
 
@@ -260,25 +283,31 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     if (found == reactant_names.end()) reactant_names.push_back(runs[i].reactants);
   }
 
-  // Room for a value label above the highest level and the name labels below
-  // the lowest.
-  std::size_t name_line_count = 1;
-  for (const ProfileRun& run : runs)
-    for (const std::string* name : {&run.reactants, &run.transition_state, &run.products})
-      name_line_count = std::max(name_line_count, name_lines(*name).size());
-  const double level_top = frame.top + line + 2 * GAP;
-  const double level_bottom = std::max(level_top + 1, frame.bottom() - line * name_line_count - 2 * GAP);
-  const double per_unit = (level_bottom - level_top) / span;
-  layout.axis_max = range.high + (level_top - frame.top) / per_unit;
-  layout.axis_min = range.low - (frame.bottom() - level_bottom) / per_unit;
-  layout.ticks = axis_ticks(layout.axis_min, layout.axis_max, frame);
-  auto y_of = [&](double value) { return level_bottom - (value - range.low) * per_unit; };
-
   const double column_width = frame.width / 3;
   auto column_centre = [&](int column) { return frame.left + column_width * (column + 0.5); };
   const Slots reactant_slots = column_slots(column_centre(0), column_width, reactant_names.size());
   const Slots ts_slots = column_slots(column_centre(1), column_width, runs.size());
   const Slots product_slots = column_slots(column_centre(2), column_width, runs.size());
+
+  // Room for a value label above the highest level and the name labels below
+  // the lowest (any column's levels may be the lowest).
+  std::vector<std::string> ts_names, product_names;
+  for (const ProfileRun& run : runs) {
+    ts_names.push_back(run.transition_state);
+    product_names.push_back(run.products);
+  }
+  const std::size_t name_line_count =
+      std::max({name_lines_below(reactant_names, reactant_slots, column_width, metrics, stacked_names),
+                name_lines_below(ts_names, ts_slots, column_width, metrics, stacked_names),
+                name_lines_below(product_names, product_slots, column_width, metrics, stacked_names)});
+  const double level_top = frame.top + line + 2 * GAP;
+  const double level_bottom =
+      std::max(level_top + 1, frame.bottom() - line * static_cast<double>(name_line_count) - 2 * GAP);
+  const double per_unit = (level_bottom - level_top) / span;
+  layout.axis_max = range.high + (level_top - frame.top) / per_unit;
+  layout.axis_min = range.low - (frame.bottom() - level_bottom) / per_unit;
+  layout.ticks = axis_ticks(layout.axis_min, layout.axis_max, frame);
+  auto y_of = [&](double value) { return level_bottom - (value - range.low) * per_unit; };
 
   auto bar_at = [](const Slots& slots, std::size_t i, std::size_t run, ProfileState state, double y, double value) {
     const double centre = slots.slot_centre(i);
@@ -291,6 +320,7 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     ProfileState state;
     std::vector<std::string> lines;
     double x0, x1, y;
+    bool shared = false;
   };
   std::vector<PendingName> names;
   std::vector<ProfileBar> value_bars;
@@ -338,7 +368,8 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     layout.labels.push_back(
         {ProfileLabelKind::value, bar.run, bar.state, text, placer.place(size, above_then_beside(bar, size, line))});
     if (bar.state == ProfileState::reactants)
-      names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y});
+      names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y,
+                       std::count(reactant_slot.begin(), reactant_slot.end(), reactant_slot[bar.run]) > 1});
     else
       names.push_back(
           {bar.run, bar.state,
@@ -359,6 +390,7 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
           name.run == last_run + 1) {
         last.x1 = name.x1;
         last.y = std::max(last.y, name.y);
+        last.shared = true;
         last_run = name.run;
         continue;
       }
@@ -367,10 +399,54 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     last_run = name.run;
   }
   for (PendingName& name : merged) {
-    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics);
+    for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics.width);
     const ProfileBox size = placer.size_of(name.lines);
     layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
-                             placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line))});
+                             placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line, runs.size())),
+                             name.shared});
+  }
+  return layout;
+}
+
+// Whether a label overlaps another label or a bar.
+bool labels_crowd(const ProfileLayout& layout) {
+  for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+    const ProfileBox& box = layout.labels[i].box;
+    for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+      if (box.overlaps(layout.labels[j].box)) return true;
+    for (const ProfileBar& bar : layout.bars)
+      if (box.overlaps({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS})) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                    const std::string& title, double width, double height,
+                                    const ProfileMetrics& metrics) {
+  // The ticks follow from the frame's height, the left margin from the
+  // ticks' texts: lay out with a first guess of their width, then again with
+  // the widest tick text until the margin holds it. Room for stacked names
+  // costs the levels height, so it is taken only when the labels crowd
+  // without it.
+  const ValueRange range = level_range(runs);
+  const double span = range.high - range.low;
+  const double guess_step = nice_step(span * 1.6, 6);
+  double tick_width = 0;
+  for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
+    tick_width =
+        std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
+  ProfileLayout layout;
+  for (bool stacked_names : {false, true}) {
+    for (int pass = 0; pass < 3; ++pass) {
+      layout = layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, stacked_names);
+      double widest = 0;
+      for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
+      if (widest <= tick_width) break;
+      tick_width = widest;
+    }
+    if (!labels_crowd(layout)) break;
   }
   return layout;
 }

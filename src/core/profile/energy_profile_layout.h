@@ -26,6 +26,8 @@ struct ProfileBox {
 struct ProfileMetrics {
   double line_height = 14;                        // one line of label text
   std::function<double(std::string_view)> width;  // one line's width
+  // The title's width in its own font; unset, 1.25 times `width`.
+  std::function<double(std::string_view)> title_width;
 };
 
 // The three states of a run, in the order drawn.
@@ -51,6 +53,7 @@ struct ProfileLabel {
   ProfileState state = ProfileState::reactants;
   std::vector<std::string> lines;  // centred in the box, one line_height each
   ProfileBox box;
+  bool shared = false;  // a name that several runs' bars share, drawn in no run's colour
 };
 
 struct ProfileTick {

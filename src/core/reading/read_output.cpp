@@ -1,12 +1,9 @@
 #include "core/reading/read_output.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "core/gaussian/file_blocks.h"
 #include "core/reading/output_formats.h"
@@ -24,35 +21,33 @@ struct OpenedFile {
 // None when the file cannot be opened or its first bytes cannot be read;
 // the last format's reader then reports why, as it always has.
 std::optional<OpenedFile> open_output(const std::string& path) {
-  std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "rb"), [](std::FILE* handle) {
-    if (handle) std::fclose(handle);
-  });
-  if (!file) return std::nullopt;
+  LineSplitter::ReadBlock file;
   OpenedFile opened;
-  opened.head.resize(FORMAT_HEAD_BYTES);
-  std::size_t filled = 0;
-  while (filled < opened.head.size()) {
-    const std::size_t count = std::fread(opened.head.data() + filled, 1, opened.head.size() - filled, file.get());
-    if (count == 0) break;
-    filled += count;
+  try {
+    file = open_file_blocks(path, display_file_name(path));
+    opened.head.resize(FORMAT_HEAD_BYTES);
+    std::size_t filled = 0;
+    while (filled < opened.head.size()) {
+      const std::size_t count = file(opened.head.data() + filled, opened.head.size() - filled);
+      if (count == 0) break;
+      filled += count;
+    }
+    opened.head.resize(filled);
+  } catch (const ReadError&) {
+    return std::nullopt;
+  } catch (const BlockReadError&) {
+    return std::nullopt;
   }
-  if (std::ferror(file.get())) return std::nullopt;
-  opened.head.resize(filled);
-  const bool whole_file = filled < FORMAT_HEAD_BYTES;
-  opened.source = [head = opened.head, given = std::size_t{0}, file, whole_file](char* buffer,
-                                                                                 std::size_t capacity) mutable {
+  const bool whole_file = opened.head.size() < FORMAT_HEAD_BYTES;
+  opened.source = [head = opened.head, given = std::size_t{0}, file = std::move(file), whole_file](
+                      char* buffer, std::size_t capacity) mutable {
     if (given < head.size()) {
       const std::size_t count = std::min(capacity, head.size() - given);
       std::memcpy(buffer, head.data() + given, count);
       given += count;
       return count;
     }
-    if (whole_file) return std::size_t{0};
-    errno = 0;
-    const std::size_t count = std::fread(buffer, 1, capacity, file.get());
-    if (count == 0 && std::ferror(file.get()))
-      throw BlockReadError("cannot read: " + std::error_code(errno ? errno : EIO, std::generic_category()).message());
-    return count;
+    return whole_file ? std::size_t{0} : file(buffer, capacity);
   };
   return opened;
 }

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
 #include "core/report/scan_texts.h"
+#include "core/report/terminal_text.h"
+#include "core/thermo/physical_constants.h"
 
 namespace korvan {
 
 ArrheniusPlot arrhenius_plot(const ScanResult& result) {
   const std::string units = rate_units(result.two_reactants);
   ArrheniusPlot plot;
-  plot.title = "Arrhenius plot: " + result.title;
+  // A control character would leave an SVG that is not well-formed XML.
+  plot.title = "Arrhenius plot: " + terminal_text(result.title);
   plot.x_title = "1000/T (K⁻¹)";
   plot.y_title = "ln(k / " + units + ")";
   plot.points_name = "computed k(T)";
@@ -32,8 +34,8 @@ ArrheniusPlot arrhenius_plot(const ScanResult& result) {
                   " kcal/mol, R² = " + format_fixed(fit.r2, 4);
   const auto [lowest, highest] = std::minmax_element(plot.points.begin(), plot.points.end(),
                                                      [](const PlotPoint& a, const PlotPoint& b) { return a.x < b.x; });
-  // ln k = ln A - (Ea/R) (1/T) = ln A - (Ea / (1000 R)) x.
-  const double slope = -fit.Ea / (1000.0 * R_GAS_KCAL);
+  // ln k = ln A - (Ea/R) (1/T) = ln A - (Ea / (1000 R)) x, with the fit's R.
+  const double slope = -fit.Ea / (1000.0 * codata2018::GAS_CONSTANT_KCAL_PER_MOL_K);
   for (double x : {lowest->x, highest->x}) plot.fit_line.push_back({x, std::log(fit.A) + slope * x});
   return plot;
 }

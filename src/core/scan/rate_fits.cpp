@@ -4,11 +4,19 @@
 #include <cmath>
 #include <set>
 
-#include "core/engine/ejecucion.h"
 #include "core/scan/least_squares.h"
+#include "core/thermo/physical_constants.h"
 
 namespace korvan {
 namespace {
+
+// The fits describe the rate constants as a kinetics model uses them, with
+// the exact gas constant and k_B/h, not the rounded ones of the pathway
+// calculation: k = A exp(-Ea/(R T)) evaluated with CODATA R gives back the
+// fitted k (with R = 0.001987 it would be off by exp(1e-4 Ea/(R T)), 3 % for
+// Ea = 126 kcal/mol at 200 K).
+constexpr double R_KCAL = codata2018::GAS_CONSTANT_KCAL_PER_MOL_K;
+constexpr double KB_OVER_H = codata2018::BOLTZMANN_OVER_PLANCK_PER_S_K;
 
 // The points a fit may use, in the logarithms it needs.
 struct LogPoints {
@@ -82,7 +90,7 @@ FitOutcome<ArrheniusFit> arrhenius(const LogPoints& points) {
   const auto b = fit_line({points.inverse_T}, points.log_k, fitted);
   if (!b) return {std::nullopt, UNDETERMINED};
   const Quality q = quality(points.log_k, fitted);
-  return {ArrheniusFit{std::exp((*b)[0]), -(*b)[1] * R_GAS_KCAL, q.r2, q.max_rel_dev}, ""};
+  return {ArrheniusFit{std::exp((*b)[0]), -(*b)[1] * R_KCAL, q.r2, q.max_rel_dev}, ""};
 }
 
 FitOutcome<ModifiedArrheniusFit> modified_arrhenius(const LogPoints& points) {
@@ -91,7 +99,7 @@ FitOutcome<ModifiedArrheniusFit> modified_arrhenius(const LogPoints& points) {
   const auto b = fit_line({points.log_T, points.inverse_T}, points.log_k, fitted);
   if (!b) return {std::nullopt, UNDETERMINED};
   const Quality q = quality(points.log_k, fitted);
-  return {ModifiedArrheniusFit{std::exp((*b)[0]), (*b)[1], -(*b)[2] * R_GAS_KCAL, q.r2, q.max_rel_dev}, ""};
+  return {ModifiedArrheniusFit{std::exp((*b)[0]), (*b)[1], -(*b)[2] * R_KCAL, q.r2, q.max_rel_dev}, ""};
 }
 
 // H. Eyring, J. Chem. Phys. 1935, 3, 107: k = (k_B T/h) exp(dS/R) exp(-dH/(R
@@ -104,8 +112,8 @@ FitOutcome<EyringFit> eyring(const LogPoints& points) {
   const auto b = fit_line({points.inverse_T}, log_k_over_T, fitted);
   if (!b) return {std::nullopt, UNDETERMINED};
   const Quality q = quality(log_k_over_T, fitted);
-  const double dS = ((*b)[0] - std::log(EYRING_KB_OVER_H)) * R_GAS_KCAL * 1000.0;
-  return {EyringFit{-(*b)[1] * R_GAS_KCAL, dS, q.r2, q.max_rel_dev}, ""};
+  const double dS = ((*b)[0] - std::log(KB_OVER_H)) * R_KCAL * 1000.0;
+  return {EyringFit{-(*b)[1] * R_KCAL, dS, q.r2, q.max_rel_dev}, ""};
 }
 
 }  // namespace

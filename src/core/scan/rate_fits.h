@@ -32,9 +32,7 @@ struct ModifiedArrheniusFit {
   double max_rel_dev = NaN;
 };
 
-// ln(k/T) = ln(k_B/h) + dS/R - dH/(R T), with the Eyring prefactor and the gas
-// constant of the pathway calculation, so that its own rates give back its
-// activation parameters.
+// ln(k/T) = ln(k_B/h) + dS/R - dH/(R T).
 struct EyringFit {
   double dH = NaN;  // kcal/mol
   double dS = NaN;  // cal/(mol K)
@@ -55,7 +53,9 @@ struct RateFits {
 };
 
 // Points with a NaN, infinite, zero or negative rate are left out; a fit needs
-// 2 distinct temperatures (3 for the modified Arrhenius fit).
+// 2 distinct temperatures (3 for the modified Arrhenius fit). R and k_B/h are
+// CODATA 2018's (codata2018::GAS_CONSTANT_KCAL_PER_MOL_K,
+// BOLTZMANN_OVER_PLANCK_PER_S_K).
 RateFits fit_rates(const std::vector<RatePoint>& points);
 
 }  // namespace korvan

@@ -1,5 +1,5 @@
 #pragma once
-// Physical constants of the thermochemistry engine: CODATA 2018
+// Physical constants of the thermochemistry engine and the rate fits: CODATA 2018
 // (E. Tiesinga, P. J. Mohr, D. B. Newell, B. N. Taylor, Rev. Mod. Phys. 93,
 // 025010 (2021)); h, k, N_A and c are exact in the 2019 SI. The Eckart
 // calculator and the pathway engine keep the constants their results were
@@ -27,5 +27,8 @@ inline constexpr double HARTREE_KCAL_PER_MOL = HARTREE_J * AVOGADRO_PER_MOL / (1
 inline constexpr double WAVENUMBER_CM_TO_KELVIN = PLANCK_J_S * SPEED_OF_LIGHT_CM_PER_S / BOLTZMANN_J_PER_K;
 // h/k in K per GHz: a rotational constant in GHz times this is the rotational temperature.
 inline constexpr double GIGAHERTZ_TO_KELVIN = PLANCK_J_S * 1e9 / BOLTZMANN_J_PER_K;
+// R in kcal/(mol K) and k_B/h in 1/(s K): what the rate fits divide by.
+inline constexpr double GAS_CONSTANT_KCAL_PER_MOL_K = GAS_CONSTANT_J_PER_MOL_K / (1000.0 * THERMOCHEMICAL_CALORIE_J);
+inline constexpr double BOLTZMANN_OVER_PLANCK_PER_S_K = BOLTZMANN_J_PER_K / PLANCK_J_S;
 
 }  // namespace korvan::codata2018

@@ -85,6 +85,16 @@ std::vector<double> rotational_temperatures(const ThermoInput& input) {
   return temperatures;
 }
 
+// Every value of a set of energies is a finite number.
+bool finite_energies(const ThermoEnergies& e) {
+  const EntropyTerms& ts = e.entropy_term;
+  for (double value :
+       {e.zpe, e.energy_correction, e.enthalpy_correction, e.gibbs_correction, ts.total, ts.translational,
+        ts.rotational, ts.vibrational, ts.electronic, e.e_plus_zpe, e.enthalpy, e.free_energy})
+    if (!std::isfinite(value)) return false;
+  return true;
+}
+
 std::string join_missing(const std::vector<const char*>& missing) {
   std::string text = "missing ";
   for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -278,6 +288,13 @@ ThermoOutcome ThermoModel::evaluate(double temperature_K, const StandardState& s
   result.electronic_energy = electronic_energy_;
   result.harmonic = energies(zpe_K, vibrational_E_K, vibrational_S);
   result.quasi_harmonic = energies(qh_zpe_K, qh_vibrational_E_K, qh_vibrational_S);
+  // Conditions far outside any chemistry (1e-300 K, 1e300 atm) overflow a
+  // partition function: say so rather than pass an infinity on.
+  if (!finite_energies(result.harmonic) || !finite_energies(result.quasi_harmonic)) {
+    outcome.reason =
+        "the thermochemistry is not finite at these conditions (temperature, pressure or concentration out of range)";
+    return outcome;
+  }
   outcome.result = result;
   return outcome;
 }

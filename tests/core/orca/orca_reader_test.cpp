@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ORCA 4.0: "Final Gibbs free enthalpy", a transition state of charge -1.
         // E+ZPE = -33.86540769 + 0.03561230; H-E = 0.04018390 + 0.00094421.
         Fixture{"orca4_ts.out", "4.0.1.2", 1, 0, -33.85584307, -33.82427958, -33.82979539, 0.03561230, 0.04018390,
-                0.04112811, 0.00956462, 298.15, -503.24, 0, "-1", "1", "-33.865407694733", true, 89},
+                0.04112811, 0.00956462, 298.15, -503.24, 0, "-1", "1", "-33.865407694733", true, 100},
         // ORCA 5: "Final Gibbs free energy", no imaginary mode.
         // E+ZPE = -205.38129552 + 0.01681562; H-E = 0.02095377 + 0.00094421.
         Fixture{"orca5_freq.out", "5.0.4", 1, 0, -205.38952991, -205.35939754, -205.36447990, 0.01681562, 0.02095377,
@@ -175,7 +175,7 @@ TEST(OrcaReader, ThermochemistryInputOfAFrequencyJob) {
   EXPECT_NEAR(input->rotational_temperatures_K[2], 0.383212, 1e-6);
 }
 
-TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumber) {
+TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumberAndTheGeometry) {
   const read_log_orca reader(DATA + "orca4_ts.out");
   const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
   ASSERT_TRUE(input);
@@ -183,9 +183,14 @@ TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumber) {
   EXPECT_EQ(input->symmetry_number, 3);
   EXPECT_EQ(input->frequencies_cm1, (std::vector<double>{-503.24, 173.47, 3187.08}));
   EXPECT_EQ(input->multiplicity, 1);
-  // Without rotational constants or a geometry there is nothing to rotate.
-  EXPECT_TRUE(input->rotational_temperatures_K.empty());
-  EXPECT_FALSE(reader.Estructuras.front()->thermoInput.input()->atom_count);
+  EXPECT_EQ(input->atom_count, 6);
+  // ORCA 4.0 prints no rotational constants; those of the (A.U.) geometry
+  // give back the rotational partition function it printed for sn = 1,
+  // "qrot/sn=   31556.7272" = sqrt(pi) T^1.5 / sqrt(ThetaA ThetaB ThetaC).
+  ASSERT_EQ(input->rotational_temperatures_K.size(), 3u);
+  const double product =
+      input->rotational_temperatures_K[0] * input->rotational_temperatures_K[1] * input->rotational_temperatures_K[2];
+  EXPECT_NEAR(std::sqrt(M_PI) * std::pow(298.15, 1.5) / std::sqrt(product), 31556.7272, 31556.7272 * 1e-4);
 }
 
 TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) {

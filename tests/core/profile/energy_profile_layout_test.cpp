@@ -160,6 +160,43 @@ TEST(EnergyProfileLayout, ALevelWithoutAValueIsAGapWithANoteNotALevelAtZero) {
   expect_no_overlaps(layout);
 }
 
+TEST(EnergyProfileLayout, TickTextsStayClearOfTheAxisTitle) {
+  // Levels 3.2 kcal/mol apart get ticks every 0.5 kcal/mol: "−1.5" is wider
+  // than a whole-number tick, and must still end before the axis and start
+  // after the turned axis title.
+  for (const ProfileRun& levels : {run("gap", NaN, -3.2), run("small", 0.8, -0.35), run("large", 1234.5, -20.0)}) {
+    const ProfileLayout layout = lay_out({levels});
+    const ProfileMetrics metrics = fixed_width_metrics();
+    ASSERT_FALSE(layout.ticks.empty());
+    for (const ProfileTick& tick : layout.ticks)
+      EXPECT_GE(layout.frame.left - 9 - metrics.width(tick.text), layout.axis_title_x + metrics.line_height / 2)
+          << levels.title << ": " << tick.text;
+  }
+}
+
+TEST(EnergyProfileLayout, TitlesWiderThanThePictureEndInAnEllipsis) {
+  // The window titles several runs with their titles joined.
+  const std::string title = "catalyst form S, TS1 (R) / catalyst form S, TS2 (S) / catalyst form R, TS1 (R)";
+  const ProfileLayout layout = layout_energy_profile({run("a", 14.3, 0.0)}, ProfileQuantity::free_energy, title, 600,
+                                                     400, fixed_width_metrics());
+  EXPECT_TRUE(title.starts_with(layout.title.substr(0, layout.title.size() - 3))) << layout.title;
+  EXPECT_TRUE(layout.title.ends_with("\xE2\x80\xA6")) << layout.title;
+  EXPECT_GE(layout.title_box.left, 0);
+  EXPECT_LE(layout.title_box.right(), 600);
+  // 7 px a character, 1.25 times larger: "Aminoxylation, TS1 (R)" fits whole.
+  EXPECT_EQ(layout_energy_profile({run("a", 14.3, 0.0)}, ProfileQuantity::free_energy, "Aminoxylation, TS1 (R)", 600,
+                                  400, fixed_width_metrics())
+                .title,
+            "Aminoxylation, TS1 (R)");
+  // So does a legend entry wider than its row.
+  const ProfileLayout two = layout_energy_profile({run(title + title, 14.3, 0.0), run("b", 14.4, 0.1)},
+                                                  ProfileQuantity::free_energy, "t", 600, 400, fixed_width_metrics());
+  ASSERT_EQ(two.legend.size(), 2u);
+  EXPECT_TRUE(two.legend[0].text.ends_with("\xE2\x80\xA6")) << two.legend[0].text;
+  EXPECT_LE(two.legend[0].text_box.right(), 600);
+  EXPECT_EQ(two.legend[1].text, "b");
+}
+
 TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   const ProfileLayout layout =
       lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
@@ -189,6 +226,50 @@ TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   EXPECT_EQ(layout.legend[2].text, "electron transfer");
   EXPECT_LE(layout.legend[2].text_box.bottom(), layout.frame.top);
   expect_no_overlaps(layout);
+}
+
+TEST(EnergyProfileLayout, LongNamesOfThreeChannelsStackWithoutOverlapping) {
+  // Three channels of one catalysed step, named after their files as the
+  // command line names them: the names are far wider than a bar's slot, the
+  // products all lie within 0.1 kcal/mol of the reactants and two channels
+  // end in other products than their neighbours.
+  const std::string reactants = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const ProfileLayout layout = lay_out(
+      {run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
+       run("TS2 (S)", 14.60, 0.09, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713"),
+       run("TS2 (S), other product", 14.60, 0.13, reactants, "Aminoxylation_TS2_S",
+           "aminox_cat_conf65_S + aminox_subs_conf713")});
+  expect_no_overlaps(layout);
+  for (const ProfileLabel& label : layout.labels) {
+    EXPECT_GE(label.box.top, layout.frame.top) << label.lines[0];
+    EXPECT_LE(label.box.bottom(), layout.frame.bottom()) << label.lines[0];
+  }
+  // The two channels through TS2 share its name label; each other state keeps one of its own.
+  const auto names = labels_of(layout, ProfileLabelKind::name);
+  std::size_t ts_names = 0, product_names = 0;
+  for (const ProfileLabel* name : names) {
+    ts_names += name->state == ProfileState::transition_state;
+    product_names += name->state == ProfileState::products;
+    // The reactants and TS2 are shared, drawn in no run's colour; the others are one run's.
+    EXPECT_EQ(name->shared, name->state == ProfileState::reactants ||
+                                (name->state == ProfileState::transition_state && name->run == 1))
+        << name->lines[0];
+  }
+  EXPECT_EQ(ts_names, 2u);
+  EXPECT_EQ(product_names, 3u);
+}
+
+TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
+  // The same long names, but the products lie 3 to 12 kcal/mol apart: their
+  // names fit under their own bars, and the levels keep the picture's height.
+  const std::string reactants = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const ProfileLayout layout = lay_out(
+      {run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
+       run("TS2 (S)", 14.60, -12.0, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713"),
+       run("TS3", 20.6, -3.0, reactants, "Aminoxylation_TS3", "aminox_cat_conf65_S + aminox_subs_conf713")});
+  expect_no_overlaps(layout);
+  const ProfileBar& lowest = *bar_of(layout, 1, ProfileState::products);
+  EXPECT_LT(layout.frame.bottom() - lowest.y, 3 * 14.0);  // room for its own two-line name only
 }
 
 TEST(EnergyProfileLayout, RunsWithOtherReactantsGetTheirOwnReactantBar) {

@@ -8,8 +8,9 @@
 namespace korvan {
 namespace {
 
-constexpr double R = 0.001987;  // kcal/(mol K), the gas constant of the rates
-constexpr double KB_OVER_H = 2.08e10;
+// CODATA 2018, typed here: R = k_B N_A = 8.31446261815324 J/(mol K) in kcal, k_B/h in 1/(s K).
+constexpr double R = 8.31446261815324 / 4184.0;
+constexpr double KB_OVER_H = 1.380649e-23 / 6.62607015e-34;
 
 std::vector<RatePoint> over_250_to_400(double (*rate)(double)) {
   std::vector<RatePoint> points;
@@ -48,23 +49,24 @@ TEST(RateFits, RecoverTheParametersOfExactRates) {
 }
 
 TEST(RateFits, ScatteredRatesMatchAnIndependentRegression) {
-  // Normal equations solved at 60 digits in python (decimal module).
+  // Normal equations solved in exact rationals in python on 60-digit
+  // logarithms, with CODATA 2018's R and k_B/h.
   const RateFits fits = fit_rates({{300, 1.0e5}, {350, 4.0e5}, {400, 3.0e6}, {450, 9.5e6}});
   ASSERT_TRUE(fits.arrhenius.fit && fits.modified_arrhenius.fit && fits.eyring.fit);
   const ArrheniusFit& a = *fits.arrhenius.fit;
-  EXPECT_NEAR(a.A, 97661847393.66006, 1e-9 * a.A);
-  EXPECT_NEAR(a.Ea, 8.34407142816338, 1e-11);
+  EXPECT_NEAR(a.A, 97661847393.65991, 1e-9 * a.A);
+  EXPECT_NEAR(a.Ea, 8.344929177881005, 1e-11);
   EXPECT_NEAR(a.r2, 0.9815637986875553, 1e-12);
   EXPECT_NEAR(a.max_rel_dev, 0.5030063912855006, 1e-11);
   const ModifiedArrheniusFit& m = *fits.modified_arrhenius.fit;
-  EXPECT_NEAR(m.A, 9.731031772593854e-47, 1e-7 * m.A);
+  EXPECT_NEAR(m.A, 9.731031772593807e-47, 1e-7 * m.A);
   EXPECT_NEAR(m.n, 19.004336318114092, 1e-8);
-  EXPECT_NEAR(m.Ea, -5.369409666703997, 1e-8);
+  EXPECT_NEAR(m.Ea, -5.369961628616725, 1e-8);
   EXPECT_NEAR(m.r2, 0.9910975801144578, 1e-11);
   EXPECT_NEAR(m.max_rel_dev, 0.2232396323904053, 1e-9);
   const EyringFit& e = *fits.eyring.fit;
-  EXPECT_NEAR(e.dH, 7.622473953496701, 1e-11);
-  EXPECT_NEAR(e.dS, -10.649944170574077, 1e-9);
+  EXPECT_NEAR(e.dH, 7.623257524794898, 1e-11);
+  EXPECT_NEAR(e.dS, -10.654534424414882, 1e-9);
   EXPECT_NEAR(e.r2, 0.9791304880800589, 1e-12);
   EXPECT_NEAR(e.max_rel_dev, 0.48680510821329315, 1e-11);
 }

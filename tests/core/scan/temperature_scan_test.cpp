@@ -85,14 +85,19 @@ TEST(TemperatureScan, EyringAndArrheniusFitsFollowTheThermochemistry) {
   for (double T = 300; T <= 350; T += 5) temperatures.push_back(T);
   const ScanResult scan = run_scan(prepared, CK::Tunnelling::none, temperatures);
   ASSERT_EQ(scan.rows.size(), 11u);
-  const double dG = scan.rows[5].Gact;  // at 325 K
   ASSERT_TRUE(scan.fits.eyring.fit);
   ASSERT_TRUE(scan.fits.arrhenius.fit);
-  const double R = 0.001987;
+  // The fits read the rates with CODATA 2018's R and k_B/h; the rates carry
+  // the pathway calculation's rounded ones (1e-4 relative, 0.013 kcal/mol at
+  // this barrier), so the free energy to compare is the rate's own.
+  const double R = 8.31446261815324 / 4184.0;
+  const double kB_over_h = 1.380649e-23 / 6.62607015e-34;
+  const double dG = -R * 325.0 * std::log(scan.rows[5].rate / (kB_over_h * 325.0));  // at 325 K
+  EXPECT_NEAR(dG, scan.rows[5].Gact, 0.02);
   const double dS_from_fit = scan.fits.eyring.fit->dS;
   const double dH_from_fit = scan.fits.eyring.fit->dH;
   // dG(325) = dH - 325 dS, in kcal/mol, from the fit's own parameters.
-  EXPECT_NEAR(dH_from_fit - 325.0 * dS_from_fit / 1000.0, dG, 0.01);
+  EXPECT_NEAR(dH_from_fit - 325.0 * dS_from_fit / 1000.0, dG, 0.002);
   EXPECT_NEAR(scan.fits.arrhenius.fit->Ea, dH_from_fit + R * 325.0, 0.02);
   EXPECT_GT(scan.fits.eyring.fit->r2, 0.99999);
   EXPECT_LT(scan.fits.arrhenius.fit->max_rel_dev, 5e-3);

@@ -162,6 +162,38 @@ TEST(Thermochemistry, HeadGordonTendsToHalfKTForVeryLowModes) {
               1e-15);
 }
 
+// Around the cutoff the damping w = 1 / (1 + (nu_0 / nu)^4) is neither 0 nor
+// 1 (1/17, 1/2, 16/17 for 50, 100, 200 cm^-1 at nu_0 = 100), so these values
+// catch a wrong exponent, an unscaled wavenumber or a cutoff not passed on;
+// the limits above cannot. Expected: the formulas of each paper evaluated
+// separately per mode (python3, SI units, CODATA 2018).
+TEST(Thermochemistry, QuasiHarmonicTreatmentsDampTheModesAroundTheCutoff) {
+  const struct {
+    double scale;
+    double cutoff;
+    double grimme_entropy_term;   // T qh-S, Grimme
+    double head_gordon_enthalpy;  // qh H, Head-Gordon
+    double truhlar_entropy_term;  // T qh-S, Truhlar
+  } cases[] = {{1.0, 100.0, 0.036390785630, -76.362149516866, 0.036454496351},
+               {0.5, 100.0, 0.037390406516, -76.362659930220, 0.037082250992},  // modes at 25, 50, 100
+               {1.0, 50.0, 0.036782717910, -76.361692995227, 0.037102134041}};  // Truhlar: none below
+  const ThermoInput input = heavy({50.0, 100.0, 200.0});
+  for (const auto& c : cases) {
+    ThermoConditions conditions;
+    conditions.treatment.frequency_scale = c.scale;
+    conditions.treatment.cutoff_cm1 = c.cutoff;
+    conditions.treatment.entropy = QuasiHarmonicEntropy::Grimme;
+    conditions.treatment.enthalpy = QuasiHarmonicEnthalpy::HeadGordon;
+    const ThermoResult damped = evaluate(input, conditions);
+    EXPECT_NEAR(damped.quasi_harmonic.entropy_term.total, c.grimme_entropy_term, TIGHT) << c.scale << " " << c.cutoff;
+    EXPECT_NEAR(damped.quasi_harmonic.enthalpy, c.head_gordon_enthalpy, TIGHT) << c.scale << " " << c.cutoff;
+    conditions.treatment.entropy = QuasiHarmonicEntropy::Truhlar;
+    conditions.treatment.enthalpy = QuasiHarmonicEnthalpy::None;
+    const ThermoResult raised = evaluate(input, conditions);
+    EXPECT_NEAR(raised.quasi_harmonic.entropy_term.total, c.truhlar_entropy_term, TIGHT) << c.scale << " " << c.cutoff;
+  }
+}
+
 TEST(Thermochemistry, OneMolarDiffersFromOneAtmosphereByRTLnTheMolarVolume) {
   ThermoConditions molar;
   molar.standard_state.concentration_molar = 1.0;
@@ -237,6 +269,10 @@ TEST(Thermochemistry, ConditionsOutOfRangeGiveAReasonNotANaN) {
   by_concentration.concentration_molar = -1.0;
   StandardState no_pressure;
   no_pressure.pressure_atm = 0.0;
+  StandardState packed;
+  packed.concentration_molar = 1e300;  // the volume per molecule underflows to 0
+  const char* overflow =
+      "the thermochemistry is not finite at these conditions (temperature, pressure or concentration out of range)";
   const struct {
     double temperature;
     StandardState state;
@@ -245,7 +281,12 @@ TEST(Thermochemistry, ConditionsOutOfRangeGiveAReasonNotANaN) {
                {NAN, {}, "temperature must be a finite positive number"},
                {INFINITY, {}, "temperature must be a finite positive number"},
                {298.15, no_pressure, "pressure must be a finite positive number"},
-               {298.15, by_concentration, "concentration must be a finite positive number"}};
+               {298.15, by_concentration, "concentration must be a finite positive number"},
+               // Positive and finite, but T^(3/2), the translational partition
+               // function or the volume per molecule leaves the range of a double.
+               {1e-300, {}, overflow},
+               {1e300, {}, overflow},
+               {298.15, packed, overflow}};
   for (const auto& c : cases) {
     const ThermoOutcome outcome = model->evaluate(c.temperature, c.state);
     EXPECT_FALSE(outcome.result) << c.reason;
