@@ -208,6 +208,55 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   EXPECT_TRUE(fs::is_symlink(file("link.log")));
 }
 
+// batch --profiles names its diagrams after the rows ("1_one.svg") and the
+// reactions ("reaction_OH_X.svg"); one of them once replaced a Gaussian file,
+// the table or another output, with exit 0.
+TEST_F(HostileCli, DiagramsThatWouldReplaceAnInputOrAnOutputAreUsageErrors) {
+  fs::create_directory(file("diagrams"));
+  const std::string minimum = read_bytes(file("minimum.log"));
+  write_bytes(file("diagrams/1_one.svg"), minimum);
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  write_bytes(file("own.csv"), table_header + "one,diagrams/1_one.svg,ts_two_jobs.log,2,product.log\n");
+  write_bytes(file("channels.csv"),
+              "title,react1,ts,ts_job,prod1,channel\none,minimum.log,ts_two_jobs.log,2,product.log,OH + X\n");
+  write_bytes(file("diagrams/2_two.svg"), table_header +
+                                              "one,../minimum.log,../ts_two_jobs.log,2,../product.log\ntwo,../"
+                                              "minimum.log,../ts_two_jobs.log,2,../product.log\n");
+  const std::string table = read_bytes(file("diagrams/2_two.svg"));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"batch own.csv --profiles diagrams --profile-format svg",
+       "--profiles (the diagram of row 1) and the react1 cell of row 1 name the same file (diagrams/1_one.svg): an "
+       "output must not replace an input"},
+      {"batch diagrams/2_two.svg --profiles diagrams --profile-format svg",
+       "--profiles (the diagram of row 2) and the table name the same file (diagrams/2_two.svg)"},
+      {"batch table.csv --profiles diagrams --profile-format svg --csv diagrams/../diagrams/1_one.svg",
+       "--profiles (the diagram of row 1) and --csv name the same file (diagrams/1_one.svg): the second write would "
+       "replace the first"},
+      {"batch table.csv --profiles new --json new/1_one.png", "--profiles (the diagram of row 1) and --json name"},
+      {"batch channels.csv --profiles . --profile-format svg --save reaction_OH_X.svg",
+       "--profiles (the diagram of reaction OH + X) and --save name the same file (./reaction_OH_X.svg)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = cli(c.arguments);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.message, 0), 0u) << outcome.err;
+    EXPECT_EQ(read_bytes(file("diagrams/1_one.svg")), minimum);
+    EXPECT_EQ(read_bytes(file("diagrams/2_two.svg")), table);
+    EXPECT_FALSE(fs::exists(file("new")));
+    EXPECT_FALSE(fs::exists(file("reaction_OH_X.svg")));
+  }
+  // The same folder, no file in common: the diagram is written.
+  const Outcome written = cli("batch table.csv --profiles diagrams --csv diagrams/summary.csv");
+  EXPECT_EQ(written.code, 0) << written.err;
+  EXPECT_TRUE(fs::exists(file("diagrams/1_one.png")));
+}
+
 TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   const std::string commands[] = {"inspect minimum.log", "inspect --json minimum.log", "run " + pathway + " --ts-job 2",
