@@ -161,10 +161,11 @@ std::vector<std::pair<double, double>> below_then_beside(double x0, double x1, d
 }
 
 // The lines of name labels under one column whose slots hold `names`, left
-// to right: neighbours with the same name share one label; labels wider than
-// a slot cannot stand side by side and stack, so their lines add up.
+// to right: neighbours with the same name share one label; when `stacked`,
+// labels wider than a slot cannot stand side by side and stack, so their
+// lines add up.
 std::size_t name_lines_below(const std::vector<std::string>& names, const Slots& slots, double column_width,
-                             const ProfileMetrics& metrics) {
+                             const ProfileMetrics& metrics, bool stacked_names) {
   std::size_t most = 1, stacked = 0;
   double widest = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -175,7 +176,7 @@ std::size_t name_lines_below(const std::vector<std::string>& names, const Slots&
     for (const std::string& line : lines)
       widest = std::max(widest, metrics.width(elided(line, column_width * 0.95, metrics.width)) + 2);
   }
-  return widest > slots.slot_width ? std::max(most, stacked) : most;
+  return stacked_names && widest > slots.slot_width ? std::max(most, stacked) : most;
 }
 
 struct ValueRange {
@@ -242,10 +243,12 @@ bool ProfileBox::overlaps(const ProfileBox& other) const { return overlap_area(*
 
 namespace {
 
-// The layout with room for tick texts `tick_width` wide left of the axis.
-ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                     const std::string& title, double width, double height,
-                                     const ProfileMetrics& metrics, double tick_width) {
+// The layout with room for tick texts `tick_width` wide left of the axis
+// and, when `stacked_names`, for the name labels of a column stacked below
+// its lowest level.
+ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                  const std::string& title, double width, double height, const ProfileMetrics& metrics,
+                                  double tick_width, bool stacked_names) {
   const double line = metrics.line_height;
   ProfileLayout layout;
   // A title wider than the picture (the titles of several runs joined) ends in "…".
@@ -293,9 +296,10 @@ ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, Profil
     ts_names.push_back(run.transition_state);
     product_names.push_back(run.products);
   }
-  const std::size_t name_line_count = std::max({name_lines_below(reactant_names, reactant_slots, column_width, metrics),
-                                                name_lines_below(ts_names, ts_slots, column_width, metrics),
-                                                name_lines_below(product_names, product_slots, column_width, metrics)});
+  const std::size_t name_line_count =
+      std::max({name_lines_below(reactant_names, reactant_slots, column_width, metrics, stacked_names),
+                name_lines_below(ts_names, ts_slots, column_width, metrics, stacked_names),
+                name_lines_below(product_names, product_slots, column_width, metrics, stacked_names)});
   const double level_top = frame.top + line + 2 * GAP;
   const double level_bottom =
       std::max(level_top + 1, frame.bottom() - line * static_cast<double>(name_line_count) - 2 * GAP);
@@ -404,6 +408,18 @@ ProfileLayout layout_with_tick_width(const std::vector<ProfileRun>& runs, Profil
   return layout;
 }
 
+// Whether a label overlaps another label or a bar.
+bool labels_crowd(const ProfileLayout& layout) {
+  for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+    const ProfileBox& box = layout.labels[i].box;
+    for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+      if (box.overlaps(layout.labels[j].box)) return true;
+    for (const ProfileBar& bar : layout.bars)
+      if (box.overlaps({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS})) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
@@ -411,7 +427,9 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
                                     const ProfileMetrics& metrics) {
   // The ticks follow from the frame's height, the left margin from the
   // ticks' texts: lay out with a first guess of their width, then again with
-  // the widest tick text until the margin holds it.
+  // the widest tick text until the margin holds it. Room for stacked names
+  // costs the levels height, so it is taken only when the labels crowd
+  // without it.
   const ValueRange range = level_range(runs);
   const double span = range.high - range.low;
   const double guess_step = nice_step(span * 1.6, 6);
@@ -420,12 +438,15 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     tick_width =
         std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
   ProfileLayout layout;
-  for (int pass = 0; pass < 3; ++pass) {
-    layout = layout_with_tick_width(runs, quantity, title, width, height, metrics, tick_width);
-    double widest = 0;
-    for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
-    if (widest <= tick_width) break;
-    tick_width = widest;
+  for (bool stacked_names : {false, true}) {
+    for (int pass = 0; pass < 3; ++pass) {
+      layout = layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, stacked_names);
+      double widest = 0;
+      for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
+      if (widest <= tick_width) break;
+      tick_width = widest;
+    }
+    if (!labels_crowd(layout)) break;
   }
   return layout;
 }

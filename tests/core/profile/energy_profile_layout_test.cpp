@@ -259,6 +259,19 @@ TEST(EnergyProfileLayout, LongNamesOfThreeChannelsStackWithoutOverlapping) {
   EXPECT_EQ(product_names, 3u);
 }
 
+TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
+  // The same long names, but the products lie 3 to 12 kcal/mol apart: their
+  // names fit under their own bars, and the levels keep the picture's height.
+  const std::string reactants = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const ProfileLayout layout = lay_out(
+      {run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
+       run("TS2 (S)", 14.60, -12.0, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713"),
+       run("TS3", 20.6, -3.0, reactants, "Aminoxylation_TS3", "aminox_cat_conf65_S + aminox_subs_conf713")});
+  expect_no_overlaps(layout);
+  const ProfileBar& lowest = *bar_of(layout, 1, ProfileState::products);
+  EXPECT_LT(layout.frame.bottom() - lowest.y, 3 * 14.0);  // room for its own two-line name only
+}
+
 TEST(EnergyProfileLayout, RunsWithOtherReactantsGetTheirOwnReactantBar) {
   const ProfileLayout layout = lay_out({run("a", 5, 1, "A + B"), run("b", 6, 2, "A + C")});
   std::size_t reactant_bars = 0;
