@@ -275,6 +275,35 @@ TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
     }
 }
 
+// With stderr closed, the first file opened took descriptor 2: a row's
+// message went into the results file being spooled. With stdin closed,
+// /dev/stdin was Korvan's own spool.
+TEST_F(HostileCli, ClosedStandardDescriptorsAreNotTakenByKorvansFiles) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n" +
+                                     "two,missing.log,ts_two_jobs.log,2,product.log\n");
+  const Outcome open = cli("batch table.csv --save expected.txt --csv expected.csv");
+  ASSERT_EQ(open.code, 1);
+  ASSERT_NE(open.err.find("row 2 (two)"), std::string::npos) << open.err;
+  struct Case {
+    std::string closed;
+    int code;
+  };
+  for (const Case& c : {Case{"2>&-", 1}, Case{"<&- 2>&-", 1}, Case{"<&- > /dev/null", 1}}) {
+    SCOPED_TRACE(c.closed);
+    const std::string line = "cd '" + folder_.path().string() + "' && " + CLI +
+                             " batch table.csv --save results.txt --csv summary.csv " + c.closed;
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code);
+    EXPECT_EQ(read_bytes(file("results.txt")), read_bytes(file("expected.txt")));
+    EXPECT_EQ(read_bytes(file("summary.csv")), read_bytes(file("expected.csv")));
+  }
+  // A closed stdout still fails the command; a closed stdin reads as empty.
+  EXPECT_EQ(cli("inspect minimum.log", ">&- <&-").err, "korvan-cli: cannot write output: Bad file descriptor\n");
+  const Outcome no_stdin = cli("inspect --json /dev/stdin", "> .out <&-");
+  EXPECT_EQ(no_stdin.code, 0) << no_stdin.err;
+  EXPECT_EQ(nlohmann::json::parse(no_stdin.out)["structures"], nlohmann::json::array());
+}
+
 TEST_F(HostileCli, NamesThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   fs::copy_file(file("minimum.log"), file("caf\xE9.log"));
   const Outcome json = cli("inspect --json 'caf\xE9.log'");
