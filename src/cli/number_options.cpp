@@ -1,8 +1,12 @@
 #include "cli/number_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "cli/job_number.h"
+#include "core/engine/decimal_box.h"
+#include "core/text/trim.h"
 
 namespace korvan {
 
@@ -15,6 +19,30 @@ CLI::Validator job_number_check() {
         return {};
       },
       "N");
+}
+
+namespace {
+
+// "inf", "-Infinity", " nan ": what strtod reads as no finite number.
+bool names_a_non_finite_number(std::string_view text) {
+  text = trim_spaces_and_tabs(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  std::string word(text);
+  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  return word == "inf" || word == "infinity" || word == "nan";
+}
+
+}  // namespace
+
+CLI::Validator decimal_number_check() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (!parse_number_box(text) && !names_a_non_finite_number(text))
+          return "\"" + text + "\" is not a decimal number";
+        text = std::string(trim_spaces_and_tabs(text));  // CLI11 reads no blank after the number
+        return {};
+      },
+      "");
 }
 
 CLI::Validator whole_number_check(unsigned long long low, unsigned long long high) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/number_options.h"
 #include "cli/usage_error.h"
 #include "core/reading/read_output.h"
 #include "core/report/terminal_text.h"
@@ -85,12 +86,21 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
 CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   CLI::App* thermo = app.add_subcommand("thermo", "Thermochemistry of every job with frequencies, at any conditions");
   thermo->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
-  thermo->add_option("--job", options.job, "Only this job (1-based; default every job)")->type_name("N");
-  thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")->type_name("T");
-  CLI::Option* pressure =
-      thermo->add_option("--pressure", options.pressure, "Pressure, atm (default 1)")->type_name("ATM");
+  thermo
+      ->add_option_function<std::string>(
+          "--job", [&options](const std::string& text) { options.job = read_job_number(text); },
+          "Only this job (1-based; default every job)")
+      ->check(job_number_check())
+      ->type_name("N");
+  thermo->add_option("--temperature", options.temperature, "Temperature, K (default: each job's own)")
+      ->transform(decimal_number_check())
+      ->type_name("T");
+  CLI::Option* pressure = thermo->add_option("--pressure", options.pressure, "Pressure, atm (default 1)")
+                              ->transform(decimal_number_check())
+                              ->type_name("ATM");
   CLI::Option* concentration =
       thermo->add_option("--concentration", options.concentration, "Standard state by concentration, mol/L")
+          ->transform(decimal_number_check())
           ->type_name("M");
   pressure->excludes(concentration);
   add_treatment_options(*thermo, options.treatment);
@@ -112,11 +122,15 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     return 1;
   }
   const auto count = static_cast<long long>(reading.structures.size());
-  if (options.job && (*options.job < 1 || *options.job > count)) {
-    err << "korvan-cli: " << terminal_text(options.file) << ": no job " << *options.job << '\n';
-    return 1;
+  long long first = 1, last = count;
+  if (options.job) {
+    const std::optional<std::size_t> index = job_index(*options.job, reading.structures.size());
+    if (!index) {
+      err << "korvan-cli: " << terminal_text(options.file) << ": no job " << options.job->digits << '\n';
+      return 1;
+    }
+    first = last = static_cast<long long>(*index) + 1;
   }
-  const long long first = options.job.value_or(1), last = options.job.value_or(count);
 
   std::vector<ThermoTableRow> rows;
   Json objects = Json::array();
@@ -132,8 +146,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   }
   if (!any_frequencies) {
     err << "korvan-cli: " << terminal_text(options.file) << ": "
-        << (options.job ? "job " + std::to_string(*options.job) + " has no frequencies" : "no job with frequencies")
-        << '\n';
+        << (options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies") << '\n';
     return 1;
   }
   if (options.json)

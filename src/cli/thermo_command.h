@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/job_number.h"
 #include "cli/treatment_options.h"
 
 namespace CLI {
@@ -17,7 +18,7 @@ namespace korvan {
 
 struct ThermoOptions {
   std::string file;
-  std::optional<long long> job;         // 1-based; none: every job
+  std::optional<JobNumber> job;         // 1-based, as run reads --ts-job; none: every job
   std::optional<double> temperature;    // K; none: each job's own
   std::optional<double> pressure;       // atm; none: 1
   std::optional<double> concentration;  // mol/L; replaces the pressure

@@ -3,19 +3,24 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "cli/number_options.h"
 #include "core/thermo/treatment_names.h"
 
 namespace korvan {
 
 void add_treatment_options(CLI::App& command, TreatmentOptions& options) {
-  command.add_option("--scale", options.scale, "Frequency scale factor (default 1)")->type_name("S");
+  command.add_option("--scale", options.scale, "Frequency scale factor (default 1)")
+      ->transform(decimal_number_check())
+      ->type_name("S");
   command.add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)")
       ->type_name("none|grimme|truhlar")
       ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
   command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)")
       ->type_name("none|head-gordon")
       ->check(CLI::IsMember({"none", "head-gordon"}));
-  command.add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")->type_name("CM1");
+  command.add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")
+      ->transform(decimal_number_check())
+      ->type_name("CM1");
 }
 
 std::optional<std::string> positive_number_error(const char* option, double value) {

@@ -1,5 +1,5 @@
 // korvan-cli against what a careless or hostile shell session gives it:
-// job numbers in odd forms, outputs on top of inputs, a stdout that cannot be
+// job numbers and numbers in odd forms, outputs on top of inputs, a stdout that cannot be
 // written, names that are not UTF-8, terminal escapes in a title, tables from
 // a pipe or with NUL bytes, mistyped commands. Each runs the built program.
 
@@ -118,6 +118,63 @@ TEST_F(HostileCli, JobNumbersMeanTheSameInRunAndBatch) {
   }
 }
 
+// thermo's --job once went through CLI11 alone: "010" was job 8, "0x1" job 1,
+// " 1 " refused, 20 digits clamped; its numbers read "0x10" as 16 K.
+TEST_F(HostileCli, ThermoReadsJobNumbersAndNumbersAsRunDoes) {
+  fs::copy_file(fs::path(KORVAN_TEST_DATA_DIR) / "thermo_three_jobs.log", file("three.log"));
+  const Outcome job_1 = cli("thermo three.log --job 1");
+  ASSERT_EQ(job_1.code, 0) << job_1.err;
+  enum class Means { job_1, no_such_job, refused };
+  struct Case {
+    std::string options;
+    Means means;
+    std::string shown;  // the job in "no job N", or the refused text
+  };
+  const Case cases[] = {
+      {"--job ' 1 '", Means::job_1, ""},
+      {"--job '\t01'", Means::job_1, ""},
+      {"--job 00000000000000000001", Means::job_1, ""},
+      {"--job 010", Means::no_such_job, "10"},
+      {"--job 0", Means::no_such_job, "0"},
+      {"--job 99999999999999999999", Means::no_such_job, "99999999999999999999"},
+      {"--job +1", Means::refused, "--job: \"+1\" is not a job number"},
+      {"--job 0x1", Means::refused, "--job: \"0x1\" is not a job number"},
+      {"--job 1.0", Means::refused, "--job: \"1.0\" is not a job number"},
+      {"--job 1 --temperature 0x10", Means::refused, "--temperature: \"0x10\" is not a decimal number"},
+      {"--job 1 --temperature 0x1p8", Means::refused, "--temperature: \"0x1p8\" is not a decimal number"},
+      {"--job 1 --pressure 0x1", Means::refused, "--pressure: \"0x1\" is not a decimal number"},
+      {"--job 1 --scale 0x1", Means::refused, "--scale: \"0x1\" is not a decimal number"},
+      {"--job 1 --cutoff abc", Means::refused, "--cutoff: \"abc\" is not a decimal number"},
+      {"--job 1 --temperature inf", Means::refused, "--temperature: must be a finite number greater than 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Outcome outcome = cli("thermo three.log " + c.options);
+    switch (c.means) {
+      case Means::job_1:
+        EXPECT_EQ(outcome.code, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, job_1.out);
+        break;
+      case Means::no_such_job:
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_EQ(outcome.err, "korvan-cli: three.log: no job " + c.shown + "\n");
+        break;
+      case Means::refused:
+        EXPECT_EQ(outcome.code, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(c.shown), std::string::npos) << outcome.err;
+        break;
+    }
+  }
+  // Blanks around a number, as a table cell allows (CLI11 alone refused them).
+  EXPECT_EQ(cli("thermo three.log --temperature ' 350 '").out, cli("thermo three.log --temperature 350").out);
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  EXPECT_EQ(cli("batch table.csv --jobs ' 2 '").code, 0);
+  const Outcome scan = cli("scan " + pathway + " --ts-job 2 --temperatures 300 --cutoff 0x64");
+  EXPECT_EQ(scan.code, 2);
+  EXPECT_NE(scan.err.find("--cutoff: \"0x64\" is not a decimal number"), std::string::npos) << scan.err;
+}
+
 TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   fs::create_symlink("minimum.log", file("link.log"));
@@ -151,6 +208,55 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   EXPECT_TRUE(fs::is_symlink(file("link.log")));
 }
 
+// batch --profiles names its diagrams after the rows ("1_one.svg") and the
+// reactions ("reaction_OH_X.svg"); one of them once replaced a Gaussian file,
+// the table or another output, with exit 0.
+TEST_F(HostileCli, DiagramsThatWouldReplaceAnInputOrAnOutputAreUsageErrors) {
+  fs::create_directory(file("diagrams"));
+  const std::string minimum = read_bytes(file("minimum.log"));
+  write_bytes(file("diagrams/1_one.svg"), minimum);
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  write_bytes(file("own.csv"), table_header + "one,diagrams/1_one.svg,ts_two_jobs.log,2,product.log\n");
+  write_bytes(file("channels.csv"),
+              "title,react1,ts,ts_job,prod1,channel\none,minimum.log,ts_two_jobs.log,2,product.log,OH + X\n");
+  write_bytes(file("diagrams/2_two.svg"), table_header +
+                                              "one,../minimum.log,../ts_two_jobs.log,2,../product.log\ntwo,../"
+                                              "minimum.log,../ts_two_jobs.log,2,../product.log\n");
+  const std::string table = read_bytes(file("diagrams/2_two.svg"));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"batch own.csv --profiles diagrams --profile-format svg",
+       "--profiles (the diagram of row 1) and the react1 cell of row 1 name the same file (diagrams/1_one.svg): an "
+       "output must not replace an input"},
+      {"batch diagrams/2_two.svg --profiles diagrams --profile-format svg",
+       "--profiles (the diagram of row 2) and the table name the same file (diagrams/2_two.svg)"},
+      {"batch table.csv --profiles diagrams --profile-format svg --csv diagrams/../diagrams/1_one.svg",
+       "--profiles (the diagram of row 1) and --csv name the same file (diagrams/1_one.svg): the second write would "
+       "replace the first"},
+      {"batch table.csv --profiles new --json new/1_one.png", "--profiles (the diagram of row 1) and --json name"},
+      {"batch channels.csv --profiles . --profile-format svg --save reaction_OH_X.svg",
+       "--profiles (the diagram of reaction OH + X) and --save name the same file (./reaction_OH_X.svg)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome outcome = cli(c.arguments);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.message, 0), 0u) << outcome.err;
+    EXPECT_EQ(read_bytes(file("diagrams/1_one.svg")), minimum);
+    EXPECT_EQ(read_bytes(file("diagrams/2_two.svg")), table);
+    EXPECT_FALSE(fs::exists(file("new")));
+    EXPECT_FALSE(fs::exists(file("reaction_OH_X.svg")));
+  }
+  // The same folder, no file in common: the diagram is written.
+  const Outcome written = cli("batch table.csv --profiles diagrams --csv diagrams/summary.csv");
+  EXPECT_EQ(written.code, 0) << written.err;
+  EXPECT_TRUE(fs::exists(file("diagrams/1_one.png")));
+}
+
 TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   const std::string commands[] = {"inspect minimum.log", "inspect --json minimum.log", "run " + pathway + " --ts-job 2",
@@ -167,6 +273,35 @@ TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
       EXPECT_EQ(outcome.code, 1);
       EXPECT_EQ(outcome.err, "korvan-cli: cannot write output: " + target.reason + "\n");
     }
+}
+
+// With stderr closed, the first file opened took descriptor 2: a row's
+// message went into the results file being spooled. With stdin closed,
+// /dev/stdin was Korvan's own spool.
+TEST_F(HostileCli, ClosedStandardDescriptorsAreNotTakenByKorvansFiles) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n" +
+                                     "two,missing.log,ts_two_jobs.log,2,product.log\n");
+  const Outcome open = cli("batch table.csv --save expected.txt --csv expected.csv");
+  ASSERT_EQ(open.code, 1);
+  ASSERT_NE(open.err.find("row 2 (two)"), std::string::npos) << open.err;
+  struct Case {
+    std::string closed;
+    int code;
+  };
+  for (const Case& c : {Case{"2>&-", 1}, Case{"<&- 2>&-", 1}, Case{"<&- > /dev/null", 1}}) {
+    SCOPED_TRACE(c.closed);
+    const std::string line = "cd '" + folder_.path().string() + "' && " + CLI +
+                             " batch table.csv --save results.txt --csv summary.csv " + c.closed;
+    const int status = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code);
+    EXPECT_EQ(read_bytes(file("results.txt")), read_bytes(file("expected.txt")));
+    EXPECT_EQ(read_bytes(file("summary.csv")), read_bytes(file("expected.csv")));
+  }
+  // A closed stdout still fails the command; a closed stdin reads as empty.
+  EXPECT_EQ(cli("inspect minimum.log", ">&- <&-").err, "korvan-cli: cannot write output: Bad file descriptor\n");
+  const Outcome no_stdin = cli("inspect --json /dev/stdin", "> .out <&-");
+  EXPECT_EQ(no_stdin.code, 0) << no_stdin.err;
+  EXPECT_EQ(nlohmann::json::parse(no_stdin.out)["structures"], nlohmann::json::array());
 }
 
 TEST_F(HostileCli, NamesThatAreNotUtf8AreWrittenWithReplacementCharacters) {

@@ -53,7 +53,7 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   batch->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagrams show enthalpies, not free energies");
   batch->add_option("--jobs", options.threads, "Threads for reading and rows (default: one per core)")
       ->type_name("N")
-      ->check(whole_number_check(1, 1024));
+      ->transform(whole_number_check(1, 1024));
   return batch;
 }
 

@@ -6,13 +6,64 @@
 #include <unordered_set>
 
 #include "cli/batch/batch_row.h"
+#include "cli/batch/batch_table.h"
 #include "core/engine/roles.h"
 #include "core/profile/profile_file_name.h"
 
 namespace korvan {
+namespace {
+
+// Two names that are made safe alike ("OH + X", "OH/X") still get a file each.
+std::string unique_stem(std::unordered_set<std::string>& stems, const std::string& base) {
+  std::string stem = base;
+  for (int n = 2; !stems.insert(stem).second; ++n) stem = base + "_" + std::to_string(n);
+  return stem;
+}
+
+}  // namespace
 
 BatchProfiles::BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity)
     : folder_(std::move(folder)), format_(std::move(format)), quantity_(quantity) {}
+
+std::optional<std::string> BatchProfiles::clash(const std::function<std::unique_ptr<BatchTableReader>()>& open_table,
+                                                const std::vector<NamedPath>& inputs,
+                                                const std::vector<NamedPath>& outputs) const {
+  // Only files in the folder can be a diagram; most runs stop here.
+  struct Here {
+    const NamedPath* path;
+    bool input;
+  };
+  std::vector<Here> here;
+  for (const std::vector<NamedPath>* paths : {&inputs, &outputs})
+    for (const NamedPath& path : *paths)
+      if (same_file(path.path.has_parent_path() ? path.path.parent_path() : std::filesystem::path("."), folder_))
+        here.push_back({&path, paths == &inputs});
+  if (here.empty()) return std::nullopt;
+  auto clash_with = [&](const std::string& source, const std::filesystem::path& diagram) -> std::optional<std::string> {
+    for (const Here& other : here) {
+      if (other.path->path.filename() != diagram.filename()) continue;
+      const NamedPath written{"--profiles (" + source + ")", diagram};
+      return other.input ? output_clash({written}, {*other.path}) : output_clash({written, *other.path}, {});
+    }
+    return std::nullopt;
+  };
+  // Every reaction gets a name here, whether or not its channels run: a
+  // superset of the files finish() writes.
+  std::vector<std::string> channels;
+  std::unordered_set<std::string> seen;
+  std::unique_ptr<BatchTableReader> table = open_table();
+  for (BatchRow row; table->next(row);) {
+    const std::string source = "the diagram of row " + std::to_string(row.number);
+    if (auto found = clash_with(source, file_for(row_profile_stem(row.number, row.title)))) return found;
+    if (row.channel && !row.channel->empty() && seen.insert(*row.channel).second) channels.push_back(*row.channel);
+  }
+  std::unordered_set<std::string> stems;
+  for (const std::string& channel : channels) {
+    const std::string stem = unique_stem(stems, reaction_profile_stem(channel));
+    if (auto found = clash_with("the diagram of reaction " + channel, file_for(stem))) return found;
+  }
+  return std::nullopt;
+}
 
 bool BatchProfiles::prepare(std::ostream& err) {
   std::error_code error;
@@ -52,10 +103,7 @@ bool BatchProfiles::finish(std::ostream& err) {
   std::unordered_set<std::string> stems;
   for (std::size_t i = 0; i < reaction_names_.size(); ++i) {
     if (reaction_runs_[i].empty()) continue;
-    // Two names that are made safe alike ("OH + X", "OH/X") still get a file each.
-    const std::string base = reaction_profile_stem(reaction_names_[i]);
-    std::string stem = base;
-    for (int n = 2; !stems.insert(stem).second; ++n) stem = base + "_" + std::to_string(n);
+    const std::string stem = unique_stem(stems, reaction_profile_stem(reaction_names_[i]));
     written &= writer_.write(file_for(stem), reaction_runs_[i], quantity_, reaction_names_[i], err);
   }
   return written;

@@ -4,22 +4,33 @@
 // Only each channel's small ProfileRun is kept until the end.
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/output_paths.h"
 #include "cli/profile/profile_writer.h"
 #include "core/profile/profile_run.h"
 
 namespace korvan {
 
 struct RowRun;
+class BatchTableReader;
 
 class BatchProfiles {
  public:
   // `format` is "png" or "svg".
   BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity);
 
+  // The usage error when a diagram that the table's rows or reactions may
+  // give would replace an input or another output, as output_clash words it.
+  // The table is read again (`open_table`) only when one of those files lies
+  // in the diagrams' folder.
+  std::optional<std::string> clash(const std::function<std::unique_ptr<BatchTableReader>()>& open_table,
+                                   const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs) const;
   // Creates the folder when it is missing; false, with the reason on `err`,
   // when it cannot be.
   bool prepare(std::ostream& err);

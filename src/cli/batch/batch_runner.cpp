@@ -171,6 +171,19 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   }
   if (!outputs.empty())
     if (auto clash = output_clash(outputs, facts.inputs)) return usage_error(err, *clash);
+  if (profiles) {
+    facts.inputs.push_back({"the table", options.table});
+    auto open_table = [&] {
+      return table_text.empty() && std::filesystem::is_regular_file(options.table)
+                 ? std::make_unique<BatchTableReader>(options.table)
+                 : std::make_unique<BatchTableReader>(table_text, options.table.string());
+    };
+    try {
+      if (auto clash = profiles->clash(open_table, facts.inputs, outputs)) return usage_error(err, *clash);
+    } catch (const TableError&) {
+      // The table changed since its first pass; its rows are cut where it now fails.
+    }
+  }
 
   ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
   const unsigned threads = reader_threads(options.threads);

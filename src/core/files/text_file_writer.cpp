@@ -12,6 +12,10 @@
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include "core/files/save_signals.h"
 #endif
@@ -45,10 +49,27 @@ void write_file_here(const fs::path& target, const TextPieces& bytes) {
 // counts.
 constexpr int MAX_LINK_HOPS = 40;
 
+// Whether a link is one of a process's open descriptors (/proc/self/fd/1,
+// what /dev/stdout and /dev/fd/N lead to). Its text ("pipe:[4711]", a
+// deleted file's name) is no path: only opening the link itself reaches the
+// open file, as a shell's `>` does.
+bool is_descriptor_link(const fs::path& link) {
+#ifdef __linux__
+  struct statfs folder {};
+  const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
+  return ::statfs(parent.c_str(), &folder) == 0 && folder.f_type == PROC_SUPER_MAGIC;
+#else
+  (void)link;
+  return false;
+#endif
+}
+
 // The path at the end of a chain of symbolic links: the file that opening
-// `requested` for writing would write. It need not exist.
-fs::path follow_links(const fs::path& requested) {
+// `requested` for writing would write. It need not exist. A link to an open
+// descriptor is kept as it is, with `descriptor` set.
+fs::path follow_links(const fs::path& requested, bool& descriptor) {
   fs::path current = requested;
+  descriptor = false;
   for (int hops = 0;; ++hops) {
     struct stat info {};
     if (::lstat(current.c_str(), &info) != 0) {
@@ -56,6 +77,10 @@ fs::path follow_links(const fs::path& requested) {
       fail(errno, requested);
     }
     if (!S_ISLNK(info.st_mode)) return current;
+    if (is_descriptor_link(current)) {
+      descriptor = true;
+      return current;
+    }
     if (hops == MAX_LINK_HOPS) fail(ELOOP, requested);
     std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
     const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
@@ -184,12 +209,14 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
 
 void write_file_here(const fs::path& requested, const TextPieces& text) {
   const SaveSignalScope signals;
-  const fs::path target = follow_links(requested);
+  bool descriptor = false;
+  const fs::path target = follow_links(requested, descriptor);
   struct stat info {};
   const bool exists = ::stat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) fail(errno, requested);
   if (exists && S_ISDIR(info.st_mode)) fail(EISDIR, requested);
-  if (exists && !S_ISREG(info.st_mode)) return write_in_place(target, true, text, requested);
+  if (exists && (descriptor || !S_ISREG(info.st_mode))) return write_in_place(target, true, text, requested);
+  if (descriptor) fail(ENOENT, requested);
   // A file the user may not write stays as it is, as opening it would leave it.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail(errno, requested);
 

@@ -245,10 +245,11 @@ namespace {
 
 // The layout with room for tick texts `tick_width` wide left of the axis
 // and, when `stacked_names`, for the name labels of a column stacked below
-// its lowest level.
+// its lowest level. `names_beside` tells whether a name label found no place
+// below its bar.
 ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
                                   const std::string& title, double width, double height, const ProfileMetrics& metrics,
-                                  double tick_width, bool stacked_names) {
+                                  double tick_width, bool stacked_names, bool& names_beside) {
   const double line = metrics.line_height;
   ProfileLayout layout;
   // A title wider than the picture (the titles of several runs joined) ends in "…".
@@ -398,18 +399,20 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
     merged.push_back(name);
     last_run = name.run;
   }
+  names_beside = false;
   for (PendingName& name : merged) {
     for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics.width);
     const ProfileBox size = placer.size_of(name.lines);
     layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
                              placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line, runs.size())),
                              name.shared});
+    names_beside = names_beside || layout.labels.back().box.top < name.y;
   }
   return layout;
 }
 
 // Whether a label overlaps another label or a bar.
-bool labels_crowd(const ProfileLayout& layout) {
+bool labels_overlap(const ProfileLayout& layout) {
   for (std::size_t i = 0; i < layout.labels.size(); ++i) {
     const ProfileBox& box = layout.labels[i].box;
     for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
@@ -428,8 +431,9 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
   // The ticks follow from the frame's height, the left margin from the
   // ticks' texts: lay out with a first guess of their width, then again with
   // the widest tick text until the margin holds it. Room for stacked names
-  // costs the levels height, so it is taken only when the labels crowd
-  // without it.
+  // costs the levels height, so it is taken only when without it labels
+  // overlap or a name has to stand beside its bar (where it would hide the
+  // start of a connector), and only when it does better.
   const ValueRange range = level_range(runs);
   const double span = range.high - range.low;
   const double guess_step = nice_step(span * 1.6, 6);
@@ -437,18 +441,27 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
   for (double value : {range.low - span * 0.3, range.high + span * 0.3, range.low, range.high})
     tick_width =
         std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
-  ProfileLayout layout;
+  ProfileLayout best;
+  int best_crowding = 3;
   for (bool stacked_names : {false, true}) {
+    ProfileLayout layout;
+    bool names_beside = false;
     for (int pass = 0; pass < 3; ++pass) {
-      layout = layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, stacked_names);
+      layout =
+          layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, stacked_names, names_beside);
       double widest = 0;
       for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
       if (widest <= tick_width) break;
       tick_width = widest;
     }
-    if (!labels_crowd(layout)) break;
+    const int crowding = labels_overlap(layout) ? 2 : names_beside ? 1 : 0;
+    if (crowding < best_crowding) {
+      best = std::move(layout);
+      best_crowding = crowding;
+    }
+    if (best_crowding == 0) break;
   }
-  return layout;
+  return best;
 }
 
 }  // namespace korvan

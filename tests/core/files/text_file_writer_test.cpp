@@ -134,6 +134,51 @@ TEST(TextFileWriterLinks, LinksThatLeadNowhereFailAsTheShellsRedirectionDoes) {
   }
 }
 
+#ifdef __linux__
+// /dev/stdout, /dev/fd/N and /proc/self/fd/N lead to an open descriptor; the
+// link's text ("pipe:[4711]") names no file, so following it by hand failed
+// with "No such file or directory" where a shell's `>` writes the pipe.
+TEST(TextFileWriterLinks, LinksToAnOpenDescriptorWriteThatDescriptor) {
+  struct Case {
+    const char* name;
+    std::string folder;  // where the descriptor's link is named
+    bool pipe;
+  };
+  const Case cases[] = {
+      {"a pipe through /proc/self/fd", "/proc/self/fd/", true},
+      {"a pipe through /dev/fd", "/dev/fd/", true},
+      {"a redirected file through /dev/fd", "/dev/fd/", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder.path() / "results.txt";
+    int ends[2] = {-1, -1};
+    if (c.pipe) {
+      ASSERT_EQ(::pipe(ends), 0);
+    } else {
+      write_bytes(file, OLD_TEXT + OLD_TEXT);
+      ends[1] = ::open(file.c_str(), O_WRONLY);
+      ASSERT_GE(ends[1], 0);
+    }
+    const ino_t inode = c.pipe ? 0 : status_of(file).st_ino;
+
+    write_text_file(c.folder + std::to_string(ends[1]), NEW_TEXT);
+    ::close(ends[1]);
+    if (c.pipe) {
+      std::string read(NEW_TEXT.size() + 1, '\0');
+      const ssize_t count = ::read(ends[0], read.data(), read.size());
+      ::close(ends[0]);
+      EXPECT_EQ(read.substr(0, count > 0 ? static_cast<std::size_t>(count) : 0), NEW_TEXT);
+    } else {
+      EXPECT_EQ(read_bytes(file), NEW_TEXT);  // emptied first, as `>` does
+      EXPECT_EQ(status_of(file).st_ino, inode);
+      EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"results.txt"});
+    }
+  }
+}
+#endif
+
 TEST(TextFileWriterInPlace, AHardLinkedFileKeepsItsLinks) {
   TempFolder folder;
   const fs::path target = folder.path() / "results.txt";

@@ -272,6 +272,26 @@ TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
   EXPECT_LT(layout.frame.bottom() - lowest.y, 3 * 14.0);  // room for its own two-line name only
 }
 
+TEST(EnergyProfileLayout, NamesOfTwoReactantBarsStackBelowThemNotBeside) {
+  // Two catalyst forms with one substrate, three channels: the second
+  // reactants' name put beside its bar would hide where its channel's
+  // connector starts.
+  const std::string s65 = "aminox_cat_conf65_S + aminox_subs_conf713";
+  const std::string r280 = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const std::string p212 = "aminox_cat_conf212_S + aminox_subs_conf713";
+  const ProfileLayout layout = lay_out({run("S, TS1 (R)", 14.31, -0.04, s65, "Aminoxylation_TS1_R", p212),
+                                        run("S, TS2 (S)", 14.4, -0.04, s65, "Aminoxylation_TS2_S", p212),
+                                        run("R, TS1 (R)", 14.4, 0.09, r280, "Aminoxylation_TS1_R", p212)});
+  expect_no_overlaps(layout);
+  for (const ProfileLabel* name : labels_of(layout, ProfileLabelKind::name)) {
+    const ProfileBar* own = bar_of(layout, name->run, name->state);
+    for (const ProfileBar& other : layout.bars)  // a reactant bar stands for the first run of its reactants
+      if (name->state == ProfileState::reactants && other.state == ProfileState::reactants && other.run == name->run)
+        own = &other;
+    EXPECT_GE(name->box.top, own->y) << name->lines[0];
+  }
+}
+
 TEST(EnergyProfileLayout, RunsWithOtherReactantsGetTheirOwnReactantBar) {
   const ProfileLayout layout = lay_out({run("a", 5, 1, "A + B"), run("b", 6, 2, "A + C")});
   std::size_t reactant_bars = 0;
