@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <variant>
+#include <vector>
 
 #include "core/engine/roles.h"
 #include "core/gaussian/estructura.h"
@@ -14,14 +15,14 @@ namespace {
 // ORCA keywords that choose the kind of job, its accuracy or its output, not
 // the method or basis (ORCA 5 manual, "simple input"). "PAL4" ... are taken
 // by their prefix.
-constexpr std::array<std::string_view, 52> ORCA_JOB_KEYWORDS = {
+constexpr std::array<std::string_view, 53> ORCA_JOB_KEYWORDS = {
     "opt",       "optts",        "freq",        "numfreq",    "anfreq",       "sp",          "engrad",    "numgrad",
     "tightopt",  "verytightopt", "looseopt",    "normalopt",  "copt",         "zopt",        "irc",       "scants",
     "neb",       "neb-ts",       "md",          "tightscf",   "verytightscf", "loosescf",    "sloppyscf", "normalscf",
     "strongscf", "extremescf",   "usesym",      "nousesym",   "autostart",    "noautostart", "moread",    "printbasis",
     "miniprint", "smallprint",   "normalprint", "largeprint", "allpop",       "nopop",       "xyzfile",   "pdbfile",
     "slowconv",  "veryslowconv", "kdiis",       "soscf",      "nososcf",      "keepdens",    "rhf",       "uhf",
-    "rohf",      "rks",          "uks",         "roks"};
+    "rohf",      "rks",          "uks",         "roks",       "nofinalgrid"};
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -43,11 +44,30 @@ void for_each_word(std::string_view text, Visit visit) {
   }
 }
 
+// Keywords taken by a prefix and a number: the cores ("PAL8") and the
+// integration grids, an accuracy setting ("DefGrid3", ORCA 4's "Grid5
+// FinalGrid6").
+constexpr std::array<std::string_view, 4> ORCA_NUMBERED_KEYWORDS = {"pal", "defgrid", "grid", "finalgrid"};
+
 bool is_orca_job_keyword(const std::string& word) {
-  if (word.size() > 3 && word.starts_with("pal") &&
-      std::all_of(word.begin() + 3, word.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return true;
+  for (std::string_view prefix : ORCA_NUMBERED_KEYWORDS)
+    if (word.size() > prefix.size() && word.starts_with(prefix) &&
+        std::all_of(word.begin() + static_cast<std::ptrdiff_t>(prefix.size()), word.end(),
+                    [](unsigned char c) { return std::isdigit(c); }))
+      return true;
   return std::find(ORCA_JOB_KEYWORDS.begin(), ORCA_JOB_KEYWORDS.end(), word) != ORCA_JOB_KEYWORDS.end();
+}
+
+// An ORCA input line without its comment: "#" to the end of the line.
+std::string without_comments(std::string_view keywords) {
+  std::string text;
+  bool comment = false;
+  for (char c : keywords) {
+    if (c == '\n') comment = false;
+    if (c == '#') comment = true;
+    if (!comment) text.push_back(c);
+  }
+  return text;
 }
 
 // " #p opt freq b3lyp/6-31g(d)": the word that joins a method and a basis
@@ -67,7 +87,7 @@ std::string gaussian_level(std::string_view route) {
 // "! B3LYP def2-SVP Opt Freq\n! TightSCF\n" gives "b3lyp def2-svp".
 std::string orca_level(std::string_view keywords) {
   std::string level;
-  for_each_word(keywords, [&](std::string_view word) {
+  for_each_word(without_comments(keywords), [&](std::string_view word) {
     while (!word.empty() && word.front() == '!') word.remove_prefix(1);
     const std::string keyword = lower(word);
     if (keyword.empty() || is_orca_job_keyword(keyword)) return;
@@ -89,6 +109,17 @@ std::string listed(const std::array<std::string, 5>& values) {
     text += std::string(ROLES[role].name) + ": " + values[role];
   }
   return text;
+}
+
+// ORCA reads its "!" keywords in any order: "b3lyp d3bj def2-svp" and
+// "def2-svp b3lyp d3bj" name one level. Its words in sorted order, to compare.
+std::string level_key(std::string_view level) {
+  std::vector<std::string_view> words;
+  for_each_word(level, [&](std::string_view word) { words.push_back(word); });
+  std::sort(words.begin(), words.end());
+  std::string key;
+  for (std::string_view word : words) key.append(word).push_back(' ');
+  return key;
 }
 
 // True when at least two of the values that are known differ.
@@ -116,17 +147,18 @@ std::string level_of_theory(const Estructura& estructura) {
 }
 
 std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
-  std::array<std::string, 5> programs, labels, levels;
+  std::array<std::string, 5> programs, labels, levels, level_keys;
   for (std::size_t role = 0; role < species.size(); ++role) {
     if (!species[role]) continue;
     programs[role] = species[role]->program;
     labels[role] = program_label(*species[role]);
     levels[role] = level_of_theory(*species[role]);
+    level_keys[role] = level_key(levels[role]);
   }
   if (differ(programs))
     return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) + "). " +
                                               std::string(RARELY_COMPARABLE)};
-  if (differ(levels))
+  if (differ(level_keys))
     return CheckFailure{"Mixed levels of theory", "The species were computed at different levels of theory (" +
                                                       listed(levels) + "). " + std::string(RARELY_COMPARABLE)};
   return std::nullopt;

@@ -42,6 +42,9 @@ TEST(LevelOfTheory, IsTheMethodAndBasisTheJobNames) {
       {"ORCA", "!RHF DLPNO-CCSD(T) cc-pvtz aug-cc-pvtz/C TightSCF  NormalPNO \n",
        "dlpno-ccsd(t) cc-pvtz aug-cc-pvtz/c normalpno"},
       {"ORCA", "! uks b3lyp sto-3g usesym freq\n", "b3lyp sto-3g"},
+      // Integration grids are an accuracy setting; "#" starts a comment.
+      {"ORCA", "! B3LYP def2-SVP OptTS Freq DefGrid3 # the saddle point\n! Grid5 FinalGrid6 NoFinalGrid\n",
+       "b3lyp def2-svp"},
   };
   for (const Case& c : cases) EXPECT_EQ(level_of_theory(*job(c.program, "", c.command)), c.level) << c.command;
 }
@@ -69,6 +72,19 @@ TEST(MixedSourcesNote, NamesEachSpeciesWhenProgramsOrLevelsDiffer) {
                           "React-2: m062x/6-31g(d), Transition state: b3lyp/6-31g(d), Product-1: b3lyp/6-31g(d)). "
                           "Energies from different programs or methods are rarely comparable; the results use them "
                           "as given."}));
+
+  // ORCA takes its keywords in any order, over one "!" line or several: one level.
+  const auto orca_b3lyp = job("ORCA", "5.0.4", "! Opt Freq B3LYP D3BJ def2-SVP\n");
+  const auto orca_reordered = job("ORCA", "5.0.4", "! def2-SVP b3lyp Freq\n! D3BJ TightSCF\n");
+  LoadedMap reordered{orca_b3lyp, nullptr, orca_reordered, orca_b3lyp, nullptr};
+  EXPECT_FALSE(mixed_sources_note(reordered));
+  const auto orca_pbe0 = job("ORCA", "5.0.4", "! Opt Freq PBE0 D3BJ def2-SVP\n");
+  LoadedMap orca_levels{orca_b3lyp, nullptr, orca_pbe0, orca_reordered, nullptr};
+  EXPECT_EQ(mixed_sources_note(orca_levels),
+            (CheckFailure{"Mixed levels of theory",
+                          "The species were computed at different levels of theory (React-1: b3lyp d3bj def2-svp, "
+                          "Transition state: pbe0 d3bj def2-svp, Product-1: def2-svp b3lyp d3bj). Energies from "
+                          "different programs or methods are rarely comparable; the results use them as given."}));
 
   // A level that cannot be read is not taken for a different one.
   LoadedMap unread{gaussian, nullptr, unknown, gaussian, nullptr};
