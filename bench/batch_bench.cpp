@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "cli/batch/batch_runner.h"
+#include "cli/batch/batch_table.h"
 #include "cli/batch/file_cache.h"
 #include "spawn_quietly.h"
 
@@ -138,6 +139,19 @@ void BM_ReadDistinctFilesOnce(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(workload().files.size());
 }
 
+// The table read once, row by row: the part of a batch that is done one
+// row after another whatever the number of threads.
+void BM_ReadTable(benchmark::State& state) {
+  if (!usable(state)) return;
+  for (auto _ : state) {
+    korvan::BatchTableReader table(workload().table);
+    std::size_t rows = 0;
+    for (korvan::BatchRow row; table.next(row);) ++rows;
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = rows_asked();
+}
+
 // The whole batch in process (table, reads, every row, results file) on
 // `threads` threads; 0 stands for one per core.
 void BM_BatchInProcess(benchmark::State& state) {
@@ -202,6 +216,7 @@ void BM_MillionRowsPeakMemory(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadDistinctFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchInProcess)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeparateRunCommands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -65,6 +65,13 @@ class HostileCli : public ::testing::Test {
 
   fs::path file(const std::string& name) const { return folder_.path() / name; }
 
+  // A usage error (exit 2) whose message begins with `message`; nothing on stdout.
+  static void expect_refused(const Outcome& outcome, const std::string& message) {
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + message, 0), 0u) << outcome.err;
+  }
+
   const std::string pathway = "--react1 minimum.log --ts ts_two_jobs.log --prod1 product.log";
   const std::string table_header = "title,react1,ts,ts_job,prod1\n";
   TempFolder folder_;
@@ -197,10 +204,7 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Outcome outcome = cli(c.arguments);
-    EXPECT_EQ(outcome.code, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.message, 0), 0u) << outcome.err;
+    expect_refused(cli(c.arguments), c.message);
     EXPECT_EQ(read_bytes(file("minimum.log")), minimum);
     EXPECT_EQ(read_bytes(file("table.csv")), table);
     EXPECT_FALSE(fs::exists(file("out.txt")));
@@ -242,10 +246,7 @@ TEST_F(HostileCli, DiagramsThatWouldReplaceAnInputOrAnOutputAreUsageErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const Outcome outcome = cli(c.arguments);
-    EXPECT_EQ(outcome.code, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.message, 0), 0u) << outcome.err;
+    expect_refused(cli(c.arguments), c.message);
     EXPECT_EQ(read_bytes(file("diagrams/1_one.svg")), minimum);
     EXPECT_EQ(read_bytes(file("diagrams/2_two.svg")), table);
     EXPECT_FALSE(fs::exists(file("new")));

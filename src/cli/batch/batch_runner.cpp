@@ -101,7 +101,7 @@ TableFacts check_table(BatchTableReader& table, const std::filesystem::path& fol
 
 // Rows ahead of the one written next, per thread: enough to keep every
 // thread busy while an earlier row takes longer, few enough to hold.
-constexpr std::size_t ROWS_AHEAD_PER_THREAD = 64;
+constexpr std::size_t ROWS_AHEAD_PER_THREAD = 256;
 
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
@@ -205,7 +205,16 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
   const bool keep_records = facts.channels || profiles.has_value();
-  RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, [&](const BatchRow& row) {
+  // The table was read whole once already: it can only fail now if it
+  // changed in between, and then its rows are cut there.
+  const auto next_row = [&table](BatchRow& row) {
+    try {
+      return table->next(row);
+    } catch (const TableError&) {
+      return false;
+    }
+  };
+  RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, next_row, [&](const BatchRow& row) {
     RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}, {}, {}};
     if (result.run.record) {
       if (print_panels) {
@@ -225,22 +234,10 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
 
   bool any_failed = false;
   std::size_t done = 0;
-  bool table_done = false;
-  BatchRow row;
   for (;;) {
-    while (!table_done && !queue.full()) {
-      // The table was read whole once already: it can only fail now if
-      // it changed in between, and then its rows are cut there.
-      try {
-        table_done = !table->next(row);
-      } catch (const TableError&) {
-        table_done = true;
-      }
-      if (!table_done) queue.submit(std::move(row));
-    }
-    if (queue.empty()) break;
-    std::optional<RowResult> taken = queue.take(std::chrono::milliseconds(100));
+    RowResult* taken = queue.take(std::chrono::milliseconds(100));
     if (!taken) {
+      if (queue.finished()) break;
       progress.update(done);
       continue;
     }

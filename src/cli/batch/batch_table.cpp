@@ -73,7 +73,12 @@ void on_field(void* field, std::size_t length, void* data) {
   records->back().push_back(field ? std::string(static_cast<const char*>(field), length) : std::string());
 }
 
-void on_record_end(int, void* data) { static_cast<std::deque<std::vector<std::string>>*>(data)->emplace_back(); }
+void on_record_end(int, void* data) {
+  auto* records = static_cast<std::deque<std::vector<std::string>>*>(data);
+  // Records are as long as one another: room for the fields at once.
+  const std::size_t fields = records->back().size();
+  records->emplace_back().reserve(fields);
+}
 
 }  // namespace
 

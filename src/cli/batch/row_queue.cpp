@@ -6,7 +6,8 @@
 
 namespace korvan {
 
-RowQueue::RowQueue(unsigned threads, std::size_t window, Work work) : work_(std::move(work)) {
+RowQueue::RowQueue(unsigned threads, std::size_t window, Source source, Work work)
+    : source_(std::move(source)), work_(std::move(work)) {
   // Three runs per thread in flight: one being computed, one done waiting
   // for its turn, one ready to start.
   const std::size_t runs = 3 * std::max(threads, 1u);
@@ -31,30 +32,22 @@ RowQueue::~RowQueue() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-bool RowQueue::full() const { return in_flight_ >= max_runs_; }
-
-bool RowQueue::empty() const { return in_flight_ == 0 && open_.rows.empty() && !current_; }
-
-void RowQueue::publish_open_run() {
-  if (open_.rows.empty()) return;
-  Run run = std::move(open_);
-  open_ = Run();
-  open_.rows.reserve(run_size_);
-  ++in_flight_;
-  if (workers_.empty()) {
-    runs_.push_back(std::move(run));  // computed by take(), on this thread
-    return;
+RowQueue::Run RowQueue::read_run(bool& ended) {
+  Run run;
+  run.rows.reserve(run_size_);
+  try {
+    for (BatchRow row; run.rows.size() < run_size_;) {
+      if (!source_(row)) {
+        ended = true;
+        break;
+      }
+      run.rows.push_back(std::move(row));
+    }
+  } catch (...) {
+    source_error_ = std::current_exception();  // read by the caller once source_done_ is seen
+    ended = true;
   }
-  {
-    const std::lock_guard lock(mutex_);
-    runs_.push_back(std::move(run));
-  }
-  work_waiting_.notify_one();
-}
-
-void RowQueue::submit(BatchRow row) {
-  open_.rows.push_back(std::move(row));
-  if (open_.rows.size() >= run_size_) publish_open_run();
+  return run;
 }
 
 void RowQueue::compute(const Work& work, Run& run) {
@@ -73,12 +66,35 @@ void RowQueue::compute(const Work& work, Run& run) {
 void RowQueue::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_waiting_.wait(lock, [this] { return stopping_ || claimed_ < runs_.size(); });
+    work_waiting_.wait(lock, [this] { return stopping_ || claimed_ < runs_.size() || may_read(); });
     if (stopping_) return;
+    if (may_read()) {
+      // Reading comes first: it is the one part done a run at a time, so
+      // the worker that reads keeps reading while there is room, and the
+      // others compute what it read. Each run joins the end of runs_, so
+      // the runs stay in table order.
+      reading_ = true;
+      lock.unlock();
+      bool ended = false;
+      Run read = read_run(ended);
+      lock.lock();
+      reading_ = false;
+      source_done_ = ended;
+      if (read.rows.empty()) {
+        run_done_.notify_one();  // the source ended: the caller may be waiting for that
+        continue;
+      }
+      runs_.push_back(std::move(read));
+      work_waiting_.notify_one();  // a worker to compute it
+      continue;
+    }
     Run& run = runs_[claimed_++];
     // More waiting than this worker took: another one may start on it.
     if (claimed_ < runs_.size()) work_waiting_.notify_one();
+    std::vector<Run> spent = std::move(to_free_);
+    to_free_.clear();
     lock.unlock();
+    spent.clear();
     compute(work_, run);
     lock.lock();
     run.done = true;
@@ -86,32 +102,48 @@ void RowQueue::work() {
   }
 }
 
-std::optional<RowResult> RowQueue::take(std::chrono::milliseconds timeout) {
+RowResult* RowQueue::take(std::chrono::milliseconds timeout) {
+  if (finished_) return nullptr;
+  if (current_ && next_ == current_->results.size()) {
+    spent_.push_back(std::move(*current_));
+    current_.reset();
+  }
   if (!current_) {
-    // The rows of a run that is not full yet go to work now.
-    if (in_flight_ == 0) publish_open_run();
-    if (in_flight_ == 0) return std::nullopt;
     if (workers_.empty()) {
-      current_ = std::move(runs_.front());
-      runs_.pop_front();
+      if (!source_done_) current_ = read_run(source_done_);
+      spent_.clear();
+      if (!current_ || current_->rows.empty()) {
+        current_.reset();
+        finished_ = true;
+        if (source_error_) std::rethrow_exception(source_error_);
+        return nullptr;
+      }
       compute(work_, *current_);
     } else {
       std::unique_lock lock(mutex_);
-      if (!run_done_.wait_for(lock, timeout, [this] { return runs_.front().done; })) return std::nullopt;
+      const auto ready = [this] {
+        return (!runs_.empty() && runs_.front().done) || (runs_.empty() && source_done_ && !reading_);
+      };
+      for (Run& run : spent_) to_free_.push_back(std::move(run));
+      spent_.clear();
+      if (!run_done_.wait_for(lock, timeout, ready)) return nullptr;
+      if (runs_.empty()) {
+        finished_ = true;
+        if (source_error_) std::rethrow_exception(source_error_);
+        return nullptr;
+      }
       current_ = std::move(runs_.front());
       runs_.pop_front();
       --claimed_;
+      lock.unlock();
+      work_waiting_.notify_one();  // room for the next run to be read
     }
-    --in_flight_;
     next_ = 0;
   }
   const std::size_t i = next_++;
-  std::optional<RowResult> result = std::move(current_->results[i]);
-  const std::exception_ptr error = current_->errors[i];
-  if (next_ == current_->results.size()) current_.reset();
-  if (error) std::rethrow_exception(error);
-  if (!result) throw std::runtime_error("row not computed");
-  return result;
+  if (const std::exception_ptr error = current_->errors[i]) std::rethrow_exception(error);
+  if (!current_->results[i]) throw std::runtime_error("row not computed");
+  return &*current_->results[i];
 }
 
 }  // namespace korvan

@@ -1,10 +1,11 @@
 #pragma once
 // The rows of a batch computed on worker threads and handed back in table
-// order. The caller submits rows in order and takes their results in the
-// same order; at most `window` rows are submitted and not yet taken, so the
-// memory held stays that of a few rows whatever the table's length. With no
-// worker (one thread asked, or none could be made) each row is computed on
-// the caller's thread when it is taken, exactly as one after another.
+// order. The workers also take the rows from the table (one of them at a
+// time, a run of rows at a go), so that the caller only writes the results;
+// at most about `window` rows are read and not yet taken, so the memory held
+// stays that of a few rows whatever the table's length. With no worker (one
+// thread asked, or none could be made) each run of rows is read and computed
+// on the caller's thread when it is taken, exactly as one after another.
 
 #include <chrono>
 #include <condition_variable>
@@ -33,27 +34,32 @@ struct RowResult {
 
 class RowQueue {
  public:
+  // The next row in table order into its argument; false after the last.
+  // Called on one thread at a time, never again once it gave false.
+  using Source = std::function<bool(BatchRow&)>;
   using Work = std::function<RowResult(const BatchRow&)>;
 
-  // `threads` counts the caller: 1 computes every row on the caller's
-  // thread. `window`: rows held at most, submitted and not yet taken.
-  RowQueue(unsigned threads, std::size_t window, Work work);
+  // `threads` counts the caller: 1 reads and computes every row on the
+  // caller's thread. `window`: rows held at most, read and not yet taken.
+  RowQueue(unsigned threads, std::size_t window, Source source, Work work);
   ~RowQueue();
   RowQueue(const RowQueue&) = delete;
   RowQueue& operator=(const RowQueue&) = delete;
 
-  bool full() const;
-  bool empty() const;
-  // The next row in table order; the queue must not be full.
-  void submit(BatchRow row);
-  // The oldest row's result, waiting at most `timeout` for it; none when it
-  // is not done yet. Rethrows what computing it threw.
-  std::optional<RowResult> take(std::chrono::milliseconds timeout);
+  // The next row's result in table order, waiting at most `timeout` for it;
+  // null when it is not done yet or when every row was taken (finished()).
+  // It stays the queue's until the next take(): the workers free the rows'
+  // memory, as allocating it was theirs too (a thread freeing what others
+  // allocate waits on their allocator's locks). Rethrows what computing the
+  // row threw, or, after the last row, what reading the table threw.
+  RowResult* take(std::chrono::milliseconds timeout);
+  // Every row of the source was taken.
+  bool finished() const { return finished_; }
 
  private:
-  // Rows go to the workers in runs of consecutive rows: one lock and one
+  // Rows are read and computed in runs of consecutive rows: one lock and one
   // wake-up per run, not per row (a row takes some microseconds). The run
-  // being filled and the run being handed back belong to the caller alone.
+  // being handed back belongs to the caller alone.
   struct Run {
     std::vector<BatchRow> rows;
     std::vector<std::optional<RowResult>> results;
@@ -62,24 +68,32 @@ class RowQueue {
   };
 
   void work();
-  void publish_open_run();
+  // Up to run_size_ rows from the source; `ended` when it gave its last.
+  Run read_run(bool& ended);
   static void compute(const Work& work, Run& run);
+  // Whether a worker may read the next run now (the mutex held).
+  bool may_read() const { return !source_done_ && !reading_ && runs_.size() < max_runs_; }
 
+  Source source_;
   Work work_;
   std::size_t run_size_;
   std::size_t max_runs_;
+  std::exception_ptr source_error_;  // what the source threw; its rows end there
   // The caller's side.
-  Run open_;                    // rows submitted, not yet given to the workers
   std::optional<Run> current_;  // the run whose rows take() hands back
   std::size_t next_ = 0;        // its next row
-  std::size_t in_flight_ = 0;   // runs given to the workers, not yet taken back
+  std::vector<Run> spent_;      // runs handed back, for the workers to free
+  bool finished_ = false;
   // Shared with the workers.
   std::mutex mutex_;
   std::condition_variable work_waiting_;  // for the workers
   std::condition_variable run_done_;      // for the caller
   bool stopping_ = false;
-  std::deque<Run> runs_;     // given to the workers, in table order
-  std::size_t claimed_ = 0;  // runs from the front a worker has taken up
+  bool reading_ = false;      // a worker is reading a run from the source
+  bool source_done_ = false;  // the source gave its last row
+  std::deque<Run> runs_;      // read, in table order
+  std::vector<Run> to_free_;  // spent runs given to the workers
+  std::size_t claimed_ = 0;   // runs from the front a worker has taken up
   std::vector<std::thread> workers_;
 };
 

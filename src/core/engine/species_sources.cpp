@@ -15,14 +15,14 @@ namespace {
 // ORCA keywords that choose the kind of job, its accuracy or its output, not
 // the method or basis (ORCA 5 manual, "simple input"). "PAL4" ... are taken
 // by their prefix.
-constexpr std::array<std::string_view, 52> ORCA_JOB_KEYWORDS = {
+constexpr std::array<std::string_view, 53> ORCA_JOB_KEYWORDS = {
     "opt",       "optts",        "freq",        "numfreq",    "anfreq",       "sp",          "engrad",    "numgrad",
     "tightopt",  "verytightopt", "looseopt",    "normalopt",  "copt",         "zopt",        "irc",       "scants",
     "neb",       "neb-ts",       "md",          "tightscf",   "verytightscf", "loosescf",    "sloppyscf", "normalscf",
     "strongscf", "extremescf",   "usesym",      "nousesym",   "autostart",    "noautostart", "moread",    "printbasis",
     "miniprint", "smallprint",   "normalprint", "largeprint", "allpop",       "nopop",       "xyzfile",   "pdbfile",
     "slowconv",  "veryslowconv", "kdiis",       "soscf",      "nososcf",      "keepdens",    "rhf",       "uhf",
-    "rohf",      "rks",          "uks",         "roks"};
+    "rohf",      "rks",          "uks",         "roks",       "nofinalgrid"};
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -44,11 +44,30 @@ void for_each_word(std::string_view text, Visit visit) {
   }
 }
 
+// Keywords taken by a prefix and a number: the cores ("PAL8") and the
+// integration grids, an accuracy setting ("DefGrid3", ORCA 4's "Grid5
+// FinalGrid6").
+constexpr std::array<std::string_view, 4> ORCA_NUMBERED_KEYWORDS = {"pal", "defgrid", "grid", "finalgrid"};
+
 bool is_orca_job_keyword(const std::string& word) {
-  if (word.size() > 3 && word.starts_with("pal") &&
-      std::all_of(word.begin() + 3, word.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return true;
+  for (std::string_view prefix : ORCA_NUMBERED_KEYWORDS)
+    if (word.size() > prefix.size() && word.starts_with(prefix) &&
+        std::all_of(word.begin() + static_cast<std::ptrdiff_t>(prefix.size()), word.end(),
+                    [](unsigned char c) { return std::isdigit(c); }))
+      return true;
   return std::find(ORCA_JOB_KEYWORDS.begin(), ORCA_JOB_KEYWORDS.end(), word) != ORCA_JOB_KEYWORDS.end();
+}
+
+// An ORCA input line without its comment: "#" to the end of the line.
+std::string without_comments(std::string_view keywords) {
+  std::string text;
+  bool comment = false;
+  for (char c : keywords) {
+    if (c == '\n') comment = false;
+    if (c == '#') comment = true;
+    if (!comment) text.push_back(c);
+  }
+  return text;
 }
 
 // " #p opt freq b3lyp/6-31g(d)": the word that joins a method and a basis
@@ -68,7 +87,7 @@ std::string gaussian_level(std::string_view route) {
 // "! B3LYP def2-SVP Opt Freq\n! TightSCF\n" gives "b3lyp def2-svp".
 std::string orca_level(std::string_view keywords) {
   std::string level;
-  for_each_word(keywords, [&](std::string_view word) {
+  for_each_word(without_comments(keywords), [&](std::string_view word) {
     while (!word.empty() && word.front() == '!') word.remove_prefix(1);
     const std::string keyword = lower(word);
     if (keyword.empty() || is_orca_job_keyword(keyword)) return;

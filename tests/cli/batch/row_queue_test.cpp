@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace korvan {
 namespace {
@@ -28,19 +29,22 @@ RowResult slow_work(const BatchRow& row) {
   return result;
 }
 
-std::vector<std::string> drain(unsigned threads, std::size_t window, std::size_t rows) {
-  RowQueue queue(threads, window, slow_work);
+// Rows 1..`rows`, row K titled "tK".
+RowQueue::Source numbered_rows(std::size_t rows) {
+  return [rows, given = std::size_t{0}](BatchRow& row) mutable {
+    if (given == rows) return false;
+    row = BatchRow();
+    row.number = ++given;
+    row.title = "t" + std::to_string(row.number);
+    return true;
+  };
+}
+
+std::vector<std::string> drain(RowQueue& queue) {
   std::vector<std::string> taken;
-  std::size_t submitted = 0;
-  while (submitted < rows || !queue.empty()) {
-    while (submitted < rows && !queue.full()) {
-      BatchRow row;
-      row.number = ++submitted;
-      row.title = "t" + std::to_string(row.number);
-      queue.submit(std::move(row));
-    }
+  while (!queue.finished()) {
     try {
-      if (auto result = queue.take(10ms)) taken.push_back(result->run.summary.title);
+      if (const RowResult* result = queue.take(10ms)) taken.push_back(result->run.summary.title);
     } catch (const std::runtime_error& error) {
       taken.push_back(error.what());
     }
@@ -53,31 +57,74 @@ TEST(RowQueue, GivesRowsBackInTableOrderOnAnyNumberOfThreads) {
   for (std::size_t k = 1; k <= 500; ++k)
     expected.push_back(k % 7 == 0 ? "row " + std::to_string(k) : "t" + std::to_string(k));
   for (unsigned threads : {1u, 2u, 8u})
-    for (std::size_t window : {1u, 3u, 64u})
-      EXPECT_EQ(drain(threads, window, 500), expected) << threads << "/" << window;
+    for (std::size_t window : {1u, 3u, 64u}) {
+      RowQueue queue(threads, window, numbered_rows(500), slow_work);
+      EXPECT_EQ(drain(queue), expected) << threads << "/" << window;
+    }
 }
 
-TEST(RowQueue, HoldsNoMoreThanItsWindow) {
-  RowQueue queue(4, 3, slow_work);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(queue.full());
-    BatchRow row;
-    row.number = static_cast<std::size_t>(i + 1);
-    queue.submit(std::move(row));
+TEST(RowQueue, AnEmptySourceFinishesAtOnce) {
+  for (unsigned threads : {1u, 4u}) {
+    RowQueue queue(threads, 8, numbered_rows(0), slow_work);
+    EXPECT_TRUE(drain(queue).empty());
   }
-  EXPECT_TRUE(queue.full());
 }
 
-TEST(RowQueue, OneThreadComputesOnTheCallersThread) {
+// What the source throws ends its rows; the rows before come back first,
+// then the failure, once.
+TEST(RowQueue, ASourceFailureComesAfterTheRowsReadBeforeIt) {
+  for (unsigned threads : {1u, 3u}) {
+    std::size_t given = 0;
+    RowQueue queue(
+        threads, 4,
+        [&given](BatchRow& row) {
+          if (given == 10) throw std::runtime_error("table gone");
+          row = BatchRow();
+          row.number = ++given + 100;  // no multiple of 7 below 111 but 105
+          row.title = "t" + std::to_string(row.number);
+          return true;
+        },
+        slow_work);
+    const std::vector<std::string> expected = {"t101", "t102", "t103", "t104", "row 105",   "t106",
+                                               "t107", "t108", "t109", "t110", "table gone"};
+    EXPECT_EQ(drain(queue), expected) << threads;
+  }
+}
+
+// No more rows are read than the window holds while none is taken.
+TEST(RowQueue, ReadsNoMoreThanItsWindowAhead) {
+  std::atomic<std::size_t> read{0};
+  RowQueue queue(
+      4, 12,
+      [&read](BatchRow& row) {
+        row.number = ++read;
+        return true;  // endless
+      },
+      slow_work);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_LE(read.load(), 12u);
+  EXPECT_GE(read.load(), 1u);
+}
+
+TEST(RowQueue, OneThreadReadsAndComputesOnTheCallersThread) {
   std::atomic<bool> on_caller{false};
+  std::atomic<bool> read_on_caller{false};
   const std::thread::id caller = std::this_thread::get_id();
-  RowQueue queue(1, 4, [&](const BatchRow&) {
-    on_caller = std::this_thread::get_id() == caller;
-    return RowResult{};
-  });
-  queue.submit(BatchRow{});
-  ASSERT_TRUE(queue.take(0ms).has_value());
+  RowQueue queue(
+      1, 4,
+      [&, given = false](BatchRow&) mutable {
+        read_on_caller = std::this_thread::get_id() == caller;
+        return !std::exchange(given, true);
+      },
+      [&](const BatchRow&) {
+        on_caller = std::this_thread::get_id() == caller;
+        return RowResult{};
+      });
+  ASSERT_NE(queue.take(0ms), nullptr);
+  EXPECT_EQ(queue.take(0ms), nullptr);
+  EXPECT_TRUE(queue.finished());
   EXPECT_TRUE(on_caller);
+  EXPECT_TRUE(read_on_caller);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(LevelOfTheory, IsTheMethodAndBasisTheJobNames) {
       {"ORCA", "!RHF DLPNO-CCSD(T) cc-pvtz aug-cc-pvtz/C TightSCF  NormalPNO \n",
        "dlpno-ccsd(t) cc-pvtz aug-cc-pvtz/c normalpno"},
       {"ORCA", "! uks b3lyp sto-3g usesym freq\n", "b3lyp sto-3g"},
+      // Integration grids are an accuracy setting; "#" starts a comment.
+      {"ORCA", "! B3LYP def2-SVP OptTS Freq DefGrid3 # the saddle point\n! Grid5 FinalGrid6 NoFinalGrid\n",
+       "b3lyp def2-svp"},
   };
   for (const Case& c : cases) EXPECT_EQ(level_of_theory(*job(c.program, "", c.command)), c.level) << c.command;
 }
