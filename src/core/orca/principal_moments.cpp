@@ -11,8 +11,6 @@ namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-// CODATA 2018 Bohr radius, m.
-constexpr double BOHR_M = 5.29177210903e-11;
 // A moment below this share of the largest is the zero of a linear molecule
 // (the printed coordinates carry six decimals).
 constexpr double LINEAR_SHARE = 1e-8;
@@ -73,7 +71,7 @@ std::vector<double> rotational_temperatures_K(const std::vector<MassPoint>& atom
   if (!(moments[2] > 0)) return {};
 
   using namespace codata2018;
-  const double si_per_amu_bohr2 = ATOMIC_MASS_UNIT_KG * BOHR_M * BOHR_M;
+  const double si_per_amu_bohr2 = ATOMIC_MASS_UNIT_KG * BOHR_RADIUS_M * BOHR_RADIUS_M;
   const auto theta = [&](double moment) {
     return PLANCK_J_S * PLANCK_J_S / (8.0 * PI * PI * moment * si_per_amu_bohr2 * BOLTZMANN_J_PER_K);
   };

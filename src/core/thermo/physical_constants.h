@@ -1,5 +1,6 @@
 #pragma once
-// Physical constants of the thermochemistry engine and the rate fits: CODATA 2018
+// Physical constants of the thermochemistry engine, the rate fits and the ORCA
+// reader's rotational temperatures: CODATA 2018
 // (E. Tiesinga, P. J. Mohr, D. B. Newell, B. N. Taylor, Rev. Mod. Phys. 93,
 // 025010 (2021)); h, k, N_A and c are exact in the 2019 SI. The Eckart
 // calculator and the pathway engine keep the constants their results were
@@ -14,6 +15,7 @@ inline constexpr double SPEED_OF_LIGHT_M_PER_S = 299792458.0;
 inline constexpr double SPEED_OF_LIGHT_CM_PER_S = SPEED_OF_LIGHT_M_PER_S * 100.0;
 inline constexpr double HARTREE_J = 4.3597447222071e-18;
 inline constexpr double ATOMIC_MASS_UNIT_KG = 1.66053906660e-27;
+inline constexpr double BOHR_RADIUS_M = 5.29177210903e-11;
 inline constexpr double GAS_CONSTANT_J_PER_MOL_K = BOLTZMANN_J_PER_K * AVOGADRO_PER_MOL;
 // Conventional, exact by definition.
 inline constexpr double STANDARD_ATMOSPHERE_PA = 101325.0;
