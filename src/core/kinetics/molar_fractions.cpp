@@ -18,10 +18,10 @@ std::optional<double> read_finite(std::string_view text) { return parse_number_b
 // exponent form, whose decimals say nothing about the intended rounding.
 std::optional<int> written_decimals(std::string_view text) {
   if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  text = trim_blanks(text);
   const std::size_t point = text.find('.');
   if (point == std::string_view::npos) return 0;
-  std::size_t end = text.find_last_not_of(" \t");
-  return static_cast<int>(end - point);
+  return static_cast<int>(text.size() - 1 - point);
 }
 
 // The double nearest to `value` rounded to `decimals` decimals: an integer

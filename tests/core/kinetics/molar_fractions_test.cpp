@@ -20,6 +20,8 @@ struct FractionCase {
   std::vector<double> expected;
 };
 
+void PrintTo(const FractionCase& c, std::ostream* out) { *out << c.name; }
+
 const FractionCase FRACTION_CASES[] = {
     {"AceticAcidAtBloodPh", {4.76}, 7.4, {0.0022856315733302858, 0.99771436842666972}},
     {"CarbonicAcidAtPh8_3", {6.35, 10.33}, 8.3, {0.010994223267566588, 0.97986118012705747, 0.0091445966053759157}},
@@ -113,6 +115,9 @@ TEST(PhValues, ReadOneValueOrAnInclusiveRangeWithTheWrittenDecimals) {
   EXPECT_EQ(read_ph_values("7:3:-2").values, (std::vector<double>{7, 5, 3}));
   EXPECT_EQ(read_ph_values("5:5:1").values, std::vector<double>{5});
   EXPECT_EQ(read_ph_values("-1:1:0.5").values, (std::vector<double>{-1, -0.5, 0, 0.5, 1}));
+  // A line end after a value (a CR from a Windows script) is a blank, not a
+  // sixteenth decimal that would leave the steps unrounded.
+  EXPECT_EQ(read_ph_values("0:0.3:0.100000000000000\r").values, (std::vector<double>{0, 0.1, 0.2, 0.3}));
 
   const struct {
     const char* text;
