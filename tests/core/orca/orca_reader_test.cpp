@@ -43,6 +43,8 @@ struct Fixture {
   long long free_energy_line;
 };
 
+void PrintTo(const Fixture& c, std::ostream* out) { *out << c.file << ", job " << c.job + 1; }
+
 std::string fixture_name(const testing::TestParamInfo<Fixture>& info) {
   std::string name = info.param.file;
   for (char& c : name)
@@ -230,6 +232,8 @@ struct BrokenLine {
   long long line;
   const char* reason;
 };
+
+void PrintTo(const BrokenLine& c, std::ostream* out) { *out << c.name; }
 
 class OrcaBrokenLines : public testing::TestWithParam<BrokenLine> {};
 
