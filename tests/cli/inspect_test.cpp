@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
 #include "support/file_bytes.h"
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace korvan {
@@ -203,9 +203,7 @@ TEST(InspectCommand, AReadFailingAfterSomeJobsPrintsNoneOfThem) {
 }
 
 int exit_code(const std::string& arguments) {
-  const std::string command = std::string(KORVAN_CLI_PATH) + " " + arguments + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing_support::run_shell(std::string(KORVAN_CLI_PATH) + " " + arguments).code;
 }
 
 TEST(InspectCommand, ExitCodesOfTheProgram) {
