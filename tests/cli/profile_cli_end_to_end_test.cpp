@@ -56,6 +56,17 @@ TEST_F(ProfileCli, AnUnknownSuffixIsAUsageErrorAndWritesNothing) {
             2);
 }
 
+// The reason names the user's path; an escape sequence in it must not reach
+// the terminal, as in every other Save error.
+TEST_F(ProfileCli, AProfileThatCannotBeSavedIsReportedWithItsControlCharactersReplaced) {
+  const fs::path png = folder_.path() / "no\x1b[31mfolder" / "hcn.png";
+  const auto outcome = run_shell(hcn_run() + " --profile " + shell_quoted(png));
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_NE(outcome.out.find("korvan-cli: Save error: "), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("no\xEF\xBF\xBD[31mfolder"), std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find('\x1b'), std::string::npos);
+}
+
 TEST_F(ProfileCli, BatchWritesADiagramPerRowAndOnePerReaction) {
   if (!fs::is_directory(CHANNELS.parent_path() / "../../../shared/corpus"))
     GTEST_SKIP() << "the corpus is not beside this checkout";

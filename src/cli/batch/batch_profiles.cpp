@@ -9,6 +9,7 @@
 #include "cli/batch/batch_table.h"
 #include "core/engine/roles.h"
 #include "core/profile/profile_file_name.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -69,7 +70,7 @@ bool BatchProfiles::prepare(std::ostream& err) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (!error && std::filesystem::is_directory(folder_, error)) return true;
-  err << "korvan-cli: Save error: " << folder_.string() << ": "
+  err << "korvan-cli: Save error: " << terminal_text(folder_.string()) << ": "
       << (error ? error.message() : std::string("not a folder")) << '\n';
   return false;
 }

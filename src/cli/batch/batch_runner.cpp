@@ -17,6 +17,7 @@
 #include "cli/batch/row_queue.h"
 #include "cli/output_paths.h"
 #include "cli/output_spool.h"
+#include "cli/save_report.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
@@ -108,16 +109,6 @@ unsigned reader_threads(unsigned asked) {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-bool write_output(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
-  try {
-    write_text_file(path, text);
-    return true;
-  } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
-    return false;
-  }
-}
-
 // Each row's Gamma into its summary, once every channel is known.
 void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reaction>& reactions) {
   const auto branching = branching_by_row(reactions);
@@ -130,7 +121,7 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
     spool.save(path);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
+    report_save_error(err, error);
     return false;
   }
 }
@@ -269,12 +260,13 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
 
   if (results) written &= save_output(*results, *options.save, err);
   if (options.csv)
-    written &= csv ? save_output(*csv, *options.csv, err) : write_output(*options.csv, summary_csv(summaries), err);
+    written &=
+        csv ? save_output(*csv, *options.csv, err) : write_output_file(*options.csv, summary_csv(summaries), err);
   if (options.json)
     written &=
-        json ? save_output(*json, *options.json, err) : write_output(*options.json, summary_json(summaries), err);
+        json ? save_output(*json, *options.json, err) : write_output_file(*options.json, summary_json(summaries), err);
   if (options.reactions)
-    written &= write_output(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
+    written &= write_output_file(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
   return any_failed || !written ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/save_report.h"
 #include "core/files/text_file_writer.h"
 #ifdef KORVAN_WITH_PLOT
 #include "plot/energy_profile_chart.h"
@@ -45,7 +46,7 @@ bool ProfileWriter::write(const std::filesystem::path& path, const std::vector<P
     plot::write_energy_profile(path, runs, quantity, title);
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << error.what() << '\n';
+    report_save_error(err, error);
   }
 #else
   (void)path, (void)runs, (void)quantity, (void)title;

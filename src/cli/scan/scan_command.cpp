@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/output_paths.h"
+#include "cli/save_report.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
@@ -44,16 +45,6 @@ std::optional<std::string> option_error(const ScanOptions& options) {
   return output_clash(outputs, inputs);
 }
 
-bool write_output(const std::string& path, const std::string& text, std::ostream& err) {
-  try {
-    write_text_file(path, text);
-    return true;
-  } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
-    return false;
-  }
-}
-
 bool write_plot(const std::string& path, const ScanResult& result, std::ostream& err) {
 #ifdef KORVAN_WITH_PLOT
   try {
@@ -61,7 +52,7 @@ bool write_plot(const std::string& path, const ScanResult& result, std::ostream&
     plot::write_arrhenius_plot(path, arrhenius_plot(result));
     return true;
   } catch (const SaveError& error) {
-    err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
+    report_save_error(err, error);
   }
 #else
   (void)path, (void)result, (void)err;
@@ -112,8 +103,8 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   out.flush();
 
   bool written = true;
-  if (!options.csv.empty()) written &= write_output(options.csv, scan_csv(result), err);
-  if (!options.json.empty()) written &= write_output(options.json, scan_json(result), err);
+  if (!options.csv.empty()) written &= write_output_file(options.csv, scan_csv(result), err);
+  if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
   if (!options.plot.empty()) written &= write_plot(options.plot, result, err);
   return written ? 0 : 1;
 }

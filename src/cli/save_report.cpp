@@ -1,0 +1,21 @@
+#include "cli/save_report.h"
+
+#include "core/report/terminal_text.h"
+
+namespace korvan {
+
+void report_save_error(std::ostream& err, const SaveError& error) {
+  err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
+}
+
+bool write_output_file(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
+  try {
+    write_text_file(path, text);
+    return true;
+  } catch (const SaveError& error) {
+    report_save_error(err, error);
+    return false;
+  }
+}
+
+}  // namespace korvan
