@@ -6,6 +6,7 @@
 
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
+#include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
@@ -20,10 +21,14 @@ std::string joined(const std::string& first, const std::string& second, const ch
 
 ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity) {
   ProfileRun run;
-  run.title = record.title;
-  run.reactants = joined(names[0], names[1], "Reactants");
-  run.transition_state = names[2].empty() ? "TS" : names[2];
-  run.products = joined(names[3], names[4], "Products");
+  // Titles and file names come from outside: a control character or a byte
+  // that is not UTF-8 would make the SVG file ill-formed XML.
+  std::array<std::string, 5> shown;
+  for (std::size_t i = 0; i < names.size(); ++i) shown[i] = terminal_text(names[i]);
+  run.title = terminal_text(record.title);
+  run.reactants = joined(shown[0], shown[1], "Reactants");
+  run.transition_state = shown[2].empty() ? "TS" : shown[2];
+  run.products = joined(shown[3], shown[4], "Products");
   const bool free_energy = quantity == ProfileQuantity::free_energy;
   run.barrier = free_energy ? record.Gact : record.dHact;
   run.reaction = free_energy ? record.Greact : record.dH_react;

@@ -4,6 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include "core/engine/ejecucion.h"
+#include "core/gaussian/estructura.h"
+#include "core/profile/profile_run.h"
 
 namespace korvan {
 namespace {
@@ -307,6 +312,18 @@ TEST(ProfileTexts, ValuesTitlesAndNotes) {
   EXPECT_EQ(profile_axis_title(ProfileQuantity::enthalpy), "\xCE\x94H (kcal/mol)");
   EXPECT_EQ(profile_title({run("a", 1, 1), run("b", 1, 1), run("a", 1, 1)}), "a / b");
   EXPECT_EQ(species_display_name("/data/aminox_subs_conf713.log"), "aminox_subs_conf713");
+}
+
+// A title or file name with an escape sequence or a Latin-1 byte reaches the
+// diagram as valid UTF-8 without control characters, so the SVG stays XML.
+TEST(ProfileTexts, OutsideTextsReachTheDiagramWithoutControlCharactersOrInvalidBytes) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  Ejecucion record("\x1b[31mred", nullptr, nullptr, std::make_shared<const Estructura>());
+  const ProfileRun shown = profile_run(record, {"caf\xe9", "", "ts\x07", "", ""}, ProfileQuantity::free_energy);
+  EXPECT_EQ(shown.title, replacement + "[31mred");
+  EXPECT_EQ(shown.reactants, "caf" + replacement);
+  EXPECT_EQ(shown.transition_state, "ts" + replacement);
+  EXPECT_EQ(shown.products, "Products");
 }
 
 }  // namespace
