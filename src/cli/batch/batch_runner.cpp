@@ -102,7 +102,7 @@ TableFacts check_table(BatchTableReader& table, const std::filesystem::path& fol
 
 // Rows ahead of the one written next, per thread: enough to keep every
 // thread busy while an earlier row takes longer, few enough to hold.
-constexpr std::size_t ROWS_AHEAD_PER_THREAD = 256;
+constexpr std::size_t ROWS_AHEAD_PER_THREAD = 128;
 
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
