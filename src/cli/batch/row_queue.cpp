@@ -63,6 +63,22 @@ void RowQueue::compute(const Work& work, Run& run) {
   std::vector<BatchRow>().swap(run.rows);
 }
 
+void RowQueue::read_shared_run(std::unique_lock<std::mutex>& lock) {
+  reading_ = true;
+  lock.unlock();
+  bool ended = false;
+  Run read = read_run(ended);
+  lock.lock();
+  reading_ = false;
+  source_done_ = ended;
+  if (read.rows.empty()) {
+    run_done_.notify_one();  // the source ended: the caller may be waiting for that
+    return;
+  }
+  runs_.push_back(std::move(read));
+  work_waiting_.notify_one();  // a worker to compute it
+}
+
 void RowQueue::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -73,19 +89,7 @@ void RowQueue::work() {
       // the worker that reads keeps reading while there is room, and the
       // others compute what it read. Each run joins the end of runs_, so
       // the runs stay in table order.
-      reading_ = true;
-      lock.unlock();
-      bool ended = false;
-      Run read = read_run(ended);
-      lock.lock();
-      reading_ = false;
-      source_done_ = ended;
-      if (read.rows.empty()) {
-        run_done_.notify_one();  // the source ended: the caller may be waiting for that
-        continue;
-      }
-      runs_.push_back(std::move(read));
-      work_waiting_.notify_one();  // a worker to compute it
+      read_shared_run(lock);
       continue;
     }
     Run& run = runs_[claimed_++];
@@ -126,7 +130,16 @@ RowResult* RowQueue::take(std::chrono::milliseconds timeout) {
       };
       for (Run& run : spent_) to_free_.push_back(std::move(run));
       spent_.clear();
-      if (!run_done_.wait_for(lock, timeout, ready)) return nullptr;
+      // While its next run is not done, the caller reads the table too: on
+      // few threads it would otherwise sit idle while a worker reads.
+      const auto deadline = std::chrono::steady_clock::now() + timeout;
+      while (!ready()) {
+        if (may_read()) {
+          read_shared_run(lock);
+          continue;
+        }
+        if (!run_done_.wait_until(lock, deadline, [&] { return ready() || may_read(); })) return nullptr;
+      }
       if (runs_.empty()) {
         finished_ = true;
         if (source_error_) std::rethrow_exception(source_error_);

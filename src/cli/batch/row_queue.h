@@ -70,6 +70,9 @@ class RowQueue {
   void work();
   // Up to run_size_ rows from the source; `ended` when it gave its last.
   Run read_run(bool& ended);
+  // A run read from the source and put at the end of runs_ (the mutex held
+  // by `lock`, released while reading).
+  void read_shared_run(std::unique_lock<std::mutex>& lock);
   static void compute(const Work& work, Run& run);
   // Whether a worker may read the next run now (the mutex held).
   bool may_read() const { return !source_done_ && !reading_ && runs_.size() < max_runs_; }
