@@ -58,22 +58,20 @@ void fuzz_tst(FuzzedDataProvider& in) {
     if (message == "Energy barrier or imaginary frequency exceeded. Check it!") {
       const BarrierParameters expected = barrier_parameters(t, DELZPE, BARRZPE, FREQ, TEMP);
       KORVAN_FUZZ_EXPECT(std::isnan(t.Kappa), "Kappa %a after the barrier error", t.Kappa);
-      KORVAN_FUZZ_EXPECT(same_bits(t.ALPH1, expected.ALPH1) && same_bits(t.ALPH2, expected.ALPH2) &&
-                             same_bits(t.U, expected.U),
-                         "barrier error with ALPH1 %a ALPH2 %a U %a", t.ALPH1, t.ALPH2, t.U);
-      KORVAN_FUZZ_EXPECT(t.ALPH1 < 0 || t.ALPH2 < 0 || t.U < 0, "barrier error with ALPH1 %a ALPH2 %a U %a",
-                         t.ALPH1, t.ALPH2, t.U);
+      KORVAN_FUZZ_EXPECT(
+          same_bits(t.ALPH1, expected.ALPH1) && same_bits(t.ALPH2, expected.ALPH2) && same_bits(t.U, expected.U),
+          "barrier error with ALPH1 %a ALPH2 %a U %a", t.ALPH1, t.ALPH2, t.U);
+      KORVAN_FUZZ_EXPECT(t.ALPH1 < 0 || t.ALPH2 < 0 || t.U < 0, "barrier error with ALPH1 %a ALPH2 %a U %a", t.ALPH1,
+                         t.ALPH2, t.U);
     }
     return;
   }
   KORVAN_FUZZ_EXPECT(!(FREQ < 0), "a negative FREQ %a was accepted", FREQ);
   const BarrierParameters expected = barrier_parameters(t, DELZPE, BARRZPE, FREQ, TEMP);
-  KORVAN_FUZZ_EXPECT(same_bits(t.ALPH1, expected.ALPH1) && same_bits(t.ALPH2, expected.ALPH2) &&
-                         same_bits(t.U, expected.U),
-                     "ALPH1 %a ALPH2 %a U %a, expected %a %a %a", t.ALPH1, t.ALPH2, t.U, expected.ALPH1,
-                     expected.ALPH2, expected.U);
-  if (std::isnan(FREQ))
-    KORVAN_FUZZ_EXPECT(std::isnan(t.Kappa), "a NaN frequency gave Kappa %a", t.Kappa);
+  KORVAN_FUZZ_EXPECT(
+      same_bits(t.ALPH1, expected.ALPH1) && same_bits(t.ALPH2, expected.ALPH2) && same_bits(t.U, expected.U),
+      "ALPH1 %a ALPH2 %a U %a, expected %a %a %a", t.ALPH1, t.ALPH2, t.U, expected.ALPH1, expected.ALPH2, expected.U);
+  if (std::isnan(FREQ)) KORVAN_FUZZ_EXPECT(std::isnan(t.Kappa), "a NaN frequency gave Kappa %a", t.Kappa);
   // With a real barrier each term of the sum is a probability times a
   // Boltzmann factor, and the half-width is positive.
   if (t.U > 0 && t.ALPH1 > 0 && t.ALPH2 > 0)
@@ -114,8 +112,8 @@ double raw(const korvan::AtributoGeneric& atributo) {
 }
 
 void check_record(const korvan::Ejecucion& run) {
-  const korvan::Estructura &R1 = *run.React_1, &R2 = *run.React_2, &TS = *run.transition_rate,
-                           &P1 = *run.Product_1, &P2 = *run.product_2;
+  const korvan::Estructura &R1 = *run.React_1, &R2 = *run.React_2, &TS = *run.transition_rate, &P1 = *run.Product_1,
+                           &P2 = *run.product_2;
   const double F = korvan::HARTREE_TO_KCAL;
   const double dH_react = F * (((or_zero(P1.eH_ts) + or_zero(P2.eH_ts)) - or_zero(R1.eH_ts)) - or_zero(R2.eH_ts));
   const double dHact = F * ((raw(TS.eH_ts) - or_zero(R1.eH_ts)) - or_zero(R2.eH_ts));
@@ -229,7 +227,8 @@ void fuzz_number_box(FuzzedDataProvider& in) {
   const std::optional<double> value = korvan::parse_number_box(text);
   KORVAN_FUZZ_EXPECT(value.has_value() == expected.has_value(), "'%s': box %s, reference %s", text.c_str(),
                      value ? "reads it" : "refuses it", expected ? "reads it" : "refuses it");
-  if (value) KORVAN_FUZZ_EXPECT(same_bits(*value, *expected), "'%s': box %a, strtod %a", text.c_str(), *value, *expected);
+  if (value)
+    KORVAN_FUZZ_EXPECT(same_bits(*value, *expected), "'%s': box %a, strtod %a", text.c_str(), *value, *expected);
 }
 
 // The printed forms of a result: raw reads back to the same double and keeps
@@ -269,12 +268,24 @@ void fuzz_number_forms(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   switch (in.ConsumeIntegralInRange<int>(0, 5)) {
-    case 0: fuzz_tst(in); break;
-    case 1: fuzz_ejecucion(in); break;
-    case 2: fuzz_run_command(in); break;
-    case 3: fuzz_species_checks(in); break;
-    case 4: fuzz_number_box(in); break;
-    default: fuzz_number_forms(in); break;
+    case 0:
+      fuzz_tst(in);
+      break;
+    case 1:
+      fuzz_ejecucion(in);
+      break;
+    case 2:
+      fuzz_run_command(in);
+      break;
+    case 3:
+      fuzz_species_checks(in);
+      break;
+    case 4:
+      fuzz_number_box(in);
+      break;
+    default:
+      fuzz_number_forms(in);
+      break;
   }
   return 0;
 }

@@ -31,7 +31,7 @@ struct RunOptions {
   std::string radius_2;
   std::string distance;
   std::string viscosity;
-  std::string save;  // results file to write; empty for none
+  std::string save;               // results file to write; empty for none
   std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
   bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
 };

@@ -23,9 +23,9 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
 
 struct RowRun {
   RowSummary summary;
-  std::optional<Ejecucion> record;            // kept rows only
+  std::optional<Ejecucion> record;                  // kept rows only
   std::array<std::string, ROLE_COUNT> file_labels;  // base names, for the input summary
-  std::vector<std::string> messages;          // stderr lines, without "korvan-cli: row K (TITLE): "
+  std::vector<std::string> messages;                // stderr lines, without "korvan-cli: row K (TITLE): "
 };
 
 // The row's title as the run uses it: "Title" for an empty cell.

@@ -66,8 +66,6 @@ std::optional<double> read_degeneracy(std::string_view text) {
   return parse_number_box(text);
 }
 
-CheckFailure invalid_degeneracy() {
-  return {"Invalid degeneracy", "Reaction path degeneracy must be a number."};
-}
+CheckFailure invalid_degeneracy() { return {"Invalid degeneracy", "Reaction path degeneracy must be a number."}; }
 
 }  // namespace korvan

@@ -45,10 +45,9 @@ double diffusion_limit(const Ejecucion& ej, double T) {
 
 }  // namespace
 
-Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Species transition_rate,
-                     Species product_1, Species product_2, bool cage_efects, bool diffusion, std::string solvent,
-                     double radius_1, double radius_2, double reaction_distance, double degen, bool print_data,
-                     double visc_custom)
+Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Species transition_rate, Species product_1,
+                     Species product_2, bool cage_efects, bool diffusion, std::string solvent, double radius_1,
+                     double radius_2, double reaction_distance, double degen, bool print_data, double visc_custom)
     : visc_custom(visc_custom) {
   if (!transition_rate)
     throw exception_tunnel(

@@ -41,9 +41,9 @@ class Ejecucion {
   // Throws exception_tunnel when transition_rate is null.
   explicit Ejecucion(std::string title = "Title", Species react_1 = nullptr, Species react_2 = nullptr,
                      Species transition_rate = nullptr, Species product_1 = nullptr, Species product_2 = nullptr,
-                     bool cage_efects = false, bool diffusion = false, std::string solvent = "",
-                     double radius_1 = NaN, double radius_2 = NaN, double reaction_distance = NaN,
-                     double degen = NaN, bool print_data = false, double visc_custom = NaN);
+                     bool cage_efects = false, bool diffusion = false, std::string solvent = "", double radius_1 = NaN,
+                     double radius_2 = NaN, double reaction_distance = NaN, double degen = NaN, bool print_data = false,
+                     double visc_custom = NaN);
 
   // Computes the results in place from the structures' printed sums at
   // temp, with Eckart tunnelling; throws EngineError.
