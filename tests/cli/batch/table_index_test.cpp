@@ -15,7 +15,15 @@
 #include <tuple>
 #include <vector>
 
+#include "cli/batch/row_queue.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace korvan {
 namespace {
@@ -149,6 +157,46 @@ TEST(TableIndex, AHeaderAloneIsATableWithoutRows) {
     EXPECT_EQ(index->targets.size(), 2u);
   }
 }
+
+#ifndef _WIN32
+// Under a process limit (`ulimit -u`) the system gives no thread at all: the
+// table is then indexed, and its runs computed, on the calling thread. Runs
+// in a child process, as the user nobody when started as root (whom the
+// limit does not bind).
+TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
+  std::mt19937 random(3);
+  const std::string text = random_table(random, 500);
+  const int status = testing_support::in_child([&text] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 91;
+    try {
+      std::thread probe([] {});
+      probe.join();
+      return 77;  // the limit did not stop a thread here
+    } catch (const std::system_error&) {
+    }
+    const TableBytes bytes(text, "t.csv");
+    const auto index = index_table(bytes, 8, 16, 100);
+    if (!index || index->runs.size() < 8) return 1;
+    RowQueue queue(8, index->runs.size(), 4, [&](std::size_t k) {
+      RunResult result;
+      std::vector<BatchRow> rows;
+      read_run(bytes, *index, index->runs[k], rows);
+      for (const BatchRow& row : rows) result.csv += row.title + "\n";
+      return result;
+    });
+    std::string titles;
+    while (!queue.finished())
+      if (const RunResult* run = queue.take(std::chrono::milliseconds(0))) titles += run->csv;
+    std::string expected;
+    for (const BatchRow& row : parse_batch_table(text, "t.csv")) expected += row.title + "\n";
+    return titles == expected ? 0 : 2;
+  });
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
+}
+#endif
 
 }  // namespace
 }  // namespace korvan
