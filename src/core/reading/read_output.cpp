@@ -94,7 +94,7 @@ OutputReading read_output_jobs(const std::string& path, const JobSink& sink) {
   OutputReading reading =
       format.read_source_jobs(path, std::move(opened->source), [&](std::shared_ptr<Estructura> job) {
         job->program = std::string(format.name);
-        job->program_version = version;
+        if (job->program_version.empty()) job->program_version = version;  // as a whole read stamps it
         sink(std::move(job));
       });
   if (reading.version.empty()) reading.version = version;
