@@ -56,11 +56,13 @@ void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
   // Each job leaves the list as it becomes an Estructura: memory holds the
   // list, never the list and every Estructura.
   std::deque<orca::OrcaJob> jobs = scanner.finish();
+  // The version, once found, dates every job: the head of a file, which a
+  // reading stamps its jobs from otherwise, may not show it.
+  const auto stamp = version_ ? std::make_shared<const ProgramStamp>(ProgramStamp{"ORCA", *version_}) : nullptr;
   while (!jobs.empty()) {
     auto estructura = std::make_shared<Estructura>();
     orca::fill_estructura(jobs.front(), *estructura);
-    // Known once the file is read, where the head of a file may not show it.
-    estructura->program_version = version_.value_or("");
+    if (stamp) estructura->set_program(stamp);
     jobs.pop_front();
     sink(std::move(estructura));
   }

@@ -34,7 +34,7 @@ std::string file_text(const fs::path& path) {
 // program that wrote it; or the error.
 std::string outcome_text(const OutputReading& reading, const std::vector<std::shared_ptr<Estructura>>& jobs) {
   std::string text = std::string(reading.format) + " " + reading.version + "\n";
-  for (const auto& job : jobs) text += job->program + " " + job->program_version + "\n";
+  for (const auto& job : jobs) text += job->program() + " " + job->program_version() + "\n";
   return text + testing_support::digest_of(reading.lines_read, jobs);
 }
 
@@ -109,9 +109,9 @@ TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
   read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
   ASSERT_EQ(jobs.size(), 3u);
   for (const auto& job : jobs) {
-    EXPECT_TRUE(job->normalTerm._Found);
-    EXPECT_EQ(job->normalTerm._LineNum, line_of(text, "****ORCA TERMINATED NORMALLY****"));
-    EXPECT_EQ(job->program_version, "5.0.4");
+    EXPECT_TRUE(job->normalTerm.found());
+    EXPECT_EQ(job->normalTerm.line_num(), line_of(text, "****ORCA TERMINATED NORMALLY****"));
+    EXPECT_EQ(job->program_version(), "5.0.4");
   }
   EXPECT_EQ(std::get<std::string>(jobs[2]->scf.getValue()), "-76.331000000000");
 
@@ -121,7 +121,7 @@ TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
   jobs.clear();
   read_output_jobs(cut, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
   ASSERT_EQ(jobs.size(), 3u);
-  for (const auto& job : jobs) EXPECT_FALSE(job->normalTerm._Found);
+  for (const auto& job : jobs) EXPECT_FALSE(job->normalTerm.found());
 }
 
 TEST(JobByJobRead, AFailedOrcaReadHandsOverNoJobAndGivesTheWholeReadsError) {
@@ -151,7 +151,7 @@ TEST(JobByJobRead, AnOrcaVersionPrintedPastTheHeadStampsEveryJob) {
   std::vector<std::shared_ptr<Estructura>> jobs;
   read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
   ASSERT_EQ(jobs.size(), 2u);
-  for (const auto& job : jobs) EXPECT_EQ(job->program_version, "5.0.4");
+  for (const auto& job : jobs) EXPECT_EQ(job->program_version(), "5.0.4");
 }
 
 }  // namespace
