@@ -211,7 +211,7 @@ void OrcaScanner::close_job() {
   block_ = Block::None;
 }
 
-std::vector<OrcaJob> OrcaScanner::finish() {
+std::deque<OrcaJob> OrcaScanner::finish() {
   close_job();
   // "****ORCA TERMINATED NORMALLY****" closes the whole run, after its last
   // step: every earlier step ended normally too, or ORCA would not have gone

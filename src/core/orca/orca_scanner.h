@@ -4,6 +4,7 @@
 // job's values is kept, and no block may grow past a fixed number of rows.
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,8 +32,9 @@ class OrcaScanner {
  public:
   // One line, with its line end, and its 1-based number in the file.
   void scan(std::string_view line, long long number);
-  // The jobs, once the last line has been scanned.
-  std::vector<OrcaJob> finish();
+  // The jobs, once the last line has been scanned. A deque: no job is moved
+  // as more come, and none is held twice while the list grows.
+  std::deque<OrcaJob> finish();
 
   const std::optional<std::string> &version() const { return version_; }
 
@@ -52,7 +54,7 @@ class OrcaScanner {
   bool atomic_units_row(std::string_view text);
   void count_row(std::size_t rows) const;
 
-  std::vector<OrcaJob> done_;
+  std::deque<OrcaJob> done_;
   OrcaJob job_;
   Block block_ = Block::None;
   bool beta_orbitals_ = false;

@@ -1,5 +1,6 @@
 #include "core/orca/read_log_orca.h"
 
+#include <deque>
 #include <new>
 
 #include "core/gaussian/file_blocks.h"
@@ -11,10 +12,14 @@ namespace korvan {
 read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
+    : read_log_orca(std::move(name), std::move(source),
+                    [this](std::shared_ptr<Estructura> estructura) { Estructuras.push_back(std::move(estructura)); }) {}
+
+read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink &sink)
     : filename(std::move(name)), display_name_(display_file_name(filename)) {
   try {
     LineSplitter lines(std::move(source));
-    analizar(lines);
+    analizar(lines, sink);
   } catch (const std::bad_alloc &) {
     // The jobs read so far go first, so that the error itself can be made.
     std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
@@ -28,7 +33,7 @@ read_log_orca read_log_orca::from_text(std::string name, std::string_view text) 
 
 void read_log_orca::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
 
-void read_log_orca::analizar(LineSplitter &lines) {
+void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
   linea = 0;
   orca::OrcaScanner scanner;
   std::string_view text;
@@ -48,10 +53,18 @@ void read_log_orca::analizar(LineSplitter &lines) {
     throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
   }
   version_ = scanner.version();
-  for (const orca::OrcaJob &job : scanner.finish()) {
+  // Each job leaves the list as it becomes an Estructura: memory holds the
+  // list, never the list and every Estructura.
+  std::deque<orca::OrcaJob> jobs = scanner.finish();
+  // The version, once found, dates every job: the head of a file, which a
+  // reading stamps its jobs from otherwise, may not show it.
+  const auto stamp = version_ ? std::make_shared<const ProgramStamp>(ProgramStamp{"ORCA", *version_}) : nullptr;
+  while (!jobs.empty()) {
     auto estructura = std::make_shared<Estructura>();
-    orca::fill_estructura(job, *estructura);
-    Estructuras.push_back(std::move(estructura));
+    orca::fill_estructura(jobs.front(), *estructura);
+    if (stamp) estructura->set_program(stamp);
+    jobs.pop_front();
+    sink(std::move(estructura));
   }
 }
 

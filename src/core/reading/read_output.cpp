@@ -92,7 +92,9 @@ OutputReading read_output_jobs(const std::string& path, const JobSink& sink) {
   const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(format.name), version});
   OutputReading reading =
       format.read_source_jobs(path, std::move(opened->source), [&](std::shared_ptr<Estructura> job) {
-        job->set_program(stamp);
+        // A reader that found the version itself (ORCA's) has stamped its
+        // jobs with it, as a whole read does.
+        if (job->program().empty()) job->set_program(stamp);
         sink(std::move(job));
       });
   if (reading.version.empty()) reading.version = version;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -202,7 +203,7 @@ TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) 
   orca::OrcaScanner scanner;
   long long number = 0;
   for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
-  const std::vector<orca::OrcaJob> jobs = scanner.finish();
+  const std::deque<orca::OrcaJob> jobs = scanner.finish();
   ASSERT_EQ(jobs.front().mass_points.size(), 4u);
   const std::vector<double> temperatures = orca::rotational_temperatures_K(jobs.front().mass_points);
   ASSERT_EQ(temperatures.size(), 3u);
