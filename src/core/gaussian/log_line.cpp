@@ -8,6 +8,14 @@ ByteSet line_bytes(std::uint64_t gathered) {
   return ByteSet::of_bits(gathered);
 }
 
+std::uint64_t pair_bits(std::string_view text) {
+  using namespace byte_mask_detail;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  std::uint64_t pairs = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) pairs |= PAIR_FIRST[p[i - 1]] & PAIR_SECOND[p[i]];
+  return pairs;
+}
+
 ByteSet line_bytes(std::string_view text) {
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores. The last bytes go through the same
@@ -31,7 +39,7 @@ ByteSet line_bytes(std::string_view text) {
     std::memcpy(last, p, static_cast<std::size_t>(end - p));
     round(last);
   }
-  return line_bytes(a | b | c | d | dash_word);
+  return line_bytes(a | b | c | d | dash_word | pair_bits(text));
 }
 
 }  // namespace korvan
