@@ -199,6 +199,7 @@ inline Masks64 classify_block(const LineFilter::Classes& classes, const unsigned
   const __m256i nibble = _mm256_set1_epi8(0x0F);
   const __m256i zero = _mm256_setzero_si256();
   Masks64 masks;
+  __m256i crs = zero;
   for (int half = 0; half < 2; ++half) {
     const unsigned char* at = data + 32 * half;
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -208,9 +209,9 @@ inline Masks64 classify_block(const LineFilter::Classes& classes, const unsigned
         _mm256_and_si256(_mm256_shuffle_epi8(table(classes.low), low), _mm256_shuffle_epi8(table(classes.high), high));
     const int shift = 32 * half;
     masks.ends |= std::uint64_t{mask(_mm256_cmpeq_epi8(found, _mm256_set1_epi8(C::LINE_END)))} << shift;
-    masks.cr |= std::uint64_t{mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')))} << shift;
-    std::uint32_t candidates =
-        ~mask(_mm256_cmpeq_epi8(_mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(C::CHOSEN))), zero));
+    crs = _mm256_or_si256(crs, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')));
+    // Any bit of a chosen class or of a pair bucket makes a candidate.
+    __m256i candidates = _mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(C::CHOSEN)));
     if constexpr (PairSets > 0) {
       const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
       const __m256i next_low = _mm256_and_si256(next, nibble);
@@ -221,12 +222,20 @@ inline Masks64 classify_block(const LineFilter::Classes& classes, const unsigned
                                                _mm256_shuffle_epi8(table(set.first_high), high));
         const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(table(set.second_low), next_low),
                                                 _mm256_shuffle_epi8(table(set.second_high), next_high));
-        candidates |= ~mask(_mm256_cmpeq_epi8(_mm256_and_si256(first, second), zero));
+        candidates = _mm256_or_si256(candidates, _mm256_and_si256(first, second));
       }
     }
-    masks.candidates |= std::uint64_t{candidates} << shift;
+    masks.candidates |= std::uint64_t{~mask(_mm256_cmpeq_epi8(candidates, zero))} << shift;
     if constexpr (DashRuns)
       masks.dashes |= std::uint64_t{mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')))} << shift;
+  }
+  // CRs are rare: their mask is made only when the chunk holds one.
+  if (!_mm256_testz_si256(crs, crs)) {
+    const __m256i cr = _mm256_set1_epi8('\r');
+    masks.cr =
+        mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), cr)) |
+        std::uint64_t{mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32)), cr))}
+            << 32;
   }
   return masks;
 }
