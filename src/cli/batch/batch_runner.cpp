@@ -9,6 +9,10 @@
 #include <thread>
 #include <unordered_set>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
@@ -122,8 +126,17 @@ TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::u
   throw TableError(bytes.name() + ": changed while it was read");
 }
 
+// One thread per core the process may run on: under `taskset` or a
+// container's CPU set that is fewer than the machine has, and more threads
+// would only take turns on them.
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
