@@ -2,11 +2,15 @@
 // (never stored in the repository; in TMPDIR, removed at the end): the
 // corpus once, then the corpus repeated to 100 MB, 500 MB and 2 GB, each
 // next to `wc -l` on the same warm file in the same run, with their ratio;
-// then the peak memory of `korvan-cli inspect` and `inspect --json` on each,
-// and on the hostile inputs (a million job openers, 50 MB of orbital
-// eigenvalues in one job). Goals: reader/wc at most 3; peak memory under 64 MB.
+// then the peak memory of `korvan-cli inspect`, `inspect --json`, `run` (the
+// file as reactant, transition state and product) and `batch` (one row of
+// that run) on each, and on the hostile inputs (a million job
+// openers, 50 MB of orbital eigenvalues in one job). `run` and `batch` keep
+// every job of a file, `inspect` one at a time. Goals: reader/wc at most 3;
+// peak memory under 64 MB.
 //
 //   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
+//   KORVAN_BENCH_CLI=other/korvan-cli build/bench/reader_bench   another build's korvan-cli
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -20,6 +24,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
@@ -105,14 +110,21 @@ void compare_with_wc(const fs::path& path, int rounds) {
 
 void peak_memory(const std::string& label, const fs::path& path) {
   std::printf("%s (%.1f MB):", label.c_str(), static_cast<double>(fs::file_size(path)) / 1e6);
-  for (const bool json : {false, true}) {
+  const std::string file = path.string();
+  const fs::path table = files.folder / "one-row.csv";
+  std::ofstream(table, std::ios::binary) << "title,react1,ts,prod1\nbench," << file << "," << file << "," << file
+                                         << "\n";
+  const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+      {"inspect", {"inspect", file}},
+      {"inspect --json", {"inspect", "--json", file}},
+      {"run", {"run", "--react1", file, "--ts", file, "--prod1", file}},
+      {"batch", {"batch", table.string()}}};
+  for (const auto& [name, args] : commands) {
     double peak = 0;
-    std::vector<std::string> args = {"inspect"};
-    if (json) args.push_back("--json");
-    args.push_back(path.string());
     const int code = korvan_bench::spawn_cli_peak(args, peak);
-    std::printf("  inspect%s %.1f MB (exit %d)", json ? " --json" : "", peak, code);
+    std::printf("  %s %.1f MB (exit %d)", name.c_str(), peak, code);
   }
+  fs::remove(table);
   std::printf("\n");
 }
 

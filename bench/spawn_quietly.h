@@ -35,9 +35,16 @@ inline int spawn_quietly(std::vector<std::string> words, bool quiet_stderr = tru
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The korvan-cli the benchmarks start: the one built beside them, or
+// $KORVAN_BENCH_CLI (another build's, to compare the two in one run).
+inline std::string cli_path() {
+  const char* other = std::getenv("KORVAN_BENCH_CLI");
+  return other && *other ? other : KORVAN_CLI;
+}
+
 // korvan-cli with `args`.
 inline int spawn_cli(const std::vector<std::string>& args) {
-  std::vector<std::string> words = {KORVAN_CLI};
+  std::vector<std::string> words = {cli_path()};
   words.insert(words.end(), args.begin(), args.end());
   return spawn_quietly(std::move(words));
 }
@@ -49,7 +56,7 @@ inline int spawn_cli(const std::vector<std::string>& args) {
 inline int spawn_cli_peak(const std::vector<std::string>& args, double& peak_mb) {
   namespace fs = std::filesystem;
   const std::string report = (fs::temp_directory_path() / ("korvan-peak-" + std::to_string(::getpid()))).string();
-  std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", report, KORVAN_CLI};
+  std::vector<std::string> words = {"/usr/bin/time", "-f", "%M", "-o", report, cli_path()};
   words.insert(words.end(), args.begin(), args.end());
   const int code = spawn_quietly(std::move(words));
   // The last line is %M in KiB; a failed command's status line comes first.

@@ -78,11 +78,7 @@ void fuzz_tst(FuzzedDataProvider& in) {
     KORVAN_FUZZ_EXPECT(std::isnan(t.Kappa) || t.Kappa >= 0, "negative Kappa %a", t.Kappa);
 }
 
-void set_found(korvan::AtributoGeneric& atributo, double value) {
-  atributo._Value = value;
-  atributo._Found = true;
-  atributo._Active = false;
-}
+void set_found(korvan::AtributoGeneric& atributo, double value) { atributo.take(value); }
 
 std::shared_ptr<const korvan::Estructura> fuzzed_species(FuzzedDataProvider& in) {
   if (!in.ConsumeBool()) return nullptr;
@@ -94,20 +90,20 @@ std::shared_ptr<const korvan::Estructura> fuzzed_species(FuzzedDataProvider& in)
                                             static_cast<korvan::AtributoGeneric*>(&estructura->frecNeg)})
     if (in.ConsumeBool()) set_found(*atributo, fuzzed_double(in));
   if (in.ConsumeBool()) {
-    estructura->multFreqs._Value = in.ConsumeIntegral<long long>();
-    estructura->multFreqs._Found = true;
+    estructura->multFreqs.set_value(in.ConsumeIntegral<long long>());
+    estructura->multFreqs.set_found(true);
   }
   return estructura;
 }
 
 // no_nan_value as the energies use it: 0 in place of NaN.
 double or_zero(const korvan::AtributoGeneric& atributo) {
-  const double* value = std::get_if<double>(&atributo._Value);
+  const double* value = std::get_if<double>(&atributo.getValue());
   return value && !std::isnan(*value) ? *value : 0.0;
 }
 
 double raw(const korvan::AtributoGeneric& atributo) {
-  const double* value = std::get_if<double>(&atributo._Value);
+  const double* value = std::get_if<double>(&atributo.getValue());
   return value ? *value : std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -201,7 +197,7 @@ void fuzz_species_checks(FuzzedDataProvider& in) {
   if (!species) species = std::make_shared<korvan::Estructura>();
   const korvan::Estructura& s = *species;
   long long expected = raw(s.frecNeg) < 0 ? 1 : 0;
-  if (s.multFreqs._Found) expected = std::get<long long>(s.multFreqs._Value);
+  if (s.multFreqs.found()) expected = std::get<long long>(s.multFreqs.getValue());
   const long long count = korvan::imag_count(s);
   KORVAN_FUZZ_EXPECT(count == expected, "count %lld for %lld imaginary frequencies", count, expected);
   for (const korvan::Role& role : korvan::ROLES) {

@@ -24,7 +24,7 @@ const std::string BANNER =
 
 void check_job(const korvan::Estructura& job) {
   // A count of imaginary modes comes with the first one's wavenumber.
-  if (job.multFreqs._Found) KORVAN_FUZZ_EXPECT(job.frecNeg._Found, "a count of imaginary modes without a first");
+  if (job.multFreqs.found()) KORVAN_FUZZ_EXPECT(job.frecNeg.found(), "a count of imaginary modes without a first");
   if (const auto& input = job.thermoInput.input()) {
     for (double theta : input->rotational_temperatures_K)
       KORVAN_FUZZ_EXPECT(std::isfinite(theta) && theta > 0, "rotational temperature %g", theta);

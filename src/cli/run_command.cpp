@@ -102,10 +102,7 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
     if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
-  if (const std::optional<std::string> clash = save_clash(options)) {
-    err << "korvan-cli: " << *clash << '\n';
-    return 2;
-  }
+  if (const std::optional<std::string> clash = save_clash(options)) return refused_files_error(err, *clash);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
   if (!load_pathway(options, request, file_labels, err)) return 1;

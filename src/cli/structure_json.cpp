@@ -23,7 +23,7 @@ Json text_or_int_json(const TextOrInt& value) {
 
 Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
   if (&atributo == &estructura.listaOrbitales) {
-    const std::shared_ptr<Orbitales>& set = estructura.listaOrbitales.OrbitalactualUltimo;
+    const std::shared_ptr<Orbitales>& set = estructura.listaOrbitales.OrbitalactualUltimo();
     if (!set) return nullptr;
     return Json{{"A", set->A.texts()}, {"AL", set->AL.texts()}, {"B", set->B.texts()}, {"BL", set->BL.texts()}};
   }
@@ -42,10 +42,10 @@ Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
 Json structure_json(const Estructura& estructura) {
   Json fields = Json::object();
   for (std::size_t i = 0; i < Estructura::FIELD_NAMES.size(); ++i) {
-    const AtributoGeneric& atributo = *estructura.Atributos[i];
-    Json line = atributo._LineNum ? Json(*atributo._LineNum) : Json(nullptr);
-    fields[std::string(Estructura::FIELD_NAMES[i])] = Json{{"found", atributo._Found},
-                                                           {"active", atributo._Active},
+    const AtributoGeneric& atributo = *estructura.Atributos()[i];
+    Json line = atributo.line_num() ? Json(*atributo.line_num()) : Json(nullptr);
+    fields[std::string(Estructura::FIELD_NAMES[i])] = Json{{"found", atributo.found()},
+                                                           {"active", atributo.active()},
                                                            {"line", line},
                                                            {"value", value_json(atributo, estructura)}};
   }

@@ -11,4 +11,9 @@ int usage_error(std::ostream& err, const std::string& text) {
   return USAGE_ERROR;
 }
 
+int refused_files_error(std::ostream& err, const std::string& text) {
+  err << "korvan-cli: " << text << '\n';
+  return USAGE_ERROR;
+}
+
 }  // namespace korvan

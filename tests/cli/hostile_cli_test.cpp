@@ -201,10 +201,20 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
       {"batch table.csv --save out.txt --json out.txt",
        "--save and --json name the same file (out.txt): the second write would replace the first"},
       {"batch table.csv --save out.txt --csv ./out.txt", "--save and --csv name the same file"},
+      // scan refuses them as run and batch do (it once printed them in
+      // CLI11's form, without "korvan-cli: " and with a "Run with --help").
+      {"scan " + pathway + " --ts-job 2 --temperatures 300 --csv minimum.log",
+       "--csv and --react1 name the same file (minimum.log): an output must not replace an input\n"},
+      {"scan " + pathway + " --ts-job 2 --temperatures 300 --json ./product.log",
+       "--json and --prod1 name the same file (./product.log): an output must not replace an input\n"},
+      {"scan " + pathway + " --ts-job 2 --temperatures 300 --csv out.txt --json out.txt",
+       "--csv and --json name the same file (out.txt): the second write would replace the first\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    expect_refused(cli(c.arguments), c.message);
+    const Outcome outcome = cli(c.arguments);
+    expect_refused(outcome, c.message);
+    EXPECT_EQ(outcome.err.find("Run with --help"), std::string::npos) << outcome.err;
     EXPECT_EQ(read_bytes(file("minimum.log")), minimum);
     EXPECT_EQ(read_bytes(file("table.csv")), table);
     EXPECT_FALSE(fs::exists(file("out.txt")));

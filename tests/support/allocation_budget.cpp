@@ -8,10 +8,12 @@
 namespace korvan::testing_support {
 namespace {
 
-// Each block starts with a header: its size, and whether a budget counted it.
+// Each block starts with a header: its size, whether a budget counted it and
+// whether an AllocationCount did.
 struct alignas(std::max_align_t) Header {
   std::size_t size;
   bool counted;
+  bool tallied;
 };
 
 std::atomic<bool> armed{false};
@@ -19,6 +21,16 @@ std::atomic<bool> covers_other_threads{false};
 std::atomic<std::thread::id> budget_thread{};
 std::atomic<long long> bytes_left{0};
 std::atomic<bool> any_refused{false};
+
+std::atomic<bool> tallying{false};
+std::atomic<std::thread::id> tally_thread{};
+std::atomic<long long> tallied_allocations{0};
+std::atomic<long long> tallied_bytes{0};
+
+bool tallied_here() {
+  return tallying.load(std::memory_order_acquire) &&
+         std::this_thread::get_id() == tally_thread.load(std::memory_order_acquire);
+}
 
 bool covered() {
   if (!armed.load(std::memory_order_acquire)) return false;
@@ -41,7 +53,11 @@ void* allocate(std::size_t size) {
     if (counted) bytes_left.fetch_add(static_cast<long long>(size), std::memory_order_acq_rel);
     throw std::bad_alloc();
   }
-  *header = Header{size, counted};
+  *header = Header{size, counted, tallied_here()};
+  if (header->tallied) {
+    tallied_allocations.fetch_add(1, std::memory_order_relaxed);
+    tallied_bytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
+  }
   return header + 1;
 }
 
@@ -49,6 +65,7 @@ void release(void* block) noexcept {
   if (block == nullptr) return;
   Header* header = static_cast<Header*>(block) - 1;
   if (header->counted) bytes_left.fetch_add(static_cast<long long>(header->size), std::memory_order_acq_rel);
+  if (header->tallied) tallied_bytes.fetch_sub(static_cast<long long>(header->size), std::memory_order_relaxed);
   std::free(header);
 }
 
@@ -65,6 +82,19 @@ AllocationBudget::AllocationBudget(std::size_t bytes, Covers covers) {
 AllocationBudget::~AllocationBudget() { armed.store(false, std::memory_order_release); }
 
 bool AllocationBudget::refused() { return any_refused.load(std::memory_order_acquire); }
+
+AllocationCount::AllocationCount() {
+  tallied_allocations.store(0);
+  tallied_bytes.store(0);
+  tally_thread.store(std::this_thread::get_id());
+  tallying.store(true, std::memory_order_release);
+}
+
+AllocationCount::~AllocationCount() { tallying.store(false, std::memory_order_release); }
+
+long long AllocationCount::allocations() { return tallied_allocations.load(); }
+
+long long AllocationCount::bytes_held() { return tallied_bytes.load(); }
 
 }  // namespace korvan::testing_support
 

@@ -28,7 +28,7 @@ inline void expect_printed_thermochemistry(const Estructura& e, const ThermoEner
       {"G", e.Thermal_Free_Energies, computed.free_energy},
   };
   for (const Printed& value : values) {
-    ASSERT_TRUE(value.printed._Found) << where << ": " << value.name;
+    ASSERT_TRUE(value.printed.found()) << where << ": " << value.name;
     EXPECT_NEAR(value.computed, as_double(value.printed.getValue()), tolerance) << where << ": " << value.name;
   }
 }

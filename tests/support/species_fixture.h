@@ -8,17 +8,17 @@
 namespace korvan::testing_support {
 
 struct Thermo {
-  double G = NaN;  // sum of electronic and thermal free energies, Hartree
-  double Z = NaN;  // sum of electronic and zero-point energies
-  double H = NaN;  // sum of electronic and thermal enthalpies
-  double T = NaN;  // K
+  double G = NaN;        // sum of electronic and thermal free energies, Hartree
+  double Z = NaN;        // sum of electronic and zero-point energies
+  double H = NaN;        // sum of electronic and thermal enthalpies
+  double T = NaN;        // K
   double frecNeg = NaN;  // cm-1, negative for the imaginary one
 };
 
 inline void set_found(AtributoGeneric& attribute, double value) {
   if (value != value) return;  // NaN: not found
-  attribute._Value = value;
-  attribute._Found = true;
+  attribute.set_value(value);
+  attribute.set_found(true);
 }
 
 inline std::shared_ptr<const Estructura> species(const Thermo& thermo) {

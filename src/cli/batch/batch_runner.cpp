@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
 #include <unordered_set>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
@@ -15,6 +20,7 @@
 #include "cli/batch/batch_table.h"
 #include "cli/batch/progress_line.h"
 #include "cli/batch/row_queue.h"
+#include "cli/batch/table_index.h"
 #include "cli/output_paths.h"
 #include "cli/output_spool.h"
 #include "cli/save_report.h"
@@ -67,9 +73,9 @@ int usage_error(std::ostream& err, const std::string& text) {
   return 2;
 }
 
-// A first pass over the whole table: a table that cannot be used is refused
-// before anything runs. Gives the distinct paths in order of first use, so
-// the readers start with the files the first rows need, and the row count.
+// What the pass over the whole table gives: a table that cannot be used is
+// refused before anything runs. The distinct paths come in order of first
+// use, so the readers start with the files the first rows need.
 struct TableFacts {
   std::vector<std::string> files;
   std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
@@ -78,34 +84,59 @@ struct TableFacts {
   bool channel_cells = false;  // it has a channel or a fraction column: the summaries end in their fields
 };
 
-TableFacts check_table(BatchTableReader& table, const std::filesystem::path& folder) {
+TableFacts table_facts(const TableIndex& index, const std::filesystem::path& folder) {
   TableFacts facts;
+  facts.rows = index.rows;
+  for (const BatchTableReader::CellTarget& target : index.targets) {
+    // As the rows have them: a table without rows has no channel cells.
+    if (index.rows == 0 || !target.optional_field) continue;
+    facts.channels = facts.channels || target.optional_field == &BatchRow::channel;
+    facts.channel_cells = true;
+  }
   std::unordered_set<std::string> seen;
-  std::unordered_set<std::string> seen_cells;  // a table names the same files again and again
-  for (BatchRow row; table.next(row); ++facts.rows) {
-    facts.channels = facts.channels || row.channel.has_value();
-    facts.channel_cells = facts.channel_cells || row.channel.has_value() || row.fraction.has_value();
-    bool new_cell = false;
-    for (const std::string& cell : row.species) new_cell = seen_cells.insert(cell).second || new_cell;
-    if (!new_cell) continue;
-    const RowPaths paths = row_paths(row, folder);
-    for (const Role& role : ROLES) {
-      const std::string& path = paths[role.slot()];
-      if (path.empty() || !seen.insert(path).second) continue;
-      facts.files.push_back(path);
-      facts.inputs.push_back(
-          {"the " + std::string(role.csv_column) + " cell of row " + std::to_string(row.number), path});
-    }
+  for (const CellUse& use : index.first_uses) {
+    // A cell holding a NUL fails its row unread.
+    if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
+    std::string path = resolve_species_path(folder, use.cell);
+    if (!seen.insert(path).second) continue;
+    facts.inputs.push_back(
+        {"the " + std::string(ROLES[use.slot].csv_column) + " cell of row " + std::to_string(use.row), path});
+    facts.files.push_back(std::move(path));
   }
   return facts;
 }
 
-// Rows ahead of the one written next, per thread: enough to keep every
-// thread busy while an earlier row takes longer, few enough to hold.
-constexpr std::size_t ROWS_AHEAD_PER_THREAD = 128;
+// Rows of a run: a thread takes a run at a time, so that the threads meet
+// once per run, not per row (a row takes some microseconds).
+constexpr std::size_t RUN_ROWS = 128;
+// Runs taken and not yet written, per thread: enough to keep every thread
+// busy while an earlier run takes longer, few enough to hold.
+constexpr std::size_t RUNS_AHEAD_PER_THREAD = 2;
 
+// The table indexed in runs, on `threads` threads. A table with a fault is
+// read row by row, which names the first one. Throws TableError.
+TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::unique_ptr<BatchTableReader>()>& open,
+                             unsigned threads) {
+  if (std::optional<TableIndex> index = index_table(bytes, threads, RUN_ROWS)) return std::move(*index);
+  const std::unique_ptr<BatchTableReader> rows = open();
+  for (BatchRow row; rows->next(row);) {
+  }
+  // No fault row by row: the table changed in between.
+  if (std::optional<TableIndex> index = index_table(bytes, 1, RUN_ROWS)) return std::move(*index);
+  throw TableError(bytes.name() + ": changed while it was read");
+}
+
+// One thread per core the process may run on: under `taskset` or a
+// container's CPU set that is fewer than the machine has, and more threads
+// would only take turns on them.
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -142,33 +173,32 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
                      options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
   }
   const std::filesystem::path folder = table_folder(options.table);
-  TableFacts facts;
-  std::unique_ptr<BatchTableReader> table;
+  const unsigned threads = reader_threads(options.threads);
   std::string table_text;  // a table that cannot be read twice (a pipe), held
+  std::unique_ptr<TableBytes> bytes;
+  const auto open_table = [&] {
+    return table_text.empty() && std::filesystem::is_regular_file(options.table)
+               ? std::make_unique<BatchTableReader>(options.table)
+               : std::make_unique<BatchTableReader>(table_text, options.table.string());
+  };
+  TableIndex index;
   try {
     std::error_code ignored;
     if (std::filesystem::is_regular_file(options.table, ignored)) {
-      BatchTableReader first_pass(options.table);
-      facts = check_table(first_pass, folder);
-      table = std::make_unique<BatchTableReader>(options.table);
+      bytes = std::make_unique<TableBytes>(options.table);
     } else {
       table_text = read_table_text(options.table);
-      BatchTableReader first_pass(table_text, options.table.string());
-      facts = check_table(first_pass, folder);
-      table = std::make_unique<BatchTableReader>(table_text, options.table.string());
+      bytes = std::make_unique<TableBytes>(table_text, options.table.string());
     }
+    index = index_whole_table(*bytes, open_table, threads);
   } catch (const TableError& error) {
     return usage_error(err, terminal_text(error.what()));
   }
+  TableFacts facts = table_facts(index, folder);
   if (!outputs.empty())
     if (auto clash = output_clash(outputs, facts.inputs)) return usage_error(err, *clash);
   if (profiles) {
     facts.inputs.push_back({"the table", options.table});
-    auto open_table = [&] {
-      return table_text.empty() && std::filesystem::is_regular_file(options.table)
-                 ? std::make_unique<BatchTableReader>(options.table)
-                 : std::make_unique<BatchTableReader>(table_text, options.table.string());
-    };
     try {
       if (auto clash = profiles->clash(open_table, facts.inputs, outputs)) return usage_error(err, *clash);
     } catch (const TableError&) {
@@ -177,7 +207,6 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   }
 
   ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
-  const unsigned threads = reader_threads(options.threads);
   FileCache cache(facts.files, threads, reader);
 
   const bool print_panels = !options.save && !options.csv && !options.json;
@@ -189,63 +218,98 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (!written) profiles.reset();
   ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
-  if (options.save) results.emplace();
-  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(facts.channel_cells));
-  if (options.json && stream_summaries) json.emplace();
+  if (options.save) results.emplace(*options.save);
+  if (options.csv && stream_summaries) (csv.emplace(*options.csv)).append(summary_csv_header(facts.channel_cells));
+  if (options.json && stream_summaries) json.emplace(*options.json);
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
   const bool keep_records = facts.channels || profiles.has_value();
-  // The table was read whole once already: it can only fail now if it
-  // changed in between, and then its rows are cut there.
-  const auto next_row = [&table](BatchRow& row) {
-    try {
-      return table->next(row);
-    } catch (const TableError&) {
-      return false;
-    }
-  };
-  RowQueue queue(threads, threads * ROWS_AHEAD_PER_THREAD, next_row, [&](const BatchRow& row) {
-    RowResult result{run_batch_row(row, row_paths(row, folder), cache), {}, {}, {}, {}};
-    if (result.run.record) {
-      if (print_panels) {
-        // The panels' texts of a kept row, as `korvan-cli run` prints them.
-        const PanelTexts panels = panel_texts(*result.run.record, result.run.file_labels);
-        result.panels = terminal_text(panels.results) + terminal_text(panels.details);
+  // A run's rows read from the table and computed, with their outputs'
+  // texts, on a worker; the caller only writes them.
+  const bool save_blocks = results.has_value(), csv_lines = csv.has_value(), json_lines = json.has_value();
+  const auto compute_run = [&](std::size_t k) {
+    RunResult result;
+    std::vector<BatchRow> rows;
+    // The table was indexed whole once already: a run can only fail to read
+    // now if it changed in between, and then its rows are cut there.
+    result.last = !read_run(*bytes, index, index.runs[k], rows);
+    result.messages.resize(rows.size());
+    if (print_panels) result.panel_ends.reserve(rows.size());
+    for (const BatchRow& row : rows) {
+      RowRun run;
+      try {
+        run = run_batch_row(row, row_paths(row, folder), cache);
+      } catch (...) {
+        result.error = std::current_exception();
+        break;
       }
-      if (results) result.results_block = record_block(*result.run.record);
+      std::string& messages = result.messages[result.rows];
+      for (const std::string& message : run.messages)
+        messages += "korvan-cli: row " + std::to_string(run.summary.row) + " (" + terminal_text(run.summary.title) +
+                    "): " + terminal_text(message) + '\n';
+      result.any_messages = result.any_messages || !messages.empty();
+      if (run.record) {
+        if (print_panels) {
+          // The panels' texts of a kept row, as `korvan-cli run` prints them.
+          const PanelTexts panels = panel_texts(*run.record, run.file_labels);
+          result.panels += terminal_text(panels.results);
+          result.panels += terminal_text(panels.details);
+        }
+        if (save_blocks) result.results += record_block(*run.record);
+      }
+      if (print_panels) result.panel_ends.push_back(result.panels.size());
+      if (csv_lines) result.csv += summary_csv_line(run.summary, facts.channel_cells);
+      if (json_lines) {
+        if (!result.json.empty()) result.json += ",\n";
+        result.json += summary_json_entry(run.summary);
+      }
+      result.failed = result.failed || run.summary.status == RowStatus::error;
+      if (keep_records) result.runs.push_back(std::move(run));
+      ++result.rows;
     }
-    if (csv) result.csv_line = summary_csv_line(result.run.summary, facts.channel_cells);
-    if (json) result.json_entry = summary_json_entry(result.run.summary);
-    // The texts are made: the record goes unless the channels or the
-    // profiles still read it, so that handing the row back copies little.
-    if (!keep_records) result.run.record.reset();
     return result;
-  });
+  };
+  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, compute_run);
 
   bool any_failed = false;
   std::size_t done = 0;
   for (;;) {
-    RowResult* taken = queue.take(std::chrono::milliseconds(100));
+    RunResult* taken = queue.take(std::chrono::milliseconds(100));
     if (!taken) {
       if (queue.finished()) break;
       progress.update(done);
       continue;
     }
-    RowRun& run = taken->run;
-    if (!run.messages.empty()) progress.clear();
-    for (const std::string& message : run.messages)
-      err << "korvan-cli: row " << run.summary.row << " (" << terminal_text(run.summary.title)
-          << "): " << terminal_text(message) << '\n';
-    any_failed |= run.summary.status == RowStatus::error;
-    if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
-    if (profiles) written &= profiles->add_row(run, err);
-    out << taken->panels;
-    if (results) results->append(taken->results_block);
-    if (csv) csv->append(taken->csv_line);
-    if (json_entries) json_entries->add(taken->json_entry);
-    if (!stream_summaries) summaries.push_back(std::move(run.summary));
-    progress.update(++done);
+    if (taken->any_messages || keep_records) {
+      // Row by row: a row's stderr lines come before its panels, as in a run.
+      std::size_t panels_from = 0;
+      for (std::size_t i = 0; i < taken->rows; ++i) {
+        if (!taken->messages[i].empty()) {
+          progress.clear();
+          err << taken->messages[i];
+        }
+        if (keep_records) {
+          RowRun& run = taken->runs[i];
+          if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
+          if (profiles) written &= profiles->add_row(run, err);
+          if (!stream_summaries) summaries.push_back(std::move(run.summary));
+        }
+        if (print_panels) {
+          out << std::string_view(taken->panels).substr(panels_from, taken->panel_ends[i] - panels_from);
+          panels_from = taken->panel_ends[i];
+        }
+      }
+    } else {
+      out << taken->panels;
+    }
+    any_failed = any_failed || taken->failed;
+    if (results) results->append(taken->results);
+    if (csv) csv->append(taken->csv);
+    if (json_entries && !taken->json.empty()) json_entries->add(taken->json);
+    done += taken->rows;
+    progress.update(done);
+    if (taken->error) std::rethrow_exception(taken->error);
   }
   progress.finish(done);
   if (profiles) written &= profiles->finish(err);

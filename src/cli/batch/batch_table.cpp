@@ -63,6 +63,9 @@ std::optional<CellTarget> target_of(std::string_view name) {
   return std::nullopt;
 }
 
+// What the parser is given at a time.
+constexpr std::size_t PIECE = std::size_t{1} << 16;
+
 // Cells keep their blanks: a title or a path is taken as written.
 int no_blank_is_space(unsigned char) { return 0; }
 
@@ -91,6 +94,7 @@ BatchTableReader::BatchTableReader(const std::filesystem::path& path) : name_(pa
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) throw TableError(name_ + ": is a folder, not a table");
   file_ = std::make_unique<std::ifstream>(path, std::ios::binary);
+  buffer_.resize(PIECE);
   if (!*file_) throw TableError(name_ + ": cannot open: " + std::strerror(errno ? errno : ENOENT));
   start();
 }
@@ -99,13 +103,24 @@ BatchTableReader::BatchTableReader(std::string_view text, std::string name) : na
   start();
 }
 
+BatchTableReader::BatchTableReader(std::string_view text, std::string name, std::vector<CellTarget> targets,
+                                   std::size_t first_number)
+    : name_(std::move(name)), text_(text), first_chunk_(false), targets_(std::move(targets)) {
+  open_parser();
+  complete_ = first_number;  // as if the header and the rows before were handed out
+}
+
 BatchTableReader::~BatchTableReader() = default;
 
-void BatchTableReader::start() {
+void BatchTableReader::open_parser() {
   parser_.reset(new csv_parser);
   if (csv_init(parser_.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw TableError(name_ + ": out of memory");
   csv_set_space_func(parser_.get(), no_blank_is_space);
   records_.emplace_back();
+}
+
+void BatchTableReader::start() {
+  open_parser();
   std::vector<std::string> header;
   if (!next_record(header)) throw TableError(name_ + ": no header row");
   std::vector<std::string> seen;
@@ -130,7 +145,7 @@ bool BatchTableReader::next_record(std::vector<std::string>& record) {
       if (file_->bad()) throw TableError(name_ + ": cannot read: " + std::strerror(errno));
       chunk = std::string_view(buffer_.data(), static_cast<std::size_t>(file_->gcount()));
     } else {
-      chunk = text_.substr(0, buffer_.size());
+      chunk = text_.substr(0, PIECE);
       text_.remove_prefix(chunk.size());
     }
     if (first_chunk_) {

@@ -82,11 +82,20 @@ class BatchTableReader {
     }
   };
 
+  // Reads rows with no header from CSV text that starts at a record of a
+  // table whose header gave `targets`: a run of its rows, the first of them
+  // numbered `first_number`.
+  BatchTableReader(std::string_view text, std::string name, std::vector<CellTarget> targets, std::size_t first_number);
+
+  // Where each column's cells go, in the header's order.
+  const std::vector<CellTarget>& targets() const { return targets_; }
+
  private:
   struct ParserCloser {
     void operator()(csv_parser* parser) const;
   };
 
+  void open_parser();
   void start();
   bool next_record(std::vector<std::string>& record);
 
@@ -94,7 +103,7 @@ class BatchTableReader {
   std::unique_ptr<std::ifstream> file_;  // or the text:
   std::string_view text_;
   std::unique_ptr<csv_parser, ParserCloser> parser_;
-  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  std::vector<char> buffer_;  // a file's piece
   bool first_chunk_ = true;
   bool finished_ = false;
   std::deque<std::vector<std::string>> records_;  // complete ones, then the one being read

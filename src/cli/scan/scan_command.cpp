@@ -24,8 +24,7 @@
 namespace korvan {
 namespace {
 
-// The choices and numbers that CLI11 does not check itself, and outputs
-// that would overwrite an input or each other.
+// The choices and numbers that CLI11 does not check itself.
 std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = treatment_options_error(options.treatment)) return error;
   if (!options.plot.empty()) {
@@ -35,6 +34,11 @@ std::optional<std::string> option_error(const ScanOptions& options) {
     return "--plot: this korvan-cli was built without the plotting module";
 #endif
   }
+  return std::nullopt;
+}
+
+// Outputs that would overwrite an input or each other.
+std::optional<std::string> scan_output_clash(const ScanOptions& options) {
   std::vector<NamedPath> outputs, inputs;
   for (const auto& [flag, path] :
        {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
@@ -82,6 +86,8 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   const TemperatureList temperatures = parse_temperatures(options.temperatures);
   if (!temperatures.error.empty()) return usage_error(err, "--temperatures: " + temperatures.error);
   if (const auto error = option_error(options)) return usage_error(err, *error);
+  // As run and batch refuse them.
+  if (const auto clash = scan_output_clash(options)) return refused_files_error(err, *clash);
 
   const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
 

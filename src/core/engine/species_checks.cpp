@@ -16,9 +16,8 @@ bool thermo_ok(const Estructura& estructura) {
 long long imag_count(const Estructura& estructura) {
   // multFreqs holds the count of a line reporting other than one imaginary
   // frequency; frecNeg is read only after a line reporting exactly one.
-  if (estructura.multFreqs._Found) {
-    if (const long long* count = std::get_if<long long>(&estructura.multFreqs.getValue()))
-      return *count;
+  if (estructura.multFreqs.found()) {
+    if (const long long* count = std::get_if<long long>(&estructura.multFreqs.getValue())) return *count;
   }
   return as_double(estructura.frecNeg.getValue()) < 0 ? 1 : 0;
 }
@@ -30,8 +29,8 @@ std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& est
   const long long ic = imag_count(estructura);
   if (role.is_transition_state()) {
     if (ic != 1)
-      return CheckFailure{"Invalid TS", "Transition state must have exactly 1 imaginary frequency (found " +
-                                            std::to_string(ic) + ")."};
+      return CheckFailure{
+          "Invalid TS", "Transition state must have exactly 1 imaginary frequency (found " + std::to_string(ic) + ")."};
   } else if (ic != 0) {
     return CheckFailure{"Invalid structure",
                         role_name + " must have 0 imaginary frequencies (found " + std::to_string(ic) + ")."};

@@ -136,21 +136,21 @@ bool differ(const std::array<std::string, 5>& values) {
 }  // namespace
 
 std::string program_label(const Estructura& estructura) {
-  if (estructura.program.empty() || estructura.program_version.empty()) return estructura.program;
-  return estructura.program + " " + estructura.program_version;
+  if (estructura.program().empty() || estructura.program_version().empty()) return estructura.program();
+  return estructura.program() + " " + estructura.program_version();
 }
 
 std::string level_of_theory(const Estructura& estructura) {
   const std::string* command = std::get_if<std::string>(&estructura.comand.getValue());
-  if (!estructura.comand._Found || !command) return {};
-  return estructura.program == "ORCA" ? orca_level(*command) : gaussian_level(*command);
+  if (!estructura.comand.found() || !command) return {};
+  return estructura.program() == "ORCA" ? orca_level(*command) : gaussian_level(*command);
 }
 
 std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
   std::array<std::string, 5> programs, labels, levels, level_keys;
   for (std::size_t role = 0; role < species.size(); ++role) {
     if (!species[role]) continue;
-    programs[role] = species[role]->program;
+    programs[role] = species[role]->program();
     labels[role] = program_label(*species[role]);
     levels[role] = level_of_theory(*species[role]);
     level_keys[role] = level_key(levels[role]);

@@ -1,55 +1,67 @@
 #pragma once
-// One Gaussian job's parsed values: nineteen attributes in a fixed order, and
-// the job's thermochemistry input.
+// One job's parsed values: nineteen attributes in a fixed order, and the
+// job's thermochemistry input. A job keeps only what it found: a field that
+// found nothing shares its kind's initial state (atributo.h), and the
+// recognisers that fill the fields belong to the reader (job_scanner.h).
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/gaussian/section_attributes.h"
-#include "core/gaussian/thermo_input_attribute.h"
-#include "core/gaussian/value_attributes.h"
+#include "core/gaussian/atributo.h"
+#include "core/gaussian/job_fields.h"
 
 namespace korvan {
 
+// The program that wrote a job ("Gaussian", "ORCA") and its version as
+// printed ("09", "5.0.4"); one for all the jobs of a file.
+struct ProgramStamp {
+  std::string program;
+  std::string version;
+};
+
 class Estructura {
  public:
-  Estructura();
+  Estructura() = default;
   Estructura(const Estructura&) = delete;
   Estructura& operator=(const Estructura&) = delete;
 
-  ChkPointFile chkPointFil;
-  Comando comand;
-  JobTitle jobtitle;
-  FrecuenciaNegativa frecNeg;
-  ZeroPointEnergies zpe;
-  ThermalEnthalpies eH_ts;
-  Temperature temp;
-  IsAnOptFreq isAnOptFreq;
-  SCF scf;
-  ThermalFreeEnergies Thermal_Free_Energies;
-  ZeroPointCorrection zeroPointCorrection;
-  ThermalCorrectionToEnergy thermalCorrectionToEnergy;
-  ThermalcorrectiontoEnthalpy thermalcorrectiontoEnthalpy;
-  ThermalCorrectionToGibbs thermalCorrectionToGibbs;
-  ISThermo iSThermo;
+  AtributoGeneric chkPointFil{no_text_state()};
+  AtributoGeneric comand{no_text_state()};
+  AtributoGeneric jobtitle{no_text_state()};
+  AtributoGeneric frecNeg{no_number_state()};
+  AtributoGeneric zpe{no_number_state()};
+  AtributoGeneric eH_ts{no_number_state()};
+  AtributoGeneric temp{no_number_state()};
+  AtributoGeneric isAnOptFreq{no_number_state()};
+  AtributoGeneric scf{no_number_state()};
+  AtributoGeneric Thermal_Free_Energies{no_number_state()};
+  AtributoGeneric zeroPointCorrection{no_number_state()};
+  AtributoGeneric thermalCorrectionToEnergy{no_number_state()};
+  AtributoGeneric thermalcorrectiontoEnthalpy{no_number_state()};
+  AtributoGeneric thermalCorrectionToGibbs{no_number_state()};
+  AtributoGeneric iSThermo{no_number_state()};
   ListaOrbitales listaOrbitales;
-  NormalTermination normalTerm;
-  MultipleFrecuenciaNegativa multFreqs;
+  AtributoGeneric normalTerm{false_flag_state()};
+  AtributoGeneric multFreqs{no_number_state()};
   ChargeMultiplicity chargeMultiplicity;
   // What the job's last frequency calculation gives the thermochemistry
   // engine. It reads the SCF energy and the multiplicity above, so it comes last.
   ThermoInputAttribute thermoInput;
 
-  // The program that wrote the job ("Gaussian", "ORCA") and its version as
-  // printed ("09", "5.0.4"); empty when not known (a job read from a text).
-  std::string program;
-  std::string program_version;
+  // The program that wrote the job and its version; empty when not known (a
+  // job read from a text).
+  const std::string& program() const;
+  const std::string& program_version() const;
+  void set_program(std::shared_ptr<const ProgramStamp> stamp) { program_ = std::move(stamp); }
+  void set_program(std::string program, std::string version);
 
   // The nineteen fields and the thermochemistry input, in the order in which
   // they see each line.
-  std::vector<AtributoGeneric*> Atributos;
+  static constexpr std::size_t ATTRIBUTE_COUNT = 20;
+  std::array<AtributoGeneric*, ATTRIBUTE_COUNT> Atributos();
+  std::array<const AtributoGeneric*, ATTRIBUTE_COUNT> Atributos() const;
 
   // The names of the nineteen fields, the first entries of Atributos.
   static constexpr std::array<std::string_view, 19> FIELD_NAMES = {"chkPointFil",
@@ -71,6 +83,9 @@ class Estructura {
                                                                    "normalTerm",
                                                                    "multFreqs",
                                                                    "chargeMultiplicity"};
+
+ private:
+  std::shared_ptr<const ProgramStamp> program_;  // none: not known
 };
 
 }  // namespace korvan

@@ -53,6 +53,7 @@ void read_log_gaussian::fail(std::string reason) const { throw ReadError(display
 
 void read_log_gaussian::fail_out_of_memory() {
   // The jobs read so far go first, so that the error itself can be made.
+  scanner_->reset();
   std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
   throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
 }
@@ -87,21 +88,23 @@ void read_log_gaussian::open_job() {
   ++jobs_;
   hand_over_job();
   Estructuras.push_back(std::make_shared<Estructura>());
+  scanner_->emplace(*Estructuras.back());
 }
 
 void read_log_gaussian::hand_over_job() {
   if (!sink_ || Estructuras.empty()) return;
+  scanner_->reset();
   std::shared_ptr<Estructura> done = std::move(Estructuras.back());
   Estructuras.clear();
   sink_(std::move(done));
 }
 
-void read_log_gaussian::watch(const Estructura& current) {
+void read_log_gaussian::watch() {
   ByteSet watched;
   ByteSet companions;
   bool every_line = false;
   bool no_digit_alone = false;
-  for (const AtributoGeneric* atributo : current.Atributos) {
+  for (const Atributo* atributo : (*scanner_)->atributos()) {
     if (!atributo->active()) continue;
     const ByteSet pivots = atributo->pivot_bytes();
     every_line = every_line || pivots.empty();
@@ -196,7 +199,7 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
 
   Estructura& current = *Estructuras.back();
   bool changed = false;  // an attribute that looked at the line now watches other lines
-  for (AtributoGeneric* atributo : current.Atributos) {
+  for (Atributo* atributo : (*scanner_)->atributos()) {
     if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
     const std::uint64_t pivots = atributo->pivot_bytes().bits();
     const std::uint64_t required = atributo->required_bytes().bits();
@@ -211,7 +214,7 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
     changed = changed || !atributo->active() || atributo->pivot_bytes().bits() != pivots ||
               atributo->required_bytes().bits() != required;
   }
-  if (changed || opens_job) watch(current);
+  if (changed || opens_job) watch();
 }
 
 }  // namespace korvan

@@ -7,11 +7,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/gaussian/estructura.h"
+#include "core/gaussian/job_scanner.h"
 #include "core/gaussian/line_filter.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_error.h"
@@ -52,7 +54,7 @@ class read_log_gaussian {
   void analizar(LineSplitter& lines);
   void scan_line(const LogLine& line, bool& link1_seen);
   void open_job();
-  void watch(const Estructura& current);
+  void watch();
   void update_filter();
   LineFilter make_filter() const;
   [[noreturn]] void fail(std::string reason) const;
@@ -64,6 +66,10 @@ class read_log_gaussian {
   long long linea = 0;
   std::size_t jobs_ = 0;  // opened so far
   JobSink sink_;          // none: every job is kept in Estructuras
+  // The recognisers of the job being read: one set per read, made anew in
+  // place for each job, so that opening a job allocates nothing but the job
+  // (behind a pointer so that the reader can move).
+  std::unique_ptr<std::optional<JobScanner>> scanner_ = std::make_unique<std::optional<JobScanner>>();
 
   // For the current job: the rarest required byte of each active attribute,
   // and whether one of them takes every line. A line that holds none of these

@@ -24,12 +24,16 @@ constexpr ByteSet CLASS_X_LINE_BYTES = POPULATION_ANALYSIS.bytes & EIGENVALUES.b
 
 }  // namespace
 
-FramedLineAttribute::FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate)
-    : frame_(frame), whole_line_frame_(whole_line_frame), candidate_(candidate), frame_bytes_(frame.bytes) {
+FramedLineAttribute::FramedLineAttribute(AtributoGeneric& field, const Needle& frame, bool whole_line_frame,
+                                         const Needle& candidate)
+    : Atributo(field),
+      frame_(frame),
+      whole_line_frame_(whole_line_frame),
+      candidate_(candidate),
+      frame_bytes_(frame.bytes) {
   // A line that is the frame holds no digit when the frame holds none.
   if (whole_line_frame && frame.text.find_first_of("0123456789") == std::string_view::npos)
     frame_bytes_ = frame_bytes_ | ByteSet::no_digit();
-  _Value = std::string();
   required_bytes_ = frame_bytes_;
 }
 
@@ -53,9 +57,7 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
       return false;
     case PasoVerificado::Siguiente:
       if (is_frame(line)) {
-        _Value = ValueTemp;
-        _Found = true;
-        _Active = false;
+        field_.take(ValueTemp);
       } else {
         set_step(PasoVerificado::No);
         ValueTemp.clear();
@@ -67,47 +69,34 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
 
 void FramedLineAttribute::Definir(const LogLine& line) { ValueTemp = std::string(line.text()); }
 
-Comando::Comando() : FramedLineAttribute(ROUTE_FRAME, false, ROUTE_MARK) {}
+Comando::Comando(AtributoGeneric& field) : FramedLineAttribute(field, ROUTE_FRAME, false, ROUTE_MARK) {}
 
-JobTitle::JobTitle() : FramedLineAttribute(TITLE_FRAME, true, BLANK) {}
+JobTitle::JobTitle(AtributoGeneric& field) : FramedLineAttribute(field, TITLE_FRAME, true, BLANK) {}
 
-ChargeMultiplicity::ChargeMultiplicity() {
-  _Value = NoValue{};
+ChargeMultiplicityLine::ChargeMultiplicityLine(ChargeMultiplicity& field) : Atributo(field) {
   required_bytes_ = CHARGE.bytes | MULTIPLICITY.bytes;
 }
 
-bool ChargeMultiplicity::revision_condition(const LogLine& line, const Estructura&) {
+bool ChargeMultiplicityLine::revision_condition(const LogLine& line, const Estructura&) {
   return line.contains(CHARGE) && line.contains(MULTIPLICITY);
 }
 
-void ChargeMultiplicity::Definir(const LogLine& line) {
+void ChargeMultiplicityLine::Definir(const LogLine& line) {
   std::vector<std::string> numbers = numbers_extract(line.text());
   TextOrInt charge = numbers.empty() ? TextOrInt(0LL) : TextOrInt(numbers[0]);
   TextOrInt multiplicity = numbers.size() < 2 ? TextOrInt(1LL) : TextOrInt(numbers[1]);
-  _Value = CM(std::move(charge), std::move(multiplicity));
-  _Found = true;
-  _Active = false;
+  field_.take(CM(std::move(charge), std::move(multiplicity)));
 }
 
-std::optional<TextOrInt> ChargeMultiplicity::Charge() const {
-  if (const CM* record = std::get_if<CM>(&_Value)) return record->Charge;
-  return std::nullopt;
-}
-
-std::optional<TextOrInt> ChargeMultiplicity::Multiplicity() const {
-  if (const CM* record = std::get_if<CM>(&_Value)) return record->Multiplicity;
-  return std::nullopt;
-}
 // A population analysis line or an eigenvalue line.
 constexpr ByteSet CLASS_X_LINE_FORMS = POPULATION_ANALYSIS.bytes.rarest() | EIGENVALUES.bytes.rarest();
 
-ListaOrbitales::ListaOrbitales() {
-  _Value = OrbitalSets{};
+OrbitalEigenvalues::OrbitalEigenvalues(ListaOrbitales& field) : Atributo(field) {
   required_bytes_ = CLASS_X_LINE_BYTES;
   line_forms_ = CLASS_X_LINE_FORMS;
 }
 
-bool ListaOrbitales::revision_condition(const LogLine& line, const Estructura&) {
+bool OrbitalEigenvalues::revision_condition(const LogLine& line, const Estructura&) {
   const bool taken = classify(line);
   const bool class_x = Orbital_Lineactual == "X";
   required_bytes_ = class_x ? CLASS_X_LINE_BYTES : ByteSet();
@@ -115,15 +104,14 @@ bool ListaOrbitales::revision_condition(const LogLine& line, const Estructura&) 
   return taken;
 }
 
-bool ListaOrbitales::classify(const LogLine& line) {
+bool OrbitalEigenvalues::classify(const LogLine& line) {
   if (line.contains(POPULATION_ANALYSIS)) {
-    OrbitalactualUltimo = std::make_shared<Orbitales>();
-    _Value = OrbitalSets{OrbitalactualUltimo};
-    _Active = true;
-    _Found = true;
+    auto set = std::make_shared<Orbitales>();
+    OrbitalactualUltimo = set.get();
+    field_.take(OrbitalSets{std::move(set)}, true);
     return false;
   }
-  if (_Found) {
+  if (field_.found()) {
     if (!line.contains(EIGENVALUES))
       Orbital_Lineactual = "X";
     else if (line.contains(ALPHA_OCCUPIED))
@@ -140,7 +128,7 @@ bool ListaOrbitales::classify(const LogLine& line) {
   return Orbital_Lineactual != "X";
 }
 
-void ListaOrbitales::Definir(const LogLine& line) {
+void OrbitalEigenvalues::Definir(const LogLine& line) {
   if (!OrbitalactualUltimo) return;
   PackedTexts* target = nullptr;
   if (Orbital_Lineactual == "A")

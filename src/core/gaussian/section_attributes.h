@@ -1,11 +1,13 @@
 #pragma once
-// The section attributes: the route and the title, each a single line framed
-// by dash lines; charge and multiplicity; the last set of orbital eigenvalues.
+// The recognisers of the section attributes: the route and the title, each a
+// single line framed by dash lines; charge and multiplicity; the last set of
+// orbital eigenvalues.
 
 #include <memory>
 #include <string>
 
 #include "core/gaussian/atributo.h"
+#include "core/gaussian/job_fields.h"
 
 namespace korvan {
 
@@ -15,9 +17,9 @@ enum class PasoVerificado { No = 0, Anterior = 1, Siguiente = 2 };
 // A single line between two dash lines, taken when the closing line comes.
 // A frame line contains `frame`, or equals it when `whole_line_frame`; the
 // framed line contains `candidate`.
-class FramedLineAttribute : public AtributoGeneric {
+class FramedLineAttribute : public Atributo {
  public:
-  FramedLineAttribute(const Needle& frame, bool whole_line_frame, const Needle& candidate);
+  FramedLineAttribute(AtributoGeneric& field, const Needle& frame, bool whole_line_frame, const Needle& candidate);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -38,40 +40,36 @@ class FramedLineAttribute : public AtributoGeneric {
 // " ----------------------\n #p opt freq b3lyp/6-31g(d)\n ----------------------"
 class Comando : public FramedLineAttribute {
  public:
-  Comando();
+  explicit Comando(AtributoGeneric& field);
 };
 
 // " --------\n water freq\n --------": frames of exactly eight dashes.
 class JobTitle : public FramedLineAttribute {
  public:
-  JobTitle();
+  explicit JobTitle(AtributoGeneric& field);
 };
 
 // " Charge =  0 Multiplicity = 1"
-class ChargeMultiplicity : public AtributoGeneric {
+class ChargeMultiplicityLine : public Atributo {
  public:
-  using CM = korvan::CM;
-  ChargeMultiplicity();
+  explicit ChargeMultiplicityLine(ChargeMultiplicity& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
-
-  std::optional<TextOrInt> Charge() const;
-  std::optional<TextOrInt> Multiplicity() const;
 };
 
 // Every "eigenvalues --" line after the job's last "Population analysis using
 // the SCF density" line.
-class ListaOrbitales : public AtributoGeneric {
+class OrbitalEigenvalues : public Atributo {
  public:
-  ListaOrbitales();
+  explicit OrbitalEigenvalues(ListaOrbitales& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
-  std::shared_ptr<Orbitales> OrbitalactualUltimo;
-  std::string Orbital_Lineactual = "X";
-
  private:
   bool classify(const LogLine& line);
+
+  Orbitales* OrbitalactualUltimo = nullptr;  // the field's set
+  std::string Orbital_Lineactual = "X";
 };
 
 }  // namespace korvan

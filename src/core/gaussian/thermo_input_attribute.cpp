@@ -114,17 +114,16 @@ std::optional<double> scf_energy(const Estructura& estructura) {
 
 }  // namespace
 
-ThermoInputAttribute::ThermoInputAttribute() {
-  _Value = NoValue{};
+ThermoInputScan::ThermoInputScan(ThermoInputAttribute& field) : Atributo(field), input_field_(field) {
   set_watched_lines();
 }
 
-void ThermoInputAttribute::set_watched_lines() {
+void ThermoInputScan::set_watched_lines() {
   required_bytes_ = in_block_ ? INSIDE_REQUIRED : OUTSIDE_REQUIRED;
   line_forms_ = in_block_ ? INSIDE_FORMS : OUTSIDE_FORMS;
 }
 
-ThermoInputAttribute::LineKind ThermoInputAttribute::classify(const LogLine& line) const {
+ThermoInputScan::LineKind ThermoInputScan::classify(const LogLine& line) const {
   if (!in_block_) {
     if (line.contains(FREQUENCIES))
       return line.contains(PRECISE_FREQUENCIES) ? LineKind::PreciseFrequencies : LineKind::Frequencies;
@@ -143,18 +142,18 @@ ThermoInputAttribute::LineKind ThermoInputAttribute::classify(const LogLine& lin
   return LineKind::None;
 }
 
-bool ThermoInputAttribute::revision_condition(const LogLine& line, const Estructura& estructura) {
+bool ThermoInputScan::revision_condition(const LogLine& line, const Estructura& estructura) {
   pending_ = classify(line);
   if (pending_ == LineKind::BlockOpening) {
     // A second block of the same frequencies (another temperature or
     // isotopes) replaces the first one's data; new frequencies restart all.
-    if (!input_ || block_closed_) {
-      std::vector<double> frequencies = input_ ? input_->frequencies_cm1 : std::vector<double>();
+    if (!has_input() || block_closed_) {
+      std::vector<double> frequencies = has_input() ? input().frequencies_cm1 : std::vector<double>();
       start_calculation();
-      input_->frequencies_cm1 = std::move(frequencies);
+      input().frequencies_cm1 = std::move(frequencies);
     }
     if (std::optional<TextOrInt> multiplicity = estructura.chargeMultiplicity.Multiplicity())
-      input_->multiplicity = whole_number(*multiplicity);
+      input().multiplicity = whole_number(*multiplicity);
     scf_energy_ = scf_energy(estructura);
     in_block_ = true;
     set_watched_lines();
@@ -162,17 +161,17 @@ bool ThermoInputAttribute::revision_condition(const LogLine& line, const Estruct
   return pending_ != LineKind::None;
 }
 
-void ThermoInputAttribute::start_calculation() {
-  input_ = ThermoInput{};
+void ThermoInputScan::start_calculation() {
+  input_field_.input_to_fill() = ThermoInput{};
   block_closed_ = false;
   precise_block_ = false;
   imaginary_ignored_ = 0;
   atoms_ = 0;
-  corrections_.assign(4, NaN);
-  sums_.assign(4, NaN);
+  corrections_.fill(NaN);
+  sums_.fill(NaN);
 }
 
-void ThermoInputAttribute::Definir(const LogLine& line) {
+void ThermoInputScan::Definir(const LogLine& line) {
   const std::string_view text = line.text();
   switch (pending_) {
     case LineKind::None:
@@ -180,14 +179,14 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       break;
     case LineKind::Frequencies:
     case LineKind::PreciseFrequencies: {
-      if (!input_ || block_closed_) start_calculation();
+      if (!has_input() || block_closed_) start_calculation();
       const bool precise = pending_ == LineKind::PreciseFrequencies;
       const std::size_t dashes = text.find(precise ? PRECISE_FREQUENCIES.text : FREQUENCIES.text);
       const std::size_t values_at = dashes + (precise ? PRECISE_FREQUENCIES.text.size() : FREQUENCIES.text.size());
       // The high-precision block comes first; the ordinary one after it
       // repeats the same modes and is left out. Values are appended in
       // place: a file of many frequency lines costs linear time.
-      std::vector<double>& modes = input_->frequencies_cm1;
+      std::vector<double>& modes = input().frequencies_cm1;
       if (precise && !precise_block_) {
         precise_block_ = true;
         modes.clear();
@@ -198,32 +197,32 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
     }
     case LineKind::TemperaturePressure: {
       const std::vector<double> values = decimals(text);
-      if (!values.empty()) input_->temperature_K = values[0];
-      if (values.size() > 1) input_->pressure_atm = values[1];
+      if (!values.empty()) input().temperature_K = values[0];
+      if (values.size() > 1) input().pressure_atm = values[1];
       break;
     }
     case LineKind::AtomMass:
-      input_->atom_count = ++atoms_;
+      input().atom_count = ++atoms_;
       break;
     case LineKind::MolecularMass:
-      input_->mass_amu = first_decimal(text.substr(text.find(MOLECULAR_MASS.text)));
+      input().mass_amu = first_decimal(text.substr(text.find(MOLECULAR_MASS.text)));
       break;
     case LineKind::SymmetryNumber: {
       const double value = first_decimal(text.substr(text.find(SYMMETRY_NUMBER.text))).value_or(NaN);
       if (value >= 1.0 && value <= 1000.0 && value == std::floor(value))
-        input_->symmetry_number = static_cast<int>(value);
+        input().symmetry_number = static_cast<int>(value);
       break;
     }
     case LineKind::RotationalTemperatures: {
       const std::size_t after = text.find(')');
-      if (after != std::string_view::npos) input_->rotational_temperatures_K = decimals(text.substr(after + 1));
+      if (after != std::string_view::npos) input().rotational_temperatures_K = decimals(text.substr(after + 1));
       break;
     }
     case LineKind::RotationalConstants: {
       // " Rotational constants (GHZ):  773.58478 ...": about twenty times
       // the digits of the temperatures.
       const std::size_t colon = text.find(':');
-      if (colon != std::string_view::npos) input_->rotational_constants_GHz = decimals(text.substr(colon + 1));
+      if (colon != std::string_view::npos) input().rotational_constants_GHz = decimals(text.substr(colon + 1));
       break;
     }
     case LineKind::ImaginaryIgnored: {
@@ -242,25 +241,19 @@ void ThermoInputAttribute::Definir(const LogLine& line) {
       if (pending_ == LineKind::BlockClosing) close_block();
       break;
   }
-  _Found = true;
+  field_.set_found(true);
   pending_ = LineKind::None;
 }
 
-void ThermoInputAttribute::set_input(ThermoInput input, long long line) {
-  input_ = std::move(input);
-  _Found = true;
-  _LineNum = line;
-}
-
-void ThermoInputAttribute::close_block() {
+void ThermoInputScan::close_block() {
   in_block_ = false;
   block_closed_ = true;
   set_watched_lines();
-  input_->electronic_energy_hartree = electronic_energy();
+  input().electronic_energy_hartree = electronic_energy();
   mark_ignored_modes();
 }
 
-std::optional<double> ThermoInputAttribute::electronic_energy() const {
+std::optional<double> ThermoInputScan::electronic_energy() const {
   // The electronic energy: each printed sum minus its correction gives it to
   // within two half units of the sixth decimal. The job's last SCF energy,
   // printed with more digits, is the one used when it lies in every such
@@ -282,11 +275,11 @@ std::optional<double> ThermoInputAttribute::electronic_energy() const {
   return 0.5 * (low + high);
 }
 
-void ThermoInputAttribute::mark_ignored_modes() {
+void ThermoInputScan::mark_ignored_modes() {
   // The thermochemistry left out as many modes as it says it ignored: the
   // lowest ones. When fewer are printed negative, the lowest of the others
   // were counted imaginary too and are marked so.
-  std::vector<double>& modes = input_->frequencies_cm1;
+  std::vector<double>& modes = input().frequencies_cm1;
   const auto negative = std::count_if(modes.begin(), modes.end(), [](double v) { return v < 0.0; });
   if (imaginary_ignored_ > negative) {
     std::vector<std::size_t> order(modes.size());

@@ -50,33 +50,25 @@ bool reports_exactly_one(std::string_view line) {
 
 }  // namespace
 
-
 bool DoubleAttribute::revision_condition(const LogLine& line, const Estructura&) { return line.contains(trigger_); }
 
 void DoubleAttribute::Definir(const LogLine& line) { take_first_number(line); }
 
 void DoubleAttribute::take_first_number(const LogLine& line) {
+  double value = NaN;
   try {
-    _Value = num_extract(line.text());
+    value = num_extract(line.text());
   } catch (const AttributeError& error) {
     throw AttributeError(quoted(trigger_.text) + " " + error.what());
   }
-  _Found = true;
-  _Active = false;
+  field_.take(value);
 }
 
 bool FlagAttribute::revision_condition(const LogLine& line, const Estructura&) { return line.contains(trigger_); }
 
-void FlagAttribute::Definir(const LogLine&) {
-  _Value = true;
-  _Found = true;
-  _Active = false;
-}
+void FlagAttribute::Definir(const LogLine&) { field_.take(true); }
 
-ChkPointFile::ChkPointFile() {
-  _Value = std::string();
-  required_bytes_ = CHK_POINT.bytes;
-}
+ChkPointFile::ChkPointFile(AtributoGeneric& field) : Atributo(field) { required_bytes_ = CHK_POINT.bytes; }
 
 bool ChkPointFile::revision_condition(const LogLine& line, const Estructura&) { return line.contains(CHK_POINT); }
 
@@ -84,12 +76,13 @@ void ChkPointFile::Definir(const LogLine& line) {
   std::string_view text = line.text();
   std::size_t first = text.find('=');
   std::size_t second = text.find('=', first + 1);
-  _Value = std::string(text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
-  _Found = true;
-  _Active = false;
+  field_.take(std::string(
+      text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1)));
 }
 
-MultipleFrecuenciaNegativa::MultipleFrecuenciaNegativa() { required_bytes_ = IMAGINARY_FREQUENCIES.bytes; }
+MultipleFrecuenciaNegativa::MultipleFrecuenciaNegativa(AtributoGeneric& field) : Atributo(field) {
+  required_bytes_ = IMAGINARY_FREQUENCIES.bytes;
+}
 
 bool MultipleFrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
   return line.contains(IMAGINARY_FREQUENCIES) && !reports_exactly_one(line.text());
@@ -98,7 +91,7 @@ bool MultipleFrecuenciaNegativa::revision_condition(const LogLine& line, const E
 void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
   std::optional<NumberMatch> match = find_number(line.text());
   if (!match) {
-    _Value = 0LL;
+    field_.take(0LL);
   } else {
     std::string_view text = line.text().substr(match->begin, match->end - match->begin);
     std::optional<long long> count = parse_whole(text);
@@ -109,35 +102,35 @@ void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
       throw AttributeError(quoted(IMAGINARY_FREQUENCIES.text) + " line: first number " + quoted(text) +
                            (digits_only ? " is too large a count" : " is not a whole number"));
     }
-    _Value = *count;
+    field_.take(*count);
   }
-  _Found = true;
-  _Active = false;
 }
 
 // The latch line and the frequency line both hold these bytes.
-FrecuenciaNegativa::FrecuenciaNegativa() : DoubleAttribute(FREQUENCIES) {
+FrecuenciaNegativa::FrecuenciaNegativa(AtributoGeneric& field) : DoubleAttribute(field, FREQUENCIES) {
   required_bytes_ = IMAGINARY_FREQUENCIES.bytes & FREQUENCIES.bytes;
 }
 
 bool FrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
   if (line.contains(IMAGINARY_FREQUENCIES) && reports_exactly_one(line.text())) Contiene = true;
-  return Contiene && !_Found && line.contains(FREQUENCIES);
+  return Contiene && !field_.found() && line.contains(FREQUENCIES);
 }
 
-ZeroPointEnergies::ZeroPointEnergies() : DoubleAttribute(ZERO_POINT_SUM) {}
-ThermalEnthalpies::ThermalEnthalpies() : DoubleAttribute(ENTHALPY_SUM) {}
-ThermalFreeEnergies::ThermalFreeEnergies() : DoubleAttribute(FREE_ENERGY_SUM) {}
-Temperature::Temperature() : DoubleAttribute(TEMPERATURE) {}
-NormalTermination::NormalTermination() : FlagAttribute(NORMAL_TERMINATION, false) {}
-IsAnOptFreq::IsAnOptFreq() : FlagAttribute(OPT_FREQ, NaN) {}
-ISThermo::ISThermo() : FlagAttribute(THERMOCHEMISTRY, NaN) {}
-ZeroPointCorrection::ZeroPointCorrection() : DoubleAttribute(ZERO_POINT_CORRECTION) {}
-ThermalCorrectionToEnergy::ThermalCorrectionToEnergy() : DoubleAttribute(ENERGY_CORRECTION) {}
-ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy() : DoubleAttribute(ENTHALPY_CORRECTION) {}
-ThermalCorrectionToGibbs::ThermalCorrectionToGibbs() : DoubleAttribute(GIBBS_CORRECTION) {}
+ZeroPointEnergies::ZeroPointEnergies(AtributoGeneric& field) : DoubleAttribute(field, ZERO_POINT_SUM) {}
+ThermalEnthalpies::ThermalEnthalpies(AtributoGeneric& field) : DoubleAttribute(field, ENTHALPY_SUM) {}
+ThermalFreeEnergies::ThermalFreeEnergies(AtributoGeneric& field) : DoubleAttribute(field, FREE_ENERGY_SUM) {}
+Temperature::Temperature(AtributoGeneric& field) : DoubleAttribute(field, TEMPERATURE) {}
+NormalTermination::NormalTermination(AtributoGeneric& field) : FlagAttribute(field, NORMAL_TERMINATION) {}
+IsAnOptFreq::IsAnOptFreq(AtributoGeneric& field) : FlagAttribute(field, OPT_FREQ) {}
+ISThermo::ISThermo(AtributoGeneric& field) : FlagAttribute(field, THERMOCHEMISTRY) {}
+ZeroPointCorrection::ZeroPointCorrection(AtributoGeneric& field) : DoubleAttribute(field, ZERO_POINT_CORRECTION) {}
+ThermalCorrectionToEnergy::ThermalCorrectionToEnergy(AtributoGeneric& field)
+    : DoubleAttribute(field, ENERGY_CORRECTION) {}
+ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy(AtributoGeneric& field)
+    : DoubleAttribute(field, ENTHALPY_CORRECTION) {}
+ThermalCorrectionToGibbs::ThermalCorrectionToGibbs(AtributoGeneric& field) : DoubleAttribute(field, GIBBS_CORRECTION) {}
 
-SCF::SCF() { required_bytes_ = SCF_DONE.bytes; }
+SCF::SCF(AtributoGeneric& field) : Atributo(field) { required_bytes_ = SCF_DONE.bytes; }
 
 bool SCF::revision_condition(const LogLine& line, const Estructura&) { return line.contains(SCF_DONE); }
 
@@ -146,11 +139,11 @@ void SCF::Definir(const LogLine& line) {
   std::size_t equals = text.find('=');
   std::optional<NumberMatch> match;
   if (equals != std::string_view::npos) match = find_number(text, equals + 1);
+  // The last such line of the job wins: the attribute stays active.
   if (match)
-    _Value = std::string(text.substr(match->begin, match->end - match->begin));
+    field_.take(std::string(text.substr(match->begin, match->end - match->begin)), true);
   else
-    _Value = NoValue{};
-  _Found = true;
+    field_.take(NoValue{}, true);
 }
 
 }  // namespace korvan

@@ -1,5 +1,6 @@
 #pragma once
-// The value attributes: each takes one value from one kind of line.
+// The recognisers of the value attributes: each takes one value from one
+// kind of line.
 
 #include <string_view>
 
@@ -8,9 +9,11 @@
 namespace korvan {
 
 // A double taken as the first number of the first line holding the trigger.
-class DoubleAttribute : public AtributoGeneric {
+class DoubleAttribute : public Atributo {
  public:
-  explicit DoubleAttribute(const Needle& trigger) : trigger_(trigger) { required_bytes_ = trigger.bytes; }
+  DoubleAttribute(AtributoGeneric& field, const Needle& trigger) : Atributo(field), trigger_(trigger) {
+    required_bytes_ = trigger.bytes;
+  }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 
@@ -22,10 +25,10 @@ class DoubleAttribute : public AtributoGeneric {
 };
 
 // A flag set to true by the first line holding the trigger.
-class FlagAttribute : public AtributoGeneric {
+// The field's initial value (false, or NaN) is the job's.
+class FlagAttribute : public Atributo {
  public:
-  FlagAttribute(const Needle& trigger, Value initial) : trigger_(trigger) {
-    _Value = std::move(initial);
+  FlagAttribute(AtributoGeneric& field, const Needle& trigger) : Atributo(field), trigger_(trigger) {
     required_bytes_ = trigger.bytes;
   }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
@@ -36,17 +39,17 @@ class FlagAttribute : public AtributoGeneric {
 };
 
 // "%chk=ts.chk": the text between the first and second "=", or the rest of the line.
-class ChkPointFile : public AtributoGeneric {
+class ChkPointFile : public Atributo {
  public:
-  ChkPointFile();
+  explicit ChkPointFile(AtributoGeneric& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 };
 
 // " ******    2 imaginary frequencies (negative Signs) ******": a count other than one.
-class MultipleFrecuenciaNegativa : public AtributoGeneric {
+class MultipleFrecuenciaNegativa : public Atributo {
  public:
-  MultipleFrecuenciaNegativa();
+  explicit MultipleFrecuenciaNegativa(AtributoGeneric& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 };
@@ -55,7 +58,7 @@ class MultipleFrecuenciaNegativa : public AtributoGeneric {
 // the line that reports exactly one imaginary frequency.
 class FrecuenciaNegativa : public DoubleAttribute {
  public:
-  FrecuenciaNegativa();
+  explicit FrecuenciaNegativa(AtributoGeneric& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   bool Contiene = false;
 };
@@ -63,50 +66,50 @@ class FrecuenciaNegativa : public DoubleAttribute {
 // " Sum of electronic and zero-point Energies=           -79.757182"
 class ZeroPointEnergies : public DoubleAttribute {
  public:
-  ZeroPointEnergies();
+  explicit ZeroPointEnergies(AtributoGeneric& field);
 };
 
 // " Sum of electronic and thermal Enthalpies=            -79.752000"
 class ThermalEnthalpies : public DoubleAttribute {
  public:
-  ThermalEnthalpies();
+  explicit ThermalEnthalpies(AtributoGeneric& field);
 };
 
 // " Sum of electronic and thermal Free Energies=         -79.777000"
 class ThermalFreeEnergies : public DoubleAttribute {
  public:
-  ThermalFreeEnergies();
+  explicit ThermalFreeEnergies(AtributoGeneric& field);
 };
 
 // " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm."
 class Temperature : public DoubleAttribute {
  public:
-  Temperature();
+  explicit Temperature(AtributoGeneric& field);
 };
 
 // " Normal termination of Gaussian 16 at ..."
 class NormalTermination : public FlagAttribute {
  public:
-  NormalTermination();
+  explicit NormalTermination(AtributoGeneric& field);
 };
 
 // A route with "opt freq" in lower case.
 class IsAnOptFreq : public FlagAttribute {
  public:
-  IsAnOptFreq();
+  explicit IsAnOptFreq(AtributoGeneric& field);
 };
 
 // " - Thermochemistry -"
 class ISThermo : public FlagAttribute {
  public:
-  ISThermo();
+  explicit ISThermo(AtributoGeneric& field);
 };
 
 // " SCF Done:  E(RB3LYP) =  -79.8304716     A.U. after    9 cycles": the energy
 // after the "=", as its text; the last such line of the job wins.
-class SCF : public AtributoGeneric {
+class SCF : public Atributo {
  public:
-  SCF();
+  explicit SCF(AtributoGeneric& field);
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
 };
@@ -114,25 +117,25 @@ class SCF : public AtributoGeneric {
 // " Zero-point correction=                           0.044793 (Hartree/Particle)"
 class ZeroPointCorrection : public DoubleAttribute {
  public:
-  ZeroPointCorrection();
+  explicit ZeroPointCorrection(AtributoGeneric& field);
 };
 
 // " Thermal correction to Energy=                    0.047654"
 class ThermalCorrectionToEnergy : public DoubleAttribute {
  public:
-  ThermalCorrectionToEnergy();
+  explicit ThermalCorrectionToEnergy(AtributoGeneric& field);
 };
 
 // " Thermal correction to Enthalpy=                  0.048598"
 class ThermalcorrectiontoEnthalpy : public DoubleAttribute {
  public:
-  ThermalcorrectiontoEnthalpy();
+  explicit ThermalcorrectiontoEnthalpy(AtributoGeneric& field);
 };
 
 // " Thermal correction to Gibbs Free Energy=         0.027430"
 class ThermalCorrectionToGibbs : public DoubleAttribute {
  public:
-  ThermalCorrectionToGibbs();
+  explicit ThermalCorrectionToGibbs(AtributoGeneric& field);
 };
 
 }  // namespace korvan

@@ -13,10 +13,7 @@ namespace {
 // kinds that a Gaussian job keeps offering lines to (the SCF energy, the
 // orbitals), so that an ORCA job reads the same in every field.
 void take(AtributoGeneric &atributo, Value value, long long line, bool stays_active = false) {
-  atributo._Value = std::move(value);
-  atributo._Found = true;
-  atributo._Active = stays_active;
-  atributo._LineNum = line;
+  atributo.take_at(std::move(value), line, stays_active);
 }
 
 void take_number(AtributoGeneric &atributo, const std::optional<Reading> &reading) {
@@ -117,11 +114,12 @@ void fill_estructura(const OrcaJob &job, Estructura &estructura) {
   if (job.thermochemistry) fill_thermochemistry(*job.thermochemistry, estructura);
   if (job.optimisation && job.frequency_block_line) take(estructura.isAnOptFreq, true, *job.frequency_block_line);
   if (job.orbitals) {
-    estructura.listaOrbitales.OrbitalactualUltimo = job.orbitals;
-    take(estructura.listaOrbitales, OrbitalSets{job.orbitals}, job.orbital_line, true);
+    estructura.listaOrbitales.take_set(job.orbitals, job.orbital_line);
   }
-  if (job.normal_termination_line) take(estructura.normalTerm, true, *job.normal_termination_line);
+  if (job.normal_termination_line) date_normal_termination(*job.normal_termination_line, estructura);
   fill_thermo_input(job, estructura);
 }
+
+void date_normal_termination(long long line, Estructura &estructura) { take(estructura.normalTerm, true, line); }
 
 }  // namespace korvan::orca

@@ -11,10 +11,14 @@ namespace korvan {
 read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
+    : read_log_orca(std::move(name), std::move(source),
+                    [this](std::shared_ptr<Estructura> estructura) { Estructuras.push_back(std::move(estructura)); }) {}
+
+read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink &sink)
     : filename(std::move(name)), display_name_(display_file_name(filename)) {
   try {
     LineSplitter lines(std::move(source));
-    analizar(lines);
+    analizar(lines, sink);
   } catch (const std::bad_alloc &) {
     // The jobs read so far go first, so that the error itself can be made.
     std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
@@ -28,9 +32,17 @@ read_log_orca read_log_orca::from_text(std::string name, std::string_view text) 
 
 void read_log_orca::fail(std::string reason) const { throw ReadError(display_name_, linea, std::move(reason)); }
 
-void read_log_orca::analizar(LineSplitter &lines) {
+void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
   linea = 0;
-  orca::OrcaScanner scanner;
+  // Each job becomes its Estructura as the next one starts, and is held so
+  // until the end of the file: the end of a compound run dates every step's
+  // normal termination (OrcaScanner::finish).
+  std::vector<std::shared_ptr<Estructura>> jobs;
+  orca::OrcaScanner scanner([&jobs](orca::OrcaJob &&job) {
+    auto estructura = std::make_shared<Estructura>();
+    orca::fill_estructura(job, *estructura);
+    jobs.push_back(std::move(estructura));
+  });
   std::string_view text;
   ByteSet bytes;
   try {
@@ -47,11 +59,15 @@ void read_log_orca::analizar(LineSplitter &lines) {
   } catch (const BlockReadError &error) {
     throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
   }
+  const std::optional<long long> run_end = scanner.finish();
   version_ = scanner.version();
-  for (const orca::OrcaJob &job : scanner.finish()) {
-    auto estructura = std::make_shared<Estructura>();
-    orca::fill_estructura(job, *estructura);
-    Estructuras.push_back(std::move(estructura));
+  // The version, once found, dates every job: the head of a file, which a
+  // reading stamps its jobs from otherwise, may not show it.
+  const auto stamp = version_ ? std::make_shared<const ProgramStamp>(ProgramStamp{"ORCA", *version_}) : nullptr;
+  for (std::shared_ptr<Estructura> &estructura : jobs) {
+    if (run_end) orca::date_normal_termination(*run_end, *estructura);
+    if (stamp) estructura->set_program(stamp);
+    sink(std::move(estructura));
   }
 }
 

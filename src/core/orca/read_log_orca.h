@@ -3,6 +3,7 @@
 // line, one Estructura per job ("$new_job" starts a further job). A failed
 // read throws ReadError; there is no partly built reader.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,15 @@ class read_log_orca {
   // Parses text held in memory; `name` stands for the file name in errors.
   static read_log_orca from_text(std::string name, std::string_view text);
 
+  // Hands each job to `sink`, in file order, and keeps none: Estructuras is
+  // empty afterwards. The jobs go once the whole file is read, since the
+  // normal termination of a compound run, printed after its last step,
+  // dates every step; until then each is held as its Estructura, made as
+  // the next job starts. A failed read hands over none, as the whole read
+  // keeps none.
+  using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
+  read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink &sink);
+
   std::vector<std::shared_ptr<Estructura>> Estructuras;
 
   const std::string &file_name() const { return filename; }
@@ -33,7 +43,7 @@ class read_log_orca {
   long long lines_read() const { return linea; }
 
  private:
-  void analizar(LineSplitter &lines);
+  void analizar(LineSplitter &lines, const JobSink &sink);
   [[noreturn]] void fail(std::string reason) const;
 
   std::string filename;

@@ -21,6 +21,10 @@ OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock 
   return orca_reading(read_log_orca(name, std::move(source)));
 }
 
+OutputReading read_orca_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
+  return orca_reading(read_log_orca(name, std::move(source), sink));
+}
+
 OutputReading read_orca_text(const std::string& name, std::string_view text) {
   return orca_reading(read_log_orca::from_text(name, text));
 }

@@ -13,6 +13,8 @@ namespace korvan {
 bool recognises_orca(std::string_view head);
 OutputReading read_orca_file(const std::string& path);
 OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock source);
+// Each job to `sink` once the whole file is read (read_log_orca says why).
+OutputReading read_orca_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
 OutputReading read_orca_text(const std::string& name, std::string_view text);
 // "5.0.4" from the "Program Version 5.0.4 -  RELEASE  -" line of the head.
 std::string orca_version(std::string_view head);

@@ -50,7 +50,7 @@ std::string gaussian_version(std::string_view head) {
 // banner is the first thing in its outputs; a Gaussian output starts with
 // Gaussian's own header, so the two never claim the same file.
 const std::array<OutputFormat, 2> FORMATS = {{
-    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, nullptr, orca_version},
+    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, read_orca_source_jobs, orca_version},
     {"Gaussian", nullptr, read_gaussian_file, read_gaussian_source, read_gaussian_text, read_gaussian_source_jobs,
      gaussian_version},
 }};

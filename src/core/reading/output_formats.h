@@ -23,8 +23,9 @@ struct OutputFormat {
   // The same for bytes already opened: `name` is the path as given.
   OutputReading (*read_source)(const std::string& name, LineSplitter::ReadBlock source);
   OutputReading (*read_text)(const std::string& name, std::string_view text);
-  // read_source handing each job to the sink as it completes, holding one;
-  // null for a reader that reads the whole file first.
+  // read_source handing each job to the sink and keeping none (Gaussian's
+  // as each completes; ORCA's at the end of the file); null for a reader
+  // that has no such read.
   OutputReading (*read_source_jobs)(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
   // The program's version as the head of the file prints it; empty when it
   // does not.

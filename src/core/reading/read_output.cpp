@@ -56,10 +56,8 @@ std::optional<OpenedFile> open_output(const std::string& path) {
 // tell when its species come from different programs.
 OutputReading stamped(OutputReading reading, const OutputFormat& format, std::string_view head) {
   if (reading.version.empty()) reading.version = format.version_in(head);
-  for (const std::shared_ptr<Estructura>& estructura : reading.structures) {
-    estructura->program = std::string(reading.format);
-    estructura->program_version = reading.version;
-  }
+  const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(reading.format), reading.version});
+  for (const std::shared_ptr<Estructura>& estructura : reading.structures) estructura->set_program(stamp);
   return reading;
 }
 
@@ -91,10 +89,12 @@ OutputReading read_output_jobs(const std::string& path, const JobSink& sink) {
     reading.structures.clear();
     return reading;
   }
+  const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(format.name), version});
   OutputReading reading =
       format.read_source_jobs(path, std::move(opened->source), [&](std::shared_ptr<Estructura> job) {
-        job->program = std::string(format.name);
-        job->program_version = version;
+        // A reader that found the version itself (ORCA's) has stamped its
+        // jobs with it, as a whole read does.
+        if (job->program().empty()) job->set_program(stamp);
         sink(std::move(job));
       });
   if (reading.version.empty()) reading.version = version;

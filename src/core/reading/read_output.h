@@ -32,8 +32,11 @@ OutputReading read_output(const std::string& path);
 
 // Reads the file at `path` one job at a time: each job goes to `sink` when
 // it is complete, in file order, and is not kept (the reading's structures
-// stay empty). Gaussian's reader holds one job at a time; ORCA's reads the
-// whole file first. A failed read throws after handing over the jobs before it.
+// stay empty). Gaussian's reader holds one job at a time, and a failed read
+// throws after handing over the jobs before it. ORCA's hands its jobs over
+// once the whole file is read (read_log_orca says why), and a failed read
+// hands over none. The jobs and the error are those of
+// read_output.
 using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
 OutputReading read_output_jobs(const std::string& path, const JobSink& sink);
 

@@ -69,14 +69,14 @@ Lines thermochemistry(const Estructura& e) {
   };
   Lines lines;
   for (const Row& row : rows)
-    if (row.field._Found) lines.push_back(row.label + six_decimals(row.field._Value) + row.unit);
+    if (row.field.found()) lines.push_back(row.label + six_decimals(row.field.getValue()) + row.unit);
   return lines;
 }
 
 Lines frequencies(const Estructura& e) {
   Lines lines;
-  if (e.multFreqs._Found) lines.push_back("Imaginary frequencies (count): " + format_raw(e.multFreqs._Value));
-  if (e.frecNeg._Found) lines.push_back("Imag. frequency (cm\u207b\u00b9): " + six_decimals(e.frecNeg._Value));
+  if (e.multFreqs.found()) lines.push_back("Imaginary frequencies (count): " + format_raw(e.multFreqs.getValue()));
+  if (e.frecNeg.found()) lines.push_back("Imag. frequency (cm\u207b\u00b9): " + six_decimals(e.frecNeg.getValue()));
   return lines;
 }
 
@@ -98,8 +98,8 @@ void add_eigenvalue_block(Lines& blocks, const char* title, const PackedTexts& v
 
 Lines orbitals(const Estructura& e) {
   Lines blocks;
-  const std::shared_ptr<Orbitales>& set = e.listaOrbitales.OrbitalactualUltimo;
-  if (!e.listaOrbitales._Found || !set) return blocks;
+  const std::shared_ptr<Orbitales>& set = e.listaOrbitales.OrbitalactualUltimo();
+  if (!e.listaOrbitales.found() || !set) return blocks;
   add_eigenvalue_block(blocks, "Alpha  occ. eigenvalues:", set->A);
   add_eigenvalue_block(blocks, "Alpha virt. eigenvalues:", set->AL);
   add_eigenvalue_block(blocks, "Beta   occ. eigenvalues:", set->B);
@@ -111,20 +111,20 @@ Lines orbitals(const Estructura& e) {
 
 std::string format_structure(const Estructura& e) {
   Lines lines{"=== Summary ==="};
-  if (e.jobtitle._Found) {
-    const std::string* title = std::get_if<std::string>(&e.jobtitle._Value);
+  if (e.jobtitle.found()) {
+    const std::string* title = std::get_if<std::string>(&e.jobtitle.getValue());
     lines.push_back("Job Title: " + trimmed(title ? *title : std::string()));
   }
-  if (e.chargeMultiplicity._Found) {
-    if (const CM* cm = std::get_if<CM>(&e.chargeMultiplicity._Value))
+  if (e.chargeMultiplicity.found()) {
+    if (const CM* cm = std::get_if<CM>(&e.chargeMultiplicity.getValue()))
       lines.push_back("Charge / Multiplicity: " + text_or_int(cm->Charge) + " / " + text_or_int(cm->Multiplicity));
   }
   add_section(lines, "=== Thermochemistry ===", thermochemistry(e));
   add_section(lines, "=== Frequencies ===", frequencies(e));
   // "Normal termination of Gaussian", or of the program that wrote the job.
-  if (e.normalTerm._Found)
+  if (e.normalTerm.found())
     add_section(lines, "=== Termination ===",
-                {"Normal termination of " + (e.program.empty() ? std::string("Gaussian") : e.program)});
+                {"Normal termination of " + (e.program().empty() ? std::string("Gaussian") : e.program())});
   add_section(lines, "=== Orbitals (last set) ===", orbitals(e));
 
   std::string text;

@@ -24,7 +24,7 @@ std::optional<Mismatch> find_mismatch(const Ejecucion& record) {
   bool differ = false;
   for (const Role& role : ROLES) {
     const Ejecucion::Species& structure = *species[role.slot()];
-    if (!structure || !structure->temp._Found) continue;  // absent: an empty structure
+    if (!structure || !structure->temp.found()) continue;  // absent: an empty structure
     const double temperature = as_double(structure->temp.getValue());
     if (std::isnan(temperature)) continue;
     if (!mismatch.listing.empty()) mismatch.listing += ", ";
@@ -34,7 +34,7 @@ std::optional<Mismatch> find_mismatch(const Ejecucion& record) {
   }
   if (!differ) return std::nullopt;
   mismatch.run_role =
-      record.Product_1->temp._Found ? role_at(RoleIndex::Product1).name : role_at(RoleIndex::TransitionState).name;
+      record.Product_1->temp.found() ? role_at(RoleIndex::Product1).name : role_at(RoleIndex::TransitionState).name;
   mismatch.run_temperature = record.temp;
   return mismatch;
 }

@@ -12,6 +12,7 @@
 
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
+#include "core/reading/read_failure_texts.h"
 #include "core/reading/read_output.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
@@ -97,7 +98,7 @@ void EntradaDato::open() {
   } catch (const std::system_error& failure) {
     // No thread to be had (a process limit): the read fails like any other.
     read->finish(
-        {nullptr, QFileInfo(path).fileName().toStdString() + ": cannot start reading: " + failure.code().message()});
+        {nullptr, reading_not_started_text(QFileInfo(path).fileName().toStdString(), failure.code().message())});
   }
   arm_poll(read);
 }
@@ -109,7 +110,7 @@ void EntradaDato::_readfile_worker(const std::string& path, const std::shared_pt
   } catch (const std::exception& failure) {
     outcome.error = failure.what();
   } catch (...) {
-    outcome.error = path + ": the file could not be read";
+    outcome.error = unreadable_file_text(path);
   }
   result->finish(std::move(outcome));
 }

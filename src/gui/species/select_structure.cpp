@@ -5,13 +5,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QStringListModel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "core/gaussian/estructura.h"
 #include "core/report/structure_text.h"
+#include "gui/species/one_line_items.h"
 #include "gui/theme/named_styles.h"
 #include "gui/viewer/view_structure.h"
 #include "gui/widgets/character_size.h"
@@ -21,20 +24,11 @@ namespace korvan::gui {
 
 namespace {
 
-// Each item holds its job title as stored, with the line feed of its line;
-// the list draws it on one line. (The delegate shows a line feed as a line
-// separator.)
-class OneLineItems : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    QString& text = option->text;
-    while (text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(QChar::LineSeparator)) text.chop(1);
-  }
-};
+// Lists up to this many items are sized to their widest item as measured;
+// longer ones from the longest title's length, in characters, up to
+// WIDEST_UNMEASURED_ITEM (a title line holds a few tens of them).
+constexpr qsizetype MEASURED_ITEMS = 1000;
+constexpr qsizetype WIDEST_UNMEASURED_ITEM = 100;
 
 }  // namespace
 
@@ -54,8 +48,25 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   structure_list->setInsertPolicy(QComboBox::NoInsert);
   structure_list->setCompleter(nullptr);  // typed text counts only as typed
   structure_list->setItemDelegate(new OneLineItems(structure_list));
-  for (const Structure& estructura : Estructuras)
-    structure_list->addItem(QString::fromStdString(chooser_item_text(*estructura)));
+  // A file may hold up to MAX_JOBS jobs: the items go in at once (one
+  // model reset, not a signal per item), and the list, whose rows are all
+  // one line high, measures one row instead of every row.
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(Estructuras.size()));
+  qsizetype longest = 0;
+  for (const Structure& estructura : Estructuras) {
+    items << QString::fromStdString(chooser_item_text(*estructura));
+    longest = std::max(longest, items.back().size());
+  }
+  // Qt sizes the box to its widest item by laying out every item's text
+  // (about 3 us each, twice); past MEASURED_ITEMS it is sized from the
+  // longest title's length in characters instead, which costs nothing.
+  if (items.size() > MEASURED_ITEMS) {
+    structure_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    structure_list->setMinimumContentsLength(static_cast<int>(std::min(longest, WIDEST_UNMEASURED_ITEM)));
+  }
+  structure_list->setModel(new QStringListModel(std::move(items), structure_list));
+  if (auto* list_view = qobject_cast<QListView*>(structure_list->view())) list_view->setUniformItemSizes(true);
   structure_list->setCurrentIndex(-1);
   structure_list->setEditText(QString());
   content->addWidget(structure_list, 1, 0);

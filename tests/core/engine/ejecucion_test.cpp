@@ -29,8 +29,8 @@ const Species P2 = species({-0.5, -0.4, -0.3, 298.15});
 const Species TS1 = species({-99.98, -99.935, -99.93, 298.15, -1200.5});
 
 Ejecucion make(Species r1, Species r2, Species ts, Species p1, Species p2, bool cage = false) {
-  return Ejecucion("path", std::move(r1), std::move(r2), std::move(ts), std::move(p1), std::move(p2), cage, false,
-                   "", 0.0, 0.0, 0.0, 1.0);
+  return Ejecucion("path", std::move(r1), std::move(r2), std::move(ts), std::move(p1), std::move(p2), cage, false, "",
+                   0.0, 0.0, 0.0, 1.0);
 }
 
 TEST(EjecucionTest, ConstructorDefaultsAndStoredInputs) {
@@ -46,7 +46,7 @@ TEST(EjecucionTest, ConstructorDefaultsAndStoredInputs) {
   EXPECT_FALSE(ej.PrintData);
   for (const Species& absent : {ej.React_1, ej.React_2, ej.Product_1, ej.product_2}) {
     ASSERT_NE(absent, nullptr);
-    EXPECT_FALSE(absent->Thermal_Free_Energies._Found);
+    EXPECT_FALSE(absent->Thermal_Free_Energies.found());
   }
   for (double result : {ej.dH_react, ej.dHact, ej.Zreact, ej.Zact, ej.Greact, ej.Gact, ej.rateCte})
     EXPECT_TRUE(std::isnan(result));
@@ -213,15 +213,22 @@ TEST(EjecucionTest, ViscosityOfTheSolvent) {
     double expected;
   };
   const Case cases[] = {
-      {"Benzene", NaN, 0.000604},       {"Gas phase (Air)", NaN, 1.8e-05}, {"Pentyl ethanoate", NaN, 0.000862},
-      {"Water", 0.5, 0.000891},         {"Other", 0.001, 0.001},           {" other ", 0.001, 0.001},
-      {"OTHER", 0.001, 0.001},          {"Other", NaN, NaN},               {"Other", 0.0, NaN},
-      {"Other", -1.0, NaN},             {"water", NaN, NaN},               {" Water", NaN, NaN},
+      {"Benzene", NaN, 0.000604},
+      {"Gas phase (Air)", NaN, 1.8e-05},
+      {"Pentyl ethanoate", NaN, 0.000862},
+      {"Water", 0.5, 0.000891},
+      {"Other", 0.001, 0.001},
+      {" other ", 0.001, 0.001},
+      {"OTHER", 0.001, 0.001},
+      {"Other", NaN, NaN},
+      {"Other", 0.0, NaN},
+      {"Other", -1.0, NaN},
+      {"water", NaN, NaN},
+      {" Water", NaN, NaN},
       {"", NaN, NaN},
   };
   for (const Case& c : cases) {
-    Ejecucion ej("p", nullptr, nullptr, TS, nullptr, nullptr, false, true, c.solvent, 1, 1, 1, 1, false,
-                 c.visc_custom);
+    Ejecucion ej("p", nullptr, nullptr, TS, nullptr, nullptr, false, true, c.solvent, 1, 1, 1, 1, false, c.visc_custom);
     if (std::isnan(c.expected))
       EXPECT_TRUE(std::isnan(ej.visc())) << '"' << c.solvent << '"';
     else

@@ -15,8 +15,8 @@ using testing_support::Thermo;
 
 std::shared_ptr<Estructura> with_multiple(long long count, double frecNeg = NaN) {
   auto estructura = std::const_pointer_cast<Estructura>(species({-1, -1, -1, 298.15, frecNeg}));
-  estructura->multFreqs._Value = count;
-  estructura->multFreqs._Found = true;
+  estructura->multFreqs.set_value(count);
+  estructura->multFreqs.set_found(true);
   return estructura;
 }
 
@@ -93,12 +93,10 @@ TEST(SpeciesChecksTest, NumberBoxAcceptsOnlyFiniteDecimals) {
     std::optional<double> expected;
   };
   const Case cases[] = {
-      {"2.5", 2.5},     {"  2.5\t", 2.5}, {"-3", -3.0},       {"+4", 4.0},        {".5", 0.5},
-      {"5.", 5.0},      {"1e3", 1000.0},  {"1E-3", 0.001},    {"-0", -0.0},       {"1e-400", 0.0},
-      {"", {}},         {"   ", {}},      {"abc", {}},        {"inf", {}},        {"-Infinity", {}},
-      {"nan", {}},      {"NaN", {}},      {"1e400", {}},      {"1,5", {}},        {"1_000", {}},
-      {"0x10", {}},     {"1e", {}},       {".", {}},          {"2.5.1", {}},      {"- 2", {}},
-      {"3 4", {}},
+      {"2.5", 2.5},      {"  2.5\t", 2.5}, {"-3", -3.0},    {"+4", 4.0},   {".5", 0.5}, {"5.", 5.0},   {"1e3", 1000.0},
+      {"1E-3", 0.001},   {"-0", -0.0},     {"1e-400", 0.0}, {"", {}},      {"   ", {}}, {"abc", {}},   {"inf", {}},
+      {"-Infinity", {}}, {"nan", {}},      {"NaN", {}},     {"1e400", {}}, {"1,5", {}}, {"1_000", {}}, {"0x10", {}},
+      {"1e", {}},        {".", {}},        {"2.5.1", {}},   {"- 2", {}},   {"3 4", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_number_box(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -120,7 +118,7 @@ TEST(SpeciesChecksTest, PositiveNumberBoxNamesWhatIsWrong) {
     const char* error;
   };
   const Case cases[] = {
-      {" 2.5 ", 2.5, nullptr},       {"", {}, "R (empty)"},          {"  ", {}, "R (empty)"},
+      {" 2.5 ", 2.5, nullptr},         {"", {}, "R (empty)"},           {"  ", {}, "R (empty)"},
       {"abc", {}, "R (not a number)"}, {"nan", {}, "R (not a number)"}, {"0", {}, "R (must be > 0)"},
       {"-2", {}, "R (must be > 0)"},
   };

@@ -15,11 +15,10 @@ namespace {
 
 std::shared_ptr<Estructura> job(std::string program, std::string version, std::string command) {
   auto estructura = std::make_shared<Estructura>();
-  estructura->program = std::move(program);
-  estructura->program_version = std::move(version);
+  estructura->set_program(std::move(program), std::move(version));
   if (!command.empty()) {
-    estructura->comand._Value = command;
-    estructura->comand._Found = true;
+    estructura->comand.set_value(command);
+    estructura->comand.set_found(true);
   }
   return estructura;
 }

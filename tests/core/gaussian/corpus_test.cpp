@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 const fs::path GAUSSIAN_CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
 
-#define SKIP_WITHOUT_CORPUS()                                                                      \
-  if (!fs::is_directory(GAUSSIAN_CORPUS))                                                          \
+#define SKIP_WITHOUT_CORPUS()                                                                  \
+  if (!fs::is_directory(GAUSSIAN_CORPUS))                                                      \
   GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << GAUSSIAN_CORPUS.string() \
                << " (set KORVAN_CORPUS_DIR)"
 
@@ -74,13 +74,13 @@ TEST(Corpus, ThermochemistryOfKnownFiles) {
     const Estructura& e = *reader.Estructuras.front();
     EXPECT_EQ(std::get<double>(e.temp.getValue()), c.temperature) << c.file;
     EXPECT_EQ(std::get<double>(e.Thermal_Free_Energies.getValue()), c.free_energy) << c.file;
-    EXPECT_EQ(e.Thermal_Free_Energies._LineNum, c.free_energy_line) << c.file;
+    EXPECT_EQ(e.Thermal_Free_Energies.line_num(), c.free_energy_line) << c.file;
     EXPECT_EQ(std::get<double>(e.zpe.getValue()), c.zero_point_sum) << c.file;
     EXPECT_EQ(std::get<double>(e.eH_ts.getValue()), c.enthalpy_sum) << c.file;
-    EXPECT_TRUE(e.normalTerm._Found) << c.file;
-    EXPECT_FALSE(e.multFreqs._Found) << c.file;
+    EXPECT_TRUE(e.normalTerm.found()) << c.file;
+    EXPECT_FALSE(e.multFreqs.found()) << c.file;
     if (std::isnan(c.imaginary_frequency)) {
-      EXPECT_FALSE(e.frecNeg._Found) << c.file;
+      EXPECT_FALSE(e.frecNeg.found()) << c.file;
     } else {
       EXPECT_EQ(std::get<double>(e.frecNeg.getValue()), c.imaginary_frequency) << c.file;
     }
@@ -92,11 +92,11 @@ TEST(Corpus, TwoJobsInOneFile) {
   read_log_gaussian reader((GAUSSIAN_CORPUS / "goodvibes-examples/ethane_spc.out").string());
   ASSERT_EQ(reader.Estructuras.size(), 2u);
   const Estructura& single_point = *reader.Estructuras[1];
-  EXPECT_FALSE(single_point.Thermal_Free_Energies._Found);
-  EXPECT_FALSE(single_point.temp._Found);
+  EXPECT_FALSE(single_point.Thermal_Free_Energies.found());
+  EXPECT_FALSE(single_point.temp.found());
   // " SCF Done:  E(RB3LYP) =  -79.8583990481     A.U. after    8 cycles"
   EXPECT_EQ(std::get<std::string>(single_point.scf.getValue()), "-79.8583990481");
-  EXPECT_EQ(single_point.scf._LineNum, 3021);
+  EXPECT_EQ(single_point.scf.line_num(), 3021);
   EXPECT_EQ(std::get<std::string>(reader.Estructuras[0]->scf.getValue()), "-79.8304209466");
 }
 

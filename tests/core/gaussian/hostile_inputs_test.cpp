@@ -68,8 +68,8 @@ ReadError expect_error(const Outcome& outcome) {
 }
 
 double found_double(const AtributoGeneric& atributo) {
-  EXPECT_TRUE(atributo._Found);
-  const double* value = std::get_if<double>(&atributo._Value);
+  EXPECT_TRUE(atributo.found());
+  const double* value = std::get_if<double>(&atributo.getValue());
   return value ? *value : -1.0;
 }
 
@@ -105,14 +105,24 @@ TEST(HostileContent, EndsWithStructuresOrWithTheLineThatFailed) {
   using namespace std::string_literals;
   const ContentCase cases[] = {
       {"empty file", "", 0, 0, std::nullopt, {}},
-      {"binary file: an ELF header", "\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0\x90\xa5\x01\0\n\xff\xfe\n"s,
+      {"binary file: an ELF header",
+       "\x7f"
+       "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0\x90\xa5\x01\0\n\xff\xfe\n"s,
        0, 0, 1, INVALID_UTF8},
       {"binary file with a valid first line", "\0\0\0\0\n\x01\x02\x03\xfa\xfb\n"s, 0, 0, 2, INVALID_UTF8},
       {"NUL bytes inside a job",
-       " Initial command:\n Temperature \0\0 298.150 Kelvin.\n\0\0\0\n Normal termination of Gaussian 16\n"s, 1, 4, std::nullopt, {}},
+       " Initial command:\n Temperature \0\0 298.150 Kelvin.\n\0\0\0\n Normal termination of Gaussian 16\n"s,
+       1,
+       4,
+       std::nullopt,
+       {}},
       {"NUL bytes only", std::string(5000, '\0'), 0, 1, std::nullopt, {}},
-      {"valid UTF-8 of every length", job_with_third_line(" caf\xC3\xA9 \xE2\x88\x86G \xE8\xA9\xA6 \xF0\x9F\x99\x82"), 1,
-       4, std::nullopt, {}},
+      {"valid UTF-8 of every length",
+       job_with_third_line(" caf\xC3\xA9 \xE2\x88\x86G \xE8\xA9\xA6 \xF0\x9F\x99\x82"),
+       1,
+       4,
+       std::nullopt,
+       {}},
       {"invalid UTF-8 mid-job: Latin-1 byte", job_with_third_line(" caf\xE9"), 0, 0, 3, INVALID_UTF8},
       {"invalid UTF-8 mid-job: lone continuation byte", job_with_third_line(" \x80"), 0, 0, 3, INVALID_UTF8},
       {"invalid UTF-8 mid-job: overlong slash", job_with_third_line(" \xC0\xAF"), 0, 0, 3, INVALID_UTF8},
@@ -224,7 +234,7 @@ TEST(HostileSize, TenMillionShortLinesReadInBoundedMemory) {
   const read_log_gaussian& reader = expect_read(outcome);
   EXPECT_EQ(reader.lines_read(), LINES + 1);
   ASSERT_EQ(reader.Estructuras.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(reader.Estructuras[0]->scf._Value), "-10000000.5");
+  EXPECT_EQ(std::get<std::string>(reader.Estructuras[0]->scf.getValue()), "-10000000.5");
   // The 50 MB file is never held: a block and a line at a time.
   EXPECT_LT(growth, 32) << "peak resident memory grew by " << growth << " MiB";
 }
@@ -282,9 +292,10 @@ class BackgroundRead {
   std::thread thread_;
 };
 
-const std::string TS_JOB = " Initial command:\n Temperature   298.150 Kelvin.\n"
-                           " Sum of electronic and thermal Free Energies=   -150.088866\n"
-                           " Normal termination of Gaussian 16\n";
+const std::string TS_JOB =
+    " Initial command:\n Temperature   298.150 Kelvin.\n"
+    " Sum of electronic and thermal Free Energies=   -150.088866\n"
+    " Normal termination of Gaussian 16\n";
 
 TEST(HostilePath, FileDeletedWhileReadIsReadToItsEnd) {
   TempFolder folder;
@@ -305,7 +316,7 @@ TEST(HostilePath, FileDeletedWhileReadIsReadToItsEnd) {
   const read_log_gaussian& reader = expect_read(read.wait());
   ASSERT_EQ(reader.Estructuras.size(), 1u);
   EXPECT_EQ(found_double(reader.Estructuras[0]->Thermal_Free_Energies), -150.088866);
-  EXPECT_TRUE(reader.Estructuras[0]->normalTerm._Found);
+  EXPECT_TRUE(reader.Estructuras[0]->normalTerm.found());
 }
 
 // Where the reader's descriptor of `file` stands, or none while it has none.
@@ -343,7 +354,7 @@ TEST(HostilePath, FileTruncatedWhileReadEndsAtItsNewEnd) {
   const read_log_gaussian& reader = expect_read(read.wait());
   ASSERT_EQ(reader.Estructuras.size(), 1u);
   if (reader.lines_read() == LINES + 2) GTEST_SKIP() << "the read had taken every byte before the file was cut";
-  EXPECT_FALSE(reader.Estructuras[0]->normalTerm._Found);
+  EXPECT_FALSE(reader.Estructuras[0]->normalTerm.found());
 }
 
 // ---------------------------------------------------------------------------
@@ -362,17 +373,13 @@ TEST(HostilePath, NamesWithBlanksNonAsciiAndShellCharacters) {
     TempFolder folder;
     const fs::path dir = folder.path() / "run $1; 'x' \xC3\xA9";
     fs::create_directory(dir);
-    {
-      std::ofstream(dir / name) << TS_JOB;
-    }
+    { std::ofstream(dir / name) << TS_JOB; }
     const Outcome outcome = read_file(dir / name);
     const read_log_gaussian& reader = expect_read(outcome);
     ASSERT_EQ(reader.Estructuras.size(), 1u);
-    EXPECT_TRUE(reader.Estructuras[0]->normalTerm._Found);
+    EXPECT_TRUE(reader.Estructuras[0]->normalTerm.found());
 
-    {
-      std::ofstream(dir / name, std::ios::trunc) << " Initial command:\n Temperature  Kelvin.\n";
-    }
+    { std::ofstream(dir / name, std::ios::trunc) << " Initial command:\n Temperature  Kelvin.\n"; }
     const ReadError error = expect_error(read_file(dir / name));
     EXPECT_EQ(error.file_name(), name);
     EXPECT_EQ(std::string(error.what()).rfind(std::string(name) + ": line 2: ", 0), 0u) << error.what();

@@ -54,7 +54,7 @@ TEST(ReaderBounds, AMillionOrbitalEigenvaluesAreKeptAndOneMoreFailsTheRead) {
   for (int i = 0; i < 200000; ++i) text += five;
   std::vector<std::shared_ptr<Estructura>> jobs;
   ASSERT_EQ(jobs_handed_over(text, &jobs), 1u);
-  EXPECT_EQ(jobs[0]->listaOrbitales.OrbitalactualUltimo->A.size(), 1000000u);
+  EXPECT_EQ(jobs[0]->listaOrbitales.OrbitalactualUltimo()->A.size(), 1000000u);
   text += " Beta  occ. eigenvalues --  -2.5\n";
   try {
     jobs_handed_over(text);

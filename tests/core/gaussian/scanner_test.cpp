@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gaussian/job_scanner.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "support/gaussian_text.h"
 #include "support/reader/structure_digest.h"
@@ -19,20 +20,38 @@ using testing_support::read_text;
 
 TEST(Estructura, StartsWithNineteenActiveFieldsInTableOrderThenTheThermochemistryInput) {
   Estructura e;
-  const std::vector<const AtributoGeneric*> expected = {
-      &e.chkPointFil, &e.comand, &e.jobtitle, &e.frecNeg, &e.zpe, &e.eH_ts, &e.temp,
-      &e.isAnOptFreq, &e.scf, &e.Thermal_Free_Energies, &e.zeroPointCorrection,
-      &e.thermalCorrectionToEnergy, &e.thermalcorrectiontoEnthalpy, &e.thermalCorrectionToGibbs,
-      &e.iSThermo, &e.listaOrbitales, &e.normalTerm, &e.multFreqs, &e.chargeMultiplicity};
-  ASSERT_EQ(e.Atributos.size(), 20u);
-  EXPECT_EQ(e.Atributos[19], &e.thermoInput);
+  const std::vector<const AtributoGeneric*> expected = {&e.chkPointFil,
+                                                        &e.comand,
+                                                        &e.jobtitle,
+                                                        &e.frecNeg,
+                                                        &e.zpe,
+                                                        &e.eH_ts,
+                                                        &e.temp,
+                                                        &e.isAnOptFreq,
+                                                        &e.scf,
+                                                        &e.Thermal_Free_Energies,
+                                                        &e.zeroPointCorrection,
+                                                        &e.thermalCorrectionToEnergy,
+                                                        &e.thermalcorrectiontoEnthalpy,
+                                                        &e.thermalCorrectionToGibbs,
+                                                        &e.iSThermo,
+                                                        &e.listaOrbitales,
+                                                        &e.normalTerm,
+                                                        &e.multFreqs,
+                                                        &e.chargeMultiplicity};
+  ASSERT_EQ(e.Atributos().size(), 20u);
+  EXPECT_EQ(e.Atributos()[19], &e.thermoInput);
   EXPECT_FALSE(e.thermoInput.input().has_value());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(e.Atributos[i], expected[i]) << Estructura::FIELD_NAMES[i];
-    EXPECT_TRUE(e.Atributos[i]->active()) << Estructura::FIELD_NAMES[i];
-    EXPECT_FALSE(e.Atributos[i]->_Found) << Estructura::FIELD_NAMES[i];
-    EXPECT_FALSE(e.Atributos[i]->_LineNum.has_value()) << Estructura::FIELD_NAMES[i];
+    EXPECT_EQ(e.Atributos()[i], expected[i]) << Estructura::FIELD_NAMES[i];
+    EXPECT_TRUE(e.Atributos()[i]->active()) << Estructura::FIELD_NAMES[i];
+    EXPECT_FALSE(e.Atributos()[i]->found()) << Estructura::FIELD_NAMES[i];
+    EXPECT_FALSE(e.Atributos()[i]->line_num().has_value()) << Estructura::FIELD_NAMES[i];
   }
+  // The reader's recognisers see each line in the same order, each bound to its field.
+  const JobScanner scanner(e);
+  for (std::size_t i = 0; i < Estructura::ATTRIBUTE_COUNT; ++i)
+    EXPECT_EQ(&scanner.atributos()[i]->field(), e.Atributos()[i]) << i;
 }
 
 struct JobCase {
@@ -66,10 +85,10 @@ TEST(Scanner, OffersTheOpeningLineToTheNewJob) {
                                     " Entering Link 1 = Temperature 8", " Entering Link 1 = Temperature 9"}));
   ASSERT_EQ(reader.Estructuras.size(), 2u);
   EXPECT_EQ(std::get<double>(reader.Estructuras[0]->temp.getValue()), 7.0);
-  EXPECT_EQ(reader.Estructuras[0]->temp._LineNum, 2);
+  EXPECT_EQ(reader.Estructuras[0]->temp.line_num(), 2);
   // The first number of the Link 1 line is the 1 of "Link 1".
   EXPECT_EQ(std::get<double>(reader.Estructuras[1]->temp.getValue()), 1.0);
-  EXPECT_EQ(reader.Estructuras[1]->temp._LineNum, 4);
+  EXPECT_EQ(reader.Estructuras[1]->temp.line_num(), 4);
   EXPECT_EQ(reader.lines_read(), 4);
 }
 
@@ -86,10 +105,10 @@ TEST(Scanner, ValuesBelongToTheJobThatSawThem) {
   const Estructura& first = *reader.Estructuras[0];
   const Estructura& second = *reader.Estructuras[1];
   EXPECT_EQ(std::get<double>(first.Thermal_Free_Energies.getValue()), -1.0);
-  EXPECT_EQ(first.Thermal_Free_Energies._LineNum, 3);
-  EXPECT_FALSE(first.temp._Found);
+  EXPECT_EQ(first.Thermal_Free_Energies.line_num(), 3);
+  EXPECT_FALSE(first.temp.found());
   EXPECT_EQ(std::get<double>(second.Thermal_Free_Energies.getValue()), -2.0);
-  EXPECT_EQ(second.Thermal_Free_Energies._LineNum, 6);
+  EXPECT_EQ(second.Thermal_Free_Energies.line_num(), 6);
   EXPECT_EQ(std::get<double>(second.temp.getValue()), 300.0);
 }
 
@@ -104,14 +123,27 @@ std::string with_line_end(const std::string& lf_text, const std::string& line_en
 }
 
 TEST(Scanner, CrLfLfAndLoneCrGiveTheSameStructuresWithoutCr) {
-  const std::string lf = log_text({
-      " Initial command:", " %chk=ts.chk", " ----------", " #p opt freq b3lyp/6-31g(d)", " ----------",
-      " --------", " water TS", " --------", " Charge = -1 Multiplicity = 2",
-      " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.", " Population analysis using the SCF density.",
-      " Alpha  occ. eigenvalues --  -19.13753  -0.99774", " ******    1 imaginary frequencies ******",
-      " Frequencies --  -1713.4522   3727.3648", " Temperature   298.150 Kelvin.",
-      " Sum of electronic and thermal Free Energies=  -76.405586", " Normal termination of Gaussian 16",
-      " Initial command:", " --------", " second", " --------"});
+  const std::string lf = log_text({" Initial command:",
+                                   " %chk=ts.chk",
+                                   " ----------",
+                                   " #p opt freq b3lyp/6-31g(d)",
+                                   " ----------",
+                                   " --------",
+                                   " water TS",
+                                   " --------",
+                                   " Charge = -1 Multiplicity = 2",
+                                   " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.",
+                                   " Population analysis using the SCF density.",
+                                   " Alpha  occ. eigenvalues --  -19.13753  -0.99774",
+                                   " ******    1 imaginary frequencies ******",
+                                   " Frequencies --  -1713.4522   3727.3648",
+                                   " Temperature   298.150 Kelvin.",
+                                   " Sum of electronic and thermal Free Energies=  -76.405586",
+                                   " Normal termination of Gaussian 16",
+                                   " Initial command:",
+                                   " --------",
+                                   " second",
+                                   " --------"});
   const std::string expected = all_fields(read_text(lf));
   ASSERT_NE(expected.find("water TS\n"), std::string::npos);
   ASSERT_NE(expected.find("ts.chk\n"), std::string::npos);
@@ -155,15 +187,17 @@ TEST(Scanner, AFailedReadNamesFileLineAndReason) {
       {"a count beyond 64 bits", log_text({" Initial command:", " 99999999999999999999 imaginary frequencies"}), 2,
        "\"imaginary frequencies\" line: first number \"99999999999999999999\" is too large a count"},
       {"a failure after a complete job",
-       log_text({" Initial command:", " Normal termination of Gaussian", " Initial command:", " Zero-point correction= ."}), 4,
-       "\"Zero-point correction=\" line holds no number"},
+       log_text(
+           {" Initial command:", " Normal termination of Gaussian", " Initial command:", " Zero-point correction= ."}),
+       4, "\"Zero-point correction=\" line holds no number"},
       {"invalid UTF-8 inside a job", log_text({" Initial command:", " caf\xc3\xa9 ok", " bad \xff byte"}), 3,
        "not valid UTF-8 text"},
       {"invalid UTF-8 before any job", log_text({" \xc3\x28", " Initial command:"}), 1, "not valid UTF-8 text"},
       {"a surrogate in UTF-8", log_text({" \xed\xa0\x80"}), 1, "not valid UTF-8 text"},
       {"an overlong form", log_text({"ok", " \xc0\xaf"}), 2, "not valid UTF-8 text"},
       {"a cut sequence at the end of the file", "ok\n\xe2\x82", 2, "not valid UTF-8 text"},
-      {"a CR line end counts a line", " Initial command:\r\r Temperature x\r", 3, "\"Temperature \" line holds no number"},
+      {"a CR line end counts a line", " Initial command:\r\r Temperature x\r", 3,
+       "\"Temperature \" line holds no number"},
   };
   for (const ErrorCase& c : cases) {
     try {

@@ -36,20 +36,25 @@ TEST(Comando, TakesOneHashPLineBetweenDashLines) {
       {"dashes inside a longer line", {"x ------------------ y", "a #p b", "-- ----------------"}, "a #p b\n", 3},
       {"route over two lines", {DASHES_70, " #p opt freq", " b3lyp/6-31g(d)", DASHES_70}, "", 3},
       {"two lines, then a framed route",
-       {DASHES_70, " #p opt", " freq", DASHES_70, " #p sp", DASHES_70}, " #p sp\n", 6},
+       {DASHES_70, " #p opt", " freq", DASHES_70, " #p sp", DASHES_70},
+       " #p sp\n",
+       6},
       {"two dash lines in a row", {DASHES_70, DASHES_70, " #p opt freq", DASHES_70}, "", 0},
       {"#P in capitals", {DASHES_70, " #P opt freq", DASHES_70}, "", 0},
       {"#n", {DASHES_70, " #n opt freq", DASHES_70}, "", 0},
       {"# and a blank", {DASHES_70, " # opt freq", DASHES_70}, "", 0},
-      {"the first framed route wins", {DASHES_70, " #p one", DASHES_70, DASHES_70, " #p two", DASHES_70}, " #p one\n", 3},
+      {"the first framed route wins",
+       {DASHES_70, " #p one", DASHES_70, DASHES_70, " #p two", DASHES_70},
+       " #p one\n",
+       3},
       {"never closed", {DASHES_70, " #p opt freq"}, "", 3},
   };
   for (const FramedCase& c : cases) {
     auto e = job_of(c.lines);
-    EXPECT_EQ(e->comand._Found, !c.value.empty()) << c.name;
-    EXPECT_EQ(e->comand._Active, c.value.empty()) << c.name;
+    EXPECT_EQ(e->comand.found(), !c.value.empty()) << c.name;
+    EXPECT_EQ(e->comand.active(), c.value.empty()) << c.name;
     EXPECT_EQ(std::get<std::string>(e->comand.getValue()), c.value) << c.name;
-    EXPECT_EQ(e->comand._LineNum.value_or(0), c.line) << c.name;
+    EXPECT_EQ(e->comand.line_num().value_or(0), c.line) << c.name;
   }
 }
 
@@ -67,17 +72,17 @@ TEST(JobTitle, TakesOneLineBetweenLinesOfExactlyEightDashes) {
   };
   for (const FramedCase& c : cases) {
     auto e = job_of(c.lines);
-    EXPECT_EQ(e->jobtitle._Found, !c.value.empty()) << c.name;
+    EXPECT_EQ(e->jobtitle.found(), !c.value.empty()) << c.name;
     EXPECT_EQ(std::get<std::string>(e->jobtitle.getValue()), c.value) << c.name;
-    EXPECT_EQ(e->jobtitle._LineNum.value_or(0), c.line) << c.name;
+    EXPECT_EQ(e->jobtitle.line_num().value_or(0), c.line) << c.name;
   }
 }
 
 TEST(JobTitle, AClosingLineWithoutLineFeedAtTheEndOfTheFileDoesNotPass) {
   auto reader = read_text(" Initial command:\n --------\n water\n --------");
-  EXPECT_FALSE(reader.Estructuras.at(0)->jobtitle._Found);
+  EXPECT_FALSE(reader.Estructuras.at(0)->jobtitle.found());
   auto closed = read_text(" Initial command:\n --------\n water\n --------\n");
-  EXPECT_TRUE(closed.Estructuras.at(0)->jobtitle._Found);
+  EXPECT_TRUE(closed.Estructuras.at(0)->jobtitle.found());
 }
 
 struct ChargeCase {
@@ -96,9 +101,9 @@ TEST(ChargeMultiplicity, TakesTheFirstTwoNumbersAsTextsWithIntegerDefaults) {
   };
   for (const ChargeCase& c : cases) {
     auto e = job_of({"Charge only 5", c.line, " Charge = 9 Multiplicity = 9"});
-    ASSERT_TRUE(e->chargeMultiplicity._Found) << c.line;
-    EXPECT_FALSE(e->chargeMultiplicity._Active) << c.line;
-    EXPECT_EQ(e->chargeMultiplicity._LineNum, 3) << c.line;
+    ASSERT_TRUE(e->chargeMultiplicity.found()) << c.line;
+    EXPECT_FALSE(e->chargeMultiplicity.active()) << c.line;
+    EXPECT_EQ(e->chargeMultiplicity.line_num(), 3) << c.line;
     EXPECT_EQ(e->chargeMultiplicity.Charge(), c.charge) << c.line;
     EXPECT_EQ(e->chargeMultiplicity.Multiplicity(), c.multiplicity) << c.line;
   }
@@ -124,36 +129,33 @@ TEST(ListaOrbitales, KeepsTheEigenvaluesAfterTheLastPopulationAnalysis) {
       " Alpha virt. eigenvalues --    1.16851",
   });
   const ListaOrbitales& orbitals = e->listaOrbitales;
-  EXPECT_TRUE(orbitals._Found);
-  EXPECT_TRUE(orbitals._Active);
-  EXPECT_EQ(orbitals._LineNum, 11);
-  ASSERT_TRUE(orbitals.OrbitalactualUltimo);
-  EXPECT_EQ(orbitals.OrbitalactualUltimo->A, (Texts{"-19.13753", "-100.99774", "-0.51806"}));
-  EXPECT_EQ(orbitals.OrbitalactualUltimo->AL, (Texts{"0.06432", "1.16851"}));
-  EXPECT_EQ(orbitals.OrbitalactualUltimo->B, (Texts{"-3.5"}));
-  EXPECT_EQ(orbitals.OrbitalactualUltimo->BL, (Texts{"4.5", "5.5"}));
+  EXPECT_TRUE(orbitals.found());
+  EXPECT_TRUE(orbitals.active());
+  EXPECT_EQ(orbitals.line_num(), 11);
+  ASSERT_TRUE(orbitals.OrbitalactualUltimo());
+  EXPECT_EQ(orbitals.OrbitalactualUltimo()->A, (Texts{"-19.13753", "-100.99774", "-0.51806"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo()->AL, (Texts{"0.06432", "1.16851"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo()->B, (Texts{"-3.5"}));
+  EXPECT_EQ(orbitals.OrbitalactualUltimo()->BL, (Texts{"4.5", "5.5"}));
   const OrbitalSets& sets = std::get<OrbitalSets>(orbitals.getValue());
   ASSERT_EQ(sets.size(), 1u);
-  EXPECT_EQ(sets.front(), orbitals.OrbitalactualUltimo);
-  EXPECT_EQ(orbitals.Orbital_Lineactual, "AL");
+  EXPECT_EQ(sets.front(), orbitals.OrbitalactualUltimo());
 }
 
 TEST(ListaOrbitales, ClosedShellJobHasEmptyBetaLists) {
   auto e = job_of({" Population analysis using the SCF density.", " Alpha  occ. eigenvalues --   -1.0",
                    " Alpha virt. eigenvalues --    2.0", " Condensed to atoms"});
-  ASSERT_TRUE(e->listaOrbitales.OrbitalactualUltimo);
-  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo->B.empty());
-  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo->BL.empty());
-  EXPECT_EQ(e->listaOrbitales.Orbital_Lineactual, "X");
+  ASSERT_TRUE(e->listaOrbitales.OrbitalactualUltimo());
+  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo()->B.empty());
+  EXPECT_TRUE(e->listaOrbitales.OrbitalactualUltimo()->BL.empty());
 }
 
 TEST(ListaOrbitales, NotFoundWithoutAPopulationAnalysis) {
   auto e = job_of({" Alpha  occ. eigenvalues --   -1.0"});
-  EXPECT_FALSE(e->listaOrbitales._Found);
-  EXPECT_FALSE(e->listaOrbitales._LineNum.has_value());
+  EXPECT_FALSE(e->listaOrbitales.found());
+  EXPECT_FALSE(e->listaOrbitales.line_num().has_value());
   EXPECT_TRUE(std::get<OrbitalSets>(e->listaOrbitales.getValue()).empty());
-  EXPECT_FALSE(e->listaOrbitales.OrbitalactualUltimo);
-  EXPECT_EQ(e->listaOrbitales.Orbital_Lineactual, "X");
+  EXPECT_FALSE(e->listaOrbitales.OrbitalactualUltimo());
 }
 
 }  // namespace

@@ -49,22 +49,22 @@ TEST(DoubleKinds, TakeTheFirstNumberOfTheirTriggerLine) {
   for (const DoubleCase& c : cases) {
     auto e = single_job({"filler", c.line, "more filler"});
     const AtributoGeneric& field = c.field(*e);
-    EXPECT_TRUE(field._Found) << c.line;
-    EXPECT_FALSE(field._Active) << c.line;
-    EXPECT_EQ(field._LineNum, 3) << c.line;
+    EXPECT_TRUE(field.found()) << c.line;
+    EXPECT_FALSE(field.active()) << c.line;
+    EXPECT_EQ(field.line_num(), 3) << c.line;
     EXPECT_EQ(number(field.getValue()), c.value) << c.line;
     for (const DoubleCase& other : cases) {
       if (&other == &c) continue;
-      EXPECT_FALSE(other.field(*e)._Found) << c.line << " taken for " << other.line;
+      EXPECT_FALSE(other.field(*e).found()) << c.line << " taken for " << other.line;
     }
   }
 }
 
 TEST(DoubleKinds, TheFirstTriggerLineOfTheJobWins) {
-  auto e = single_job({" Sum of electronic and thermal Free Energies=   -1.5",
-                       " Sum of electronic and thermal Free Energies=   -2.5"});
+  auto e = single_job(
+      {" Sum of electronic and thermal Free Energies=   -1.5", " Sum of electronic and thermal Free Energies=   -2.5"});
   EXPECT_EQ(number(e->Thermal_Free_Energies.getValue()), -1.5);
-  EXPECT_EQ(e->Thermal_Free_Energies._LineNum, 2);
+  EXPECT_EQ(e->Thermal_Free_Energies.line_num(), 2);
 }
 
 TEST(DoubleKinds, ATemperatureLineWithoutDigitFailsOnlyInsideAJob) {
@@ -94,7 +94,7 @@ TEST(DoubleKinds, NoNanValueGivesTheIntegerZeroOnlyInPlaceOfNan) {
 struct ImaginaryCase {
   const char* name;
   std::vector<std::string> lines;
-  double frecNeg;  // NaN: not found
+  double frecNeg;    // NaN: not found
   double multFreqs;  // NaN: not found
 };
 
@@ -104,17 +104,28 @@ TEST(ImaginaryFrequencies, OneCountLatchesTheFrequencyAndOtherCountsAreCounted) 
       {"one, then frequency lines",
        {" ******    1 imaginary frequencies (negative Signs) ******", " Frequencies --  -1713.4522   3727.3648",
         " Frequencies --  -99.0"},
-       -1713.4522, nan},
-      {"two", {" ******    2 imaginary frequencies (negative Signs) ******", " Frequencies --  -500.1  -300.2"}, nan, 2},
-      {"eleven is not one", {" ******   11 imaginary frequencies (negative Signs) ******", " Frequencies --  -700.5"}, nan, 11},
-      {"twenty-one is not one", {" ******   21 imaginary frequencies (negative Signs) ******", " Frequencies --  -7.5"}, nan, 21},
+       -1713.4522,
+       nan},
+      {"two",
+       {" ******    2 imaginary frequencies (negative Signs) ******", " Frequencies --  -500.1  -300.2"},
+       nan,
+       2},
+      {"eleven is not one",
+       {" ******   11 imaginary frequencies (negative Signs) ******", " Frequencies --  -700.5"},
+       nan,
+       11},
+      {"twenty-one is not one",
+       {" ******   21 imaginary frequencies (negative Signs) ******", " Frequencies --  -7.5"},
+       nan,
+       21},
       {"ignored one latches", {"    1 imaginary frequencies ignored.", " Frequencies --  -12.25"}, -12.25, nan},
       {"a tab before the phrase", {"\t1\timaginary frequencies", " Frequencies --  -3.0"}, -3.0, nan},
       {"a point before the one", {" step 2: 0.1 imaginary frequencies", " Frequencies -- -4.0"}, nan, 2},
       {"a sign before the one", {" step 2 of -1 imaginary frequencies", " Frequencies -- -4.0"}, nan, 2},
       {"frequencies before the latch are passed over",
        {" Frequencies --  -5.0", " ******    1 imaginary frequencies (negative Signs) ******", " Frequencies --  -6.0"},
-       -6.0, nan},
+       -6.0,
+       nan},
       {"the latching line itself counts", {" 1 imaginary frequencies; Frequencies --  -8.0"}, 1.0, nan},
       {"no imaginary line", {" Frequencies --  120.5  300.0"}, nan, nan},
       {"a count without number", {" imaginary frequencies (negative Signs)"}, nan, 0},
@@ -124,12 +135,12 @@ TEST(ImaginaryFrequencies, OneCountLatchesTheFrequencyAndOtherCountsAreCounted) 
     std::string text = " Initial command:\n";
     for (const std::string& line : c.lines) text += line + "\n";
     auto e = read_text(text).Estructuras.at(0);
-    EXPECT_EQ(e->frecNeg._Found, !std::isnan(c.frecNeg)) << c.name;
+    EXPECT_EQ(e->frecNeg.found(), !std::isnan(c.frecNeg)) << c.name;
     if (std::isnan(c.frecNeg))
       EXPECT_TRUE(std::isnan(number(e->frecNeg.getValue()))) << c.name;
     else
       EXPECT_EQ(number(e->frecNeg.getValue()), c.frecNeg) << c.name;
-    EXPECT_EQ(e->multFreqs._Found, !std::isnan(c.multFreqs)) << c.name;
+    EXPECT_EQ(e->multFreqs.found(), !std::isnan(c.multFreqs)) << c.name;
     if (std::isnan(c.multFreqs))
       EXPECT_TRUE(std::isnan(number(e->multFreqs.getValue()))) << c.name;
     else
@@ -141,10 +152,13 @@ TEST(ImaginaryFrequencies, TheLatchBelongsToOneJob) {
   auto reader = read_text(testing_support::log_text({" Initial command:", " ******    1 imaginary frequencies ******",
                                                      " Initial command:", " Frequencies --  -50.0"}));
   ASSERT_EQ(reader.Estructuras.size(), 2u);
-  EXPECT_FALSE(reader.Estructuras[0]->frecNeg._Found);
-  EXPECT_TRUE(reader.Estructuras[0]->frecNeg.Contiene);
-  EXPECT_FALSE(reader.Estructuras[1]->frecNeg._Found);
-  EXPECT_FALSE(reader.Estructuras[1]->frecNeg.Contiene);
+  EXPECT_FALSE(reader.Estructuras[0]->frecNeg.found());
+  EXPECT_FALSE(reader.Estructuras[1]->frecNeg.found());
+  // Within the job that reported it, the same frequency line is taken.
+  auto latched = read_text(testing_support::log_text(
+      {" Initial command:", " ******    1 imaginary frequencies ******", " Frequencies --  -50.0"}));
+  ASSERT_EQ(latched.Estructuras.size(), 1u);
+  EXPECT_EQ(number(latched.Estructuras[0]->frecNeg.getValue()), -50.0);
 }
 
 TEST(ImaginaryFrequencies, ACountThatIsNoWholeNumberFailsTheRead) {
@@ -152,7 +166,8 @@ TEST(ImaginaryFrequencies, ACountThatIsNoWholeNumberFailsTheRead) {
     read_text(testing_support::log_text({" Initial command:", " 2.5 imaginary frequencies"}));
     ADD_FAILURE() << "the read did not fail";
   } catch (const ReadError& error) {
-    EXPECT_STREQ(error.what(), "test.log: line 2: \"imaginary frequencies\" line: first number \"2.5\" is not a whole number");
+    EXPECT_STREQ(error.what(),
+                 "test.log: line 2: \"imaginary frequencies\" line: first number \"2.5\" is not a whole number");
   }
 }
 
@@ -173,8 +188,8 @@ TEST(Scf, TakesTheFirstNumberAfterTheFirstEqualsSign) {
   };
   for (const ScfCase& c : cases) {
     auto e = single_job({c.line});
-    EXPECT_TRUE(e->scf._Found) << c.line;
-    EXPECT_TRUE(e->scf._Active) << c.line;
+    EXPECT_TRUE(e->scf.found()) << c.line;
+    EXPECT_TRUE(e->scf.active()) << c.line;
     if (c.value)
       EXPECT_EQ(std::get<std::string>(e->scf.getValue()), *c.value) << c.line;
     else
@@ -183,15 +198,15 @@ TEST(Scf, TakesTheFirstNumberAfterTheFirstEqualsSign) {
 }
 
 TEST(Scf, TheLastLineOfTheJobWins) {
-  auto e = single_job({" SCF Done:  E(RB3LYP) =  -1.0", "x", " SCF Done:  E(RB3LYP) =  -2.0",
-                       " SCF Done:  E(RB3LYP) =  -3.0", "y"});
+  auto e = single_job(
+      {" SCF Done:  E(RB3LYP) =  -1.0", "x", " SCF Done:  E(RB3LYP) =  -2.0", " SCF Done:  E(RB3LYP) =  -3.0", "y"});
   EXPECT_EQ(std::get<std::string>(e->scf.getValue()), "-3.0");
-  EXPECT_EQ(e->scf._LineNum, 5);
+  EXPECT_EQ(e->scf.line_num(), 5);
 }
 
 TEST(Scf, NotFoundWithoutItsLine) {
   Estructura empty;
-  EXPECT_FALSE(empty.scf._Found);
+  EXPECT_FALSE(empty.scf.found());
   EXPECT_TRUE(is_nan(empty.scf.getValue()));
 }
 
@@ -209,7 +224,7 @@ TEST(ChkPointFile, TakesTheTextBetweenTheFirstTwoEqualsSigns) {
   };
   for (const TextCase& c : cases) {
     auto e = single_job({c.line, "%chk=later.chk"});
-    EXPECT_TRUE(e->chkPointFil._Found) << c.line;
+    EXPECT_TRUE(e->chkPointFil.found()) << c.line;
     EXPECT_EQ(std::get<std::string>(e->chkPointFil.getValue()), c.value) << c.line;
   }
   EXPECT_EQ(std::get<std::string>(Estructura().chkPointFil.getValue()), "");
@@ -229,7 +244,7 @@ TEST(FlagKinds, SetTrueOnACaseSensitiveSubstring) {
   };
   for (const FlagCase& c : opt_freq) {
     auto e = single_job({c.line});
-    EXPECT_EQ(e->isAnOptFreq._Found, c.found) << c.line;
+    EXPECT_EQ(e->isAnOptFreq.found(), c.found) << c.line;
     if (c.found)
       EXPECT_TRUE(std::get<bool>(e->isAnOptFreq.getValue())) << c.line;
     else
@@ -239,10 +254,10 @@ TEST(FlagKinds, SetTrueOnACaseSensitiveSubstring) {
   auto thermo = single_job({" - Thermochemistry -", " Normal termination of Gaussian 16 at Thu Dec 24."});
   EXPECT_TRUE(std::get<bool>(thermo->iSThermo.getValue()));
   EXPECT_TRUE(std::get<bool>(thermo->normalTerm.getValue()));
-  EXPECT_EQ(thermo->normalTerm._LineNum, 3);
+  EXPECT_EQ(thermo->normalTerm.line_num(), 3);
 
   auto unfinished = single_job({" Error termination via Lnk1e in l9999.exe"});
-  EXPECT_FALSE(unfinished->normalTerm._Found);
+  EXPECT_FALSE(unfinished->normalTerm.found());
   EXPECT_FALSE(std::get<bool>(unfinished->normalTerm.getValue()));
   EXPECT_TRUE(is_nan(unfinished->iSThermo.getValue()));
 }

@@ -74,7 +74,7 @@ TEST(OrcaCorpus, ThermochemistryOfKnownFiles) {
     const Estructura& job = *reader.Estructuras.front();
     const auto expect = [](const AtributoGeneric& atributo, double value) {
       if (std::isnan(value)) {
-        EXPECT_FALSE(atributo._Found);
+        EXPECT_FALSE(atributo.found());
       } else {
         EXPECT_DOUBLE_EQ(as_double(atributo.getValue()), value);
       }
@@ -85,9 +85,9 @@ TEST(OrcaCorpus, ThermochemistryOfKnownFiles) {
     expect(job.frecNeg, printed.imaginary_frequency);
     EXPECT_EQ(std::get<std::string>(*job.chargeMultiplicity.Charge()), printed.charge);
     EXPECT_EQ(std::get<std::string>(*job.chargeMultiplicity.Multiplicity()), printed.multiplicity);
-    EXPECT_EQ(job.normalTerm._Found, printed.normal_termination);
+    EXPECT_EQ(job.normalTerm.found(), printed.normal_termination);
     if (printed.free_energy_line) {
-      EXPECT_EQ(job.Thermal_Free_Energies._LineNum, printed.free_energy_line);
+      EXPECT_EQ(job.Thermal_Free_Energies.line_num(), printed.free_energy_line);
     }
   }
 }

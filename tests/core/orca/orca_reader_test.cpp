@@ -63,10 +63,10 @@ TEST_P(OrcaFixtures, EveryFieldHoldsThePrintedValue) {
 
   const auto expect_number = [](const AtributoGeneric& atributo, double value, const char* field) {
     if (std::isnan(value)) {
-      EXPECT_FALSE(atributo._Found) << field;
+      EXPECT_FALSE(atributo.found()) << field;
       EXPECT_TRUE(is_nan(atributo.getValue())) << field;
     } else {
-      EXPECT_TRUE(atributo._Found) << field;
+      EXPECT_TRUE(atributo.found()) << field;
       EXPECT_NEAR(number(atributo), value, 1e-9) << field;
     }
   };
@@ -80,25 +80,25 @@ TEST_P(OrcaFixtures, EveryFieldHoldsThePrintedValue) {
   expect_number(job.temp, expected.temperature, "T");
   expect_number(job.frecNeg, expected.imaginary, "imaginary frequency");
   if (expected.imaginary_count == 0) {
-    EXPECT_FALSE(job.multFreqs._Found);
+    EXPECT_FALSE(job.multFreqs.found());
   } else {
     EXPECT_EQ(std::get<long long>(job.multFreqs.getValue()), expected.imaginary_count);
   }
 
-  ASSERT_TRUE(job.chargeMultiplicity._Found);
+  ASSERT_TRUE(job.chargeMultiplicity.found());
   EXPECT_EQ(text_of(*job.chargeMultiplicity.Charge()), expected.charge);
   EXPECT_EQ(text_of(*job.chargeMultiplicity.Multiplicity()), expected.multiplicity);
   if (expected.final_energy[0] == '\0') {
-    EXPECT_FALSE(job.scf._Found);
+    EXPECT_FALSE(job.scf.found());
   } else {
     EXPECT_EQ(std::get<std::string>(job.scf.getValue()), expected.final_energy);
   }
-  EXPECT_EQ(job.normalTerm._Found, expected.normal_termination);
+  EXPECT_EQ(job.normalTerm.found(), expected.normal_termination);
   if (expected.free_energy_line > 0) {
-    EXPECT_EQ(job.Thermal_Free_Energies._LineNum, expected.free_energy_line);
+    EXPECT_EQ(job.Thermal_Free_Energies.line_num(), expected.free_energy_line);
   }
   // ORCA prints no title.
-  EXPECT_FALSE(job.jobtitle._Found);
+  EXPECT_FALSE(job.jobtitle.found());
 }
 
 const double none = NaN;
@@ -131,15 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OrcaReader, OrbitalEnergiesOfTheLastBlockBySpinAndOccupation) {
   const read_log_orca reader(DATA + "orca6_open_shell.out");
   const Estructura& job = *reader.Estructuras.front();
-  ASSERT_TRUE(job.listaOrbitales._Found);
-  const Orbitales& set = *job.listaOrbitales.OrbitalactualUltimo;
+  ASSERT_TRUE(job.listaOrbitales.found());
+  const Orbitales& set = *job.listaOrbitales.OrbitalactualUltimo();
   EXPECT_EQ(set.A, (std::vector<std::string>{"-10.250489", "-0.366268"}));
   EXPECT_EQ(set.AL, (std::vector<std::string>{"-0.173972"}));
   EXPECT_EQ(set.B, (std::vector<std::string>{"-10.247473"}));
   EXPECT_EQ(set.BL, (std::vector<std::string>{"-0.296813", "-0.143331"}));
 
   const read_log_orca closed(DATA + "orca4_ts.out");
-  const Orbitales& closed_set = *closed.Estructuras.front()->listaOrbitales.OrbitalactualUltimo;
+  const Orbitales& closed_set = *closed.Estructuras.front()->listaOrbitales.OrbitalactualUltimo();
   EXPECT_EQ(closed_set.A, (std::vector<std::string>{"-1.851174", "-0.151857"}));
   EXPECT_EQ(closed_set.AL, (std::vector<std::string>{"0.179844"}));
   EXPECT_TRUE(closed_set.B.empty());
@@ -151,8 +151,8 @@ TEST(OrcaReader, EachStepOfACompoundInputKeepsItsOwnKeywords) {
   EXPECT_EQ(std::get<std::string>(reader.Estructuras[0]->comand.getValue()), "! B3LYP def2-SVP Opt Freq\n");
   EXPECT_EQ(std::get<std::string>(reader.Estructuras[1]->comand.getValue()), "! DLPNO-CCSD(T) def2-TZVP def2-TZVP/C\n");
   // An optimisation followed by frequencies, as Gaussian's "opt freq".
-  EXPECT_TRUE(reader.Estructuras[0]->isAnOptFreq._Found);
-  EXPECT_FALSE(reader.Estructuras[1]->isAnOptFreq._Found);
+  EXPECT_TRUE(reader.Estructuras[0]->isAnOptFreq.found());
+  EXPECT_FALSE(reader.Estructuras[1]->isAnOptFreq.found());
 }
 
 TEST(OrcaReader, ThermochemistryInputOfAFrequencyJob) {
@@ -199,10 +199,11 @@ TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) 
   // The (A.U.) block of orca5_freq.out: masses and positions in bohr; ORCA
   // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
   std::ifstream file(DATA + "orca5_freq.out");
-  orca::OrcaScanner scanner;
+  std::vector<orca::OrcaJob> jobs;
+  orca::OrcaScanner scanner([&jobs](orca::OrcaJob&& job) { jobs.push_back(std::move(job)); });
   long long number = 0;
   for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
-  const std::vector<orca::OrcaJob> jobs = scanner.finish();
+  scanner.finish();
   ASSERT_EQ(jobs.front().mass_points.size(), 4u);
   const std::vector<double> temperatures = orca::rotational_temperatures_K(jobs.front().mass_points);
   ASSERT_EQ(temperatures.size(), 3u);
@@ -299,7 +300,7 @@ TEST(OrcaReader, CarriageReturnLineEndsReadAsLineFeeds) {
   const Estructura& job = *reader.Estructuras.front();
   EXPECT_DOUBLE_EQ(number(job.Thermal_Free_Energies), -205.38952991);
   EXPECT_EQ(std::get<std::string>(job.scf.getValue()), "-205.381295518158");
-  EXPECT_EQ(job.Thermal_Free_Energies._LineNum, 103);
+  EXPECT_EQ(job.Thermal_Free_Energies.line_num(), 103);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST(ReadOutput, AnOrcaOutputGoesToTheOrcaReaderWhateverItsName) {
   EXPECT_EQ(reading.version, "4.0.1.2");
   EXPECT_EQ(program_label(reading), "ORCA 4.0.1.2");
   ASSERT_EQ(reading.structures.size(), 1u);
-  EXPECT_EQ(reading.structures[0]->program, "ORCA");
-  EXPECT_EQ(reading.structures[0]->program_version, "4.0.1.2");
+  EXPECT_EQ(reading.structures[0]->program(), "ORCA");
+  EXPECT_EQ(reading.structures[0]->program_version(), "4.0.1.2");
   EXPECT_DOUBLE_EQ(as_double(reading.structures[0]->Thermal_Free_Energies.getValue()), -33.85584307);
 }
 
@@ -48,7 +48,7 @@ TEST(ReadOutput, AGaussianOutputStaysWithTheGaussianReader) {
   EXPECT_EQ(reading.format, "Gaussian");
   EXPECT_EQ(reading.version, "");  // the fixture prints no " Gaussian 16:  ..." banner
   ASSERT_EQ(reading.structures.size(), 1u);
-  EXPECT_EQ(reading.structures[0]->program, "Gaussian");
+  EXPECT_EQ(reading.structures[0]->program(), "Gaussian");
 }
 
 TEST(ReadOutput, TheGaussianVersionComesFromItsBanner) {
@@ -61,7 +61,7 @@ TEST(ReadOutput, TheGaussianVersionComesFromItsBanner) {
       file_text(DATA + "window-ts.log");
   const OutputReading reading = read_output_text("ts.log", text);
   EXPECT_EQ(program_label(reading), "Gaussian 16");
-  EXPECT_EQ(reading.structures.at(0)->program_version, "16");
+  EXPECT_EQ(reading.structures.at(0)->program_version(), "16");
 }
 
 TEST(ReadOutput, OrcasBannerInAGaussianTitleDoesNotSwitchReaders) {

@@ -14,14 +14,13 @@ namespace korvan {
 namespace {
 
 void found(AtributoGeneric& atributo, Value value) {
-  atributo._Value = std::move(value);
-  atributo._Found = true;
+  atributo.set_value(std::move(value));
+  atributo.set_found(true);
 }
 
 void orbitals(Estructura& e, Orbitales set) {
-  e.listaOrbitales.OrbitalactualUltimo = std::make_shared<Orbitales>(std::move(set));
-  e.listaOrbitales._Value = OrbitalSets{e.listaOrbitales.OrbitalactualUltimo};
-  e.listaOrbitales._Found = true;
+  e.listaOrbitales.set_value(OrbitalSets{std::make_shared<Orbitales>(std::move(set))});
+  e.listaOrbitales.set_found(true);
 }
 
 std::vector<std::string> texts(int count, const std::string& text) { return std::vector<std::string>(count, text); }
@@ -137,7 +136,8 @@ TEST(FormatStructure, ChargeAndMultiplicityDefaultsPrintAsNumbers) {
 TEST(FormatStructure, FrequencyLines) {
   Estructura e;
   found(e.frecNeg, -1713.4522);
-  EXPECT_EQ(format_structure(e), "=== Summary ===\n\n=== Frequencies ===\nImag. frequency (cm\u207b\u00b9): -1713.452200\n");
+  EXPECT_EQ(format_structure(e),
+            "=== Summary ===\n\n=== Frequencies ===\nImag. frequency (cm\u207b\u00b9): -1713.452200\n");
   found(e.multFreqs, 0LL);
   EXPECT_EQ(format_structure(e),
             "=== Summary ===\n\n=== Frequencies ===\nImaginary frequencies (count): 0\n"
@@ -172,7 +172,8 @@ TEST(FormatStructure, EigenvalueRowsOfAtMostFive) {
        "    0.000000     0.000000     0.000000     0.000000     0.000000\n"
        "    0.000000     0.000000     0.000000     0.000000     0.000000\n"},
       {"ten and minus ten", {"10.0", "-10.0"}, "   10.000000   -10.000000\n"},
-      {"texts that are no numbers", {"1d5", "-0.5", "123456789012345.5"},
+      {"texts that are no numbers",
+       {"1d5", "-0.5", "123456789012345.5"},
        "         1d5    -0.500000 123456789012345.500000\n"},
   };
   for (const BlockCase& c : cases) {
@@ -180,7 +181,8 @@ TEST(FormatStructure, EigenvalueRowsOfAtMostFive) {
     Orbitales set;
     set.B = c.values;
     orbitals(e, set);
-    EXPECT_EQ(format_structure(e), "=== Summary ===\n\n=== Orbitals (last set) ===\nBeta   occ. eigenvalues:\n" + c.block)
+    EXPECT_EQ(format_structure(e),
+              "=== Summary ===\n\n=== Orbitals (last set) ===\nBeta   occ. eigenvalues:\n" + c.block)
         << c.name;
   }
 }
@@ -190,8 +192,7 @@ TEST(FormatStructure, NoOrbitalSectionWithoutValues) {
   orbitals(e, Orbitales{});
   EXPECT_EQ(format_structure(e), "=== Summary ===\n");
   Estructura not_found;
-  not_found.listaOrbitales.OrbitalactualUltimo = std::make_shared<Orbitales>();
-  not_found.listaOrbitales.OrbitalactualUltimo->A = {"1.0"};
+  not_found.listaOrbitales.set_value(OrbitalSets{std::make_shared<Orbitales>(Orbitales{{"1.0"}, {}, {}, {}})});
   EXPECT_EQ(format_structure(not_found), "=== Summary ===\n");
 }
 

@@ -36,7 +36,7 @@ TEST(ThermochemistryOnTheCorpus, EqualsGaussiansPrintedValues) {
     for (std::size_t job = 0; job < reader->Estructuras.size(); ++job) {
       const Estructura& e = *reader->Estructuras[job];
       const std::optional<ThermoInput>& input = e.thermoInput.input();
-      if (!input || !e.Thermal_Free_Energies._Found) continue;
+      if (!input || !e.Thermal_Free_Energies.found()) continue;
       const std::string where = entry.path().string() + " job " + std::to_string(job + 1);
       ThermoConditions conditions;
       conditions.standard_state.pressure_atm = input->pressure_atm.value_or(1.0);

@@ -104,7 +104,7 @@ TEST_P(MinimumSpecies, FirstMissingRoleIsTheOnlyOneReported) {
   if (c.text == nullptr) {
     EXPECT_TRUE(window.dialogs->boxes.empty());
     ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
-    EXPECT_FALSE(korvan.Ejecuciones[0].React_1->scf._Found) << "an absent species is an empty structure";
+    EXPECT_FALSE(korvan.Ejecuciones[0].React_1->scf.found()) << "an absent species is an empty structure";
     EXPECT_FALSE(korvan.Ejecuciones[0].React_1->thermoInput.input().has_value());
     return;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/gaussian/estructura.h"
+#include "core/gaussian/job_scanner.h"
 #include "core/gaussian/log_line.h"
 #include "core/gaussian/read_error.h"
 #include "support/reader/reference_lines.h"
@@ -17,23 +18,28 @@ std::string reference_digest(std::string_view text) {
   };
   const ByteSet every_byte = ByteSet::of_bits(~std::uint64_t{0});
   std::vector<std::shared_ptr<Estructura>> estructuras;
+  std::vector<std::unique_ptr<JobScanner>> scanners;  // one per job
   bool link1_seen = false;
   long long linea = 0;
   for (const std::string& line : reference_lines(text)) {
     ++linea;
     if (!reference_valid_utf8(line)) return error(linea, "not valid UTF-8 text");
-    if (line.find("Initial command:") != std::string::npos) {
+    const auto open_job = [&] {
       estructuras.push_back(std::make_shared<Estructura>());
+      scanners.push_back(std::make_unique<JobScanner>(*estructuras.back()));
+    };
+    if (line.find("Initial command:") != std::string::npos) {
+      open_job();
       link1_seen = false;
     }
     if (line.find("Entering Link 1 =") != std::string::npos) {
-      if (estructuras.empty() || link1_seen) estructuras.push_back(std::make_shared<Estructura>());
+      if (estructuras.empty() || link1_seen) open_job();
       link1_seen = true;
     }
     if (estructuras.empty()) continue;
     Estructura& current = *estructuras.back();
     const LogLine log_line(line, every_byte);
-    for (AtributoGeneric* atributo : current.Atributos) {
+    for (Atributo* atributo : scanners.back()->atributos()) {
       if (!atributo->active() || !atributo->revision_condition(log_line, current)) continue;
       try {
         atributo->Definir(log_line);

@@ -23,12 +23,18 @@ std::string value_text(const Value& value) {
   return std::visit(
       [](const auto& held) -> std::string {
         using T = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<T, double>) return "d:" + exact(held);
-        else if constexpr (std::is_same_v<T, long long>) return "i:" + std::to_string(held);
-        else if constexpr (std::is_same_v<T, std::string>) return "s:'" + held + "'";
-        else if constexpr (std::is_same_v<T, bool>) return held ? "b:true" : "b:false";
-        else if constexpr (std::is_same_v<T, NoValue>) return "none";
-        else if constexpr (std::is_same_v<T, CM>) return "cm:" + text_or_int(held.Charge) + "," + text_or_int(held.Multiplicity);
+        if constexpr (std::is_same_v<T, double>)
+          return "d:" + exact(held);
+        else if constexpr (std::is_same_v<T, long long>)
+          return "i:" + std::to_string(held);
+        else if constexpr (std::is_same_v<T, std::string>)
+          return "s:'" + held + "'";
+        else if constexpr (std::is_same_v<T, bool>)
+          return held ? "b:true" : "b:false";
+        else if constexpr (std::is_same_v<T, NoValue>)
+          return "none";
+        else if constexpr (std::is_same_v<T, CM>)
+          return "cm:" + text_or_int(held.Charge) + "," + text_or_int(held.Multiplicity);
         else {
           std::string text = "orb:";
           for (const auto& set : held) {
@@ -47,8 +53,10 @@ std::string value_text(const Value& value) {
 template <typename T>
 std::string optional_text(const std::optional<T>& value) {
   if (!value) return "-";
-  if constexpr (std::is_floating_point_v<T>) return exact(*value);
-  else return std::to_string(*value);
+  if constexpr (std::is_floating_point_v<T>)
+    return exact(*value);
+  else
+    return std::to_string(*value);
 }
 
 std::string thermo_input_text(const std::optional<ThermoInput>& input) {
@@ -72,11 +80,11 @@ std::string digest_of(long long lines, const std::vector<std::shared_ptr<Estruct
   for (const auto& estructura : estructuras) {
     text += "job\n";
     for (std::size_t i = 0; i < Estructura::FIELD_NAMES.size(); ++i) {
-      const AtributoGeneric& atributo = *estructura->Atributos[i];
-      text += std::string(Estructura::FIELD_NAMES[i]) + (atributo._Found ? " found" : " -") +
-              (atributo._Active ? " active" : " done") + " line " +
-              (atributo._LineNum ? std::to_string(*atributo._LineNum) : "nan") + " " + value_text(atributo._Value) +
-              "\n";
+      const AtributoGeneric& atributo = *estructura->Atributos()[i];
+      text += std::string(Estructura::FIELD_NAMES[i]) + (atributo.found() ? " found" : " -") +
+              (atributo.active() ? " active" : " done") + " line " +
+              (atributo.line_num() ? std::to_string(*atributo.line_num()) : "nan") + " " +
+              value_text(atributo.getValue()) + "\n";
     }
     text += "thermoInput " + thermo_input_text(estructura->thermoInput.input()) + "\n";
   }
@@ -85,7 +93,9 @@ std::string digest_of(long long lines, const std::vector<std::shared_ptr<Estruct
 
 namespace {
 
-std::string structures_text(const read_log_gaussian& reader) { return digest_of(reader.lines_read(), reader.Estructuras); }
+std::string structures_text(const read_log_gaussian& reader) {
+  return digest_of(reader.lines_read(), reader.Estructuras);
+}
 
 }  // namespace
 

@@ -1,0 +1,346 @@
+#include "cli/batch/table_index.h"
+
+#include <csv.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
+
+namespace korvan {
+namespace {
+
+// Read at a time from a table file.
+constexpr std::size_t PIECE = std::size_t{1} << 20;
+
+// Runs `task(0..count-1)` on up to `threads` threads, the caller's included;
+// with no thread to be had, the caller runs them all.
+void run_tasks(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& task) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) task(i);
+  };
+  std::vector<std::thread> helpers;
+  const std::size_t wanted = std::min<std::size_t>(threads, count);
+  try {
+    while (helpers.size() + 1 < wanted) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+    // Fewer threads: the ones there take the tasks.
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+// Whether `quotes` quote bytes leave the text outside a quoted field: a
+// well-formed table quotes a field with one opening and one closing quote
+// and writes a quote inside one twice.
+bool outside_quotes(std::size_t quotes) { return quotes % 2 == 0; }
+
+std::size_t count_quotes(const char* begin, const char* end) {
+  std::size_t quotes = 0;
+  for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '"', end - at))); ++at) ++quotes;
+  return quotes;
+}
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+using CellSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
+// The parser's callbacks while a part of the table is indexed: fields are
+// counted, and species cells looked at, without making every cell a string.
+struct IndexContext {
+  const std::vector<int>* slot_of_column = nullptr;  // role slot, or -1
+  std::size_t field = 0;
+  std::size_t records = 0;
+  bool too_long = false;
+  std::array<CellSet, ROLE_COUNT> seen;
+  std::vector<CellUse> uses;  // rows counted from 1 in this part
+};
+
+void index_field(void* field, std::size_t length, void* data) {
+  auto* context = static_cast<IndexContext*>(data);
+  const std::vector<int>& slots = *context->slot_of_column;
+  if (context->field < slots.size() && slots[context->field] >= 0) {
+    const auto slot = static_cast<std::size_t>(slots[context->field]);
+    const std::string_view cell(field ? static_cast<const char*>(field) : "", field ? length : 0);
+    if (!context->seen[slot].contains(cell)) {
+      context->seen[slot].emplace(cell);
+      context->uses.push_back({context->records + 1, slot, std::string(cell)});
+    }
+  }
+  ++context->field;
+}
+
+void index_record_end(int, void* data) {
+  auto* context = static_cast<IndexContext*>(data);
+  context->too_long = context->too_long || context->field > context->slot_of_column->size();
+  context->field = 0;
+  ++context->records;
+}
+
+int no_blank_is_space(unsigned char) { return 0; }
+
+struct Parser {
+  csv_parser parser{};
+  bool made = false;
+  Parser() { made = csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) == 0; }
+  ~Parser() {
+    if (made) csv_free(&parser);
+  }
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
+};
+
+// One part of the table, [begin, end), which starts at a record.
+struct PartIndex {
+  bool ok = true;
+  std::size_t records = 0;
+  std::vector<TableRun> runs;  // first_row counted from 1 in this part
+  std::vector<CellUse> uses;
+};
+
+PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, const std::vector<int>& slots,
+                     std::size_t run_rows) {
+  PartIndex part;
+  Parser parser;
+  if (!parser.made) {
+    part.ok = false;
+    return part;
+  }
+  csv_set_space_func(&parser.parser, no_blank_is_space);
+  IndexContext context;
+  context.slot_of_column = &slots;
+  const auto feed = [&](const char* from, const char* to) {
+    const auto length = static_cast<std::size_t>(to - from);
+    if (length > 0 && csv_parse(&parser.parser, from, length, index_field, index_record_end, &context) != length)
+      part.ok = false;
+  };
+  std::string buffer;
+  std::uint64_t run_start = begin;
+  std::size_t run_first = 0;  // records before the run
+  std::size_t lines = 0;      // record ends since the run's start
+  std::size_t quotes = 0;
+  const auto close_run = [&](std::uint64_t at) {
+    if (context.records > run_first)
+      part.runs.push_back({run_start, at - run_start, run_first + 1, context.records - run_first});
+    run_start = at;
+    run_first = context.records;
+    lines = 0;
+  };
+  for (std::uint64_t at = begin; at < end && part.ok;) {
+    const std::string_view piece =
+        bytes.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(PIECE, end - at)), buffer);
+    if (piece.empty()) {
+      part.ok = false;  // the file is shorter than it was
+      break;
+    }
+    const char* fed = piece.data();
+    const char* const stop = piece.data() + piece.size();
+    for (const char* line = piece.data(); part.ok;) {
+      const char* line_end = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(stop - line)));
+      quotes += count_quotes(line, line_end ? line_end : stop);
+      if (!line_end) break;
+      line = line_end + 1;
+      if (!outside_quotes(quotes) || ++lines < run_rows) continue;
+      // A line end outside quotes ends a record: the run ends here.
+      feed(fed, line);
+      fed = line;
+      close_run(at + static_cast<std::uint64_t>(line - piece.data()));
+    }
+    feed(fed, stop);
+    at += piece.size();
+  }
+  if (part.ok && csv_fini(&parser.parser, index_field, index_record_end, &context) != 0) part.ok = false;
+  if (!part.ok || context.too_long) return {false, 0, {}, {}};
+  close_run(end);
+  part.records = context.records;
+  part.uses = std::move(context.uses);
+  return part;
+}
+
+// Where a part that would start at `from` starts: after the first line end
+// outside quotes at or after it, given the quotes before `from`; `end` when
+// none is before `end`.
+struct PartStart {
+  std::uint64_t quotes = 0;              // in [from, end)
+  std::array<std::uint64_t, 2> start{};  // by the parity of the quotes before `from`
+};
+
+PartStart find_part_start(const TableBytes& bytes, std::uint64_t from, std::uint64_t end, bool& ok) {
+  PartStart found;
+  std::array<bool, 2> known{false, false};
+  found.start = {end, end};
+  std::string buffer;
+  for (std::uint64_t at = from; at < end;) {
+    const std::string_view piece =
+        bytes.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(PIECE, end - at)), buffer);
+    if (piece.empty()) {
+      ok = false;
+      return found;
+    }
+    const char* const stop = piece.data() + piece.size();
+    for (const char* line = piece.data();;) {
+      const char* line_end = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(stop - line)));
+      found.quotes += count_quotes(line, line_end ? line_end : stop);
+      if (!line_end) break;
+      line = line_end + 1;
+      // Outside quotes when the quotes before `from` and those since add up to an even count.
+      const std::size_t parity = found.quotes % 2;
+      if (!known[parity]) {
+        known[parity] = true;
+        found.start[parity] = at + static_cast<std::uint64_t>(line - piece.data());
+      }
+    }
+    at += piece.size();
+  }
+  return found;
+}
+
+// Where the header ends: after its first record end outside quotes; the
+// table's end when it has none (a table of one line).
+std::uint64_t header_end(const TableBytes& bytes) {
+  std::string buffer;
+  std::size_t quotes = 0;
+  for (std::uint64_t at = 0; at < bytes.size();) {
+    const std::string_view piece = bytes.read(at, PIECE, buffer);
+    if (piece.empty()) return 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      const char c = piece[i];
+      if (c == '"') ++quotes;
+      if ((c == '\n' || c == '\r') && outside_quotes(quotes)) return at + i + 1;
+    }
+    at += piece.size();
+  }
+  return bytes.size();
+}
+
+}  // namespace
+
+TableBytes::TableBytes(const std::filesystem::path& path) : name_(path.string()) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw TableError(name_ + ": is a folder, not a table");
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw TableError(name_ + ": cannot open: " + std::strerror(errno ? errno : ENOENT));
+  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  if (end < 0) {
+    const int error = errno;
+    ::close(fd_);
+    throw TableError(name_ + ": cannot read: " + std::strerror(error));
+  }
+  size_ = static_cast<std::uint64_t>(end);
+}
+
+TableBytes::TableBytes(std::string_view text, std::string name)
+    : name_(std::move(name)), text_(text), size_(text.size()) {}
+
+TableBytes::~TableBytes() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string_view TableBytes::read(std::uint64_t offset, std::size_t length, std::string& buffer) const {
+  if (fd_ < 0) {
+    if (offset >= text_.size()) return {};
+    return text_.substr(static_cast<std::size_t>(offset), length);
+  }
+  buffer.resize(length);
+  std::size_t got = 0;
+  while (got < length) {
+    const ssize_t count = ::pread(fd_, buffer.data() + got, length - got, static_cast<off_t>(offset + got));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw TableError(name_ + ": cannot read: " + std::strerror(errno));
+    if (count == 0) break;
+    got += static_cast<std::size_t>(count);
+  }
+  return std::string_view(buffer.data(), got);
+}
+
+std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads, std::size_t run_rows,
+                                      std::uint64_t part_bytes) {
+  try {
+    const std::uint64_t data = header_end(bytes);
+    std::string buffer;
+    const std::string header(bytes.read(0, static_cast<std::size_t>(data), buffer));
+    TableIndex index;
+    index.targets = BatchTableReader(header, bytes.name()).targets();
+    std::vector<int> slots;
+    for (const BatchTableReader::CellTarget& target : index.targets)
+      slots.push_back(target.slots == &BatchRow::species ? static_cast<int>(target.slot) : -1);
+
+    // The rows are cut into parts of about equal size, each starting after a
+    // line end outside quotes; the quotes before a part say which line ends
+    // are outside them.
+    const std::uint64_t size = bytes.size();
+    const std::size_t parts = static_cast<std::size_t>(
+        std::clamp<std::uint64_t>((size - data) / std::max<std::uint64_t>(part_bytes, 1), 1, std::max(threads, 1u)));
+    std::vector<std::uint64_t> nominal(parts + 1);
+    for (std::size_t i = 0; i <= parts; ++i) nominal[i] = data + (size - data) * i / parts;
+    std::vector<PartStart> starts(parts);
+    std::atomic<bool> ok{true};
+    run_tasks(parts, threads, [&](std::size_t i) {
+      bool read = true;
+      starts[i] = find_part_start(bytes, nominal[i], nominal[i + 1], read);
+      if (!read) ok = false;
+    });
+    if (!ok) return std::nullopt;
+    std::vector<std::uint64_t> begin(parts + 1, size);
+    begin[0] = data;
+    std::uint64_t quotes = starts[0].quotes;
+    for (std::size_t i = 1; i < parts; ++i) {
+      begin[i] = starts[i].start[quotes % 2];
+      quotes += starts[i].quotes;
+    }
+    // A part with no line end of its own starts where the next one does.
+    for (std::size_t i = parts - 1; i > 0; --i) begin[i] = std::min(begin[i], begin[i + 1]);
+
+    std::vector<PartIndex> indexed(parts);
+    run_tasks(parts, threads, [&](std::size_t i) {
+      if (begin[i] < begin[i + 1]) indexed[i] = index_part(bytes, begin[i], begin[i + 1], slots, run_rows);
+      if (!indexed[i].ok) ok = false;
+    });
+    if (!ok) return std::nullopt;
+
+    std::array<CellSet, ROLE_COUNT> seen;
+    for (const PartIndex& part : indexed) {
+      for (TableRun run : part.runs) {
+        run.first_row += index.rows;
+        index.runs.push_back(run);
+      }
+      for (const CellUse& use : part.uses)
+        if (seen[use.slot].insert(use.cell).second)
+          index.first_uses.push_back({use.row + index.rows, use.slot, use.cell});
+      index.rows += part.records;
+    }
+    std::stable_sort(index.first_uses.begin(), index.first_uses.end(), [](const CellUse& a, const CellUse& b) {
+      return a.row != b.row ? a.row < b.row : a.slot < b.slot;
+    });
+    return index;
+  } catch (const TableError&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+bool read_run(const TableBytes& bytes, const TableIndex& index, const TableRun& run, std::vector<BatchRow>& rows) {
+  try {
+    std::string buffer;
+    const std::string_view text = bytes.read(run.offset, static_cast<std::size_t>(run.length), buffer);
+    if (text.size() != run.length) return false;
+    BatchTableReader reader(text, bytes.name(), index.targets, run.first_row);
+    for (BatchRow row; rows.size() < run.rows && reader.next(row);) rows.push_back(std::move(row));
+    return rows.size() == run.rows;
+  } catch (const TableError&) {
+    return false;
+  }
+}
+
+}  // namespace korvan

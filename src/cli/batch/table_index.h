@@ -1,0 +1,86 @@
+#pragma once
+// A batch table cut into runs of consecutive rows, each starting at a record
+// of its own, found by one pass over the table on several threads. The rows'
+// threads then read and parse their runs themselves, so that no row waits
+// for one thread reading the table. The pass also gives what a batch checks
+// before anything runs: the row count and the first use of each file cell.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch/batch_table.h"
+
+namespace korvan {
+
+// The bytes of a table: a file read piece by piece where it is (never held
+// whole: a table may be larger than the memory a batch takes), or a text.
+class TableBytes {
+ public:
+  // Opens the file. Throws TableError.
+  explicit TableBytes(const std::filesystem::path& path);
+  TableBytes(std::string_view text, std::string name);
+  ~TableBytes();
+  TableBytes(const TableBytes&) = delete;
+  TableBytes& operator=(const TableBytes&) = delete;
+
+  std::uint64_t size() const { return size_; }
+  const std::string& name() const { return name_; }
+  // The bytes [offset, offset + length), in `buffer` for a file. Throws
+  // TableError. Safe to call from several threads at once.
+  std::string_view read(std::uint64_t offset, std::size_t length, std::string& buffer) const;
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  std::string_view text_;
+  std::uint64_t size_ = 0;
+};
+
+// Consecutive rows of the table.
+struct TableRun {
+  std::uint64_t offset = 0;  // of the run's first byte in the table
+  std::uint64_t length = 0;
+  std::size_t first_row = 0;  // 1-based, the header excluded
+  std::size_t rows = 0;
+};
+
+// A species cell in a role, where it is first used.
+struct CellUse {
+  std::size_t row = 0;
+  std::size_t slot = 0;  // role slot
+  std::string cell;
+};
+
+struct TableIndex {
+  std::vector<BatchTableReader::CellTarget> targets;  // from the header
+  std::size_t rows = 0;
+  std::vector<TableRun> runs;
+  // The first use of each species cell in each role, in table order (by row,
+  // then by role): every file the table names is named first by one of them.
+  std::vector<CellUse> first_uses;
+};
+
+// A table is cut into parts of at least this many bytes, one per thread at
+// most: a smaller table is indexed by one thread, as more would cost more
+// than they save.
+inline constexpr std::uint64_t TABLE_PART_BYTES = std::uint64_t{1} << 18;
+
+// Indexes the table on `threads` threads (fewer when the system gives fewer)
+// in runs of about `run_rows` rows, in parts of `part_bytes` at least. Throws TableError for a header that
+// cannot be used, with the text a BatchTableReader gives. Gives nothing for
+// a table with anything else wrong (malformed CSV, a row longer than the
+// header, a read failure), whose first fault a BatchTableReader reading it
+// row by row then names.
+std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads, std::size_t run_rows,
+                                      std::uint64_t part_bytes = TABLE_PART_BYTES);
+
+// The rows of one run, read and parsed; false with the rows before it when
+// the run no longer reads as it did when indexed (the table changed since).
+bool read_run(const TableBytes& bytes, const TableIndex& index, const TableRun& run, std::vector<BatchRow>& rows);
+
+}  // namespace korvan

@@ -1,0 +1,41 @@
+#include "core/gaussian/job_fields.h"
+
+namespace korvan {
+
+std::optional<TextOrInt> ChargeMultiplicity::Charge() const {
+  if (const CM* record = std::get_if<CM>(&getValue())) return record->Charge;
+  return std::nullopt;
+}
+
+std::optional<TextOrInt> ChargeMultiplicity::Multiplicity() const {
+  if (const CM* record = std::get_if<CM>(&getValue())) return record->Multiplicity;
+  return std::nullopt;
+}
+
+const std::shared_ptr<Orbitales>& ListaOrbitales::OrbitalactualUltimo() const {
+  static const std::shared_ptr<Orbitales> none;
+  const OrbitalSets* sets = std::get_if<OrbitalSets>(&getValue());
+  return sets && !sets->empty() ? sets->back() : none;
+}
+
+void ListaOrbitales::take_set(std::shared_ptr<Orbitales> set, long long line) {
+  take_at(OrbitalSets{std::move(set)}, line, true);
+}
+
+const std::optional<ThermoInput>& ThermoInputAttribute::input() const {
+  static const std::optional<ThermoInput> none;
+  return input_ ? *input_ : none;
+}
+
+void ThermoInputAttribute::set_input(ThermoInput input, long long line) {
+  input_to_fill() = std::move(input);
+  set_found(true);
+  set_line_num(line);
+}
+
+std::optional<ThermoInput>& ThermoInputAttribute::input_to_fill() {
+  if (!input_) input_ = std::make_unique<std::optional<ThermoInput>>();
+  return *input_;
+}
+
+}  // namespace korvan

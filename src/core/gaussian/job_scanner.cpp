@@ -1,0 +1,47 @@
+#include "core/gaussian/job_scanner.h"
+
+namespace korvan {
+
+JobScanner::JobScanner(Estructura& job)
+    : chk_point_file_(job.chkPointFil),
+      route_(job.comand),
+      title_(job.jobtitle),
+      imaginary_frequency_(job.frecNeg),
+      zero_point_sum_(job.zpe),
+      enthalpy_sum_(job.eH_ts),
+      temperature_(job.temp),
+      opt_freq_(job.isAnOptFreq),
+      scf_(job.scf),
+      free_energy_sum_(job.Thermal_Free_Energies),
+      zero_point_correction_(job.zeroPointCorrection),
+      energy_correction_(job.thermalCorrectionToEnergy),
+      enthalpy_correction_(job.thermalcorrectiontoEnthalpy),
+      gibbs_correction_(job.thermalCorrectionToGibbs),
+      thermochemistry_(job.iSThermo),
+      orbitals_(job.listaOrbitales),
+      normal_termination_(job.normalTerm),
+      imaginary_count_(job.multFreqs),
+      charge_multiplicity_(job.chargeMultiplicity),
+      thermo_input_(job.thermoInput),
+      atributos_{&chk_point_file_,
+                 &route_,
+                 &title_,
+                 &imaginary_frequency_,
+                 &zero_point_sum_,
+                 &enthalpy_sum_,
+                 &temperature_,
+                 &opt_freq_,
+                 &scf_,
+                 &free_energy_sum_,
+                 &zero_point_correction_,
+                 &energy_correction_,
+                 &enthalpy_correction_,
+                 &gibbs_correction_,
+                 &thermochemistry_,
+                 &orbitals_,
+                 &normal_termination_,
+                 &imaginary_count_,
+                 &charge_multiplicity_,
+                 &thermo_input_} {}
+
+}  // namespace korvan

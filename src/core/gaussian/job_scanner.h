@@ -1,0 +1,48 @@
+#pragma once
+// The recognisers of one job, bound to its fields: the reader keeps one set
+// and makes it anew (in place, without allocating) for each job it opens, so
+// that a job itself holds only what it found.
+
+#include <array>
+
+#include "core/gaussian/estructura.h"
+#include "core/gaussian/section_attributes.h"
+#include "core/gaussian/thermo_input_attribute.h"
+#include "core/gaussian/value_attributes.h"
+
+namespace korvan {
+
+class JobScanner {
+ public:
+  explicit JobScanner(Estructura& job);
+  JobScanner(const JobScanner&) = delete;
+  JobScanner& operator=(const JobScanner&) = delete;
+
+  // In the order of the job's Atributos: the order in which they see each line.
+  const std::array<Atributo*, Estructura::ATTRIBUTE_COUNT>& atributos() const { return atributos_; }
+
+ private:
+  ChkPointFile chk_point_file_;
+  Comando route_;
+  JobTitle title_;
+  FrecuenciaNegativa imaginary_frequency_;
+  ZeroPointEnergies zero_point_sum_;
+  ThermalEnthalpies enthalpy_sum_;
+  Temperature temperature_;
+  IsAnOptFreq opt_freq_;
+  SCF scf_;
+  ThermalFreeEnergies free_energy_sum_;
+  ZeroPointCorrection zero_point_correction_;
+  ThermalCorrectionToEnergy energy_correction_;
+  ThermalcorrectiontoEnthalpy enthalpy_correction_;
+  ThermalCorrectionToGibbs gibbs_correction_;
+  ISThermo thermochemistry_;
+  OrbitalEigenvalues orbitals_;
+  NormalTermination normal_termination_;
+  MultipleFrecuenciaNegativa imaginary_count_;
+  ChargeMultiplicityLine charge_multiplicity_;
+  ThermoInputScan thermo_input_;
+  std::array<Atributo*, Estructura::ATTRIBUTE_COUNT> atributos_;
+};
+
+}  // namespace korvan

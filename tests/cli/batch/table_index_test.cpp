@@ -1,0 +1,202 @@
+// The index cuts a table into runs that read, one after another, exactly as
+// the table read row by row, on any number of threads and wherever its parts
+// fall (inside quoted line feeds, CR LF pairs, blank lines); it finds the
+// first use of every species cell, and gives nothing for a table with a
+// fault, which the row-by-row reader then names.
+
+#include "cli/batch/table_index.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/batch/row_queue.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace korvan {
+namespace {
+
+// A random table: quoted cells with commas, doubled quotes, LF and CR LF in
+// them; CR LF or LF record ends; blank lines; short rows; cells that repeat.
+std::string random_table(std::mt19937& random, int rows) {
+  const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const char* const plain[] = {"a.log", "b.log", "dir/c.log", "", "x y", "1", "yes"};
+  const char* const quoted[] = {"\"a, b.log\"", "\"say \"\"hi\"\"\"", "\"two\nlines\"", "\"cr\r\nlf\"", "\"\""};
+  std::string text = pick(4) == 0 ? "\xEF\xBB\xBF" : "";
+  text += "title,react1,ts,cage,prod1\r\n";
+  for (int row = 0; row < rows; ++row) {
+    const int cells = 1 + pick(5);
+    for (int c = 0; c < cells; ++c) {
+      if (c > 0) text += ',';
+      text += pick(5) == 0 ? quoted[pick(5)] : plain[pick(7)];
+    }
+    text += pick(2) == 0 ? "\r\n" : "\n";
+    if (pick(20) == 0) text += "\n";  // a blank line: no row
+  }
+  if (pick(2) == 0 && text.back() == '\n') text.pop_back();  // no line end after the last row
+  return text;
+}
+
+using Cells = std::vector<std::string>;
+
+Cells cells_of(const BatchRow& row) {
+  Cells cells = {std::to_string(row.number), row.title, row.cage};
+  cells.insert(cells.end(), row.species.begin(), row.species.end());
+  return cells;
+}
+
+std::vector<Cells> rows_read_whole(const std::string& text) {
+  std::vector<Cells> rows;
+  for (const BatchRow& row : parse_batch_table(text, "t.csv")) rows.push_back(cells_of(row));
+  return rows;
+}
+
+std::vector<Cells> rows_read_by_runs(const TableBytes& bytes, const TableIndex& index) {
+  std::vector<Cells> rows;
+  for (const TableRun& run : index.runs) {
+    std::vector<BatchRow> read;
+    EXPECT_TRUE(read_run(bytes, index, run, read));
+    for (const BatchRow& row : read) rows.push_back(cells_of(row));
+  }
+  return rows;
+}
+
+// The first (row, slot, cell) of each cell that is not empty in each of the
+// table's roles, restated from the rows read whole.
+std::vector<std::tuple<std::size_t, std::size_t, std::string>> first_uses_of(const std::string& text) {
+  std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
+  std::set<std::pair<std::size_t, std::string>> seen;
+  for (const BatchRow& row : parse_batch_table(text, "t.csv"))
+    for (std::size_t slot : {0u, 2u, 3u})
+      if (!row.species[slot].empty())
+        if (seen.insert({slot, row.species[slot]}).second) uses.emplace_back(row.number, slot, row.species[slot]);
+  return uses;
+}
+
+TEST(TableIndex, RunsReadAsTheWholeTableOnAnyNumberOfThreads) {
+  std::mt19937 random(18);
+  for (int table = 0; table < 40; ++table) {
+    const std::string text = random_table(random, 1 + table * 7);
+    const TableBytes bytes(text, "t.csv");
+    for (unsigned threads : {1u, 3u, 8u})
+      for (std::size_t run_rows : {1u, 4u, 100u})
+        for (std::uint64_t part_bytes : {1u, 50u, 1000000u}) {
+          const auto index = index_table(bytes, threads, run_rows, part_bytes);
+          ASSERT_TRUE(index) << text;
+          const auto whole = rows_read_whole(text);
+          EXPECT_EQ(index->rows, whole.size());
+          EXPECT_EQ(rows_read_by_runs(bytes, *index), whole) << threads << " " << run_rows << " " << part_bytes;
+          std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
+          for (const CellUse& use : index->first_uses)
+            if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell);
+          EXPECT_EQ(uses, first_uses_of(text));
+        }
+  }
+}
+
+TEST(TableIndex, ReadsAFileAsItsText) {
+  testing_support::TempFolder folder("korvan-table-index");
+  std::mt19937 random(7);
+  const std::string text = random_table(random, 3000);
+  const auto path = folder.path() / "t.csv";
+  std::ofstream(path, std::ios::binary) << text;
+  const TableBytes bytes(path);
+  const auto index = index_table(bytes, 6, 64, 4096);
+  ASSERT_TRUE(index);
+  EXPECT_GT(index->runs.size(), 6u);
+  EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
+
+  // A run that no longer reads as indexed: the table changed since.
+  std::ofstream(path, std::ios::binary) << text.substr(0, text.size() / 2);
+  std::vector<BatchRow> rows;
+  EXPECT_FALSE(read_run(bytes, *index, index->runs.back(), rows));
+}
+
+// Each fault leaves the index empty, wherever the parts fall.
+TEST(TableIndex, ATableWithAFaultGivesNoIndex) {
+  const std::string rows = [] {
+    std::string text;
+    for (int row = 0; row < 200; ++row) text += "r" + std::to_string(row) + ",a.log,ts.log\n";
+    return text;
+  }();
+  const std::string header = "title,react1,ts\n";
+  const std::vector<std::string> faulty = {
+      header + rows + "bad\"quote,a.log\n" + rows,  // a quote inside an unquoted cell
+      header + rows + "\"closed\"then,a.log\n" + rows,
+      header + rows + "long,a.log,ts.log,extra\n" + rows,  // more cells than the header
+      header + rows + "\"never closed,a.log\n" + rows,
+      "title,bogus\n" + rows,  // an unknown column
+      "",                      // no header
+  };
+  for (const std::string& text : faulty)
+    for (unsigned threads : {1u, 4u}) {
+      const TableBytes bytes(text, "t.csv");
+      EXPECT_FALSE(index_table(bytes, threads, 16, 100)) << text.substr(0, 40);
+    }
+}
+
+TEST(TableIndex, AHeaderAloneIsATableWithoutRows) {
+  for (const std::string text : {"title,ts", "title,ts\r\n", "title,ts\n\n"}) {
+    const TableBytes bytes(text, "t.csv");
+    const auto index = index_table(bytes, 4, 16, 1);
+    ASSERT_TRUE(index) << text;
+    EXPECT_EQ(index->rows, 0u);
+    EXPECT_TRUE(index->runs.empty());
+    EXPECT_EQ(index->targets.size(), 2u);
+  }
+}
+
+#ifndef _WIN32
+// Under a process limit (`ulimit -u`) the system gives no thread at all: the
+// table is then indexed, and its runs computed, on the calling thread. Runs
+// in a child process, as the user nobody when started as root (whom the
+// limit does not bind).
+TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
+  std::mt19937 random(3);
+  const std::string text = random_table(random, 500);
+  const int status = testing_support::in_child([&text] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 91;
+    try {
+      std::thread probe([] {});
+      probe.join();
+      return 77;  // the limit did not stop a thread here
+    } catch (const std::system_error&) {
+    }
+    const TableBytes bytes(text, "t.csv");
+    const auto index = index_table(bytes, 8, 16, 100);
+    if (!index || index->runs.size() < 8) return 1;
+    RowQueue queue(8, index->runs.size(), 4, [&](std::size_t k) {
+      RunResult result;
+      std::vector<BatchRow> rows;
+      read_run(bytes, *index, index->runs[k], rows);
+      for (const BatchRow& row : rows) result.csv += row.title + "\n";
+      return result;
+    });
+    std::string titles;
+    while (!queue.finished())
+      if (const RunResult* run = queue.take(std::chrono::milliseconds(0))) titles += run->csv;
+    std::string expected;
+    for (const BatchRow& row : parse_batch_table(text, "t.csv")) expected += row.title + "\n";
+    return titles == expected ? 0 : 2;
+  });
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
+}
+#endif
+
+}  // namespace
+}  // namespace korvan

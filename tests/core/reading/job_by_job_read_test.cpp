@@ -1,0 +1,148 @@
+// read_output_jobs, the read inspect streams its output from, against
+// read_output, the whole read: the same jobs, each as the whole read gives
+// it, and the same error. ORCA's jobs come at the end of the file, since a
+// compound run's normal termination, printed after its last step, dates
+// every step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/reading/read_output.h"
+#include "support/reader/structure_digest.h"
+#include "support/temp_folder.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR);
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR);
+
+std::string file_text(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// A reading as one text: format, version, lines, then every job with the
+// program that wrote it; or the error.
+std::string outcome_text(const OutputReading& reading, const std::vector<std::shared_ptr<Estructura>>& jobs) {
+  std::string text = std::string(reading.format) + " " + reading.version + "\n";
+  for (const auto& job : jobs) text += job->program() + " " + job->program_version() + "\n";
+  return text + testing_support::digest_of(reading.lines_read, jobs);
+}
+
+std::string whole_read(const std::string& path) {
+  try {
+    const OutputReading reading = read_output(path);
+    return outcome_text(reading, reading.structures);
+  } catch (const ReadError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+// The job-by-job read, and the jobs handed over (before an error, too).
+struct JobByJob {
+  std::string outcome;
+  std::vector<std::shared_ptr<Estructura>> jobs;
+};
+
+JobByJob job_by_job_read(const std::string& path) {
+  JobByJob read;
+  try {
+    const OutputReading reading =
+        read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { read.jobs.push_back(std::move(job)); });
+    EXPECT_TRUE(reading.structures.empty());
+    read.outcome = outcome_text(reading, read.jobs);
+  } catch (const ReadError& error) {
+    read.outcome = std::string("error: ") + error.what();
+  }
+  return read;
+}
+
+// 1-based number of the first line of `text` that holds `marker`.
+long long line_of(const std::string& text, const std::string& marker) {
+  return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(marker)), '\n');
+}
+
+// The job-by-job read of `path`, which must give what the whole read gives.
+JobByJob same_as_whole_read(const std::string& path) {
+  SCOPED_TRACE(path);
+  JobByJob read = job_by_job_read(path);
+  EXPECT_EQ(read.outcome, whole_read(path));
+  return read;
+}
+
+TEST(JobByJobRead, EveryOrcaCorpusFileGivesWhatTheWholeReadGives) {
+  if (!fs::is_directory(CORPUS / "orca"))
+    GTEST_SKIP() << "the corpus of real ORCA outputs is not at " << (CORPUS / "orca").string()
+                 << " (set KORVAN_CORPUS_DIR)";
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CORPUS / "orca")) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".out" && path.extension() != ".log")) continue;
+    ++files;
+    same_as_whole_read(path.string());
+  }
+  EXPECT_GT(files, 20);
+}
+
+// A compound run of three steps: each step ended normally when the last did,
+// and each says so with the line that the end of the run printed.
+TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
+  std::string text = file_text(DATA / "orca/orca_two_jobs.out");
+  const std::string end = "                             ****ORCA TERMINATED NORMALLY****\n";
+  const std::string step_3 =
+      "                         $$$$$$$$$$$$$$$$  JOB NUMBER  3 $$$$$$$$$$$$$$\n\n"
+      "FINAL SINGLE POINT ENERGY       -76.331000000000\n\n";
+  ASSERT_NE(text.find(end), std::string::npos);
+  text.insert(text.find(end), step_3);
+  testing_support::TempFolder folder;
+  const auto jobs = same_as_whole_read(folder.write("three.out", text).string()).jobs;
+  ASSERT_EQ(jobs.size(), 3u);
+  for (const auto& job : jobs) {
+    EXPECT_TRUE(job->normalTerm.found());
+    EXPECT_EQ(job->normalTerm.line_num(), line_of(text, "****ORCA TERMINATED NORMALLY****"));
+    EXPECT_EQ(job->program_version(), "5.0.4");
+  }
+  EXPECT_EQ(std::get<std::string>(jobs[2]->scf.getValue()), "-76.331000000000");
+
+  // Cut before its end, no step ended normally.
+  const auto cut = same_as_whole_read(folder.write("cut.out", text.substr(0, text.find(end))).string()).jobs;
+  ASSERT_EQ(cut.size(), 3u);
+  for (const auto& job : cut) EXPECT_FALSE(job->normalTerm.found());
+}
+
+TEST(JobByJobRead, AFailedOrcaReadHandsOverNoJobAndGivesTheWholeReadsError) {
+  std::string text = file_text(DATA / "orca/orca_two_jobs.out");
+  const std::string end = "                             ****ORCA TERMINATED NORMALLY****\n";
+  text.insert(text.find(end), "                         $$$$$$$$$$$$$$$$  JOB NUMBER  three $$$$$$$$$$$$$$\n");
+  testing_support::TempFolder folder;
+  const JobByJob parts = same_as_whole_read(folder.write("broken.out", text).string());
+  EXPECT_EQ(parts.outcome, "error: broken.out: line " + std::to_string(line_of(text, "JOB NUMBER  three")) +
+                               ": \"JOB NUMBER\" line holds no whole number");
+  EXPECT_TRUE(parts.jobs.empty());
+}
+
+// The version line lies past the bytes that choose the reader: the jobs
+// still carry it, as in the whole read.
+TEST(JobByJobRead, AnOrcaVersionPrintedPastTheHeadStampsEveryJob) {
+  std::string text = file_text(DATA / "orca/orca_two_jobs.out");
+  const std::string version = "                         Program Version 5.0.4 -  RELEASE  -\n";
+  std::string filler;
+  while (filler.size() < 80 * 1024) filler += " an ORCA line of no interest to the reader, as in a long input\n";
+  text.insert(text.find(version), filler);
+  testing_support::TempFolder folder;
+  const auto jobs = same_as_whole_read(folder.write("late_version.out", text).string()).jobs;
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const auto& job : jobs) EXPECT_EQ(job->program_version(), "5.0.4");
+}
+
+}  // namespace
+}  // namespace korvan
