@@ -8,6 +8,8 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +23,27 @@ constexpr std::size_t PIECE = std::size_t{1} << 20;
 }  // namespace
 
 OutputSpool::OutputSpool() {
+  open_in_temporary_folder();
+  buffer_.reserve(PIECE);
+}
+
+OutputSpool::OutputSpool(const std::filesystem::path& target) {
+#ifdef __linux__
+  // Only beside a file: a device, a FIFO or a descriptor is written in place
+  // at the end, and their folder (/dev) is no place for the text.
+  struct stat info {};
+  const bool file = ::stat(target.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  if (file) fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  unnamed_ = fd_ >= 0;
+#else
+  (void)target;
+#endif
+  if (!unnamed_) open_in_temporary_folder();
+  buffer_.reserve(PIECE);
+}
+
+void OutputSpool::open_in_temporary_folder() {
 #ifndef _WIN32
   std::error_code ignored;
   std::string name = (std::filesystem::temp_directory_path(ignored) / "korvan-batch-XXXXXX").string();
@@ -28,7 +51,6 @@ OutputSpool::OutputSpool() {
   fd_ = ::mkstemp(name.data());
   if (fd_ >= 0) ::unlink(name.c_str());  // gone with the process, whatever ends it
 #endif
-  buffer_.reserve(PIECE);
 }
 
 OutputSpool::~OutputSpool() {
@@ -93,7 +115,7 @@ void OutputSpool::save(const std::filesystem::path& target) {
   };
   if (error_ != 0) throw failed(error_);
   int read_error = 0;
-  write_text_file(target, [this, &read_error](const std::function<void(std::string_view)>& write) {
+  const TextPieces pieces = [this, &read_error](const std::function<void(std::string_view)>& write) {
     std::vector<char> piece(PIECE);
     for (off_t at = 0;;) {
       const ssize_t count = ::pread(fd_, piece.data(), piece.size(), at);
@@ -103,7 +125,11 @@ void OutputSpool::save(const std::filesystem::path& target) {
       write(std::string_view(piece.data(), static_cast<std::size_t>(count)));
       at += count;
     }
-  });
+  };
+  if (unnamed_)
+    write_text_file(target, pieces, fd_);
+  else
+    write_text_file(target, pieces);
   if (read_error != 0) throw failed(read_error);
 #endif
 }

@@ -9,6 +9,10 @@
 #include <thread>
 #include <unordered_set>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
 #include "cli/batch/batch_row.h"
@@ -122,8 +126,17 @@ TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::u
   throw TableError(bytes.name() + ": changed while it was read");
 }
 
+// One thread per core the process may run on: under `taskset` or a
+// container's CPU set that is fewer than the machine has, and more threads
+// would only take turns on them.
 unsigned reader_threads(unsigned asked) {
   if (asked > 0) return asked;
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -205,9 +218,9 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (!written) profiles.reset();
   ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
-  if (options.save) results.emplace();
-  if (options.csv && stream_summaries) (csv.emplace()).append(summary_csv_header(facts.channel_cells));
-  if (options.json && stream_summaries) json.emplace();
+  if (options.save) results.emplace(*options.save);
+  if (options.csv && stream_summaries) (csv.emplace(*options.csv)).append(summary_csv_header(facts.channel_cells));
+  if (options.json && stream_summaries) json.emplace(*options.json);
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 

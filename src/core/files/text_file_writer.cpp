@@ -155,16 +155,43 @@ bool calls_for_in_place(int error_number) {
 
 enum class Replaced { done, write_in_place };
 
-// Writes a temporary beside the target and renames it over the target.
+// Gives an unnamed file (O_TMPFILE) the name `temporary`; 0 or the error.
+int link_unnamed(int fd, const fs::path& temporary) {
+#ifdef __linux__
+  // linkat with AT_EMPTY_PATH needs a privilege; the descriptor's link in /proc does not.
+  const std::string open_file = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+#else
+  (void)fd;
+  (void)temporary;
+  return ENOTSUP;
+#endif
+}
+
+// Writes a temporary beside the target and renames it over the target; the
+// temporary is the unnamed file, linked, where it can be.
 Replaced replace_atomically(const fs::path& target, const fs::path& folder, const struct stat* existing,
-                            const TextPieces& text, const fs::path& shown) {
+                            const TextPieces& text, int unnamed, const fs::path& shown) {
   RegisteredTemporary registration;
   fs::path temporary;
   int fd = -1;
+  bool linked = false;  // fd is the caller's unnamed file, already written
   for (int attempt = 0; fd < 0; ++attempt) {
     temporary = folder / ("." + target.filename().string() + ".tmp-" + random_suffix());
     const CaughtSignalsHeld held;
     if (!registration.register_path(temporary.string())) return Replaced::write_in_place;
+    if (unnamed >= 0) {
+      const int error = link_unnamed(unnamed, temporary);
+      if (error == 0) {
+        fd = unnamed;
+        linked = true;
+        break;
+      }
+      registration.release();
+      // Elsewhere the bytes are copied to a temporary of its own.
+      if (error != EEXIST || attempt >= 100) unnamed = -1;
+      continue;
+    }
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) break;
     const int error = errno;
@@ -186,12 +213,12 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
     if (kept && (made.st_uid != existing->st_uid || made.st_gid != existing->st_gid))
       kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 && ::fchmod(fd, existing->st_mode & 07777) == 0;
     if (!kept) {
-      ::close(fd);
+      if (!linked) ::close(fd);
       discard();
       return Replaced::write_in_place;
     }
   }
-  if (const int error = write_and_close(fd, text)) {
+  if (const int error = linked ? 0 : write_and_close(fd, text)) {
     discard();
     fail(error, shown);
   }
@@ -207,7 +234,7 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
   return Replaced::done;
 }
 
-void write_file_here(const fs::path& requested, const TextPieces& text) {
+void write_file_here(const fs::path& requested, const TextPieces& text, int unnamed = -1) {
   const SaveSignalScope signals;
   bool descriptor = false;
   const fs::path target = follow_links(requested, descriptor);
@@ -224,7 +251,7 @@ void write_file_here(const fs::path& requested, const TextPieces& text) {
   if (!exists && ::access(folder.c_str(), F_OK) != 0) fail(errno, requested);
   const struct stat* existing = exists ? &info : nullptr;
   if (can_replace(target, folder, existing) &&
-      replace_atomically(target, folder, existing, text, requested) == Replaced::done)
+      replace_atomically(target, folder, existing, text, unnamed, requested) == Replaced::done)
     return;
   write_in_place(target, exists, text, requested);
 }
@@ -259,6 +286,15 @@ void write_text_file(const fs::path& target, const TextPieces& pieces) {
   });
 #else
   write_file_here(target, pieces);
+#endif
+}
+
+void write_text_file(const fs::path& target, const TextPieces& pieces, int unnamed_file) {
+#ifdef _WIN32
+  (void)unnamed_file;
+  write_text_file(target, pieces);
+#else
+  write_file_here(target, pieces, unnamed_file);
 #endif
 }
 

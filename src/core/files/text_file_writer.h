@@ -58,4 +58,13 @@ using TextPieces = std::function<void(const std::function<void(std::string_view)
 // write_text_file with the text given in pieces.
 void write_text_file(const std::filesystem::path& target, const TextPieces& pieces);
 
+// write_text_file for a text already written whole to an unnamed file
+// (Linux: open(folder, O_TMPFILE)) on the target's file system: where the
+// target is replaced, that file is linked under the hidden temporary's name
+// and renamed over the target, so its bytes are not copied; the caller keeps
+// the descriptor. Where it cannot be linked (another file system, no
+// /proc), or the target is written in place, `pieces`, the same bytes, are
+// written instead.
+void write_text_file(const std::filesystem::path& target, const TextPieces& pieces, int unnamed_file);
+
 }  // namespace korvan

@@ -116,8 +116,10 @@ void fill_estructura(const OrcaJob &job, Estructura &estructura) {
   if (job.orbitals) {
     estructura.listaOrbitales.take_set(job.orbitals, job.orbital_line);
   }
-  if (job.normal_termination_line) take(estructura.normalTerm, true, *job.normal_termination_line);
+  if (job.normal_termination_line) date_normal_termination(*job.normal_termination_line, estructura);
   fill_thermo_input(job, estructura);
 }
+
+void date_normal_termination(long long line, Estructura &estructura) { take(estructura.normalTerm, true, line); }
 
 }  // namespace korvan::orca

@@ -84,4 +84,8 @@ struct OrcaJob {
 // Gaussian one.
 void fill_estructura(const OrcaJob &job, Estructura &estructura);
 
+// The job ended normally, as the "****ORCA TERMINATED NORMALLY****" on line
+// `line` says: of its own, or that of the compound run it is a step of.
+void date_normal_termination(long long line, Estructura &estructura);
+
 }  // namespace korvan::orca

@@ -195,30 +195,27 @@ void OrcaScanner::start_job(std::string_view text) {
   std::string_view rest = text.substr(at + JOB_NUMBER.size());
   const std::optional<long long> step = whole_number(next_word(rest));
   if (!step) throw LineFormError("\"JOB NUMBER\" line holds no whole number");
-  const auto current = static_cast<long long>(done_.size()) + 1;
+  const auto current = static_cast<long long>(closed_jobs_) + 1;
   if (*step <= current) return;
-  if (done_.size() + 1 >= MAX_JOBS)
+  if (closed_jobs_ + 1 >= MAX_JOBS)
     throw LineFormError("more than " + bound_text(MAX_JOBS) + " jobs: not an ORCA output");
   close_job();
 }
 
 void OrcaScanner::close_job() {
-  const std::size_t index = done_.size();
+  const std::size_t index = closed_jobs_++;
   if (!job_.keywords && index < step_keywords_.size() && !step_keywords_[index].text.empty())
     job_.keywords = step_keywords_[index];
-  done_.push_back(std::move(job_));
+  OrcaJob closed = std::move(job_);
   job_ = OrcaJob{};
   block_ = Block::None;
+  closed_(std::move(closed));
 }
 
-std::deque<OrcaJob> OrcaScanner::finish() {
+std::optional<long long> OrcaScanner::finish() {
+  const std::optional<long long> end = job_.normal_termination_line;
   close_job();
-  // "****ORCA TERMINATED NORMALLY****" closes the whole run, after its last
-  // step: every earlier step ended normally too, or ORCA would not have gone
-  // on.
-  if (const std::optional<long long> end = done_.back().normal_termination_line)
-    for (OrcaJob &job : done_) job.normal_termination_line = end;
-  return std::move(done_);
+  return end;
 }
 
 }  // namespace korvan::orca

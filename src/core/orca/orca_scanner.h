@@ -4,7 +4,7 @@
 // job's values is kept, and no block may grow past a fixed number of rows.
 
 #include <cstddef>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,11 +30,18 @@ inline constexpr std::size_t MAX_BLOCK_ROWS = 100'000;
 
 class OrcaScanner {
  public:
+  // Each job goes to `closed` as it ends: when the next one starts, and the
+  // last at finish().
+  using JobClosed = std::function<void(OrcaJob &&)>;
+  explicit OrcaScanner(JobClosed closed) : closed_(std::move(closed)) {}
+
   // One line, with its line end, and its 1-based number in the file.
   void scan(std::string_view line, long long number);
-  // The jobs, once the last line has been scanned. A deque: no job is moved
-  // as more come, and none is held twice while the list grows.
-  std::deque<OrcaJob> finish();
+  // Ends the last job, once the last line has been scanned. Gives the line of
+  // "****ORCA TERMINATED NORMALLY****" when the last job has one: it closes
+  // the whole run, after its last step, so every earlier step ended normally
+  // too (ORCA would not have gone on otherwise) and is dated by it.
+  std::optional<long long> finish();
 
   const std::optional<std::string> &version() const { return version_; }
 
@@ -54,7 +61,8 @@ class OrcaScanner {
   bool atomic_units_row(std::string_view text);
   void count_row(std::size_t rows) const;
 
-  std::deque<OrcaJob> done_;
+  JobClosed closed_;
+  std::size_t closed_jobs_ = 0;
   OrcaJob job_;
   Block block_ = Block::None;
   bool beta_orbitals_ = false;

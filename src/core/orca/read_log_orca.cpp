@@ -1,6 +1,5 @@
 #include "core/orca/read_log_orca.h"
 
-#include <deque>
 #include <new>
 
 #include "core/gaussian/file_blocks.h"
@@ -35,7 +34,15 @@ void read_log_orca::fail(std::string reason) const { throw ReadError(display_nam
 
 void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
   linea = 0;
-  orca::OrcaScanner scanner;
+  // Each job becomes its Estructura as the next one starts, and is held so
+  // until the end of the file: the end of a compound run dates every step's
+  // normal termination (OrcaScanner::finish).
+  std::vector<std::shared_ptr<Estructura>> jobs;
+  orca::OrcaScanner scanner([&jobs](orca::OrcaJob &&job) {
+    auto estructura = std::make_shared<Estructura>();
+    orca::fill_estructura(job, *estructura);
+    jobs.push_back(std::move(estructura));
+  });
   std::string_view text;
   ByteSet bytes;
   try {
@@ -52,18 +59,14 @@ void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
   } catch (const BlockReadError &error) {
     throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
   }
+  const std::optional<long long> run_end = scanner.finish();
   version_ = scanner.version();
-  // Each job leaves the list as it becomes an Estructura: memory holds the
-  // list, never the list and every Estructura.
-  std::deque<orca::OrcaJob> jobs = scanner.finish();
   // The version, once found, dates every job: the head of a file, which a
   // reading stamps its jobs from otherwise, may not show it.
   const auto stamp = version_ ? std::make_shared<const ProgramStamp>(ProgramStamp{"ORCA", *version_}) : nullptr;
-  while (!jobs.empty()) {
-    auto estructura = std::make_shared<Estructura>();
-    orca::fill_estructura(jobs.front(), *estructura);
+  for (std::shared_ptr<Estructura> &estructura : jobs) {
+    if (run_end) orca::date_normal_termination(*run_end, *estructura);
     if (stamp) estructura->set_program(stamp);
-    jobs.pop_front();
     sink(std::move(estructura));
   }
 }

@@ -29,9 +29,9 @@ class read_log_orca {
   // Hands each job to `sink`, in file order, and keeps none: Estructuras is
   // empty afterwards. The jobs go once the whole file is read, since the
   // normal termination of a compound run, printed after its last step,
-  // dates every step; until then each is held in the scanner's compact form
-  // (its values, not its Estructura). A failed read hands over none, as the
-  // whole read keeps none.
+  // dates every step; until then each is held as its Estructura, made as
+  // the next job starts. A failed read hands over none, as the whole read
+  // keeps none.
   using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
   read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink &sink);
 

@@ -34,8 +34,8 @@ OutputReading read_output(const std::string& path);
 // it is complete, in file order, and is not kept (the reading's structures
 // stay empty). Gaussian's reader holds one job at a time, and a failed read
 // throws after handing over the jobs before it. ORCA's hands its jobs over
-// once the whole file is read, holding them meanwhile in a compact form, and
-// a failed read hands over none. The jobs and the error are those of
+// once the whole file is read (read_log_orca says why), and a failed read
+// hands over none. The jobs and the error are those of
 // read_output.
 using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
 OutputReading read_output_jobs(const std::string& path, const JobSink& sink);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -200,10 +199,11 @@ TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) 
   // The (A.U.) block of orca5_freq.out: masses and positions in bohr; ORCA
   // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
   std::ifstream file(DATA + "orca5_freq.out");
-  orca::OrcaScanner scanner;
+  std::vector<orca::OrcaJob> jobs;
+  orca::OrcaScanner scanner([&jobs](orca::OrcaJob&& job) { jobs.push_back(std::move(job)); });
   long long number = 0;
   for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
-  const std::deque<orca::OrcaJob> jobs = scanner.finish();
+  scanner.finish();
   ASSERT_EQ(jobs.front().mass_points.size(), 4u);
   const std::vector<double> temperatures = orca::rotational_temperatures_K(jobs.front().mass_points);
   ASSERT_EQ(temperatures.size(), 3u);
