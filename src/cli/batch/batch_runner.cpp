@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #ifdef __linux__
@@ -35,12 +36,17 @@ namespace {
 
 using RowPaths = std::array<std::string, ROLE_COUNT>;
 
-RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
+// Each species cell's path, resolved once: a table names the same files
+// again and again, and resolving a path is a good part of a row's work.
+using CellPaths = std::unordered_map<std::string, std::string>;
+
+RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder, const CellPaths& known) {
   RowPaths paths;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     // A cell holding a NUL fails its row unread: the system would read a shorter name.
     if (row.species[i].find('\0') != std::string::npos) continue;
-    paths[i] = resolve_species_path(folder, row.species[i]);
+    const auto found = known.find(row.species[i]);
+    paths[i] = found != known.end() ? found->second : resolve_species_path(folder, row.species[i]);
   }
   return paths;
 }
@@ -78,6 +84,7 @@ int usage_error(std::ostream& err, const std::string& text) {
 // use, so the readers start with the files the first rows need.
 struct TableFacts {
   std::vector<std::string> files;
+  CellPaths paths;                // of every species cell
   std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
   std::size_t rows = 0;
   bool channels = false;       // the table has a channel column
@@ -98,6 +105,7 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
     // A cell holding a NUL fails its row unread.
     if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
     std::string path = resolve_species_path(folder, use.cell);
+    facts.paths.emplace(use.cell, path);
     if (!seen.insert(path).second) continue;
     facts.inputs.push_back(
         {"the " + std::string(ROLES[use.slot].csv_column) + " cell of row " + std::to_string(use.row), path});
@@ -239,7 +247,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     for (const BatchRow& row : rows) {
       RowRun run;
       try {
-        run = run_batch_row(row, row_paths(row, folder), cache);
+        run = run_batch_row(row, row_paths(row, folder, facts.paths), cache);
       } catch (...) {
         result.error = std::current_exception();
         break;
