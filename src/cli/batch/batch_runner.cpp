@@ -117,9 +117,13 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
 // Rows of a run: a thread takes a run at a time, so that the threads meet
 // once per run, not per row (a row takes some microseconds).
 constexpr std::size_t RUN_ROWS = 128;
-// Runs taken and not yet written, per thread: enough to keep every thread
-// busy while an earlier run takes longer, few enough to hold.
-constexpr std::size_t RUNS_AHEAD_PER_THREAD = 2;
+// Runs taken and not yet written, per thread, at most, and the text the
+// runs done and waiting may hold: enough to keep every thread busy while an
+// earlier run takes longer (a thread the system sets aside for a few
+// milliseconds holds back every run after its own), little enough that a
+// million rows with all three outputs stay near 50 MB.
+constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
+constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{8} << 20;
 
 // The table indexed in runs, on `threads` threads. A table with a fault is
 // read row by row, which names the first one. Throws TableError.
@@ -244,6 +248,13 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     result.last = !read_run(*bytes, index, index.runs[k], rows);
     result.messages.resize(rows.size());
     if (print_panels) result.panel_ends.reserve(rows.size());
+    // Each text's room at once, from the size of this thread's last run: a
+    // text grown by doubling holds up to twice its bytes, for every run in
+    // flight.
+    thread_local std::array<std::size_t, 4> bytes_per_row{};
+    const std::array<std::string*, 4> texts = {&result.panels, &result.results, &result.csv, &result.json};
+    for (std::size_t t = 0; t < texts.size(); ++t)
+      texts[t]->reserve(rows.size() * (bytes_per_row[t] + bytes_per_row[t] / 8));
     for (const BatchRow& row : rows) {
       RowRun run;
       try {
@@ -276,9 +287,11 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       if (keep_records) result.runs.push_back(std::move(run));
       ++result.rows;
     }
+    if (result.rows > 0)
+      for (std::size_t t = 0; t < texts.size(); ++t) bytes_per_row[t] = texts[t]->size() / result.rows + 1;
     return result;
   };
-  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, compute_run);
+  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES, compute_run);
 
   bool any_failed = false;
   std::size_t done = 0;
