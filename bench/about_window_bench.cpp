@@ -11,6 +11,7 @@
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/mathtext/formula_renderer.h"
+#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -42,12 +43,4 @@ BENCHMARK(BM_RenderFiveFormulas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

@@ -26,6 +26,7 @@
 #include "core/report/structure_text.h"
 #include "gui/species/one_line_items.h"
 #include "gui/species/select_structure.h"
+#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -110,12 +111,4 @@ BENCHMARK(BM_Chooser)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

@@ -1,6 +1,8 @@
 #include "core/gaussian/line_filter.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KORVAN_LINE_FILTER_AVX2 1
@@ -21,7 +23,7 @@ constexpr std::uint8_t high_bucket(unsigned high) {
 
 bool detect_vector_path() {
 #ifdef KORVAN_LINE_FILTER_AVX2
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 #else
   return false;
 #endif
@@ -36,6 +38,66 @@ struct Masks {
   std::uint32_t companions = 0;
   std::uint32_t dashes = 0;
 };
+
+struct Masks64 {
+  std::uint64_t ends = 0;
+  std::uint64_t cr = 0;
+  std::uint64_t dashes = 0;
+  std::uint64_t candidates = 0;
+};
+
+// The nibbles of the bytes of a pair bucket: bit n of a set for nibble n.
+struct Bucket {
+  std::uint16_t first_low = 0, first_high = 0, second_low = 0, second_high = 0;
+  // How many pairs the bucket lets through: the product of its byte sets.
+  int size() const {
+    return __builtin_popcount(first_low) * __builtin_popcount(first_high) * __builtin_popcount(second_low) *
+           __builtin_popcount(second_high);
+  }
+  Bucket merged(const Bucket& other) const {
+    return {static_cast<std::uint16_t>(first_low | other.first_low),
+            static_cast<std::uint16_t>(first_high | other.first_high),
+            static_cast<std::uint16_t>(second_low | other.second_low),
+            static_cast<std::uint16_t>(second_high | other.second_high)};
+  }
+};
+
+// One bucket per pair, then the two whose merger lets the fewest pairs
+// through are merged until sixteen are left.
+std::vector<Bucket> pair_buckets(std::string_view pairs) {
+  std::vector<Bucket> buckets;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(pairs[i]);
+    const auto second = static_cast<unsigned char>(pairs[i + 1]);
+    Bucket bucket;
+    bucket.first_low = static_cast<std::uint16_t>(1u << (first & 15));
+    bucket.first_high = static_cast<std::uint16_t>(1u << (first >> 4));
+    if (second == '\n') {  // the line's end: LF or CR
+      bucket.second_low = static_cast<std::uint16_t>((1u << '\n') | (1u << '\r'));
+      bucket.second_high = 1;
+    } else {
+      bucket.second_low = static_cast<std::uint16_t>(1u << (second & 15));
+      bucket.second_high = static_cast<std::uint16_t>(1u << (second >> 4));
+    }
+    buckets.push_back(bucket);
+  }
+  while (buckets.size() > 16) {
+    std::size_t best_a = 0, best_b = 1;
+    int best = -1;
+    for (std::size_t a = 0; a < buckets.size(); ++a)
+      for (std::size_t b = a + 1; b < buckets.size(); ++b) {
+        const int grown = buckets[a].merged(buckets[b]).size() - buckets[a].size() - buckets[b].size();
+        if (best < 0 || grown < best) {
+          best = grown;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    buckets[best_a] = buckets[best_a].merged(buckets[best_b]);
+    buckets.erase(buckets.begin() + static_cast<std::ptrdiff_t>(best_b));
+  }
+  return buckets;
+}
 
 }  // namespace
 
@@ -57,16 +119,38 @@ Masks classify(const LineFilter::Classes& classes, const unsigned char* data, st
   return masks;
 }
 
+template <bool DashRuns, int PairSets>
+Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count,
+                       bool next_readable) {
+  using C = LineFilter::Classes;
+  Masks64 masks;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t bits = classes.table[data[i]];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (bits & C::T_END) {
+      masks.ends |= bit;
+      if (data[i] == '\r') masks.cr |= bit;
+    }
+    if (bits & C::T_CHOSEN) masks.candidates |= bit;
+    if constexpr (DashRuns)
+      if (bits & C::T_DASH) masks.dashes |= bit;
+    if constexpr (PairSets > 0)
+      if ((i + 1 < count || next_readable) && (classes.first[data[i]] & classes.second[data[i + 1]]))
+        masks.candidates |= bit;
+  }
+  return masks;
+}
+
 #include "core/gaussian/line_filter_scan.inc"
 
 }  // namespace portable_path
 
 #ifdef KORVAN_LINE_FILTER_AVX2
 #ifdef __clang__
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,popcnt")
 #endif
 namespace vector_path {
 
@@ -104,6 +188,58 @@ inline Masks classify(const LineFilter::Classes& classes, const unsigned char* d
   return masks;
 }
 
+// Whole chunks of 64 bytes (with the byte after them, for the pairs) by
+// nibble look-ups; a shorter rest of a block goes the portable way.
+template <bool DashRuns, int PairSets>
+inline Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count,
+                              bool next_readable) {
+  if (count < 64 || (PairSets > 0 && !next_readable))
+    return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+  using C = LineFilter::Classes;
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i zero = _mm256_setzero_si256();
+  Masks64 masks;
+  __m256i crs = zero;
+  for (int half = 0; half < 2; ++half) {
+    const unsigned char* at = data + 32 * half;
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i low = _mm256_and_si256(bytes, nibble);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+    const __m256i found =
+        _mm256_and_si256(_mm256_shuffle_epi8(table(classes.low), low), _mm256_shuffle_epi8(table(classes.high), high));
+    const int shift = 32 * half;
+    masks.ends |= std::uint64_t{mask(_mm256_cmpeq_epi8(found, _mm256_set1_epi8(C::LINE_END)))} << shift;
+    crs = _mm256_or_si256(crs, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')));
+    // Any bit of a chosen class or of a pair bucket makes a candidate.
+    __m256i candidates = _mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(C::CHOSEN)));
+    if constexpr (PairSets > 0) {
+      const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+      const __m256i next_low = _mm256_and_si256(next, nibble);
+      const __m256i next_high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
+      for (int s = 0; s < PairSets; ++s) {
+        const LineFilter::Classes::PairSet& set = classes.pair_sets[static_cast<std::size_t>(s)];
+        const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(table(set.first_low), low),
+                                               _mm256_shuffle_epi8(table(set.first_high), high));
+        const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(table(set.second_low), next_low),
+                                                _mm256_shuffle_epi8(table(set.second_high), next_high));
+        candidates = _mm256_or_si256(candidates, _mm256_and_si256(first, second));
+      }
+    }
+    masks.candidates |= std::uint64_t{~mask(_mm256_cmpeq_epi8(candidates, zero))} << shift;
+    if constexpr (DashRuns)
+      masks.dashes |= std::uint64_t{mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')))} << shift;
+  }
+  // CRs are rare: their mask is made only when the chunk holds one.
+  if (!_mm256_testz_si256(crs, crs)) {
+    const __m256i cr = _mm256_set1_epi8('\r');
+    masks.cr =
+        mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), cr)) |
+        std::uint64_t{mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32)), cr))}
+            << 32;
+  }
+  return masks;
+}
+
 #include "core/gaussian/line_filter_scan.inc"
 
 }  // namespace vector_path
@@ -116,8 +252,12 @@ inline Masks classify(const LineFilter::Classes& classes, const unsigned char* d
 
 LineFilter::LineFilter() : LineFilter({}, {}, false, false) { every_line_ = true; }
 
-LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs)
-    : every_line_(false), no_digit_term_(no_digit_alone || !no_digit_with.empty()), dash_runs_(dash_runs) {
+LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs,
+                       std::string_view pairs)
+    : every_line_(false),
+      no_digit_term_(no_digit_alone || !no_digit_with.empty()),
+      dash_runs_(dash_runs),
+      pair_sets_(0) {
   Classes& c = classes_;
   c.no_digit_alone = no_digit_alone;
   for (unsigned high = 0; high < 16; ++high) c.high[high] = high_bucket(high);
@@ -141,22 +281,61 @@ LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, 
         (c.companion_low[byte & 15] & c.companion_high[byte >> 4] ? Classes::T_COMPANION : 0) |
         (byte == '-' ? Classes::T_DASH : 0));
   }
+  const std::vector<Bucket> buckets = pair_buckets(pairs);
+  pair_sets_ = static_cast<int>((buckets.size() + 7) / 8);
+  for (std::size_t k = 0; k < buckets.size(); ++k) {
+    Classes::PairSet& set = c.pair_sets[k / 8];
+    const auto bit = static_cast<std::uint8_t>(1u << (k % 8));
+    for (unsigned n = 0; n < 16; ++n) {
+      if (buckets[k].first_low >> n & 1) set.first_low[n] |= bit;
+      if (buckets[k].first_high >> n & 1) set.first_high[n] |= bit;
+      if (buckets[k].second_low >> n & 1) set.second_low[n] |= bit;
+      if (buckets[k].second_high >> n & 1) set.second_high[n] |= bit;
+    }
+  }
+  for (unsigned byte = 0; byte < 256; ++byte)
+    for (int s = 0; s < 2; ++s) {
+      const Classes::PairSet& set = c.pair_sets[static_cast<std::size_t>(s)];
+      c.first[byte] |= static_cast<std::uint16_t>((set.first_low[byte & 15] & set.first_high[byte >> 4]) << (8 * s));
+      c.second[byte] |= static_cast<std::uint16_t>((set.second_low[byte & 15] & set.second_high[byte >> 4]) << (8 * s));
+    }
 }
 
 void LineFilter::use_vector_path(bool on) { vector_path_on = on && detect_vector_path(); }
 
 bool LineFilter::vector_path_available() { return detect_vector_path(); }
 
+namespace {
+
+template <class Path, bool DashRuns>
+LineFilter::Scan skip_lines_with(int pair_sets, const LineFilter::Classes& classes, const unsigned char* data,
+                                 std::size_t from, std::size_t size, std::size_t max_line) {
+  if (pair_sets == 0) return Path::template run<DashRuns, 0>(classes, data, from, size, max_line);
+  if (pair_sets == 1) return Path::template run<DashRuns, 1>(classes, data, from, size, max_line);
+  return Path::template run<DashRuns, 2>(classes, data, from, size, max_line);
+}
+
+}  // namespace
+
 LineFilter::Scan LineFilter::next_line(const char* text, std::size_t from, std::size_t size,
                                        std::size_t max_line) const {
   const auto* data = reinterpret_cast<const unsigned char*>(text);
-#define KORVAN_SCAN(path)                                                                                    \
-  if (every_line_) return path::scan_lines<true, false, false>(classes_, false, data, from, size, max_line); \
-  if (no_digit_term_)                                                                                        \
-    return dash_runs_ ? path::scan_lines<false, true, true>(classes_, true, data, from, size, max_line)      \
-                      : path::scan_lines<false, true, false>(classes_, true, data, from, size, max_line);    \
-  return dash_runs_ ? path::scan_lines<false, false, true>(classes_, false, data, from, size, max_line)      \
-                    : path::scan_lines<false, false, false>(classes_, false, data, from, size, max_line);
+  // Lines up to 64 bytes long fit a chunk of the fast scan, which looks
+  // only at the first line end of each chunk for a line that is too long.
+  const bool fast = !every_line_ && !no_digit_term_ && max_line >= 64;
+#define KORVAN_SCAN(path)                                                                                          \
+  if (fast)                                                                                                        \
+    return dash_runs_ ? skip_lines_with<path::Skip, true>(pair_sets_, classes_, data, from, size, max_line)        \
+                      : skip_lines_with<path::Skip, false>(pair_sets_, classes_, data, from, size, max_line);      \
+  if (every_line_)                                                                                                 \
+    return path::scan_lines<true, false, false>(classes_, false, pair_sets_ > 0, data, from, size, max_line);      \
+  if (no_digit_term_)                                                                                              \
+    return dash_runs_                                                                                              \
+               ? path::scan_lines<false, true, true>(classes_, true, pair_sets_ > 0, data, from, size, max_line)   \
+               : path::scan_lines<false, true, false>(classes_, true, pair_sets_ > 0, data, from, size, max_line); \
+  return dash_runs_                                                                                                \
+             ? path::scan_lines<false, false, true>(classes_, false, pair_sets_ > 0, data, from, size, max_line)   \
+             : path::scan_lines<false, false, false>(classes_, false, pair_sets_ > 0, data, from, size, max_line);
 #ifdef KORVAN_LINE_FILTER_AVX2
   if (vector_path_on) {
     KORVAN_SCAN(vector_path)

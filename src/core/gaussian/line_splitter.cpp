@@ -77,7 +77,7 @@ bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
     }
     if (at < end_ && at - begin_ <= max_line_bytes_) {
       line = take_line(at);
-      bytes = line_bytes(gathered);
+      bytes = line_bytes(gathered | pair_bits(line));
       return true;
     }
   }

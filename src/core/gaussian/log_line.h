@@ -13,30 +13,40 @@ namespace korvan {
 
 namespace byte_mask_detail {
 
-// The bytes of the attributes' trigger texts that are worth a bit, the
-// rarest in Gaussian output first (share of the lines of the corpus that hold
-// them: "%" 0.05 %, "z" 1 %, "T" 5 %, "e" 28 %, "-" 53 %, "." 85 %). Blanks
-// and the line feed are in nearly every line and get none; bytes of other
-// texts get none either, which only makes the mask less selective.
-inline constexpr std::string_view TRACKED = "%#zqkLBZGbTPFNyfM:hvISpEdmgAcuC=lsornitaeD-.";
+// The bytes and pairs of adjacent bytes of the attributes' trigger texts
+// that are worth a bit, the rarest in Gaussian output first: the share of
+// the lines of the corpus that hold them ranges from 0.008 % ("%c") and
+// 0.05 % ("%") through 1.4 % ("ei"), 2.1 % ("-\n", a dash that ends its
+// line) and 5 % ("T") to 28 % ("e"), 53 % ("-") and 85 % ("."). A pair is far
+// rarer than the bytes it is made of, so that a line must hold a text's
+// rarest pair to reach its attribute. Blanks and the line feed alone are in
+// nearly every line and get none; bytes of other texts get none either,
+// which only makes the mask less selective.
+inline constexpr std::array<std::string_view, 56> TRACKED = {
+    "%c", "%", "#", "Mu", "o-", "Ch", "e:", "nk", "eq", "z", "q", "ei", "em", "-\n", "k", "co", "L", " t", "B",
+    "Z",  "G", "b", "T",  "P",  "F",  "N",  "y",  "f",  "M", ":", "h",  "v",  "I",   "S", "p",  "E", "d",  "m",
+    "g",  "A", "c", "u",  "C",  "=",  "l",  "s",  "o",  "r", "n", "i",  "t",  "a",   "e", "D",  "-", "."};
 
-// Two marks of a whole line come first, as they are rarer than any byte.
-// Bit 0, DASH_WORD: one of the line's eight-byte words, counted from its
-// start, is all dashes; every line that holds fifteen dashes in a row has one
-// (a dash alone is in half of the lines, as a minus sign). Bit 1, NO_DIGIT:
-// the line holds no digit. The tracked bytes take the bits from 2 on; bit 61
-// marks a digit, bit 63 a byte above 0x7F (the line needs a UTF-8 check).
+// Two marks of a whole line: bit 0, DASH_WORD: one of the line's eight-byte
+// words, counted from its start, is all dashes; every line that holds
+// fifteen dashes in a row has one (a dash alone is in half of the lines, as
+// a minus sign). The tracked bytes and pairs take the bits from 1 on; then
+// NO_DIGIT: the line holds no digit. Bit 61 marks a digit, bit 63 a byte
+// above 0x7F (the line needs a UTF-8 check).
 inline constexpr int DASH_WORD_BIT = 0;
-inline constexpr int NO_DIGIT_BIT = 1;
+inline constexpr int FIRST_TRACKED_BIT = 1;
+inline constexpr int NO_DIGIT_BIT = FIRST_TRACKED_BIT + static_cast<int>(TRACKED.size());
 inline constexpr int DIGIT_BIT = 61;
 inline constexpr int NON_ASCII_BIT = 63;
 inline constexpr std::size_t DASH_WORD_RUN = 15;
 
+constexpr std::uint64_t tracked_bit(std::size_t i) { return std::uint64_t{1} << (i + FIRST_TRACKED_BIT); }
+
 constexpr std::array<std::uint64_t, 256> make_bits() {
-  static_assert(TRACKED.size() + 2 < DIGIT_BIT);
+  static_assert(NO_DIGIT_BIT < DIGIT_BIT);
   std::array<std::uint64_t, 256> bits{};
   for (std::size_t i = 0; i < TRACKED.size(); ++i)
-    bits[static_cast<unsigned char>(TRACKED[i])] = std::uint64_t{1} << (i + 2);
+    if (TRACKED[i].size() == 1) bits[static_cast<unsigned char>(TRACKED[i][0])] = tracked_bit(i);
   for (char digit = '0'; digit <= '9'; ++digit) bits[static_cast<unsigned char>(digit)] = std::uint64_t{1} << DIGIT_BIT;
   for (std::size_t byte = 0x80; byte < 256; ++byte) bits[byte] = std::uint64_t{1} << NON_ASCII_BIT;
   return bits;
@@ -54,6 +64,17 @@ constexpr std::array<std::uint64_t, 256> make_scan_bits() {
 }
 inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
 
+// The pairs that begin (FIRST) and end (SECOND) with a byte: a line holds
+// pair k when FIRST[a] & SECOND[b] has bit k for two adjacent bytes a, b.
+constexpr std::array<std::uint64_t, 256> make_pair_bits(std::size_t which) {
+  std::array<std::uint64_t, 256> bits{};
+  for (std::size_t i = 0; i < TRACKED.size(); ++i)
+    if (TRACKED[i].size() == 2) bits[static_cast<unsigned char>(TRACKED[i][which])] |= tracked_bit(i);
+  return bits;
+}
+inline constexpr std::array<std::uint64_t, 256> PAIR_FIRST = make_pair_bits(0);
+inline constexpr std::array<std::uint64_t, 256> PAIR_SECOND = make_pair_bits(1);
+
 inline constexpr std::uint64_t DASH_WORD = std::uint64_t{1} << DASH_WORD_BIT;
 inline constexpr std::uint64_t EIGHT_DASHES = 0x2D2D2D2D2D2D2D2DULL;
 
@@ -67,6 +88,9 @@ class ByteSet {
   // The bytes that every line containing `text` holds.
   constexpr explicit ByteSet(std::string_view text) {
     std::size_t dashes = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+      bits_ |= byte_mask_detail::PAIR_FIRST[static_cast<unsigned char>(text[i])] &
+               byte_mask_detail::PAIR_SECOND[static_cast<unsigned char>(text[i + 1])];
     for (char c : text) {
       bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
       dashes = c == '-' ? dashes + 1 : 0;
@@ -96,11 +120,21 @@ class ByteSet {
 };
 
 // The byte of a set that holds one tracked byte alone; 0 for any other set
-// (a mark, a digit, several bytes).
+// (a mark, a pair, a digit, several bytes).
 constexpr char tracked_byte(ByteSet one) {
   for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i)
-    if (one.bits() == std::uint64_t{1} << (i + 2)) return byte_mask_detail::TRACKED[i];
+    if (byte_mask_detail::TRACKED[i].size() == 1 && one.bits() == byte_mask_detail::tracked_bit(i))
+      return byte_mask_detail::TRACKED[i][0];
   return 0;
+}
+
+// The two bytes of a set that holds one tracked pair alone; empty for any
+// other set.
+constexpr std::string_view tracked_pair(ByteSet one) {
+  for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i)
+    if (byte_mask_detail::TRACKED[i].size() == 2 && one.bits() == byte_mask_detail::tracked_bit(i))
+      return byte_mask_detail::TRACKED[i];
+  return {};
 }
 
 // A fixed text that attributes look for in lines. The search starts from its
@@ -156,10 +190,12 @@ struct Needle {
   }
 };
 
-// The tracked bytes and the marks of a line; `gathered` holds the bits of
-// its bytes and its dash-word mark (from the splitter's pass).
+// The tracked bytes, pairs and marks of a line; `gathered` holds the bits of
+// its bytes and pairs and its dash-word mark (from the splitter's pass).
 ByteSet line_bytes(std::string_view text);
 ByteSet line_bytes(std::uint64_t gathered);
+// The bits of the tracked pairs that the text holds.
+std::uint64_t pair_bits(std::string_view text);
 
 class LogLine {
  public:

@@ -81,6 +81,7 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
   }
   hand_over_job();
+  scanner_->reset();  // the read is over: no recogniser outlives its job's use
 }
 
 void read_log_gaussian::open_job() {
@@ -150,15 +151,17 @@ void read_log_gaussian::update_filter() {
 
 LineFilter read_log_gaussian::make_filter() const {
   std::string chosen;
-  const auto add_bytes = [&chosen](ByteSet set) {
+  std::string pairs;
+  const auto add_bytes = [&chosen, &pairs](ByteSet set) {
     for (std::uint64_t bits = set.bits(); bits != 0; bits &= bits - 1) {
       const ByteSet one = ByteSet::of_bits(bits & (~bits + 1));
       if (const char byte = tracked_byte(one)) chosen += byte;
+      pairs += tracked_pair(one);
     }
   };
   // The openers of a job, by their rarest bytes.
   add_bytes(INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest());
-  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false);
+  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false, pairs);
   if (every_line_watched_) return LineFilter();
   add_bytes(watched_bytes_);
   if (watched_bytes_.intersects(ByteSet::of_bits(std::uint64_t{1} << byte_mask_detail::DIGIT_BIT)))
@@ -169,7 +172,7 @@ LineFilter read_log_gaussian::make_filter() const {
   const bool no_digit = watched_bytes_.intersects(ByteSet::no_digit());
   // Every line with an eight-byte word of dashes holds four in a row.
   const bool dash_word = watched_bytes_.intersects(ByteSet::of_bits(byte_mask_detail::DASH_WORD));
-  return LineFilter(chosen, no_digit ? companions : std::string(), no_digit && no_digit_alone_, dash_word);
+  return LineFilter(chosen, no_digit ? companions : std::string(), no_digit && no_digit_alone_, dash_word, pairs);
 }
 
 void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {

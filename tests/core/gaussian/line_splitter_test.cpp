@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,33 @@ TEST(LineSplitter, MarksALineWithoutDigits) {
   EXPECT_TRUE(line_bytes("").covers(ByteSet::no_digit()));
   EXPECT_FALSE(line_bytes(" -------- 1\n").covers(ByteSet::no_digit()));
   EXPECT_FALSE(line_bytes("9").covers(ByteSet::no_digit()));
+}
+
+// Each tracked byte and pair has its bit exactly when the line holds it, on
+// random lines of the bytes and pairs of the trigger texts, and a pair
+// across the eight-byte rounds of the gathering.
+TEST(LineSplitter, MarksEveryTrackedByteAndPairThatTheLineHolds) {
+  const std::string alphabet = "%cMuo-Ch:nkeqzi t\n0123456789 .=#";
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> size(0, 40);
+  for (int round = 0; round < 2000; ++round) {
+    std::string line;
+    for (int i = size(random); i > 0; --i) line += alphabet[pick(random)];
+    const ByteSet bytes = line_bytes(line);
+    for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i) {
+      const bool held = line.find(byte_mask_detail::TRACKED[i]) != std::string::npos;
+      ASSERT_EQ(bytes.covers(ByteSet::of_bits(byte_mask_detail::tracked_bit(i))), held)
+          << "\"" << line << "\", " << byte_mask_detail::TRACKED[i];
+    }
+    const bool digit = line.find_first_of("0123456789") != std::string::npos;
+    ASSERT_EQ(bytes.covers(ByteSet::no_digit()), !digit) << line;
+  }
+  for (std::size_t at = 0; at < 20; ++at) {
+    const std::string line = std::string(at, ' ') + "Mu" + std::string(20, ' ');
+    EXPECT_TRUE(line_bytes(line).covers(ByteSet("Mu"))) << at;
+    EXPECT_FALSE(line_bytes(std::string(at, ' ') + "M u").covers(ByteSet("Mu"))) << at;
+  }
 }
 
 TEST(LineSplitter, ALineOverTheLimitIsRefused) {

@@ -47,22 +47,23 @@ std::string whole_read(const std::string& path) {
   }
 }
 
-// The job-by-job read, and the number of jobs handed over before an error.
+// The job-by-job read, and the jobs handed over (before an error, too).
 struct JobByJob {
   std::string outcome;
-  std::size_t handed = 0;
+  std::vector<std::shared_ptr<Estructura>> jobs;
 };
 
 JobByJob job_by_job_read(const std::string& path) {
-  std::vector<std::shared_ptr<Estructura>> jobs;
+  JobByJob read;
   try {
     const OutputReading reading =
-        read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
+        read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { read.jobs.push_back(std::move(job)); });
     EXPECT_TRUE(reading.structures.empty());
-    return {outcome_text(reading, jobs), jobs.size()};
+    read.outcome = outcome_text(reading, read.jobs);
   } catch (const ReadError& error) {
-    return {std::string("error: ") + error.what(), jobs.size()};
+    read.outcome = std::string("error: ") + error.what();
   }
+  return read;
 }
 
 // 1-based number of the first line of `text` that holds `marker`.
@@ -70,11 +71,12 @@ long long line_of(const std::string& text, const std::string& marker) {
   return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(marker)), '\n');
 }
 
-void expect_same_reads(const std::string& path) {
+// The job-by-job read of `path`, which must give what the whole read gives.
+JobByJob same_as_whole_read(const std::string& path) {
   SCOPED_TRACE(path);
-  const std::string whole = whole_read(path);
-  const JobByJob parts = job_by_job_read(path);
-  EXPECT_EQ(parts.outcome, whole);
+  JobByJob read = job_by_job_read(path);
+  EXPECT_EQ(read.outcome, whole_read(path));
+  return read;
 }
 
 TEST(JobByJobRead, EveryOrcaCorpusFileGivesWhatTheWholeReadGives) {
@@ -86,7 +88,7 @@ TEST(JobByJobRead, EveryOrcaCorpusFileGivesWhatTheWholeReadGives) {
     const fs::path& path = entry.path();
     if (!entry.is_regular_file() || (path.extension() != ".out" && path.extension() != ".log")) continue;
     ++files;
-    expect_same_reads(path.string());
+    same_as_whole_read(path.string());
   }
   EXPECT_GT(files, 20);
 }
@@ -102,11 +104,7 @@ TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
   ASSERT_NE(text.find(end), std::string::npos);
   text.insert(text.find(end), step_3);
   testing_support::TempFolder folder;
-  const std::string path = folder.write("three.out", text).string();
-  expect_same_reads(path);
-
-  std::vector<std::shared_ptr<Estructura>> jobs;
-  read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
+  const auto jobs = same_as_whole_read(folder.write("three.out", text).string()).jobs;
   ASSERT_EQ(jobs.size(), 3u);
   for (const auto& job : jobs) {
     EXPECT_TRUE(job->normalTerm.found());
@@ -116,12 +114,9 @@ TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
   EXPECT_EQ(std::get<std::string>(jobs[2]->scf.getValue()), "-76.331000000000");
 
   // Cut before its end, no step ended normally.
-  const std::string cut = folder.write("cut.out", text.substr(0, text.find(end))).string();
-  expect_same_reads(cut);
-  jobs.clear();
-  read_output_jobs(cut, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
-  ASSERT_EQ(jobs.size(), 3u);
-  for (const auto& job : jobs) EXPECT_FALSE(job->normalTerm.found());
+  const auto cut = same_as_whole_read(folder.write("cut.out", text.substr(0, text.find(end))).string()).jobs;
+  ASSERT_EQ(cut.size(), 3u);
+  for (const auto& job : cut) EXPECT_FALSE(job->normalTerm.found());
 }
 
 TEST(JobByJobRead, AFailedOrcaReadHandsOverNoJobAndGivesTheWholeReadsError) {
@@ -129,12 +124,10 @@ TEST(JobByJobRead, AFailedOrcaReadHandsOverNoJobAndGivesTheWholeReadsError) {
   const std::string end = "                             ****ORCA TERMINATED NORMALLY****\n";
   text.insert(text.find(end), "                         $$$$$$$$$$$$$$$$  JOB NUMBER  three $$$$$$$$$$$$$$\n");
   testing_support::TempFolder folder;
-  const std::string path = folder.write("broken.out", text).string();
-  const JobByJob parts = job_by_job_read(path);
-  EXPECT_EQ(parts.outcome, whole_read(path));
+  const JobByJob parts = same_as_whole_read(folder.write("broken.out", text).string());
   EXPECT_EQ(parts.outcome, "error: broken.out: line " + std::to_string(line_of(text, "JOB NUMBER  three")) +
                                ": \"JOB NUMBER\" line holds no whole number");
-  EXPECT_EQ(parts.handed, 0u);
+  EXPECT_TRUE(parts.jobs.empty());
 }
 
 // The version line lies past the bytes that choose the reader: the jobs
@@ -146,10 +139,7 @@ TEST(JobByJobRead, AnOrcaVersionPrintedPastTheHeadStampsEveryJob) {
   while (filler.size() < 80 * 1024) filler += " an ORCA line of no interest to the reader, as in a long input\n";
   text.insert(text.find(version), filler);
   testing_support::TempFolder folder;
-  const std::string path = folder.write("late_version.out", text).string();
-  expect_same_reads(path);
-  std::vector<std::shared_ptr<Estructura>> jobs;
-  read_output_jobs(path, [&](std::shared_ptr<Estructura> job) { jobs.push_back(std::move(job)); });
+  const auto jobs = same_as_whole_read(folder.write("late_version.out", text).string()).jobs;
   ASSERT_EQ(jobs.size(), 2u);
   for (const auto& job : jobs) EXPECT_EQ(job->program_version(), "5.0.4");
 }
