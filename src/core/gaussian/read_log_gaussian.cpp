@@ -81,6 +81,7 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
     fail("line longer than " + std::to_string(MAX_LINE_BYTES >> 20) + " MiB: not a Gaussian output");
   }
   hand_over_job();
+  scanner_->reset();  // the read is over: no recogniser outlives its job's use
 }
 
 void read_log_gaussian::open_job() {

@@ -67,7 +67,8 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
   return false;
 }
 
-void FramedLineAttribute::Definir(const LogLine& line) { ValueTemp = std::string(line.text()); }
+// The candidates of a job (one per frame) reuse the text's room.
+void FramedLineAttribute::Definir(const LogLine& line) { ValueTemp.assign(line.text()); }
 
 Comando::Comando(AtributoGeneric& field) : FramedLineAttribute(field, ROUTE_FRAME, false, ROUTE_MARK) {}
 
