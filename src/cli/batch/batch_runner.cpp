@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #ifdef __linux__
@@ -35,12 +36,17 @@ namespace {
 
 using RowPaths = std::array<std::string, ROLE_COUNT>;
 
-RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder) {
+// Each species cell's path, resolved once: a table names the same files
+// again and again, and resolving a path is a good part of a row's work.
+using CellPaths = std::unordered_map<std::string, std::string>;
+
+RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder, const CellPaths& known) {
   RowPaths paths;
   for (std::size_t i = 0; i < paths.size(); ++i) {
     // A cell holding a NUL fails its row unread: the system would read a shorter name.
     if (row.species[i].find('\0') != std::string::npos) continue;
-    paths[i] = resolve_species_path(folder, row.species[i]);
+    const auto found = known.find(row.species[i]);
+    paths[i] = found != known.end() ? found->second : resolve_species_path(folder, row.species[i]);
   }
   return paths;
 }
@@ -78,6 +84,7 @@ int usage_error(std::ostream& err, const std::string& text) {
 // use, so the readers start with the files the first rows need.
 struct TableFacts {
   std::vector<std::string> files;
+  CellPaths paths;                // of every species cell
   std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
   std::size_t rows = 0;
   bool channels = false;       // the table has a channel column
@@ -98,6 +105,7 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
     // A cell holding a NUL fails its row unread.
     if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
     std::string path = resolve_species_path(folder, use.cell);
+    facts.paths.emplace(use.cell, path);
     if (!seen.insert(path).second) continue;
     facts.inputs.push_back(
         {"the " + std::string(ROLES[use.slot].csv_column) + " cell of row " + std::to_string(use.row), path});
@@ -109,9 +117,13 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
 // Rows of a run: a thread takes a run at a time, so that the threads meet
 // once per run, not per row (a row takes some microseconds).
 constexpr std::size_t RUN_ROWS = 128;
-// Runs taken and not yet written, per thread: enough to keep every thread
-// busy while an earlier run takes longer, few enough to hold.
-constexpr std::size_t RUNS_AHEAD_PER_THREAD = 2;
+// Runs taken and not yet written, per thread, at most, and the text the
+// runs done and waiting may hold: enough to keep every thread busy while an
+// earlier run takes longer (a thread the system sets aside for a few
+// milliseconds holds back every run after its own), little enough that a
+// million rows with all three outputs stay near 50 MB.
+constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
+constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{8} << 20;
 
 // The table indexed in runs, on `threads` threads. A table with a fault is
 // read row by row, which names the first one. Throws TableError.
@@ -236,10 +248,17 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     result.last = !read_run(*bytes, index, index.runs[k], rows);
     result.messages.resize(rows.size());
     if (print_panels) result.panel_ends.reserve(rows.size());
+    // Each text's room at once, from the size of this thread's last run: a
+    // text grown by doubling holds up to twice its bytes, for every run in
+    // flight.
+    thread_local std::array<std::size_t, 4> bytes_per_row{};
+    const std::array<std::string*, 4> texts = {&result.panels, &result.results, &result.csv, &result.json};
+    for (std::size_t t = 0; t < texts.size(); ++t)
+      texts[t]->reserve(rows.size() * (bytes_per_row[t] + bytes_per_row[t] / 8));
     for (const BatchRow& row : rows) {
       RowRun run;
       try {
-        run = run_batch_row(row, row_paths(row, folder), cache);
+        run = run_batch_row(row, row_paths(row, folder, facts.paths), cache);
       } catch (...) {
         result.error = std::current_exception();
         break;
@@ -268,9 +287,11 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       if (keep_records) result.runs.push_back(std::move(run));
       ++result.rows;
     }
+    if (result.rows > 0)
+      for (std::size_t t = 0; t < texts.size(); ++t) bytes_per_row[t] = texts[t]->size() / result.rows + 1;
     return result;
   };
-  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, compute_run);
+  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES, compute_run);
 
   bool any_failed = false;
   std::size_t done = 0;

@@ -32,7 +32,7 @@ class ProgressLine {
   std::size_t total_;
   Clock clock_;
   std::chrono::steady_clock::time_point start_;
-  bool shown_ = false;    // drawn and not wiped
+  bool shown_ = false;  // drawn and not wiped
   bool ever_shown_ = false;
   std::size_t drawn_ = 0;
   std::chrono::steady_clock::time_point drawn_at_;

@@ -5,8 +5,14 @@
 
 namespace korvan {
 
-RowQueue::RowQueue(unsigned threads, std::size_t runs, std::size_t window, Work work)
-    : work_(std::move(work)), runs_(runs), slots_(std::max<std::size_t>(window, 1)) {
+std::size_t RunResult::text_bytes() const {
+  std::size_t bytes = panels.size() + results.size() + csv.size() + json.size();
+  for (const std::string& message : messages) bytes += message.size();
+  return bytes;
+}
+
+RowQueue::RowQueue(unsigned threads, std::size_t runs, std::size_t window, std::size_t text_budget, Work work)
+    : work_(std::move(work)), runs_(runs), slots_(std::max<std::size_t>(window, 1)), text_budget_(text_budget) {
   if (threads <= 1 || runs == 0) return;
   workers_.reserve(threads);
   try {
@@ -28,7 +34,6 @@ RowQueue::~RowQueue() {
 
 void RowQueue::compute(std::size_t index) {
   Slot& slot = slots_[index % slots_.size()];
-  // The run that had this slot was handed back: it is freed here, on a worker.
   slot.result.reset();
   slot.error = nullptr;
   try {
@@ -41,7 +46,11 @@ void RowQueue::compute(std::size_t index) {
 void RowQueue::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    const auto may_claim = [this] { return claimed_ < runs_ && claimed_ < released_ + slots_.size(); };
+    // The run the caller waits for is never held back: the budget only
+    // counts runs after it.
+    const auto may_claim = [this] {
+      return claimed_ < runs_ && claimed_ < released_ + slots_.size() && held_bytes_ < text_budget_;
+    };
     if (!stopping_ && !may_claim()) {
       ++idle_;
       work_waiting_.wait(lock, [&] { return stopping_ || may_claim(); });
@@ -49,10 +58,18 @@ void RowQueue::work() {
     }
     if (stopping_) return;
     const std::size_t index = claimed_++;
+    if (idle_ > 0 && may_claim()) work_waiting_.notify_one();  // room for more than this one
+    std::vector<RunResult> spent = std::move(to_free_);
+    to_free_.clear();
     lock.unlock();
+    spent.clear();
     compute(index);
+    Slot& slot = slots_[index % slots_.size()];
+    const std::size_t bytes = slot.result ? slot.result->text_bytes() : 0;
     lock.lock();
-    slots_[index % slots_.size()].done = true;
+    slot.done = true;
+    slot.bytes = bytes;
+    held_bytes_ += bytes;
     if (index == next_) run_done_.notify_one();
   }
 }
@@ -64,8 +81,10 @@ RunResult* RowQueue::take(std::chrono::milliseconds timeout) {
   if (!workers_.empty()) lock.lock();
   if (holding_) {
     holding_ = false;
-    const Slot& held = slots_[(next_ - 1) % slots_.size()];
+    Slot& held = slots_[(next_ - 1) % slots_.size()];
     if (held.result && held.result->last) next_ = runs_;
+    if (held.result && !workers_.empty()) to_free_.push_back(std::move(*held.result));
+    held.result.reset();
     released_ = next_;
     if (idle_ > 0) work_waiting_.notify_one();
   }
@@ -79,6 +98,9 @@ RunResult* RowQueue::take(std::chrono::milliseconds timeout) {
   } else {
     if (!run_done_.wait_for(lock, timeout, [&] { return slot.done; })) return nullptr;
     slot.done = false;
+    held_bytes_ -= slot.bytes;
+    slot.bytes = 0;
+    if (idle_ > 0) work_waiting_.notify_one();
   }
   ++next_;
   holding_ = true;

@@ -43,6 +43,9 @@ struct RunResult {
   std::exception_ptr error;
   // The table ends after these rows (it changed since it was indexed).
   bool last = false;
+
+  // The bytes of its texts: what holding it costs.
+  std::size_t text_bytes() const;
 };
 
 class RowQueue {
@@ -53,17 +56,17 @@ class RowQueue {
 
   // `threads` counts the caller: 1 computes every run on the caller's
   // thread. `window`: runs taken by the workers and not handed back, at most.
-  RowQueue(unsigned threads, std::size_t runs, std::size_t window, Work work);
+  RowQueue(unsigned threads, std::size_t runs, std::size_t window, std::size_t text_budget, Work work);
   ~RowQueue();
   RowQueue(const RowQueue&) = delete;
   RowQueue& operator=(const RowQueue&) = delete;
 
   // The next run's result in table order, waiting at most `timeout` for it;
   // null when it is not done yet or when every run was taken (finished()).
-  // It stays the queue's until the next take(): the worker that takes its
-  // place frees it, as allocating it was the workers' too (a thread freeing
-  // what others allocate waits on their allocator's locks). Rethrows what
-  // computing the run threw.
+  // It stays the queue's until the next take(); then the next worker to take
+  // up a run frees it, as allocating it was the workers' too (a thread
+  // freeing what others allocate waits on their allocator's locks).
+  // Rethrows what computing the run threw.
   RunResult* take(std::chrono::milliseconds timeout);
   // Every run was taken, or the last one handed back ended the table.
   bool finished() const { return finished_; }
@@ -73,6 +76,7 @@ class RowQueue {
     std::optional<RunResult> result;
     std::exception_ptr error;
     bool done = false;
+    std::size_t bytes = 0;  // its text, while done and not handed back
   };
 
   void work();
@@ -92,7 +96,10 @@ class RowQueue {
   bool stopping_ = false;
   std::size_t claimed_ = 0;   // runs a worker has taken up
   std::size_t released_ = 0;  // runs handed back whose slot may be used again
-  std::size_t idle_ = 0;      // workers waiting for room
+  std::size_t text_budget_;
+  std::size_t held_bytes_ = 0;      // text of the runs done and not handed back
+  std::vector<RunResult> to_free_;  // runs handed back, for a worker to free
+  std::size_t idle_ = 0;            // workers waiting for room
   std::vector<std::thread> workers_;
 };
 

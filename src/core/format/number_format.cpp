@@ -14,7 +14,8 @@ std::string non_finite(double value) {
 }
 
 std::string to_chars_text(double value, std::chars_format format, int precision) {
-  std::array<char, 400> buffer{};
+  // Fixed notation of the largest doubles takes some 310 characters.
+  std::array<char, 400> buffer;
   auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
   return std::string(buffer.data(), result.ptr);
 }
@@ -24,36 +25,57 @@ std::string to_chars_text(double value, std::chars_format format, int precision)
 std::string format_raw(double value) {
   if (!std::isfinite(value)) return non_finite(value);
   // Shortest round-trip digits, laid out with plain notation for decimal
-  // exponents -4..15 and exponent notation otherwise.
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  // exponents -4..15 and exponent notation otherwise. Made in place: a row
+  // of a batch formats some forty numbers.
+  std::array<char, 64> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
   std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const bool negative = scientific.front() == '-';
   if (negative) scientific.remove_prefix(1);
   const std::size_t e_at = scientific.find('e');
-  std::string digits;
+  std::array<char, 32> digit_buffer;  // at most 17 significant digits
+  std::size_t count = 0;
   for (char c : scientific.substr(0, e_at))
-    if (c != '.') digits += c;
-  const int exponent = std::atoi(std::string(scientific.substr(e_at + 1)).c_str());
+    if (c != '.') digit_buffer[count++] = c;
+  const std::string_view digits(digit_buffer.data(), count);
+  std::string_view exponent_text = scientific.substr(e_at + 1);
+  const bool exponent_negative = exponent_text.front() == '-';
+  if (exponent_text.front() == '-' || exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  int magnitude = 0;
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), magnitude);
+  const int exponent = exponent_negative ? -magnitude : magnitude;
 
-  std::string text = negative ? "-" : "";
+  std::string text;
+  text.reserve(32);
+  if (negative) text += '-';
   if (exponent >= -4 && exponent < 16) {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
     if (exponent < 0) {
-      text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-      text += digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0') + ".0";
+      text += "0.";
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
+    } else if (whole >= digits.size()) {
+      text += digits;
+      text.append(whole - digits.size(), '0');
+      text += ".0";
     } else {
-      text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-              digits.substr(static_cast<std::size_t>(exponent) + 1);
+      text += digits.substr(0, whole);
+      text += '.';
+      text += digits.substr(whole);
     }
     return text;
   }
   text += digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  const int magnitude = std::abs(exponent);
+  if (digits.size() > 1) {
+    text += '.';
+    text += digits.substr(1);
+  }
   text += exponent < 0 ? "e-" : "e+";
   if (magnitude < 10) text += '0';
-  return text + std::to_string(magnitude);
+  std::array<char, 8> magnitude_text;
+  const auto end = std::to_chars(magnitude_text.data(), magnitude_text.data() + magnitude_text.size(), magnitude).ptr;
+  text.append(magnitude_text.data(), end);
+  return text;
 }
 
 std::string format_raw(const Value& value) {
@@ -68,9 +90,10 @@ std::string format_round2(double value) {
   if (!std::isfinite(value)) return non_finite(value);
   // to_chars rounds the exact binary value; reading the two-decimal text
   // back gives the double nearest to the rounded decimal.
-  std::string fixed = to_chars_text(value, std::chars_format::fixed, 2);
+  std::array<char, 400> fixed;
+  const auto end = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed, 2).ptr;
   double rounded = 0.0;
-  std::from_chars(fixed.data(), fixed.data() + fixed.size(), rounded);
+  std::from_chars(fixed.data(), end, rounded);
   return format_raw(rounded);
 }
 

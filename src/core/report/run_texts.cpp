@@ -98,7 +98,9 @@ PanelTexts panel_texts(const Ejecucion& ej, const std::array<std::string, ROLE_C
 std::string record_block(const Ejecucion& ej) {
   const std::string cage = ej.cage_efects ? "with cage effects " : "";
   const CK::tst& tunnel = ej.CalcularTunel;
-  std::string text = "Pathway: " + ej.pathway + "\n";
+  std::string text;
+  text.reserve(1024);  // a block is some 800 bytes: one allocation, not a dozen
+  text += "Pathway: " + ej.pathway + "\n";
   if (ej.PrintData) {
     text += "Data entry: \n";
     text += "\tReact 1:        :" + format_raw(ej.React_1->Thermal_Free_Energies.no_nan_value()) + "\n";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -47,14 +48,14 @@ TEST(RowQueue, GivesRunsBackInTableOrderOnAnyNumberOfThreads) {
     expected.push_back(k % 7 == 0 ? "run " + std::to_string(k) : "r" + std::to_string(k));
   for (unsigned threads : {1u, 2u, 8u})
     for (std::size_t window : {1u, 3u, 64u}) {
-      RowQueue queue(threads, 300, window, slow_work);
+      RowQueue queue(threads, 300, window, SIZE_MAX, slow_work);
       EXPECT_EQ(drain(queue), expected) << threads << "/" << window;
     }
 }
 
 TEST(RowQueue, NoRunsFinishAtOnce) {
   for (unsigned threads : {1u, 4u}) {
-    RowQueue queue(threads, 0, 8, slow_work);
+    RowQueue queue(threads, 0, 8, SIZE_MAX, slow_work);
     EXPECT_TRUE(drain(queue).empty());
   }
 }
@@ -63,7 +64,7 @@ TEST(RowQueue, NoRunsFinishAtOnce) {
 // one handed back, although later runs were computed.
 TEST(RowQueue, ARunThatEndsTheTableIsTheLast) {
   for (unsigned threads : {1u, 3u}) {
-    RowQueue queue(threads, 40, 6, [](std::size_t index) {
+    RowQueue queue(threads, 40, 6, SIZE_MAX, [](std::size_t index) {
       RunResult result;
       result.csv = "r" + std::to_string(index);
       result.last = index == 11;
@@ -78,7 +79,7 @@ TEST(RowQueue, ARunThatEndsTheTableIsTheLast) {
 // No more runs are started than the window holds while none is taken.
 TEST(RowQueue, TakesNoMoreRunsThanItsWindowAhead) {
   std::atomic<std::size_t> started{0};
-  RowQueue queue(4, 1000, 12, [&started](std::size_t) {
+  RowQueue queue(4, 1000, 12, SIZE_MAX, [&started](std::size_t) {
     ++started;
     return RunResult{};
   });
@@ -91,10 +92,33 @@ TEST(RowQueue, TakesNoMoreRunsThanItsWindowAhead) {
   EXPECT_EQ(started.load(), 13u);  // the second is still the caller's
 }
 
+// Runs done and waiting hold at most about the text budget: with runs of
+// 100 bytes and a budget of 250, three done runs stop the workers, besides
+// the ones under way when the third was done.
+TEST(RowQueue, TakesNoMoreRunsThanItsTextBudgetHolds) {
+  std::atomic<std::size_t> started{0};
+  RowQueue queue(4, 1000, 500, 250, [&started](std::size_t index) {
+    ++started;
+    RunResult result;
+    result.csv = std::string(99, 'x') + std::to_string(index % 10);
+    return result;
+  });
+  std::this_thread::sleep_for(100ms);
+  EXPECT_GE(started.load(), 3u);
+  EXPECT_LE(started.load(), 3u + 4u);
+  for (std::size_t k = 0; k < 1000; ++k) {
+    const RunResult* run = queue.take(5s);
+    ASSERT_NE(run, nullptr) << k;
+    EXPECT_EQ(run->csv.back(), static_cast<char>('0' + k % 10));
+  }
+  EXPECT_EQ(queue.take(0ms), nullptr);
+  EXPECT_TRUE(queue.finished());
+}
+
 TEST(RowQueue, OneThreadComputesOnTheCallersThread) {
   std::atomic<bool> on_caller{false};
   const std::thread::id caller = std::this_thread::get_id();
-  RowQueue queue(1, 1, 4, [&](std::size_t) {
+  RowQueue queue(1, 1, 4, SIZE_MAX, [&](std::size_t) {
     on_caller = std::this_thread::get_id() == caller;
     return RunResult{};
   });

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <random>
 #include <set>
@@ -179,7 +180,7 @@ TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
     const TableBytes bytes(text, "t.csv");
     const auto index = index_table(bytes, 8, 16, 100);
     if (!index || index->runs.size() < 8) return 1;
-    RowQueue queue(8, index->runs.size(), 4, [&](std::size_t k) {
+    RowQueue queue(8, index->runs.size(), 4, SIZE_MAX, [&](std::size_t k) {
       RunResult result;
       std::vector<BatchRow> rows;
       read_run(bytes, *index, index->runs[k], rows);
