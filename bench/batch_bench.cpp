@@ -180,7 +180,7 @@ void BM_BatchInProcess(benchmark::State& state) {
     if (korvan::run_batch(options, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
   state.counters["rows"] = rows_asked();
-  state.counters["threads"] = options.threads == 0 ? std::thread::hardware_concurrency() : options.threads;
+  state.counters["threads"] = korvan::batch_threads(options.threads);
   state.counters["rows_per_s"] = benchmark::Counter(rows_asked(), benchmark::Counter::kIsIterationInvariantRate);
 }
 

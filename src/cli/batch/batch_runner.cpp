@@ -138,20 +138,6 @@ TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::u
   throw TableError(bytes.name() + ": changed while it was read");
 }
 
-// One thread per core the process may run on: under `taskset` or a
-// container's CPU set that is fewer than the machine has, and more threads
-// would only take turns on them.
-unsigned reader_threads(unsigned asked) {
-  if (asked > 0) return asked;
-#ifdef __linux__
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-    return static_cast<unsigned>(CPU_COUNT(&cores));
-#endif
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // Each row's Gamma into its summary, once every channel is known.
 void fill_branching(std::vector<RowSummary>& summaries, const std::vector<Reaction>& reactions) {
   const auto branching = branching_by_row(reactions);
@@ -171,6 +157,18 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
 
 }  // namespace
 
+// More threads than cores would only take turns on them.
+unsigned batch_threads(unsigned asked) {
+  if (asked > 0) return asked;
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   // Outputs that would replace the table, a Gaussian file or one another are
   // refused before anything is read or written.
@@ -185,7 +183,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
                      options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
   }
   const std::filesystem::path folder = table_folder(options.table);
-  const unsigned threads = reader_threads(options.threads);
+  const unsigned threads = batch_threads(options.threads);
   std::string table_text;  // a table that cannot be read twice (a pipe), held
   std::unique_ptr<TableBytes> bytes;
   const auto open_table = [&] {
