@@ -121,9 +121,10 @@ constexpr std::size_t RUN_ROWS = 128;
 // runs done and waiting may hold: enough to keep every thread busy while an
 // earlier run takes longer (a thread the system sets aside for a few
 // milliseconds holds back every run after its own), little enough that a
-// million rows with all three outputs stay near 50 MB.
+// million rows with all three outputs stay near 50 MB (a byte of text held
+// costs some three of memory, with the allocator's own: 8 MB gave 52-66 MB).
 constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
-constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{8} << 20;
+constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{4} << 20;
 
 // The table indexed in runs, on `threads` threads. A table with a fault is
 // read row by row, which names the first one. Throws TableError.
