@@ -3,8 +3,9 @@
 // the last job picked from the list and then by typing its title, and OK
 // pressed. Side by side: the chooser as it is, and its list filled item by
 // item with QComboBox::addItem (what the chooser did before), the same steps
-// on both. Runs on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// on both, with ASCII titles and with titles that are not (which the chooser
+// lays out one by one to find the widest). Runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
 //
 //   structure_chooser_bench [--benchmark_filter=...]
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,18 +34,22 @@ namespace {
 
 using korvan::gui::SelectStructure;
 
-// MAX_JOBS jobs, each with its own title ("step N"), read by the reader.
-const std::vector<SelectStructure::Structure>& bound_jobs() {
-  static const std::vector<SelectStructure::Structure> jobs = [] {
+// MAX_JOBS jobs, each with its own title, read by the reader: "step N", or
+// "étape N" (a title that is not ASCII, which the chooser lays out to find
+// the widest).
+const std::vector<SelectStructure::Structure>& bound_jobs(const std::string& title) {
+  static std::map<std::string, std::vector<SelectStructure::Structure>> jobs_by_title;
+  auto [entry, added] = jobs_by_title.try_emplace(title);
+  if (added) {
     std::string text;
     for (std::size_t job = 1; job <= korvan::MAX_JOBS; ++job) {
-      text += " Initial command:\n ----------\n #p opt freq\n ----------\n --------\n step " + std::to_string(job) +
-              "\n --------\n";
+      text += " Initial command:\n ----------\n #p opt freq\n ----------\n --------\n " + title + " " +
+              std::to_string(job) + "\n --------\n";
     }
     const korvan::OutputReading reading = korvan::read_output_text("bound.log", text);
-    return std::vector<SelectStructure::Structure>(reading.structures.begin(), reading.structures.end());
-  }();
-  return jobs;
+    entry->second.assign(reading.structures.begin(), reading.structures.end());
+  }
+  return entry->second;
 }
 
 void settle() { QApplication::processEvents(); }
@@ -81,8 +87,8 @@ int use_list(QComboBox& list) {
   return list.findText(last, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void BM_ChooserItemByItem(benchmark::State& state) {
-  const auto& jobs = bound_jobs();
+void BM_ChooserItemByItem(benchmark::State& state, const std::string& title) {
+  const auto& jobs = bound_jobs(title);
   for (auto _ : state) {
     ItemByItemChooser chooser(jobs);
     chooser.dialog.show();
@@ -93,10 +99,13 @@ void BM_ChooserItemByItem(benchmark::State& state) {
     settle();
   }
 }
-BENCHMARK(BM_ChooserItemByItem)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChooserItemByItem, ascii, std::string("step"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChooserItemByItem, not_ascii, std::string("\xc3\xa9tape"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-void BM_Chooser(benchmark::State& state) {
-  const auto& jobs = bound_jobs();
+void BM_Chooser(benchmark::State& state, const std::string& title) {
+  const auto& jobs = bound_jobs(title);
   for (auto _ : state) {
     SelectStructure chooser(nullptr, jobs);
     chooser.show();
@@ -107,7 +116,8 @@ void BM_Chooser(benchmark::State& state) {
     if (chooser.result != jobs.back()) state.SkipWithError("OK did not give the last job");
   }
 }
-BENCHMARK(BM_Chooser)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Chooser, ascii, std::string("step"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Chooser, not_ascii, std::string("\xc3\xa9tape"))->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

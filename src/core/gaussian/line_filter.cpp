@@ -12,15 +12,6 @@
 namespace korvan {
 namespace {
 
-// The bucket bit of a byte's high nibble: 0 for control bytes (only the
-// line ends are put there), 1 for 0x10-0x1F and everything above 0x7F, 2-7
-// for the printable ranges 0x20-0x7F.
-constexpr std::uint8_t high_bucket(unsigned high) {
-  if (high == 0) return 0x01;
-  if (high == 1 || high >= 8) return 0x02;
-  return static_cast<std::uint8_t>(1u << high);
-}
-
 bool detect_vector_path() {
 #ifdef KORVAN_LINE_FILTER_AVX2
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
@@ -30,6 +21,15 @@ bool detect_vector_path() {
 }
 
 bool vector_path_on = detect_vector_path();
+
+// The bucket bit of a byte's high nibble: 0 for control bytes (only the
+// line ends are put there), 1 for 0x10-0x1F and everything above 0x7F, 2-7
+// for the printable ranges 0x20-0x7F.
+constexpr std::uint8_t high_bucket(unsigned high) {
+  if (high == 0) return 0x01;
+  if (high == 1 || high >= 8) return 0x02;
+  return static_cast<std::uint8_t>(1u << high);
+}
 
 struct Masks {
   std::uint32_t ends = 0;
@@ -141,6 +141,15 @@ Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* 
   return masks;
 }
 
+template <bool DashRuns, int PairSets>
+struct Classifier {
+  explicit Classifier(const LineFilter::Classes& of) : classes(of) {}
+  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
+    return classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+  }
+  const LineFilter::Classes& classes;
+};
+
 #include "core/gaussian/line_filter_scan.inc"
 
 }  // namespace portable_path
@@ -189,56 +198,70 @@ inline Masks classify(const LineFilter::Classes& classes, const unsigned char* d
 }
 
 // Whole chunks of 64 bytes (with the byte after them, for the pairs) by
-// nibble look-ups; a shorter rest of a block goes the portable way.
+// nibble look-ups; a shorter rest of a block goes the portable way. The
+// tables are loaded once per scan.
 template <bool DashRuns, int PairSets>
-inline Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count,
-                              bool next_readable) {
-  if (count < 64 || (PairSets > 0 && !next_readable))
-    return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
-  using C = LineFilter::Classes;
-  const __m256i nibble = _mm256_set1_epi8(0x0F);
-  const __m256i zero = _mm256_setzero_si256();
-  Masks64 masks;
-  __m256i crs = zero;
-  for (int half = 0; half < 2; ++half) {
-    const unsigned char* at = data + 32 * half;
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i low = _mm256_and_si256(bytes, nibble);
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
-    const __m256i found =
-        _mm256_and_si256(_mm256_shuffle_epi8(table(classes.low), low), _mm256_shuffle_epi8(table(classes.high), high));
-    const int shift = 32 * half;
-    masks.ends |= std::uint64_t{mask(_mm256_cmpeq_epi8(found, _mm256_set1_epi8(C::LINE_END)))} << shift;
-    crs = _mm256_or_si256(crs, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')));
-    // Any bit of a chosen class or of a pair bucket makes a candidate.
-    __m256i candidates = _mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(C::CHOSEN)));
-    if constexpr (PairSets > 0) {
-      const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
-      const __m256i next_low = _mm256_and_si256(next, nibble);
-      const __m256i next_high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
-      for (int s = 0; s < PairSets; ++s) {
-        const LineFilter::Classes::PairSet& set = classes.pair_sets[static_cast<std::size_t>(s)];
-        const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(table(set.first_low), low),
-                                               _mm256_shuffle_epi8(table(set.first_high), high));
-        const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(table(set.second_low), next_low),
-                                                _mm256_shuffle_epi8(table(set.second_high), next_high));
-        candidates = _mm256_or_si256(candidates, _mm256_and_si256(first, second));
+struct Classifier {
+  explicit Classifier(const LineFilter::Classes& of)
+      : classes(of),
+        low(table(of.low)),
+        high(table(of.high)),
+        first_low{table(of.pair_sets[0].first_low), table(of.pair_sets[1].first_low)},
+        first_high{table(of.pair_sets[0].first_high), table(of.pair_sets[1].first_high)},
+        second_low{table(of.pair_sets[0].second_low), table(of.pair_sets[1].second_low)},
+        second_high{table(of.pair_sets[0].second_high), table(of.pair_sets[1].second_high)} {}
+
+  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
+    if (count < 64 || (PairSets > 0 && !next_readable))
+      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+    using C = LineFilter::Classes;
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    const __m256i zero = _mm256_setzero_si256();
+    Masks64 masks;
+    __m256i crs = zero;
+    for (int half = 0; half < 2; ++half) {
+      const unsigned char* at = data + 32 * half;
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+      const __m256i nibbles_low = _mm256_and_si256(bytes, nibble);
+      const __m256i nibbles_high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble);
+      const __m256i found =
+          _mm256_and_si256(_mm256_shuffle_epi8(low, nibbles_low), _mm256_shuffle_epi8(high, nibbles_high));
+      const int shift = 32 * half;
+      masks.ends |= std::uint64_t{mask(_mm256_cmpeq_epi8(found, _mm256_set1_epi8(C::LINE_END)))} << shift;
+      crs = _mm256_or_si256(crs, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r')));
+      // Any bit of a chosen class or of a pair bucket makes a candidate.
+      __m256i candidates = _mm256_and_si256(found, _mm256_set1_epi8(static_cast<char>(C::CHOSEN)));
+      if constexpr (PairSets > 0) {
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+        const __m256i next_low = _mm256_and_si256(next, nibble);
+        const __m256i next_high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
+        for (int s = 0; s < PairSets; ++s) {
+          const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(first_low[s], nibbles_low),
+                                                 _mm256_shuffle_epi8(first_high[s], nibbles_high));
+          const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(second_low[s], next_low),
+                                                  _mm256_shuffle_epi8(second_high[s], next_high));
+          candidates = _mm256_or_si256(candidates, _mm256_and_si256(first, second));
+        }
       }
+      masks.candidates |= std::uint64_t{~mask(_mm256_cmpeq_epi8(candidates, zero))} << shift;
+      if constexpr (DashRuns)
+        masks.dashes |= std::uint64_t{mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')))} << shift;
     }
-    masks.candidates |= std::uint64_t{~mask(_mm256_cmpeq_epi8(candidates, zero))} << shift;
-    if constexpr (DashRuns)
-      masks.dashes |= std::uint64_t{mask(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')))} << shift;
+    // CRs are rare: their mask is made only when the chunk holds one.
+    if (!_mm256_testz_si256(crs, crs)) {
+      const __m256i cr = _mm256_set1_epi8('\r');
+      masks.cr =
+          mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), cr)) |
+          std::uint64_t{mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32)), cr))}
+              << 32;
+    }
+    return masks;
   }
-  // CRs are rare: their mask is made only when the chunk holds one.
-  if (!_mm256_testz_si256(crs, crs)) {
-    const __m256i cr = _mm256_set1_epi8('\r');
-    masks.cr =
-        mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data)), cr)) |
-        std::uint64_t{mask(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + 32)), cr))}
-            << 32;
-  }
-  return masks;
-}
+
+  const LineFilter::Classes& classes;
+  __m256i low, high;
+  __m256i first_low[2], first_high[2], second_low[2], second_high[2];
+};
 
 #include "core/gaussian/line_filter_scan.inc"
 

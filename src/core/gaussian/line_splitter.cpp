@@ -53,31 +53,13 @@ bool LineSplitter::next(std::string_view& line) {
 }
 
 bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
-  // Nearly every line lies whole inside the block: one pass finds its end
-  // and gathers its bytes, eight at a time while no line end is among them.
+  // Nearly every line lies whole inside the block: its end by memchr, then
+  // its bytes and pairs in one pass over it.
   if (begin_ < end_) {
-    const auto& table = byte_mask_detail::SCAN_BITS;
-    constexpr std::uint64_t LINE_END = std::uint64_t{1} << byte_mask_detail::LINE_END_BIT;
-    const auto* p = reinterpret_cast<const unsigned char*>(block_.data());
-    std::size_t at = begin_;
-    std::uint64_t gathered = 0;
-    for (; at + 8 <= end_; at += 8) {
-      // A tree of ORs, so that the eight look-ups do not wait on each other.
-      const std::uint64_t round = ((table[p[at]] | table[p[at + 1]]) | (table[p[at + 2]] | table[p[at + 3]])) |
-                                  ((table[p[at + 4]] | table[p[at + 5]]) | (table[p[at + 6]] | table[p[at + 7]]));
-      if (round & LINE_END) break;
-      std::uint64_t word;
-      std::memcpy(&word, p + at, 8);
-      gathered |= round | (word == byte_mask_detail::EIGHT_DASHES ? byte_mask_detail::DASH_WORD : 0);
-    }
-    for (; at < end_; ++at) {
-      const std::uint64_t bits = table[p[at]];
-      if (bits & LINE_END) break;
-      gathered |= bits;
-    }
+    const std::size_t at = find_line_end();
     if (at < end_ && at - begin_ <= max_line_bytes_) {
       line = take_line(at);
-      bytes = line_bytes(gathered | pair_bits(line));
+      bytes = line_bytes(line);
       return true;
     }
   }

@@ -50,13 +50,6 @@ std::uint64_t pair_set(unsigned found) {
 
 }  // namespace
 
-std::uint64_t pair_bits(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  unsigned found = 0;
-  for (std::size_t i = 1; i < text.size(); ++i) found |= PAIRS.first[p[i - 1]] & PAIRS.second[p[i]];
-  return pair_set(found);
-}
-
 ByteSet line_bytes(std::string_view text) {
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores; the pairs by two smaller look-ups

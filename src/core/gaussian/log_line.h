@@ -54,16 +54,6 @@ constexpr std::array<std::uint64_t, 256> make_bits() {
 
 inline constexpr std::array<std::uint64_t, 256> BITS = make_bits();
 
-// The line splitter's table: BITS, and bit 62 for the CR and the LF that end
-// a line, so that cutting a line and gathering its bytes is one pass.
-inline constexpr int LINE_END_BIT = 62;
-constexpr std::array<std::uint64_t, 256> make_scan_bits() {
-  std::array<std::uint64_t, 256> bits = make_bits();
-  bits['\n'] = bits['\r'] = std::uint64_t{1} << LINE_END_BIT;
-  return bits;
-}
-inline constexpr std::array<std::uint64_t, 256> SCAN_BITS = make_scan_bits();
-
 // The pairs that begin (FIRST) and end (SECOND) with a byte: a line holds
 // pair k when FIRST[a] & SECOND[b] has bit k for two adjacent bytes a, b.
 constexpr std::array<std::uint64_t, 256> make_pair_bits(std::size_t which) {
@@ -191,11 +181,9 @@ struct Needle {
 };
 
 // The tracked bytes, pairs and marks of a line; `gathered` holds the bits of
-// its bytes and pairs and its dash-word mark (from the splitter's pass).
+// its bytes and pairs and its dash-word mark.
 ByteSet line_bytes(std::string_view text);
 ByteSet line_bytes(std::uint64_t gathered);
-// The bits of the tracked pairs that the text holds.
-std::uint64_t pair_bits(std::string_view text);
 
 class LogLine {
  public:

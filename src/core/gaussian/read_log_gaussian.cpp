@@ -139,14 +139,27 @@ void read_log_gaussian::update_filter() {
   const FilterKey key{
       watched_bytes_.bits(), no_digit_companions_.bits(),
       static_cast<unsigned char>(Estructuras.empty() * 1 + every_line_watched_ * 2 + no_digit_alone_ * 4)};
-  for (const auto& [known, filter] : filters_)
-    if (known == key) {
-      filter_ = &filter;
-      return;
+  const std::pair<FilterKey, LineFilter>* found = nullptr;
+  if (previous_ && previous_->first == key) {
+    found = previous_;
+  } else {
+    for (const auto& known : filters_)
+      if (known.first == key) {
+        found = &known;
+        break;
+      }
+  }
+  if (!found) {
+    if (filters_.size() >= MAX_FILTERS) {
+      filters_.clear();
+      current_ = nullptr;
     }
-  if (filters_.size() >= MAX_FILTERS) filters_.clear();
-  filters_.emplace_back(key, make_filter());
-  filter_ = &filters_.back().second;
+    filters_.emplace_back(key, make_filter());
+    found = &filters_.back();
+  }
+  previous_ = current_;
+  current_ = found;
+  filter_ = &found->second;
 }
 
 LineFilter read_log_gaussian::make_filter() const {

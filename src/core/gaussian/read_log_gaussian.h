@@ -90,9 +90,13 @@ class read_log_gaussian {
     unsigned char flags;
     bool operator==(const FilterKey&) const = default;
   };
-  static constexpr std::size_t MAX_FILTERS = 32;
+  static constexpr std::size_t MAX_FILTERS = 64;
   std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
   const LineFilter* filter_ = nullptr;
+  // The filter before the current one: the states mostly alternate (an
+  // orbital line, then the next), so it is looked at first.
+  const std::pair<FilterKey, LineFilter>* current_ = nullptr;
+  const std::pair<FilterKey, LineFilter>* previous_ = nullptr;
   bool filter_stale_ = true;
 };
 

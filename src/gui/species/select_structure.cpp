@@ -15,6 +15,7 @@
 #include "core/gaussian/estructura.h"
 #include "core/report/structure_text.h"
 #include "gui/species/one_line_items.h"
+#include "gui/species/widest_title.h"
 #include "gui/theme/named_styles.h"
 #include "gui/viewer/view_structure.h"
 #include "gui/widgets/character_size.h"
@@ -24,11 +25,12 @@ namespace korvan::gui {
 
 namespace {
 
-// Lists up to this many items are sized to their widest item as measured;
-// longer ones from the longest title's length, in characters, up to
-// WIDEST_UNMEASURED_ITEM (a title line holds a few tens of them).
+// Lists up to this many items are sized by Qt, which lays out every item's
+// text (about 3 us each, twice); longer ones from their widest title as
+// widest_title() finds it, up to WIDEST_UNMEASURED_ITEM widths of "X" (a
+// title line holds a few tens of characters).
 constexpr qsizetype MEASURED_ITEMS = 1000;
-constexpr qsizetype WIDEST_UNMEASURED_ITEM = 100;
+constexpr int WIDEST_UNMEASURED_ITEM = 100;
 
 }  // namespace
 
@@ -49,24 +51,25 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   structure_list->setCompleter(nullptr);  // typed text counts only as typed
   structure_list->setItemDelegate(new OneLineItems(structure_list));
   // A file may hold up to MAX_JOBS jobs: the items go in at once (one
-  // model reset, not a signal per item), and the list, whose rows are all
-  // one line high, measures one row instead of every row.
+  // model reset, not a signal per item), and past MEASURED_ITEMS the list,
+  // whose rows are then all one line high, measures one row instead of every
+  // row. (A shorter list keeps each row's own height: a title may hold a
+  // line separator.)
   QStringList items;
   items.reserve(static_cast<qsizetype>(Estructuras.size()));
-  qsizetype longest = 0;
-  for (const Structure& estructura : Estructuras) {
-    items << QString::fromStdString(chooser_item_text(*estructura));
-    longest = std::max(longest, items.back().size());
-  }
-  // Qt sizes the box to its widest item by laying out every item's text
-  // (about 3 us each, twice); past MEASURED_ITEMS it is sized from the
-  // longest title's length in characters instead, which costs nothing.
-  if (items.size() > MEASURED_ITEMS) {
+  for (const Structure& estructura : Estructuras) items << QString::fromStdString(chooser_item_text(*estructura));
+  const bool many = items.size() > MEASURED_ITEMS;
+  if (many) {
+    // In widths of "X", which follow the font that the style sheet sets later.
+    const QFontMetrics metrics = structure_list->fontMetrics();
+    const int x = std::max(1, metrics.horizontalAdvance(u'X'));
+    const int widest = (widest_title(items, metrics) + x - 1) / x;
     structure_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    structure_list->setMinimumContentsLength(static_cast<int>(std::min(longest, WIDEST_UNMEASURED_ITEM)));
+    structure_list->setMinimumContentsLength(std::min(widest, WIDEST_UNMEASURED_ITEM));
   }
   structure_list->setModel(new QStringListModel(std::move(items), structure_list));
-  if (auto* list_view = qobject_cast<QListView*>(structure_list->view())) list_view->setUniformItemSizes(true);
+  if (auto* list_view = qobject_cast<QListView*>(structure_list->view()); list_view && many)
+    list_view->setUniformItemSizes(true);
   structure_list->setCurrentIndex(-1);
   structure_list->setEditText(QString());
   content->addWidget(structure_list, 1, 0);

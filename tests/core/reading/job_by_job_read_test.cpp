@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,41 @@ TEST(JobByJobRead, ACompoundOrcaRunDatesEveryStepByItsEnd) {
   const auto cut = same_as_whole_read(folder.write("cut.out", text.substr(0, text.find(end))).string()).jobs;
   ASSERT_EQ(cut.size(), 3u);
   for (const auto& job : cut) EXPECT_FALSE(job->normalTerm.found());
+}
+
+// Outputs run one after another in one file, each step with its own end:
+// the last end dates every step, as in a compound run; with the last end cut
+// off, the first step keeps its own and the second ended nowhere.
+TEST(JobByJobRead, OrcaStepsWithTheirOwnEndsAreDatedByTheLastEnd) {
+  const std::string two_jobs = file_text(DATA / "orca/orca_two_jobs.out");
+  const std::string end = "                             ****ORCA TERMINATED NORMALLY****\n";
+  const std::size_t step_2 = two_jobs.find("$$$$  JOB NUMBER  2");
+  ASSERT_NE(step_2, std::string::npos);
+  const std::size_t step_2_line = two_jobs.rfind('\n', step_2) + 1;
+  const std::string own_ends = two_jobs.substr(0, step_2_line) + end + two_jobs.substr(step_2_line);
+  ASSERT_EQ(line_of(own_ends, "TERMINATED"), 55);                // the first step's end
+  ASSERT_EQ(own_ends.rfind(end) + end.size(), own_ends.size());  // the last line: the second step's end
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::optional<long long>> ends;
+  };
+  const Case cases[] = {
+      {"own_ends.out", own_ends, {63, 63}},
+      {"last_end_cut.out", own_ends.substr(0, own_ends.rfind(end)), {55, std::nullopt}},
+  };
+  testing_support::TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto jobs = same_as_whole_read(folder.write(c.name, c.text).string()).jobs;
+    ASSERT_EQ(jobs.size(), c.ends.size());
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+      EXPECT_EQ(jobs[job]->normalTerm.found(), c.ends[job].has_value());
+      if (c.ends[job]) {
+        EXPECT_EQ(jobs[job]->normalTerm.line_num(), *c.ends[job]);
+      }
+    }
+  }
 }
 
 TEST(JobByJobRead, AFailedOrcaReadHandsOverNoJobAndGivesTheWholeReadsError) {

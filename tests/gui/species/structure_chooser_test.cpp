@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,15 +23,21 @@ namespace {
 
 using Jobs = std::vector<SelectStructure::Structure>;
 
-// `count` jobs titled "step {n} of a relaxed scan along the C-H bond", as the
-// reader reads them (longer than anything else in the dialog).
-Jobs numbered_jobs(std::size_t count) {
+// `count` jobs, job n titled `title(n)` (a line that holds a blank), as the
+// reader reads them.
+Jobs jobs_titled(std::size_t count, const std::function<std::string(std::size_t)>& title) {
   std::string text;
   for (std::size_t job = 1; job <= count; ++job)
-    text += " Initial command:\n ----------\n #p opt\n ----------\n --------\n step " + std::to_string(job) +
-            " of a relaxed scan along the C-H bond\n --------\n";
+    text += " Initial command:\n ----------\n #p opt\n ----------\n --------\n " + title(job) + "\n --------\n";
   const OutputReading reading = read_output_text("many.log", text);
   return Jobs(reading.structures.begin(), reading.structures.end());
+}
+
+// `count` jobs titled "step {n} of a relaxed scan along the C-H bond"
+// (longer than anything else in the dialog).
+Jobs numbered_jobs(std::size_t count) {
+  return jobs_titled(
+      count, [](std::size_t job) { return "step " + std::to_string(job) + " of a relaxed scan along the C-H bond"; });
 }
 
 // Job n's item in the list: its title line as read.
@@ -101,6 +108,69 @@ TEST_P(ManyJobs, TheClosedBoxHoldsTheLongestTitle) {
   const QComboBox& list = *chooser.structure_list;
   const QString longest = item_of(jobs.size()).chopped(1);
   EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(longest));
+}
+
+// The widest title is found wherever it is and whatever it holds: wider
+// letters than the "X" a list's width is counted in, tabs (which move to
+// the next tab stop), letters that are not ASCII, alone or with combining
+// accents. The closed box holds it in
+// a short list, which Qt sizes by laying out every item, and in one past the
+// thousand items that it sizes without doing so.
+TEST(TitlesOfEveryKind, TheClosedBoxHoldsTheWidestWhereverItIs) {
+  struct Case {
+    const char* kind;
+    std::string widest;
+  };
+  const Case cases[] = {
+      {"capitals wider than X", "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW WMWM"},
+      {"tabs", "step\t7\tof\tthe\tscan"},
+      {"accented letters", "\xc3\xa9tape 7 du balayage \xc3\xa0 \xc3\xa9nergie \xc3\xa9lev\xc3\xa9\xc3\xa9"},
+      {"combining accents",
+       "e\xcc\x81"
+       "tape 7 du balayage a\xcc\x80 e\xcc\x81"
+       "nergie e\xcc\x81"
+       "leve\xcc\x81"
+       "e"},
+      {"Cyrillic",
+       "\xd1\x88\xd0\xb0\xd0\xb3 7 \xd1\x81\xd0\xba\xd0\xb0\xd0\xbd\xd0\xb0 "
+       "\xd0\x96\xd0\x96\xd0\x96\xd0\xa9\xd0\xa9\xd0\xa9"},
+      {"Chinese",
+       "\xe5\x8f\x8d\xe5\xba\x94 "
+       "\xe6\xad\xa5\xe9\xaa\xa4\xe5\x8f\x8d\xe5\xba\x94\xe6\xad\xa5\xe9\xaa\xa4\xe5\x8f\x8d\xe5\xba\x94"},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t count : {std::size_t{3}, std::size_t{1500}}) {
+      SCOPED_TRACE(std::string(c.kind) + ", " + std::to_string(count) + " jobs");
+      const std::size_t middle = count / 2 + 1;
+      const Jobs jobs =
+          jobs_titled(count, [&](std::size_t job) { return job == middle ? c.widest : "step " + std::to_string(job); });
+      SelectStructure chooser(nullptr, jobs);
+      chooser.show();
+      const QComboBox& list = *chooser.structure_list;
+      const QString widest = QString::fromStdString(" Job Title:  " + c.widest);
+      ASSERT_EQ(list.itemText(static_cast<int>(middle - 1)), widest + u'\n');
+      EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(widest));
+    }
+  }
+}
+
+// In a short list every row keeps its own height: a title that holds a line
+// separator (U+2028) is two lines high, and the titles around it one.
+TEST(TitlesOfEveryKind, InAShortListARowWithALineSeparatorIsTwoLinesHigh) {
+  const Jobs jobs = jobs_titled(3, [](std::size_t job) {
+    return job == 2 ? std::string("first line\xe2\x80\xa8second line") : "step " + std::to_string(job);
+  });
+  SelectStructure chooser(nullptr, jobs);
+  chooser.show();
+  chooser.structure_list->showPopup();
+  const QAbstractItemView& view = *chooser.structure_list->view();
+  const int line = view.fontMetrics().lineSpacing();
+  const int one = view.visualRect(view.model()->index(0, 0)).height();
+  const int two = view.visualRect(view.model()->index(1, 0)).height();
+  EXPECT_LT(one, 2 * line);
+  EXPECT_GE(two, 2 * line);
+  EXPECT_EQ(view.visualRect(view.model()->index(2, 0)).height(), one);
+  chooser.structure_list->hidePopup();
 }
 
 // Three jobs, lists past the thousand items the box measures one by one,
