@@ -25,6 +25,7 @@
 #include "cli/batch/batch_runner.h"
 #include "cli/batch/batch_table.h"
 #include "cli/batch/file_cache.h"
+#include "cli/batch/table_index.h"
 #include "spawn_quietly.h"
 
 namespace {
@@ -139,8 +140,8 @@ void BM_ReadDistinctFilesOnce(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(workload().files.size());
 }
 
-// The table read once, row by row: the part of a batch that is done one
-// row after another whatever the number of threads.
+// The table read once, row by row, on one thread: what the rows' threads
+// share between them, and what a table with a fault is read by.
 void BM_ReadTable(benchmark::State& state) {
   if (!usable(state)) return;
   for (auto _ : state) {
@@ -148,6 +149,19 @@ void BM_ReadTable(benchmark::State& state) {
     std::size_t rows = 0;
     for (korvan::BatchRow row; table.next(row);) ++rows;
     benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = rows_asked();
+}
+
+// The table indexed in runs on all cores: the pass over the whole table
+// that every batch makes before its rows run.
+void BM_IndexTable(benchmark::State& state) {
+  if (!usable(state)) return;
+  for (auto _ : state) {
+    const korvan::TableBytes bytes(workload().table);
+    const auto index = korvan::index_table(bytes, std::thread::hardware_concurrency(), 128);
+    if (!index) state.SkipWithError("the table has a fault");
+    benchmark::DoNotOptimize(index->rows);
   }
   state.counters["rows"] = rows_asked();
 }
@@ -166,7 +180,7 @@ void BM_BatchInProcess(benchmark::State& state) {
     if (korvan::run_batch(options, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
   state.counters["rows"] = rows_asked();
-  state.counters["threads"] = options.threads == 0 ? std::thread::hardware_concurrency() : options.threads;
+  state.counters["threads"] = korvan::batch_threads(options.threads);
   state.counters["rows_per_s"] = benchmark::Counter(rows_asked(), benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -217,6 +231,7 @@ void BM_MillionRowsPeakMemory(benchmark::State& state) {
 
 BENCHMARK(BM_ReadDistinctFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IndexTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchInProcess)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeparateRunCommands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

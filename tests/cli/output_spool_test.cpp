@@ -20,15 +20,10 @@ namespace korvan {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::names_in;
 using testing_support::read_bytes;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
-
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // Some megabytes in pieces of every size, so that the spool writes many times.
 std::string appended_to(OutputSpool& spool) {

@@ -121,9 +121,10 @@ constexpr std::size_t RUN_ROWS = 128;
 // runs done and waiting may hold: enough to keep every thread busy while an
 // earlier run takes longer (a thread the system sets aside for a few
 // milliseconds holds back every run after its own), little enough that a
-// million rows with all three outputs stay near 50 MB.
+// million rows with all three outputs stay near 50 MB (a byte of text held
+// costs some three of memory, with the allocator's own: 8 MB gave 52-66 MB).
 constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
-constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{8} << 20;
+constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{4} << 20;
 
 // The table indexed in runs, on `threads` threads. A table with a fault is
 // read row by row, which names the first one. Throws TableError.
@@ -136,20 +137,6 @@ TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::u
   // No fault row by row: the table changed in between.
   if (std::optional<TableIndex> index = index_table(bytes, 1, RUN_ROWS)) return std::move(*index);
   throw TableError(bytes.name() + ": changed while it was read");
-}
-
-// One thread per core the process may run on: under `taskset` or a
-// container's CPU set that is fewer than the machine has, and more threads
-// would only take turns on them.
-unsigned reader_threads(unsigned asked) {
-  if (asked > 0) return asked;
-#ifdef __linux__
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
-    return static_cast<unsigned>(CPU_COUNT(&cores));
-#endif
-  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // Each row's Gamma into its summary, once every channel is known.
@@ -171,6 +158,18 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
 
 }  // namespace
 
+// More threads than cores would only take turns on them.
+unsigned batch_threads(unsigned asked) {
+  if (asked > 0) return asked;
+#ifdef __linux__
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   // Outputs that would replace the table, a Gaussian file or one another are
   // refused before anything is read or written.
@@ -185,7 +184,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
                      options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
   }
   const std::filesystem::path folder = table_folder(options.table);
-  const unsigned threads = reader_threads(options.threads);
+  const unsigned threads = batch_threads(options.threads);
   std::string table_text;  // a table that cannot be read twice (a pipe), held
   std::unique_ptr<TableBytes> bytes;
   const auto open_table = [&] {

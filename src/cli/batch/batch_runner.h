@@ -24,6 +24,11 @@ struct BatchOptions {
   bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };
 
+// The threads a batch asked for `asked` threads runs on: `asked`, or for 0
+// one per core the process may run on (under `taskset` or a container's CPU
+// set that is fewer than the machine has).
+unsigned batch_threads(unsigned asked);
+
 // Gives the exit code: 0 when every row is ok or a warning, 1 when a row
 // failed or an output could not be written, 2 for a table that cannot be used.
 // `reader` reads each distinct file once; tests pass one that counts reads.

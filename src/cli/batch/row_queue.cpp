@@ -51,18 +51,25 @@ void RowQueue::work() {
     const auto may_claim = [this] {
       return claimed_ < runs_ && claimed_ < released_ + slots_.size() && held_bytes_ < text_budget_;
     };
-    if (!stopping_ && !may_claim()) {
+    if (!stopping_ && !may_claim() && to_free_.empty()) {
       ++idle_;
-      work_waiting_.wait(lock, [&] { return stopping_ || may_claim(); });
+      work_waiting_.wait(lock, [&] { return stopping_ || may_claim() || !to_free_.empty(); });
       --idle_;
     }
     if (stopping_) return;
+    // Runs handed back are freed first, also by a worker with no run to
+    // take: they would otherwise pile up while the budget is spent.
+    if (!to_free_.empty()) {
+      std::vector<RunResult> spent = std::move(to_free_);
+      to_free_.clear();
+      lock.unlock();
+      spent.clear();
+      lock.lock();
+      continue;
+    }
     const std::size_t index = claimed_++;
     if (idle_ > 0 && may_claim()) work_waiting_.notify_one();  // room for more than this one
-    std::vector<RunResult> spent = std::move(to_free_);
-    to_free_.clear();
     lock.unlock();
-    spent.clear();
     compute(index);
     Slot& slot = slots_[index % slots_.size()];
     const std::size_t bytes = slot.result ? slot.result->text_bytes() : 0;

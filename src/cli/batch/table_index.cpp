@@ -17,8 +17,8 @@
 namespace korvan {
 namespace {
 
-// Read at a time from a table file.
-constexpr std::size_t PIECE = std::size_t{1} << 20;
+// Read at a time from a table file, by each of the threads.
+constexpr std::size_t PIECE = std::size_t{1} << 17;
 
 // Runs `task(0..count-1)` on up to `threads` threads, the caller's included;
 // with no thread to be had, the caller runs them all.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sched.h>
+
+#include "support/child_process.h"
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -307,6 +313,28 @@ TEST_F(BatchRun, AnOutputThatCannotBeWrittenFailsTheBatchButNotTheOthers) {
   EXPECT_EQ(result.err.rfind("korvan-cli: Save error: ", 0), 0u) << result.err;
   EXPECT_TRUE(fs::exists(folder_ / "summary.csv"));
 }
+
+#ifdef __linux__
+// One thread per core the process may run on: under `taskset -c 0,1`, two.
+TEST(BatchThreads, OnePerCoreTheProcessMayRunOn) {
+  EXPECT_EQ(batch_threads(5), 5u);
+  const int status = testing_support::in_child([] {
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    cpu_set_t all;
+    if (sched_getaffinity(0, sizeof all, &all) != 0 || CPU_COUNT(&all) < 2) return 77;
+    for (int cpu = 0, set = 0; set < 2; ++cpu)
+      if (CPU_ISSET(cpu, &all)) {
+        CPU_SET(cpu, &two);
+        ++set;
+      }
+    if (sched_setaffinity(0, sizeof two, &two) != 0) return 77;
+    return batch_threads(0) == 2 ? 0 : 1;
+  });
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "fewer than two cores to choose from";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
+}
+#endif
 
 }  // namespace
 }  // namespace korvan

@@ -69,15 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Threads, FileCacheThreads, testing::Values(1u, 3u, 8u, 
 // user nobody when started as root (whom the limit does not bind).
 TEST(FileCache, WithoutThreadsFromTheSystemTheCallerReadsTheFiles) {
   const int status = testing_support::in_child([] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 91;
-    try {
-      std::thread probe([] {});
-      probe.join();
-      return 77;  // the limit did not stop a thread here
-    } catch (const std::system_error&) {
-    }
+    if (const int failed = testing_support::without_threads()) return failed;
     CountingReader counter;
     std::vector<std::string> paths = {"3.log", "bad.log", "5.log"};
     FileCache cache(paths, 8, counter.reader());

@@ -168,15 +168,7 @@ TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
   std::mt19937 random(3);
   const std::string text = random_table(random, 500);
   const int status = testing_support::in_child([&text] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_NPROC, &none) != 0) return 91;
-    try {
-      std::thread probe([] {});
-      probe.join();
-      return 77;  // the limit did not stop a thread here
-    } catch (const std::system_error&) {
-    }
+    if (const int failed = testing_support::without_threads()) return failed;
     const TableBytes bytes(text, "t.csv");
     const auto index = index_table(bytes, 8, 16, 100);
     if (!index || index->runs.size() < 8) return 1;

@@ -31,18 +31,13 @@ namespace fs = std::filesystem;
 
 using testing_support::ending_of;
 using testing_support::in_child;
+using testing_support::names_in;
 using testing_support::read_bytes;
 using testing_support::TempFolder;
 using testing_support::write_bytes;
 
 const std::string OLD_TEXT = "Pathway: the file as it was\n";
 const std::string NEW_TEXT = "Pathway: the new results\n";
-
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
 

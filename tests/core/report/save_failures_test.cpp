@@ -33,16 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing_support::names_in;
 using testing_support::read_bytes;
 using testing_support::write_bytes;
 
 using testing_support::TempFolder;
-
-std::set<std::string> names_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 std::string system_reason(int error_number) { return std::error_code(error_number, std::generic_category()).message(); }
 
