@@ -7,7 +7,7 @@
 
 #include "core/gaussian/estructura.h"
 #include "core/gaussian/section_attributes.h"
-#include "core/gaussian/thermo_input_attribute.h"
+#include "core/gaussian/thermo_input_scan.h"
 #include "core/gaussian/value_attributes.h"
 
 namespace korvan {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/gaussian/job_scanner.h"
@@ -52,6 +54,74 @@ TEST(Estructura, StartsWithNineteenActiveFieldsInTableOrderThenTheThermochemistr
   const JobScanner scanner(e);
   for (std::size_t i = 0; i < Estructura::ATTRIBUTE_COUNT; ++i)
     EXPECT_EQ(&scanner.atributos()[i]->field(), e.Atributos()[i]) << i;
+}
+
+// One job that gives nearly every field a value.
+const std::string A_WHOLE_JOB =
+    log_text({" Initial command:", " %chk=ts.chk", " ----------", " #p opt freq b3lyp/6-31g(d)", " ----------",
+              " --------", " water TS", " --------", " Charge = -1 Multiplicity = 2",
+              " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.", " Population analysis using the SCF density.",
+              " Alpha  occ. eigenvalues --  -19.13753  -0.99774", " ******    1 imaginary frequencies ******",
+              " Frequencies --  -1713.4522   3727.3648", " Temperature   298.150 Kelvin.",
+              " Sum of electronic and thermal Free Energies=  -76.405586", " Normal termination of Gaussian 16"});
+
+// What a field reads before anything is taken: found false, active, no line,
+// and its kind's initial value (as the fields' table gives them).
+void expect_nothing_taken(const Estructura& e, const std::string& which) {
+  for (std::size_t i = 0; i < Estructura::ATTRIBUTE_COUNT; ++i) {
+    const AtributoGeneric& field = *e.Atributos()[i];
+    const std::string name =
+        i < Estructura::FIELD_NAMES.size() ? std::string(Estructura::FIELD_NAMES[i]) : "thermoInput";
+    EXPECT_FALSE(field.found()) << which << ": " << name;
+    EXPECT_TRUE(field.active()) << which << ": " << name;
+    EXPECT_FALSE(field.line_num().has_value()) << which << ": " << name;
+  }
+  for (const AtributoGeneric* text : {&e.chkPointFil, &e.comand, &e.jobtitle})
+    EXPECT_EQ(std::get<std::string>(text->getValue()), "") << which;
+  for (const AtributoGeneric* number :
+       {&e.frecNeg, &e.zpe, &e.eH_ts, &e.temp, &e.isAnOptFreq, &e.scf, &e.Thermal_Free_Energies, &e.zeroPointCorrection,
+        &e.thermalCorrectionToEnergy, &e.thermalcorrectiontoEnthalpy, &e.thermalCorrectionToGibbs, &e.iSThermo,
+        &e.multFreqs})
+    EXPECT_TRUE(is_nan(number->getValue())) << which;
+  EXPECT_FALSE(std::get<bool>(e.normalTerm.getValue())) << which;
+  EXPECT_TRUE(std::holds_alternative<NoValue>(e.chargeMultiplicity.getValue())) << which;
+  EXPECT_FALSE(e.chargeMultiplicity.Charge().has_value()) << which;
+  EXPECT_TRUE(std::get<OrbitalSets>(e.listaOrbitales.getValue()).empty()) << which;
+  EXPECT_FALSE(e.listaOrbitales.OrbitalactualUltimo()) << which;
+  EXPECT_TRUE(std::holds_alternative<NoValue>(e.thermoInput.getValue())) << which;
+  EXPECT_FALSE(e.thermoInput.input().has_value()) << which;
+}
+
+// Fields that found nothing share one initial state per kind; a change must
+// give the field a state of its own, never write through the shared one.
+TEST(Estructura, ChangingOneJobLeavesEveryOtherJobAsItStarted) {
+  Estructura changed;
+  for (AtributoGeneric* field : changed.Atributos()) {
+    field->set_active(false);
+    field->set_line_num(7);
+    field->set_found(true);
+    field->set_value(std::string("changed"));
+  }
+  Estructura taken;
+  taken.temp.take(298.15);
+  taken.comand.take_at(std::string(" #p opt freq"), 4);
+  taken.listaOrbitales.take_set(std::make_shared<Orbitales>(), 9);
+  taken.thermoInput.set_input(ThermoInput{}, 12);
+  // A whole job read, then an empty one opened by the same reader.
+  const read_log_gaussian reader =
+      read_text(A_WHOLE_JOB + log_text({" ******    2 imaginary frequencies ******", " - Thermochemistry -",
+                                        " Zero-point correction=                           0.021 (Hartree/Particle)",
+                                        " Initial command:"}));
+  ASSERT_EQ(reader.Estructuras.size(), 2u);
+  ASSERT_TRUE(reader.Estructuras[0]->normalTerm.found());
+  ASSERT_TRUE(reader.Estructuras[0]->thermoInput.input().has_value());
+
+  expect_nothing_taken(*reader.Estructuras[1], "the empty job after a whole one");
+  expect_nothing_taken(Estructura(), "a new job");
+  EXPECT_EQ(std::get<std::string>(changed.zpe.getValue()), "changed");
+  EXPECT_EQ(changed.thermoInput.line_num(), 7);
+  EXPECT_EQ(std::get<double>(taken.temp.getValue()), 298.15);
+  EXPECT_TRUE(taken.thermoInput.input().has_value());
 }
 
 struct JobCase {
@@ -123,27 +193,7 @@ std::string with_line_end(const std::string& lf_text, const std::string& line_en
 }
 
 TEST(Scanner, CrLfLfAndLoneCrGiveTheSameStructuresWithoutCr) {
-  const std::string lf = log_text({" Initial command:",
-                                   " %chk=ts.chk",
-                                   " ----------",
-                                   " #p opt freq b3lyp/6-31g(d)",
-                                   " ----------",
-                                   " --------",
-                                   " water TS",
-                                   " --------",
-                                   " Charge = -1 Multiplicity = 2",
-                                   " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.",
-                                   " Population analysis using the SCF density.",
-                                   " Alpha  occ. eigenvalues --  -19.13753  -0.99774",
-                                   " ******    1 imaginary frequencies ******",
-                                   " Frequencies --  -1713.4522   3727.3648",
-                                   " Temperature   298.150 Kelvin.",
-                                   " Sum of electronic and thermal Free Energies=  -76.405586",
-                                   " Normal termination of Gaussian 16",
-                                   " Initial command:",
-                                   " --------",
-                                   " second",
-                                   " --------"});
+  const std::string lf = A_WHOLE_JOB + log_text({" Initial command:", " --------", " second", " --------"});
   const std::string expected = all_fields(read_text(lf));
   ASSERT_NE(expected.find("water TS\n"), std::string::npos);
   ASSERT_NE(expected.find("ts.chk\n"), std::string::npos);

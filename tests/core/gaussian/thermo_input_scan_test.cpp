@@ -1,7 +1,7 @@
 // What the reader collects for the thermochemistry engine, from inline jobs
 // written in Gaussian's line forms.
 
-#include "core/gaussian/thermo_input_attribute.h"
+#include "core/gaussian/thermo_input_scan.h"
 
 #include <gtest/gtest.h>
 

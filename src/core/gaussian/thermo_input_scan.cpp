@@ -1,4 +1,4 @@
-#include "core/gaussian/thermo_input_attribute.h"
+#include "core/gaussian/thermo_input_scan.h"
 
 #include <algorithm>
 #include <array>
