@@ -1,7 +1,7 @@
 #pragma once
 // One job's parsed values: nineteen attributes in a fixed order, and the
 // job's thermochemistry input. A job keeps only what it found: a field that
-// found nothing shares its kind's initial state (atributo.h), and the
+// found nothing shares its kind's initial state (job_fields.h), and the
 // recognisers that fill the fields belong to the reader (job_scanner.h).
 
 #include <array>

@@ -1,6 +1,55 @@
 #include "core/gaussian/job_fields.h"
 
 namespace korvan {
+namespace {
+
+AttributeState initial_state(Value value) {
+  AttributeState state;
+  state.value = std::move(value);
+  return state;
+}
+
+}  // namespace
+
+const AttributeState& no_number_state() {
+  static const AttributeState state = initial_state(NaN);
+  return state;
+}
+
+const AttributeState& no_text_state() {
+  static const AttributeState state = initial_state(std::string());
+  return state;
+}
+
+const AttributeState& false_flag_state() {
+  static const AttributeState state = initial_state(false);
+  return state;
+}
+
+const AttributeState& no_value_state() {
+  static const AttributeState state = initial_state(NoValue{});
+  return state;
+}
+
+const AttributeState& no_orbitals_state() {
+  static const AttributeState state = initial_state(OrbitalSets{});
+  return state;
+}
+
+AttributeState& AtributoGeneric::own() {
+  if (!state_->owned) {
+    auto* mine = new AttributeState(*state_);
+    mine->owned = true;
+    state_ = mine;
+  }
+  // Owned states are made here, not const: changing them is sound.
+  return const_cast<AttributeState&>(*state_);
+}
+
+Value AtributoGeneric::no_nan_value() const {
+  if (is_nan(getValue())) return 0LL;
+  return getValue();
+}
 
 std::optional<TextOrInt> ChargeMultiplicity::Charge() const {
   if (const CM* record = std::get_if<CM>(&getValue())) return record->Charge;

@@ -56,6 +56,15 @@ TEST(Estructura, StartsWithNineteenActiveFieldsInTableOrderThenTheThermochemistr
     EXPECT_EQ(&scanner.atributos()[i]->field(), e.Atributos()[i]) << i;
 }
 
+// One job that gives nearly every field a value.
+const std::string A_WHOLE_JOB =
+    log_text({" Initial command:", " %chk=ts.chk", " ----------", " #p opt freq b3lyp/6-31g(d)", " ----------",
+              " --------", " water TS", " --------", " Charge = -1 Multiplicity = 2",
+              " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.", " Population analysis using the SCF density.",
+              " Alpha  occ. eigenvalues --  -19.13753  -0.99774", " ******    1 imaginary frequencies ******",
+              " Frequencies --  -1713.4522   3727.3648", " Temperature   298.150 Kelvin.",
+              " Sum of electronic and thermal Free Energies=  -76.405586", " Normal termination of Gaussian 16"});
+
 // What a field reads before anything is taken: found false, active, no line,
 // and its kind's initial value (as the fields' table gives them).
 void expect_nothing_taken(const Estructura& e, const std::string& which) {
@@ -100,27 +109,9 @@ TEST(Estructura, ChangingOneJobLeavesEveryOtherJobAsItStarted) {
   taken.thermoInput.set_input(ThermoInput{}, 12);
   // A whole job read, then an empty one opened by the same reader.
   const read_log_gaussian reader =
-      read_text(log_text({" Initial command:",
-                          " %chk=ts.chk",
-                          " ----------",
-                          " #p opt freq b3lyp/6-31g(d)",
-                          " ----------",
-                          " --------",
-                          " water TS",
-                          " --------",
-                          " Charge = -1 Multiplicity = 2",
-                          " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.",
-                          " Population analysis using the SCF density.",
-                          " Alpha  occ. eigenvalues --  -19.13753  -0.99774",
-                          " ******    2 imaginary frequencies ******",
-                          " ******    1 imaginary frequencies ******",
-                          " Frequencies --  -1713.4522   3727.3648",
-                          " - Thermochemistry -",
-                          " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.",
-                          " Zero-point correction=                           0.021 (Hartree/Particle)",
-                          " Sum of electronic and thermal Free Energies=  -76.405586",
-                          " Normal termination of Gaussian 16",
-                          " Initial command:"}));
+      read_text(A_WHOLE_JOB + log_text({" ******    2 imaginary frequencies ******", " - Thermochemistry -",
+                                        " Zero-point correction=                           0.021 (Hartree/Particle)",
+                                        " Initial command:"}));
   ASSERT_EQ(reader.Estructuras.size(), 2u);
   ASSERT_TRUE(reader.Estructuras[0]->normalTerm.found());
   ASSERT_TRUE(reader.Estructuras[0]->thermoInput.input().has_value());
@@ -202,27 +193,7 @@ std::string with_line_end(const std::string& lf_text, const std::string& line_en
 }
 
 TEST(Scanner, CrLfLfAndLoneCrGiveTheSameStructuresWithoutCr) {
-  const std::string lf = log_text({" Initial command:",
-                                   " %chk=ts.chk",
-                                   " ----------",
-                                   " #p opt freq b3lyp/6-31g(d)",
-                                   " ----------",
-                                   " --------",
-                                   " water TS",
-                                   " --------",
-                                   " Charge = -1 Multiplicity = 2",
-                                   " SCF Done:  E(RB3LYP) =  -76.4089533448     A.U.",
-                                   " Population analysis using the SCF density.",
-                                   " Alpha  occ. eigenvalues --  -19.13753  -0.99774",
-                                   " ******    1 imaginary frequencies ******",
-                                   " Frequencies --  -1713.4522   3727.3648",
-                                   " Temperature   298.150 Kelvin.",
-                                   " Sum of electronic and thermal Free Energies=  -76.405586",
-                                   " Normal termination of Gaussian 16",
-                                   " Initial command:",
-                                   " --------",
-                                   " second",
-                                   " --------"});
+  const std::string lf = A_WHOLE_JOB + log_text({" Initial command:", " --------", " second", " --------"});
   const std::string expected = all_fields(read_text(lf));
   ASSERT_NE(expected.find("water TS\n"), std::string::npos);
   ASSERT_NE(expected.find("ts.chk\n"), std::string::npos);
