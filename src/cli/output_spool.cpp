@@ -29,10 +29,11 @@ OutputSpool::OutputSpool() {
 
 OutputSpool::OutputSpool(const std::filesystem::path& target) {
 #ifdef __linux__
-  // Only beside a file: a device, a FIFO or a descriptor is written in place
-  // at the end, and their folder (/dev) is no place for the text.
+  // Only beside a file itself: a device, a FIFO or a descriptor is written
+  // in place at the end, and a link's folder (/dev for /dev/stdout) may be
+  // no place for the text.
   struct stat info {};
-  const bool file = ::stat(target.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
+  const bool file = ::lstat(target.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   if (file) fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
   unnamed_ = fd_ >= 0;

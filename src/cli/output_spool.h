@@ -4,9 +4,9 @@
 // (TMPDIR), not to memory, so that a million rows or jobs are held one at a
 // time; at the end it is written to its target in one write_text_file, as a
 // whole text would be, or copied to a stream. A spool made for a target
-// that is a file (or none yet) is an unnamed file in the target's folder
-// instead, where the system makes one: saving then links it in place of the
-// target rather than copying its bytes.
+// that is a file (not a link; or none yet) is an unnamed file in the
+// target's folder instead, where the system makes one: saving then links it
+// in place of the target rather than copying its bytes.
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,5 +1,6 @@
 #include "core/gaussian/line_splitter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace korvan {
@@ -11,6 +12,7 @@ bool LineSplitter::refill() {
   if (at_end_) return false;
   end_ = read_block_(block_.data(), block_.size());
   begin_ = 0;
+  next_cr_known_ = false;
   if (end_ == 0) {
     at_end_ = true;
     return false;
@@ -22,13 +24,19 @@ bool LineSplitter::refill() {
   return true;
 }
 
-// The first CR or LF at or after begin_, or end_.
-std::size_t LineSplitter::find_line_end() const {
+// The first CR or LF at or after begin_, or end_. The next CR is searched
+// for once and kept until a line passes it, so that a block without CRs (the
+// usual text) costs one search for them, not one per line.
+std::size_t LineSplitter::find_line_end() {
   const char* base = block_.data();
   const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
   const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
-  const void* cr = std::memchr(base + begin_, '\r', limit - begin_);
-  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : limit;
+  if (!next_cr_known_ || next_cr_ < begin_) {
+    const void* cr = std::memchr(base + begin_, '\r', end_ - begin_);
+    next_cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : end_;
+    next_cr_known_ = true;
+  }
+  return std::min(limit, next_cr_);
 }
 
 // The line from begin_ to its end at `line_end` (a CR or LF inside the
@@ -48,8 +56,16 @@ std::string_view LineSplitter::take_line(std::size_t line_end) {
 }
 
 bool LineSplitter::next(std::string_view& line) {
-  ByteSet bytes;
-  return next(line, bytes);
+  // The line alone: a reader that wants no mask (ORCA's) pays for no pass
+  // over the line's bytes beyond finding its end.
+  if (begin_ < end_) {
+    const std::size_t at = find_line_end();
+    if (at < end_ && at - begin_ <= max_line_bytes_) {
+      line = take_line(at);
+      return true;
+    }
+  }
+  return next_across_blocks(line);
 }
 
 bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {

@@ -39,7 +39,7 @@ class LineSplitter {
   // The next line, valid until the next call; false at the end of the input.
   // Throws LineTooLong when the line without its end exceeds max_line_bytes.
   bool next(std::string_view& line);
-  // The same, with the tracked bytes of the line, gathered in the same pass.
+  // The same, with the tracked bytes and pairs of the line (a second pass).
   bool next(std::string_view& line, ByteSet& bytes);
   // The next line that matters to `filter`; the lines passed over on the
   // way are added to `passed_over` as they go.
@@ -47,7 +47,7 @@ class LineSplitter {
 
  private:
   bool refill();
-  std::size_t find_line_end() const;
+  std::size_t find_line_end();
   std::string_view take_line(std::size_t line_end);
   bool next_across_blocks(std::string_view& line);
 
@@ -58,7 +58,9 @@ class LineSplitter {
   std::size_t end_ = 0;           // bytes in the block
   bool skip_leading_lf_ = false;  // the previous block ended in a CR
   bool at_end_ = false;
-  std::string long_line_;  // a line that runs over block boundaries
+  bool next_cr_known_ = false;  // next_cr_ holds the block's first CR at or after the last search
+  std::size_t next_cr_ = 0;     // or end_ when there is none
+  std::string long_line_;       // a line that runs over block boundaries
 };
 
 }  // namespace korvan

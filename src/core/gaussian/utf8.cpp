@@ -1,5 +1,8 @@
 #include "core/gaussian/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace korvan {
 
 bool is_valid_utf8(std::string_view text) {
@@ -9,6 +12,12 @@ bool is_valid_utf8(std::string_view text) {
     return at < end && *at >= low && *at <= high;
   };
   while (p < end) {
+    // Nearly all text is ASCII: eight bytes at a time while no high bit is set.
+    for (std::uint64_t word; end - p >= 8; p += 8) {
+      std::memcpy(&word, p, 8);
+      if (word & 0x8080808080808080ULL) break;
+    }
+    if (p == end) break;
     const unsigned char lead = *p;
     if (lead < 0x80) {
       ++p;

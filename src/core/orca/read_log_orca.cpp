@@ -44,11 +44,12 @@ void read_log_orca::analizar(LineSplitter &lines, const JobSink &sink) {
     jobs.push_back(std::move(estructura));
   });
   std::string_view text;
-  ByteSet bytes;
   try {
-    while (lines.next(text, bytes)) {
+    // No byte mask: the scanner tests each line by its first bytes, and the
+    // UTF-8 check passes over ASCII a word at a time.
+    while (lines.next(text)) {
       ++linea;
-      if (bytes.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+      if (!is_valid_utf8(text)) fail("not valid UTF-8 text");
       scanner.scan(text, linea);
     }
   } catch (const LineTooLong &) {
