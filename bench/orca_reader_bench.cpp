@@ -3,7 +3,9 @@
 // repeated up to the target size, read as one output, next to `wc -l` on the
 // same file in the same run, with the peak memory after one pass over the
 // corpus and after the large file. Goal, as for Gaussian: within 10 times
-// `wc -l`, memory flat in the file size.
+// `wc -l`, memory flat in the file size. Then one job: the corpus's largest
+// ORCA file (a geometry optimisation) repeated to the same size, which has
+// no job start after its first and so is read as one long job.
 //
 //   orca_reader_bench [--benchmark_filter=...]      KORVAN_BENCH_MB=128 by default
 
@@ -27,10 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path folder, small, large;
-std::uintmax_t small_bytes = 0, large_bytes = 0;
+fs::path folder, small, large, one_job;
+std::uintmax_t small_bytes = 0, large_bytes = 0, one_job_bytes = 0;
 double peak_after_small_mb = 0, peak_after_large_mb = 0;
-double reader_seconds = 0, wc_seconds = 0;
+double reader_seconds = 0, wc_seconds = 0, one_job_seconds = 0;
 
 double peak_rss_mb() {
   rusage usage{};
@@ -77,6 +79,19 @@ bool build_files() {
     for (std::uintmax_t written = 0; written < target_bytes; written += small_bytes) append_files(out, {small});
   }
   large_bytes = fs::file_size(large);
+  const fs::path largest = *std::max_element(sources.begin(), sources.end(), [](const fs::path& a, const fs::path& b) {
+    return fs::file_size(a) < fs::file_size(b);
+  });
+  one_job = folder / "orca-one-job.out";
+  {
+    std::ofstream out(one_job, std::ios::binary);
+    const std::uintmax_t largest_bytes = fs::file_size(largest);
+    for (std::uintmax_t written = 0; written < target_bytes; written += largest_bytes) {
+      std::ifstream in(largest, std::ios::binary);
+      out << in.rdbuf();
+    }
+  }
+  one_job_bytes = fs::file_size(one_job);
   return true;
 }
 
@@ -100,6 +115,13 @@ void BM_ReadLargeOrcaFile(benchmark::State& state) {
   reader_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                    static_cast<double>(state.iterations());
   peak_after_large_mb = peak_rss_mb();
+}
+
+void BM_ReadOneJobOrcaFile(benchmark::State& state) {
+  const auto start = std::chrono::steady_clock::now();
+  read_file(state, one_job, one_job_bytes);
+  one_job_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(state.iterations());
 }
 
 void BM_WcLines(benchmark::State& state) {
@@ -126,6 +148,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_ReadLargeOrcaFile", BM_ReadLargeOrcaFile)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
+  benchmark::RegisterBenchmark("BM_ReadOneJobOrcaFile", BM_ReadOneJobOrcaFile)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   benchmark::RegisterBenchmark("BM_WcLines", BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -136,6 +161,9 @@ int main(int argc, char** argv) {
   if (wc_seconds > 0)
     std::printf("wc -l:  %.3f s = %.0f MB/s (reader/wc: %.1fx)\n", wc_seconds, large_mb / wc_seconds,
                 reader_seconds > 0 ? reader_seconds / wc_seconds : 0.0);
+  if (one_job_seconds > 0)
+    std::printf("one job: %.3f s = %.0f MB/s (%.1f MB)\n", one_job_seconds,
+                static_cast<double>(one_job_bytes) / 1e6 / one_job_seconds, static_cast<double>(one_job_bytes) / 1e6);
   std::printf("peak RSS: %.1f MB after the %.1f MB file, %.1f MB after the %.1f MB file\n", peak_after_small_mb,
               static_cast<double>(small_bytes) / 1e6, peak_after_large_mb, large_mb);
   fs::remove_all(folder);

@@ -110,6 +110,12 @@ void paint_chart(QChart& chart, QPainter& painter, const QRectF& area) {
   scene.removeItem(&chart);
 }
 
+QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot) {
+  ArrheniusChart made = make_arrhenius_chart(plot);
+  return render_picture(format, ARRHENIUS_PLOT_SIZE,
+                        [&](QPainter& painter, const QRectF& area) { paint_chart(*made.chart, painter, area); });
+}
+
 void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot) {
   ArrheniusChart made = make_arrhenius_chart(plot);
   write_picture(path, ARRHENIUS_PLOT_SIZE,

@@ -3,9 +3,12 @@
 // the fit line, the fit's parameters in the legend. The window shows it and
 // korvan-cli writes it to a file through the same builder, so both look alike.
 
+#include <QByteArray>
 #include <QSize>
 #include <filesystem>
 #include <memory>
+
+#include "core/files/picture_file_format.h"
 
 class QChart;
 class QPainter;
@@ -31,6 +34,9 @@ ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot);
 
 // Draws a chart that is not shown anywhere into `area`.
 void paint_chart(QChart& chart, QPainter& painter, const QRectF& area);
+
+// The bytes of a PNG or SVG of ARRHENIUS_PLOT_SIZE.
+QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot);
 
 // A PNG or SVG (by the suffix) of ARRHENIUS_PLOT_SIZE; throws SaveError.
 void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot);

@@ -132,11 +132,25 @@ void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vect
   painter.restore();
 }
 
+namespace {
+
+Painting energy_profile_painting(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                 const std::string& title) {
+  return [&runs, quantity, &title](QPainter& painter, const QRectF& area) {
+    paint_energy_profile(painter, area, runs, quantity, title);
+  };
+}
+
+}  // namespace
+
+QByteArray render_energy_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                 const std::string& title) {
+  return render_picture(format, ENERGY_PROFILE_SIZE, energy_profile_painting(runs, quantity, title));
+}
+
 void write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title) {
-  write_picture(path, ENERGY_PROFILE_SIZE, [&](QPainter& painter, const QRectF& area) {
-    paint_energy_profile(painter, area, runs, quantity, title);
-  });
+  write_picture(path, ENERGY_PROFILE_SIZE, energy_profile_painting(runs, quantity, title));
 }
 
 }  // namespace korvan::plot

@@ -2,12 +2,14 @@
 // The energy-profile diagram drawn with QPainter from the layout that
 // korvan_core computes: the window shows it and korvan-cli writes it, alike.
 
+#include <QByteArray>
 #include <QFont>
 #include <QSize>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files/picture_file_format.h"
 #include "core/profile/profile_run.h"
 
 class QPainter;
@@ -27,6 +29,10 @@ QFont energy_profile_font();
 // area's size).
 void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title);
+
+// The bytes of a PNG or SVG of ENERGY_PROFILE_SIZE.
+QByteArray render_energy_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                 const std::string& title);
 
 // A PNG or SVG (by the suffix) of ENERGY_PROFILE_SIZE, written atomically;
 // throws SaveError.

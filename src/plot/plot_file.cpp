@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/files/text_file_writer.h"
-#include "core/text/ascii_case.h"
 
 namespace korvan::plot {
 namespace {
@@ -19,13 +18,6 @@ void paint_on_white(QPainter& painter, QSize size, const Painting& paint) {
 }
 
 }  // namespace
-
-std::optional<PlotFileFormat> plot_file_format(const std::filesystem::path& path) {
-  const std::string suffix = ascii_lowercase(path.extension().string());
-  if (suffix == ".png") return PlotFileFormat::png;
-  if (suffix == ".svg") return PlotFileFormat::svg;
-  return std::nullopt;
-}
 
 QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& paint) {
   QByteArray bytes;

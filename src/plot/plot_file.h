@@ -9,14 +9,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/files/picture_file_format.h"
+
 class QPainter;
 
 namespace korvan::plot {
-
-enum class PlotFileFormat { png, svg };
-
-// By the file name's suffix, in any letter case: .png or .svg; none otherwise.
-std::optional<PlotFileFormat> plot_file_format(const std::filesystem::path& path);
 
 // Draws a picture into the rectangle it is given.
 using Painting = std::function<void(QPainter& painter, const QRectF& area)>;

@@ -5,16 +5,15 @@
 #include "cli/save_report.h"
 #include "core/files/text_file_writer.h"
 #ifdef KORVAN_WITH_PLOT
-#include "plot/energy_profile_chart.h"
-#include "plot/offscreen_application.h"
-#include "plot/plot_file.h"
+#include "cli/plot_module/plot_module_loader.h"
+#include "core/files/picture_file_format.h"
 #endif
 
 namespace korvan {
 
 #ifdef KORVAN_WITH_PLOT
-struct ProfileWriter::Application {
-  plot::OffscreenApplication application;
+struct ProfileWriter::Application : PlotModuleApplication {
+  using PlotModuleApplication::PlotModuleApplication;
 };
 #else
 struct ProfileWriter::Application {};
@@ -22,7 +21,7 @@ struct ProfileWriter::Application {};
 
 std::optional<std::string> profile_file_error(const std::string& option, const std::filesystem::path& path) {
 #ifdef KORVAN_WITH_PLOT
-  if (plot::plot_file_format(path)) return std::nullopt;
+  if (plot_file_format(path)) return std::nullopt;
   return option + ": the file name must end in .png or .svg: " + path.string();
 #else
   (void)path;
@@ -41,9 +40,11 @@ ProfileWriter::~ProfileWriter() = default;
 bool ProfileWriter::write(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title, std::ostream& err) {
 #ifdef KORVAN_WITH_PLOT
-  if (!application_) application_ = std::make_unique<Application>();
   try {
-    plot::write_energy_profile(path, runs, quantity, title);
+    const std::optional<PlotFileFormat> format = plot_file_format(path);
+    if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
+    if (!application_) application_ = std::make_unique<Application>(plot_module(path));
+    write_binary_file(path, application_->module().render_energy_profile(*format, runs, quantity, title));
     return true;
   } catch (const SaveError& error) {
     report_save_error(err, error);

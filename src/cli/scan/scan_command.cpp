@@ -15,10 +15,9 @@
 #include "core/scan/temperature_range.h"
 #include "core/scan/temperature_scan.h"
 #ifdef KORVAN_WITH_PLOT
+#include "cli/plot_module/plot_module_loader.h"
+#include "core/files/picture_file_format.h"
 #include "core/report/arrhenius_plot.h"
-#include "plot/arrhenius_chart.h"
-#include "plot/offscreen_application.h"
-#include "plot/plot_file.h"
 #endif
 
 namespace korvan {
@@ -29,7 +28,7 @@ std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = treatment_options_error(options.treatment)) return error;
   if (!options.plot.empty()) {
 #ifdef KORVAN_WITH_PLOT
-    if (!plot::plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
+    if (!plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
 #else
     return "--plot: this korvan-cli was built without the plotting module";
 #endif
@@ -52,8 +51,9 @@ std::optional<std::string> scan_output_clash(const ScanOptions& options) {
 bool write_plot(const std::string& path, const ScanResult& result, std::ostream& err) {
 #ifdef KORVAN_WITH_PLOT
   try {
-    plot::OffscreenApplication application;
-    plot::write_arrhenius_plot(path, arrhenius_plot(result));
+    const PlotModuleApplication application(plot_module(path));
+    write_binary_file(path,
+                      application.module().render_arrhenius_plot(*plot_file_format(path), arrhenius_plot(result)));
     return true;
   } catch (const SaveError& error) {
     report_save_error(err, error);

@@ -12,7 +12,8 @@ namespace {
 
 struct Cut {
   std::vector<std::string> lines;
-  bool bytes_match = true;  // every line's gathered bytes equal those of a fresh pass
+  std::vector<std::string> plain_lines;  // the same text cut without the byte masks
+  bool bytes_match = true;               // every line's gathered bytes equal those of a fresh pass
 };
 
 // A source that hands out `rest` and shortens it, as a file read would.
@@ -35,6 +36,9 @@ Cut cut(const std::string& text, std::size_t block_size) {
     result.lines.emplace_back(line);
     if (bytes.bits() != line_bytes(line).bits()) result.bytes_match = false;
   }
+  rest = text;
+  LineSplitter plain(text_source(rest), block_size);
+  while (plain.next(line)) result.plain_lines.emplace_back(line);
   return result;
 }
 
@@ -54,6 +58,9 @@ TEST(LineSplitter, EachLineEndGivesOneLineWithOneLineFeed) {
       {"empty lines of each kind", "\n\r\n\r\r\n", {"\n", "\n", "\n", "\n"}},
       {"CR CR LF is two lines", "x\r\r\ny", {"x\n", "\n", "y"}},
       {"LF CR is two line ends", "x\n\ry\n", {"x\n", "\n", "y\n"}},
+      {"LF lines before and after a CR line",
+       "aaaa\nbb\ncc\rdd\nee\r\nf\n",
+       {"aaaa\n", "bb\n", "cc\n", "dd\n", "ee\n", "f\n"}},
       {"blanks kept", "  lead and trail  \r\n", {"  lead and trail  \n"}},
       {"a long line of text and dashes",
        std::string(100, '-') + " Sum of electronic and thermal Free Energies=  -1.5\r\n--\n",
@@ -64,6 +71,7 @@ TEST(LineSplitter, EachLineEndGivesOneLineWithOneLineFeed) {
     for (std::size_t block : {1, 2, 3, 7, 8, 9, 16, 1 << 16}) {
       const Cut result = cut(c.text, block);
       EXPECT_EQ(result.lines, c.lines) << c.name << ", blocks of " << block;
+      EXPECT_EQ(result.plain_lines, c.lines) << c.name << ", blocks of " << block << ", without masks";
       EXPECT_TRUE(result.bytes_match) << c.name << ", blocks of " << block;
     }
   }

@@ -1,0 +1,39 @@
+// korvan_plot_module: korvan_plot behind the table that korvan-cli opens.
+
+#include <QByteArray>
+#include <string>
+
+#include "plot/arrhenius_chart.h"
+#include "plot/energy_profile_chart.h"
+#include "plot/module/plot_module_table.h"
+#include "plot/offscreen_application.h"
+
+namespace korvan::plot {
+namespace {
+
+std::string bytes_of(const QByteArray& bytes) {
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void* start_application() { return new OffscreenApplication(); }
+
+void end_application(void* application) { delete static_cast<OffscreenApplication*>(application); }
+
+std::string render_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                           const std::string& title) {
+  return bytes_of(render_energy_profile(format, runs, quantity, title));
+}
+
+std::string render_arrhenius(PlotFileFormat format, const ArrheniusPlot& plot) {
+  return bytes_of(render_arrhenius_plot(format, plot));
+}
+
+constexpr PlotModuleTable TABLE{PLOT_MODULE_VERSION, start_application, end_application, render_profile,
+                                render_arrhenius};
+
+}  // namespace
+}  // namespace korvan::plot
+
+extern "C" __attribute__((visibility("default"))) const korvan::plot::PlotModuleTable* korvan_plot_module_table() {
+  return &korvan::plot::TABLE;
+}
