@@ -146,10 +146,22 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
     }
     const char* fed = piece.data();
     const char* const stop = piece.data() + piece.size();
+    // A CR outside quotes ends a record as a line feed does: a table whose
+    // lines end in CR alone is cut into runs all the same (one run would
+    // hold the whole table's outputs). Each is looked for again only once
+    // passed, so a table without CRs is searched for them once per piece.
+    const auto find = [stop](const char* from, char c) {
+      return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(stop - from)));
+    };
+    const char* next_lf = find(piece.data(), '\n');
+    const char* next_cr = find(piece.data(), '\r');
     for (const char* line = piece.data(); part.ok;) {
-      const char* line_end = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(stop - line)));
+      if (next_lf && next_lf < line) next_lf = find(line, '\n');
+      if (next_cr && next_cr < line) next_cr = find(line, '\r');
+      const char* line_end = !next_cr ? next_lf : !next_lf ? next_cr : std::min(next_lf, next_cr);
       quotes += count_quotes(line, line_end ? line_end : stop);
       if (!line_end) break;
+      if (*line_end == '\r' && line_end + 1 < stop && line_end[1] == '\n') ++line_end;  // CR LF: one line end
       line = line_end + 1;
       if (!outside_quotes(quotes) || ++lines < run_rows) continue;
       // A line end outside quotes ends a record: the run ends here.

@@ -163,6 +163,19 @@ TEST(TableIndex, AgreesWithTheRowByRowReaderOnRoughTables) {
   EXPECT_LT(refused, 270);
 }
 
+// Lines that end in CR alone (as some spreadsheets write them): the table
+// is gone through on one thread, but cut into runs all the same, so that a
+// run's outputs stay small.
+TEST(TableIndex, ATableWithCarriageReturnsAloneIsCutIntoRuns) {
+  std::string text = "title,react1,ts\r";
+  for (int row = 0; row < 1000; ++row) text += "r" + std::to_string(row) + ",a.log,\"two\rlines\"\r";
+  const TableBytes bytes(text, "t.csv");
+  const auto index = index_table(bytes, 4, 10, 100);
+  ASSERT_TRUE(index);
+  EXPECT_GE(index->runs.size(), 50u);
+  EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
+}
+
 TEST(TableIndex, ReadsAFileAsItsText) {
   testing_support::TempFolder folder("korvan-table-index");
   std::mt19937 random(7);
