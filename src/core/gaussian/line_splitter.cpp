@@ -6,11 +6,14 @@
 namespace korvan {
 
 LineSplitter::LineSplitter(ReadBlock read_block, std::size_t block_size, std::size_t max_line_bytes)
-    : read_block_(std::move(read_block)), block_(block_size), max_line_bytes_(max_line_bytes) {}
+    : read_block_(std::move(read_block)),
+      block_(std::make_unique_for_overwrite<char[]>(block_size)),
+      block_size_(block_size),
+      max_line_bytes_(max_line_bytes) {}
 
 bool LineSplitter::refill() {
   if (at_end_) return false;
-  end_ = read_block_(block_.data(), block_.size());
+  end_ = read_block_(block_.get(), block_size_);
   begin_ = 0;
   next_cr_known_ = false;
   if (end_ == 0) {
@@ -28,7 +31,7 @@ bool LineSplitter::refill() {
 // for once and kept until a line passes it, so that a block without CRs (the
 // usual text) costs one search for them, not one per line.
 std::size_t LineSplitter::find_line_end() {
-  const char* base = block_.data();
+  const char* base = block_.get();
   const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
   const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
   if (!next_cr_known_ || next_cr_ < begin_) {
@@ -42,7 +45,7 @@ std::size_t LineSplitter::find_line_end() {
 // The line from begin_ to its end at `line_end` (a CR or LF inside the
 // block), with a LF in place of a CR; begin_ moves past the line end.
 std::string_view LineSplitter::take_line(std::size_t line_end) {
-  char* base = block_.data();
+  char* base = block_.get();
   const std::size_t start = begin_;
   begin_ = line_end + 1;
   if (base[line_end] == '\r') {
@@ -87,7 +90,7 @@ bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
 bool LineSplitter::next(std::string_view& line, const LineFilter& filter, long long& passed_over) {
   for (;;) {
     if (begin_ < end_) {
-      const LineFilter::Scan scan = filter.next_line(block_.data(), begin_, end_, max_line_bytes_);
+      const LineFilter::Scan scan = filter.next_line(block_.get(), begin_, end_, max_line_bytes_);
       passed_over += scan.passed_over;
       begin_ = scan.line_start;
       if (scan.found && scan.line_end - scan.line_start <= max_line_bytes_) {
@@ -123,7 +126,7 @@ bool LineSplitter::next_across_blocks(std::string_view& line) {
     if (long_line_.size() + (line_end - begin_) > max_line_bytes_)
       throw LineTooLong("line longer than " + std::to_string(max_line_bytes_) + " bytes");
     if (line_end == end_) {
-      long_line_.append(block_.data() + begin_, end_ - begin_);
+      long_line_.append(block_.get() + begin_, end_ - begin_);
       pending = true;
       begin_ = end_;
       continue;

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/gaussian/line_filter.h"
 #include "core/gaussian/log_line.h"
@@ -31,9 +31,9 @@ class LineSplitter {
   // Fills the buffer with up to `capacity` bytes; gives 0 at the end.
   using ReadBlock = std::function<std::size_t(char* buffer, std::size_t capacity)>;
 
-  // 64 KiB blocks stay in the core's cache from the copy out of the kernel
-  // to the scan of their lines.
-  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 16,
+  // 256 KiB blocks stay in the core's cache from the copy out of the kernel
+  // to the scan of their lines, in a quarter of the reads of 64 KiB ones.
+  explicit LineSplitter(ReadBlock read_block, std::size_t block_size = 1 << 18,
                         std::size_t max_line_bytes = MAX_LINE_BYTES);
 
   // The next line, valid until the next call; false at the end of the input.
@@ -52,7 +52,9 @@ class LineSplitter {
   bool next_across_blocks(std::string_view& line);
 
   ReadBlock read_block_;
-  std::vector<char> block_;
+  // Left uninitialised: a small file touches only the bytes it fills.
+  std::unique_ptr<char[]> block_;
+  std::size_t block_size_;
   std::size_t max_line_bytes_;
   std::size_t begin_ = 0;         // first unconsumed byte of the block
   std::size_t end_ = 0;           // bytes in the block
