@@ -133,7 +133,9 @@ TEST(LineSplitter, MarksEveryTrackedByteAndPairThatTheLineHolds) {
 // at the end of a block and lines longer than a block across several. The
 // expected lines and counts come from a plain cut of the text.
 TEST(LineSplitter, LinesThroughAFilterAcrossBlockEnds) {
-  const LineFilter filter("z", "", false, false);
+  // A pair that the text never holds: the reader's filters test pairs, which
+  // read the byte after a chunk, and only where the block holds it.
+  const LineFilter filter("z", "", false, false, "Gq");
   std::string lines_text;
   std::vector<std::string> lines;  // each line as the splitter hands it out
   const char* ends[] = {"\r\n", "\n", "\r"};
