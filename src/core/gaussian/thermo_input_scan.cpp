@@ -7,6 +7,7 @@
 
 #include "core/gaussian/estructura.h"
 #include "core/gaussian/number_pattern.h"
+#include "core/thermo/thermo_input.h"
 
 namespace korvan {
 namespace {
@@ -209,8 +210,7 @@ void ThermoInputScan::Definir(const LogLine& line) {
       break;
     case LineKind::SymmetryNumber: {
       const double value = first_decimal(text.substr(text.find(SYMMETRY_NUMBER.text))).value_or(NaN);
-      if (value >= 1.0 && value <= 1000.0 && value == std::floor(value))
-        input().symmetry_number = static_cast<int>(value);
+      if (const std::optional<int> sigma = symmetry_number_of(value)) input().symmetry_number = sigma;
       break;
     }
     case LineKind::RotationalTemperatures: {

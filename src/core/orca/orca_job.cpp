@@ -5,6 +5,7 @@
 #include "core/gaussian/estructura.h"
 #include "core/orca/orca_text.h"
 #include "core/orca/principal_moments.h"
+#include "core/thermo/thermo_input.h"
 
 namespace korvan::orca {
 namespace {
@@ -93,7 +94,7 @@ void fill_thermo_input(const OrcaJob &job, Estructura &estructura) {
     if (block->temperature_k) input.temperature_K = block->temperature_k->value;
     if (block->pressure_atm) input.pressure_atm = block->pressure_atm->value;
     if (block->total_mass_amu) input.mass_amu = block->total_mass_amu->value;
-    if (block->symmetry_number) input.symmetry_number = static_cast<int>(block->symmetry_number->value);
+    if (block->symmetry_number) input.symmetry_number = symmetry_number_of(block->symmetry_number->value);
     input.electronic_energy_hartree = electronic_energy(job, *block);
   }
   estructura.thermoInput.set_input(std::move(input), line);

@@ -4,6 +4,7 @@
 // last frequency calculation; a reader of another program fills the same
 // fields (converting units with the helpers below where it prints others).
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,15 @@ struct ThermoInput {
   // corrections to.
   std::optional<double> electronic_energy_hartree;
 };
+
+// A printed rotational symmetry number, when it is one: a whole number from 1
+// to 1000 (those of real point groups are far below). Anything else is not
+// taken, so that a stray number never reaches the engine (or, past the range
+// of int, an undefined conversion).
+inline std::optional<int> symmetry_number_of(double printed) {
+  if (printed >= 1.0 && printed <= 1000.0 && printed == std::floor(printed)) return static_cast<int>(printed);
+  return std::nullopt;
+}
 
 // Theta = h c B / k for a rotational constant B in cm^-1 (ORCA prints these).
 constexpr double rotational_temperature_from_wavenumber_cm1(double constant_cm1) {

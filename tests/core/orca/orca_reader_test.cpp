@@ -177,6 +177,32 @@ TEST(OrcaReader, ThermochemistryInputOfAFrequencyJob) {
   EXPECT_NEAR(input->rotational_temperatures_K[2], 0.383212, 1e-6);
 }
 
+// The printed symmetry number is taken only when it can be one: a whole
+// number from 1 to 1000. 3e10 once reached a conversion to int past its range.
+TEST(OrcaReader, ASymmetryNumberThatCannotBeOneIsNotTaken) {
+  std::ifstream file(DATA + "orca5_freq.out", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string printed = "Symmetry Number:   1";
+  ASSERT_NE(text.find(printed), std::string::npos);
+  const struct {
+    const char* number;
+    std::optional<int> taken;
+  } cases[] = {{"2", 2},
+               {"1000", 1000},
+               {"30000000000", std::nullopt},
+               {"1001", std::nullopt},
+               {"0", std::nullopt},
+               {"-3", std::nullopt}};
+  for (const auto& c : cases) {
+    std::string changed = text;
+    changed.replace(changed.find(printed), printed.size(), std::string("Symmetry Number:   ") + c.number);
+    const read_log_orca reader = read_log_orca::from_text("sigma.out", changed);
+    const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+    ASSERT_TRUE(input) << c.number;
+    EXPECT_EQ(input->symmetry_number, c.taken) << c.number;
+  }
+}
+
 TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumberAndTheGeometry) {
   const read_log_orca reader(DATA + "orca4_ts.out");
   const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
