@@ -100,7 +100,8 @@ struct Parser {
   Parser& operator=(const Parser&) = delete;
 };
 
-// One part of the table, [begin, end), which starts at a record.
+// One part of the table, [begin, end), which starts at a record; unless it
+// is the last, it must end at one too, where the next part starts.
 struct PartIndex {
   bool ok = true;
   std::size_t records = 0;
@@ -108,8 +109,8 @@ struct PartIndex {
   std::vector<CellUse> uses;
 };
 
-PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, const std::vector<int>& slots,
-                     std::size_t run_rows) {
+PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, bool last,
+                     const std::vector<int>& slots, std::size_t run_rows) {
   PartIndex part;
   Parser parser;
   if (!parser.made) {
@@ -145,10 +146,22 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
     }
     const char* fed = piece.data();
     const char* const stop = piece.data() + piece.size();
+    // A CR outside quotes ends a record as a line feed does: a table whose
+    // lines end in CR alone is cut into runs all the same (one run would
+    // hold the whole table's outputs). Each is looked for again only once
+    // passed, so a table without CRs is searched for them once per piece.
+    const auto find = [stop](const char* from, char c) {
+      return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(stop - from)));
+    };
+    const char* next_lf = find(piece.data(), '\n');
+    const char* next_cr = find(piece.data(), '\r');
     for (const char* line = piece.data(); part.ok;) {
-      const char* line_end = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(stop - line)));
+      if (next_lf && next_lf < line) next_lf = find(line, '\n');
+      if (next_cr && next_cr < line) next_cr = find(line, '\r');
+      const char* line_end = !next_cr ? next_lf : !next_lf ? next_cr : std::min(next_lf, next_cr);
       quotes += count_quotes(line, line_end ? line_end : stop);
       if (!line_end) break;
+      if (*line_end == '\r' && line_end + 1 < stop && line_end[1] == '\n') ++line_end;  // CR LF: one line end
       line = line_end + 1;
       if (!outside_quotes(quotes) || ++lines < run_rows) continue;
       // A line end outside quotes ends a record: the run ends here.
@@ -159,7 +172,11 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
     feed(fed, stop);
     at += piece.size();
   }
+  // A part cut inside a record would leave it for csv_fini: the parts would
+  // not read as the table does, which is then read row by row.
+  const std::size_t records = context.records;
   if (part.ok && csv_fini(&parser.parser, index_field, index_record_end, &context) != 0) part.ok = false;
+  if (!last && context.records != records) part.ok = false;
   if (!part.ok || context.too_long) return {false, 0, {}, {}};
   close_run(end);
   part.records = context.records;
@@ -167,9 +184,13 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
   return part;
 }
 
+// No line end outside quotes in a part's bytes: a line longer than a part
+// (or CR alone as the line end), or a quoted cell over all of its lines.
+constexpr std::uint64_t NO_START = UINT64_MAX;
+
 // Where a part that would start at `from` starts: after the first line end
-// outside quotes at or after it, given the quotes before `from`; `end` when
-// none is before `end`.
+// outside quotes at or after it, given the quotes before `from`; NO_START
+// when none is before `end` (a line end just before `end` gives `end`).
 struct PartStart {
   std::uint64_t quotes = 0;              // in [from, end)
   std::array<std::uint64_t, 2> start{};  // by the parity of the quotes before `from`
@@ -178,7 +199,7 @@ struct PartStart {
 PartStart find_part_start(const TableBytes& bytes, std::uint64_t from, std::uint64_t end, bool& ok) {
   PartStart found;
   std::array<bool, 2> known{false, false};
-  found.start = {end, end};
+  found.start = {NO_START, NO_START};
   std::string buffer;
   for (std::uint64_t at = from; at < end;) {
     const std::string_view piece =
@@ -298,12 +319,14 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads,
       begin[i] = starts[i].start[quotes % 2];
       quotes += starts[i].quotes;
     }
-    // A part with no line end of its own starts where the next one does.
+    // A part with no line end of its own starts where the next one does (not
+    // at its nominal end, which may be inside a line).
     for (std::size_t i = parts - 1; i > 0; --i) begin[i] = std::min(begin[i], begin[i + 1]);
 
     std::vector<PartIndex> indexed(parts);
     run_tasks(parts, threads, [&](std::size_t i) {
-      if (begin[i] < begin[i + 1]) indexed[i] = index_part(bytes, begin[i], begin[i + 1], slots, run_rows);
+      if (begin[i] < begin[i + 1])
+        indexed[i] = index_part(bytes, begin[i], begin[i + 1], begin[i + 1] == size, slots, run_rows);
       if (!indexed[i].ok) ok = false;
     });
     if (!ok) return std::nullopt;

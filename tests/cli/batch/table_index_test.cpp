@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -105,6 +106,74 @@ TEST(TableIndex, RunsReadAsTheWholeTableOnAnyNumberOfThreads) {
           EXPECT_EQ(uses, first_uses_of(text));
         }
   }
+}
+
+// A random table that may also be faulty where a hand-written one is: quotes
+// inside unquoted cells ("5\" disk"), text after a closing quote, quoted cells
+// over several lines that also hold quotes, a last cell left open; and cells
+// longer than a part, CR alone as a line end.
+std::string rough_table(std::mt19937& random, int rows) {
+  const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const std::string plain[] = {"a.log", "b.log", "", "x y", std::string(120, 'w') + ".log"};
+  const std::string quoted[] = {"\"two\nlines\"", "\"a \"\"b\"\"\nc\r\nd\"", "\"\n\n\"", "\"x,\ny\"\"\""};
+  const std::string stray[] = {"5\" disk", "a\"b", "\"x\"y", "\"open\nline", "\"q\"\"\n\"z"};
+  const char* const ends[] = {"\n", "\r\n", "\r"};
+  const int faults = pick(3);  // most tables have none
+  const char* const end = ends[pick(3)];
+  std::string text = pick(4) == 0 ? "\xEF\xBB\xBF" : "";
+  text += std::string("title,react1,ts") + end;
+  for (int row = 0; row < rows; ++row) {
+    const int cells = 1 + pick(3);
+    for (int c = 0; c < cells; ++c) {
+      if (c > 0) text += ',';
+      const int kind = pick(100);
+      text += faults == 0 && kind < 2 ? stray[pick(5)] : kind < 20 ? quoted[pick(4)] : plain[pick(5)];
+    }
+    text += pick(3) == 0 ? ends[pick(3)] : end;
+  }
+  if (pick(3) == 0 && !text.empty()) text.pop_back();
+  return text;
+}
+
+// The index gives the rows the table read row by row gives, or, where that
+// reader refuses the table, nothing; whatever the table holds and wherever
+// the parts fall.
+TEST(TableIndex, AgreesWithTheRowByRowReaderOnRoughTables) {
+  std::mt19937 random(1812);
+  int refused = 0;
+  for (int table = 0; table < 300; ++table) {
+    const std::string text = rough_table(random, 1 + table % 60);
+    std::optional<std::vector<Cells>> whole;
+    try {
+      whole = rows_read_whole(text);
+    } catch (const TableError&) {
+      ++refused;
+    }
+    const TableBytes bytes(text, "t.csv");
+    for (unsigned threads : {1u, 3u, 8u})
+      for (std::uint64_t part_bytes : {1u, 7u, 64u}) {
+        const auto index = index_table(bytes, threads, 3, part_bytes);
+        ASSERT_EQ(index.has_value(), whole.has_value()) << threads << " " << part_bytes << "\n" << text;
+        if (!index) continue;
+        EXPECT_EQ(index->rows, whole->size()) << text;
+        ASSERT_EQ(rows_read_by_runs(bytes, *index), *whole) << threads << " " << part_bytes << "\n" << text;
+      }
+  }
+  EXPECT_GT(refused, 30);  // faulty tables were among them
+  EXPECT_LT(refused, 270);
+}
+
+// Lines that end in CR alone (as some spreadsheets write them): the table
+// is gone through on one thread, but cut into runs all the same, so that a
+// run's outputs stay small.
+TEST(TableIndex, ATableWithCarriageReturnsAloneIsCutIntoRuns) {
+  std::string text = "title,react1,ts\r";
+  for (int row = 0; row < 1000; ++row) text += "r" + std::to_string(row) + ",a.log,\"two\rlines\"\r";
+  const TableBytes bytes(text, "t.csv");
+  const auto index = index_table(bytes, 4, 10, 100);
+  ASSERT_TRUE(index);
+  EXPECT_GE(index->runs.size(), 50u);
+  EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
 }
 
 TEST(TableIndex, ReadsAFileAsItsText) {

@@ -202,6 +202,48 @@ TEST(TextFileWriterInPlace, ANameTooLongForTheHiddenTemporaryIsWrittenInPlace) {
   }
 }
 
+#ifdef __linux__
+// An unnamed file holding the text (open(folder, O_TMPFILE)).
+int unnamed_file_in(const fs::path& folder, const std::string& text) {
+  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (fd >= 0 && ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// The unnamed file becomes the target where it can be linked beside it; on
+// another file system the same bytes are written instead, and in both cases
+// nothing else is left in the folder.
+TEST(TextFileWriterUnnamed, IsLinkedInPlaceOrItsBytesWrittenFromAnotherFileSystem) {
+  TempFolder folder;
+  const fs::path target = folder.path() / "results.txt";
+  write_bytes(target, OLD_TEXT);
+  const int here = unnamed_file_in(folder.path(), NEW_TEXT);
+  if (here < 0) GTEST_SKIP() << "no unnamed files in " << folder.path();
+  write_text_file(
+      target, [](const auto& write) { write(NEW_TEXT); }, here);
+  struct stat linked {};
+  ASSERT_EQ(::fstat(here, &linked), 0);
+  EXPECT_EQ(status_of(target).st_ino, linked.st_ino);
+  EXPECT_EQ(read_bytes(target), NEW_TEXT);
+  ::close(here);
+
+  const int there = unnamed_file_in("/dev/shm", NEW_TEXT + NEW_TEXT);
+  struct stat shared {};
+  if (there < 0 || ::fstat(there, &shared) != 0 || shared.st_dev == status_of(folder.path()).st_dev) {
+    if (there >= 0) ::close(there);
+    GTEST_SKIP() << "no unnamed file on another file system (/dev/shm)";
+  }
+  write_text_file(
+      target, [](const auto& write) { write(NEW_TEXT + NEW_TEXT); }, there);
+  EXPECT_EQ(read_bytes(target), NEW_TEXT + NEW_TEXT);
+  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
+  ::close(there);
+}
+#endif
+
 TEST(TextFileWriterKeeps, TheModeOfTheReplacedFile) {
   TempFolder folder;
   const fs::path target = folder.path() / "results.txt";

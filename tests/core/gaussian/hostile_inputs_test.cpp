@@ -150,7 +150,7 @@ TEST(HostileContent, EndsWithStructuresOrWithTheLineThatFailed) {
 }
 
 // ---------------------------------------------------------------------------
-// Line ends across the reader's 1 MiB blocks.
+// Line ends at 1 MiB, an end of one of the reader's blocks.
 
 TEST(HostileContent, CrLfSplitAcrossBlocksIsOneLineEnd) {
   constexpr std::size_t block = std::size_t{1} << 20;

@@ -163,6 +163,58 @@ TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
     }
 }
 
+// Runs of three to five dashes at every place of the first three chunks, so
+// that each split of a run by a chunk end (1 + 3, 2 + 2, 3 + 1 dashes) is
+// met: four in a row make the line matter wherever they lie, three never do.
+TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
+  const Rule rules[] = {{"z", "", false, true, ""}, {"z", "", false, true, "Gq-\n"}};
+  for (const Rule& rule : rules)
+    for (const std::size_t run : {3, 4, 5})
+      for (std::size_t at = 0; at < 140; ++at) {
+        const std::string text = "12\n" + std::string(at, '7') + std::string(run, '-') + "77\n34\n";
+        check_walk(rule, text, 1000);
+        if (HasFailure()) {
+          ADD_FAILURE() << run << " dashes after " << at << " bytes, pairs \"" << rule.pairs << "\"";
+          return;
+        }
+      }
+}
+
+// Beyond sixteen pairs the buckets are merged: a line holding one of the
+// pairs still stops the scan, and the lines passed over are still counted.
+TEST_P(LineFilterTest, MoreThanSixteenPairsLetThroughEveryLineThatHoldsOne) {
+  const Rule rule{"", "", false, false, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%c-\nq "};
+  const LineFilter filter(rule.any_of, rule.no_digit_with, false, false, rule.pairs);
+  const std::string alphabet = "0123456789 .abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%-\n\n\n\r";
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int held = 0;
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += alphabet[pick(random)];
+    const std::vector<Line> lines = lines_of(text, 0);
+    std::size_t from = 0, index = 0;
+    for (;;) {
+      const LineFilter::Scan scan = filter.next_line(text.data(), from, text.size(), 1000);
+      const std::size_t stop = scan.found ? scan.line_start : text.size();
+      long long passed = 0;
+      for (; index < lines.size() && lines[index].start < stop; ++index, ++passed) {
+        const std::string_view content(text.data() + lines[index].start, lines[index].end - lines[index].start);
+        ASSERT_FALSE(matters(rule, content)) << "passed over \"" << content << "\" in round " << round;
+      }
+      ASSERT_EQ(scan.passed_over, passed) << "round " << round;
+      if (!scan.found) break;
+      ASSERT_LT(index, lines.size());
+      ASSERT_EQ(scan.line_end, lines[index].end);
+      held += matters(rule, std::string_view(text.data() + lines[index].start, lines[index].end - lines[index].start));
+      from = lines[index].end + 1;
+      if (text[lines[index].end] == '\r' && from < text.size() && text[from] == '\n') ++from;
+      ++index;
+    }
+  }
+  EXPECT_GT(held, 0);
+}
+
 TEST_P(LineFilterTest, StopsAtALineLongerThanTheLimit) {
   const LineFilter filter("z", "", false, false);
   const std::string text = "12\n" + std::string(70, '1') + "\n34\n";

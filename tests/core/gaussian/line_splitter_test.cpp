@@ -128,6 +128,62 @@ TEST(LineSplitter, MarksEveryTrackedByteAndPairThatTheLineHolds) {
   }
 }
 
+// The lines that a filter lets through, and the count of those passed over
+// on the way, at block sizes that put line ends, CR LF pairs and lone CRs
+// at the end of a block and lines longer than a block across several. The
+// expected lines and counts come from a plain cut of the text.
+TEST(LineSplitter, LinesThroughAFilterAcrossBlockEnds) {
+  const LineFilter filter("z", "", false, false);
+  std::string lines_text;
+  std::vector<std::string> lines;  // each line as the splitter hands it out
+  const char* ends[] = {"\r\n", "\n", "\r"};
+  for (std::size_t i = 0; i < 400; ++i) {
+    std::string line = std::string(i % 67 + 1, '7');  // not empty: a lone CR and a LF would make a CR LF
+    if (i % 5 == 0) line += " z";
+    if (i % 97 == 3) line = std::string(300, '8') + "z";  // longer than the small blocks
+    lines_text += line + ends[i % 3 == 2 ? 2 : i % 2];
+    lines.push_back(line + "\n");
+  }
+  const std::string last = "9 z";  // no end
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  std::vector<std::string> all = lines;
+  all.push_back(last);
+  const Case cases[] = {
+      {"every kind of line end", lines_text + last, all},
+      {"CR LF alone", "1\r\n2 z\r\n\r\n3\r\n", {"1\n", "2 z\n", "\n", "3\n"}},
+      {"lone CRs alone", "1\r2 z\r\r3\r", {"1\n", "2 z\n", "\n", "3\n"}},
+      {"empty input", "", {}},
+  };
+  for (const Case& c : cases)
+    for (std::size_t block : {1, 2, 3, 7, 63, 64, 65, 127, 128, 129, 1 << 16}) {
+      std::string_view rest = c.text;
+      LineSplitter splitter(text_source(rest), block);
+      std::vector<std::string> found;
+      std::vector<long long> indices;  // of the found lines among all lines
+      long long passed_over = 0;
+      std::string_view line;
+      while (splitter.next(line, filter, passed_over)) {
+        indices.push_back(passed_over + static_cast<long long>(found.size()));
+        found.emplace_back(line);
+      }
+      std::vector<std::string> expected;
+      std::vector<long long> expected_indices;
+      for (std::size_t i = 0; i < c.lines.size(); ++i)
+        if (c.lines[i].find('z') != std::string::npos) {
+          expected.push_back(c.lines[i]);
+          expected_indices.push_back(static_cast<long long>(i));
+        }
+      EXPECT_EQ(found, expected) << c.name << ", blocks of " << block;
+      EXPECT_EQ(indices, expected_indices) << c.name << ", blocks of " << block;
+      EXPECT_EQ(passed_over + static_cast<long long>(found.size()), static_cast<long long>(c.lines.size()))
+          << c.name << ", blocks of " << block;
+    }
+}
+
 TEST(LineSplitter, ALineOverTheLimitIsRefused) {
   std::string_view rest = "short\n0123456789\n";
   LineSplitter splitter(text_source(rest), 4, 9);
