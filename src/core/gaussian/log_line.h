@@ -187,17 +187,20 @@ ByteSet line_bytes(std::uint64_t gathered);
 
 class LogLine {
  public:
-  explicit LogLine(std::string_view text) : LogLine(text, line_bytes(text)) {}
-  LogLine(std::string_view text, ByteSet bytes) : text_(text), bytes_(bytes) {}
+  // `number`: the line's number in the file, counted from 1.
+  LogLine(std::string_view text, long long number) : LogLine(text, line_bytes(text), number) {}
+  LogLine(std::string_view text, ByteSet bytes, long long number) : text_(text), bytes_(bytes), number_(number) {}
 
   std::string_view text() const { return text_; }
   const ByteSet& bytes() const { return bytes_; }
+  long long number() const { return number_; }
   bool contains(const Needle& needle) const { return bytes_.covers(needle.bytes) && needle.found_in(text_); }
   bool has_non_ascii() const { return bytes_.has_non_ascii(); }
 
  private:
   std::string_view text_;
   ByteSet bytes_;
+  long long number_;
 };
 
 }  // namespace korvan

@@ -68,13 +68,13 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
       if (filter_stale_) update_filter();
       if (filter_->lets_every_line()) {
         if (!lines.next(text, bytes)) break;
-        scan_line(LogLine(text, bytes), link1_seen);
+        scan_line(LogLine(text, bytes, linea + 1), link1_seen);
         continue;
       }
       // The lines passed over would go through scan_line without a
       // change: only their count matters.
       if (!lines.next(text, *filter_, linea)) break;
-      scan_line(LogLine(text), link1_seen);
+      scan_line(LogLine(text, linea + 1), link1_seen);
     }
   } catch (const LineTooLong&) {
     ++linea;

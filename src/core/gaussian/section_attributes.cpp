@@ -34,21 +34,41 @@ FramedLineAttribute::FramedLineAttribute(AtributoGeneric& field, const Needle& f
   // A line that is the frame holds no digit when the frame holds none.
   if (whole_line_frame && frame.text.find_first_of("0123456789") == std::string_view::npos)
     frame_bytes_ = frame_bytes_ | ByteSet::no_digit();
-  required_bytes_ = frame_bytes_;
+  set_step(PasoVerificado::No);
 }
 
-// Waiting for an opening line, only frame lines matter; after it, every line.
+// Waiting for an opening line, only frame lines matter; after the framed
+// line, every line. Right after an opening line, the next line matters;
+// where the candidate holds tracked bytes, only a line holding them or a
+// frame can change anything there: any other line sends the attribute back
+// to waiting, which the next line offered to it shows by its number. The
+// same two forms are watched while waiting, so that the reader's filter
+// stays the same from one frame line to the next.
 void FramedLineAttribute::set_step(PasoVerificado step) {
   actual = step;
-  required_bytes_ = step == PasoVerificado::No ? frame_bytes_ : ByteSet();
+  const bool by_forms = !candidate_.bytes.empty() && step != PasoVerificado::Siguiente;
+  if (step == PasoVerificado::No)
+    required_bytes_ = frame_bytes_;
+  else
+    required_bytes_ = by_forms ? frame_bytes_ & candidate_.bytes : ByteSet();
+  line_forms_ = by_forms ? frame_bytes_.rarest() | candidate_.bytes.rarest() : ByteSet();
 }
 
-bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura&) {
+bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura& estructura) {
   switch (actual) {
     case PasoVerificado::No:
-      if (is_frame(line)) set_step(PasoVerificado::Anterior);
+      if (is_frame(line)) {
+        set_step(PasoVerificado::Anterior);
+        frame_line_ = line.number();
+      }
       return false;
     case PasoVerificado::Anterior:
+      if (line.number() != frame_line_ + 1) {
+        // The lines passed over since the opening line held neither form:
+        // the first of them sent the attribute back to waiting.
+        set_step(PasoVerificado::No);
+        return revision_condition(line, estructura);
+      }
       if (line.contains(candidate_)) {
         set_step(PasoVerificado::Siguiente);
         return true;

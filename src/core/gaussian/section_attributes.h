@@ -34,6 +34,7 @@ class FramedLineAttribute : public Atributo {
   const Needle& candidate_;
   ByteSet frame_bytes_;  // what a frame line holds
   PasoVerificado actual = PasoVerificado::No;
+  long long frame_line_ = 0;  // the number of the last opening line
   std::string ValueTemp;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +142,27 @@ TEST_F(PlotModule, AModuleOfAnotherBuildIsRefusedAndNothingOfItIsCalled) {
             std::string::npos)
       << run.out;
   EXPECT_FALSE(fs::exists(png));
+}
+
+// A damaged file where the module lies: dlopen's own reason, and no picture.
+TEST_F(PlotModule, ACorruptModuleIsRefusedWithTheLoadersReason) {
+  const fs::path cli = installed_cli();
+  const fs::path module = fs::canonical(folder_.path()) / "bin" / MODULE.filename();
+  {
+    std::ofstream damaged(module, std::ios::binary);
+    damaged << "\x7f"
+               "ELF cut short by a failed copy\n";
+  }
+  const fs::path svg = folder_.path() / "profile.svg";
+  const auto run = run_shell(profile_run(cli, svg));
+  EXPECT_EQ(run.code, 1) << run.out;
+  EXPECT_NE(run.out.find("Rate Constant"), std::string::npos) << "the run's report comes first: " << run.out;
+  const std::string opening = "korvan-cli: Save error: Cannot load the plotting module (" + module.string() + ": ";
+  const auto at = run.out.find(opening);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  const std::string ending = "): '" + svg.string() + "'\n";
+  EXPECT_NE(run.out.find(ending, at + opening.size() + 1), std::string::npos) << run.out;
+  EXPECT_FALSE(fs::exists(svg));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string reference_digest(std::string_view text) {
     }
     if (estructuras.empty()) continue;
     Estructura& current = *estructuras.back();
-    const LogLine log_line(line, every_byte);
+    const LogLine log_line(line, every_byte, linea);
     for (Atributo* atributo : scanners.back()->atributos()) {
       if (!atributo->active() || !atributo->revision_condition(log_line, current)) continue;
       try {
