@@ -49,6 +49,14 @@ std::array<double, 3> eigenvalues(Matrix a) {
 
 std::vector<double> rotational_temperatures_K(const std::vector<MassPoint>& atoms) {
   if (atoms.size() < 2) return {};
+  // Only positive masses at finite places have a moment of inertia; a
+  // damaged coordinate table (a negative mass, say) gives no temperatures,
+  // so the thermochemistry says they are missing instead of using negative ones.
+  for (const MassPoint& atom : atoms) {
+    if (!(atom.mass_amu > 0) || !std::isfinite(atom.mass_amu)) return {};
+    for (double coordinate : atom.position_bohr)
+      if (!std::isfinite(coordinate)) return {};
+  }
   double total = 0;
   std::array<double, 3> centre{};
   for (const MassPoint& atom : atoms) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "core/gaussian/reader_bounds.h"
@@ -246,6 +247,20 @@ TEST(OrcaReader, RotationalTemperaturesOfALinearMoleculeAndAnAtom) {
   ASSERT_EQ(linear.size(), 1u);
   EXPECT_NEAR(linear[0], 87.881, 0.001);
   EXPECT_TRUE(orca::rotational_temperatures_K({{15.999, {1, 2, 3}}}).empty());
+}
+
+TEST(OrcaReader, NoRotationalTemperaturesFromADamagedGeometry) {
+  // A damaged table once read a mass of -1 beside 15.999 and gave a negative
+  // temperature; a zero mass, an infinite mass or place gives none either.
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<orca::MassPoint>> damaged = {
+      {{14.007, {3.170061, -0.186129, 0.167231}}, {-1, {10000, 0, 15.999}}, {15.999, {1.3605, 0, 0.907972}}},
+      {{1.008, {0, 0, 0}}, {0, {0, 0, 1.398397}}},
+      {{1.008, {0, 0, 0}}, {inf, {0, 0, 1.398397}}},
+      {{1.008, {0, 0, 0}}, {1.008, {0, inf, 1.398397}}},
+  };
+  for (std::size_t i = 0; i < damaged.size(); ++i)
+    EXPECT_TRUE(orca::rotational_temperatures_K(damaged[i]).empty()) << "geometry " << i;
 }
 
 const std::string BANNER =
