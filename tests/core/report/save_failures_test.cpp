@@ -5,16 +5,12 @@
 // results file that was there before keeps every byte, and no temporary file
 // is left behind.
 
-#include "core/files/text_file_writer.h"
-#include "core/report/results_file.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -25,8 +21,10 @@
 #include <string>
 #include <system_error>
 
-#include "support/temp_folder.h"
+#include "core/files/text_file_writer.h"
+#include "core/report/results_file.h"
 #include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace korvan {
 namespace {
