@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/gaussian/line_filter.h"
 #include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/gaussian/simd_path.h"
 #include "finding.h"
 #include "support/reader/reference_lines.h"
 #include "support/reader/reference_scan.h"
@@ -119,15 +119,21 @@ void check_against_plain_scan(std::string_view text) {
                      expected.c_str());
 }
 
-// The line filter's vector path and its portable path read alike.
-void check_filter_paths(std::string_view text) {
-  if (!korvan::LineFilter::vector_path_available()) return;
-  const std::string vector = korvan::testing_support::digest_of_text("fuzz.log", text);
-  korvan::LineFilter::use_vector_path(false);
-  const std::string portable = korvan::testing_support::digest_of_text("fuzz.log", text);
-  korvan::LineFilter::use_vector_path(true);
-  KORVAN_FUZZ_EXPECT(vector == portable, "the vector path differs from the portable path:\n%s\n---\n%s", vector.c_str(),
-                     portable.c_str());
+// Every path of the byte scans (simd_path.h) reads alike.
+void check_scan_paths(std::string_view text) {
+  using korvan::SimdPath;
+  const SimdPath widest = korvan::widest_simd_path();
+  if (widest == SimdPath::Portable) return;
+  const std::string read = korvan::testing_support::digest_of_text("fuzz.log", text);
+  for (SimdPath path : {SimdPath::Avx2, SimdPath::Portable}) {
+    if (path >= widest) continue;
+    korvan::use_simd_path(path);
+    const std::string other = korvan::testing_support::digest_of_text("fuzz.log", text);
+    korvan::use_simd_path(widest);
+    KORVAN_FUZZ_EXPECT(read == other, "the %s path differs from the %s path:\n%s\n---\n%s",
+                       std::string(korvan::simd_path_name(path)).c_str(),
+                       std::string(korvan::simd_path_name(widest)).c_str(), other.c_str(), read.c_str());
+  }
 }
 
 // Line ends do not change what is read: the same lines ended by CR LF or by a
@@ -163,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
   check_against_plain_scan(text);
-  check_filter_paths(text);
+  check_scan_paths(text);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/gaussian/simd_path.h"
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KORVAN_LINE_FILTER_AVX2 1
 #include <immintrin.h>
@@ -11,16 +13,6 @@
 
 namespace korvan {
 namespace {
-
-bool detect_vector_path() {
-#ifdef KORVAN_LINE_FILTER_AVX2
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-#else
-  return false;
-#endif
-}
-
-bool vector_path_on = detect_vector_path();
 
 // The bucket bit of a byte's high nibble: 0 for control bytes (only the
 // line ends are put there), 1 for 0x10-0x1F and everything above 0x7F, 2-7
@@ -161,7 +153,7 @@ struct Classifier {
 #pragma GCC push_options
 #pragma GCC target("avx2,popcnt")
 #endif
-namespace vector_path {
+namespace avx2_path {
 
 inline __m256i table(const std::array<std::uint8_t, 16>& bytes) {
   return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes.data())));
@@ -265,7 +257,84 @@ struct Classifier {
 
 #include "core/gaussian/line_filter_scan.inc"
 
-}  // namespace vector_path
+}  // namespace avx2_path
+#ifdef __clang__
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+#ifdef KORVAN_LINE_FILTER_AVX2
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi,bmi2"))), \
+                             apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt,avx512f,avx512bw,avx512vl,avx512vbmi,bmi2")
+#endif
+namespace avx512_path {
+
+// The 32-byte classification of the filters with a no-digit term is the
+// AVX2 one.
+template <bool NoDigitTerm, bool DashRuns>
+inline Masks classify(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count) {
+  return avx2_path::classify<NoDigitTerm, DashRuns>(classes, data, count);
+}
+
+inline __m512i table(const std::array<std::uint8_t, 128>& bytes, int half) {
+  return _mm512_loadu_si512(bytes.data() + 64 * half);
+}
+
+// Whole chunks of 64 bytes, each byte's classes by one look-up in a table of
+// the 128 ASCII bytes (the same classes as the nibble products); a byte above
+// 0x7F is a candidate by its top bit. The look-up of such a byte reads the
+// entry of its low seven bits: its own class is taken from the top bit, and a
+// pair it seems to start or end lies in its line, which it makes matter
+// anyway.
+template <bool DashRuns, int PairSets>
+struct Classifier {
+  explicit Classifier(const LineFilter::Classes& of)
+      : classes(of),
+        found_low(table(of.ascii, 0)),
+        found_high(table(of.ascii, 1)),
+        first_low{table(of.ascii_first[0], 0), table(of.ascii_first[1], 0)},
+        first_high{table(of.ascii_first[0], 1), table(of.ascii_first[1], 1)},
+        second_low{table(of.ascii_second[0], 0), table(of.ascii_second[1], 0)},
+        second_high{table(of.ascii_second[0], 1), table(of.ascii_second[1], 1)} {}
+
+  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
+    if (count < 64 || (PairSets > 0 && !next_readable))
+      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+    using C = LineFilter::Classes;
+    const __m512i bytes = _mm512_loadu_si512(data);
+    const __m512i found = _mm512_permutex2var_epi8(found_low, bytes, found_high);
+    const __mmask64 high_bit = _mm512_movepi8_mask(bytes);
+    Masks64 masks;
+    masks.ends = _mm512_test_epi8_mask(found, _mm512_set1_epi8(C::LINE_END)) & ~high_bit;
+    masks.cr = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'));
+    __mmask64 candidates = _mm512_test_epi8_mask(found, _mm512_set1_epi8(static_cast<char>(C::CHOSEN))) | high_bit;
+    if constexpr (PairSets > 0) {
+      const __m512i next = _mm512_loadu_si512(data + 1);
+      for (int s = 0; s < PairSets; ++s) {
+        const __m512i first = _mm512_permutex2var_epi8(first_low[s], bytes, first_high[s]);
+        const __m512i second = _mm512_permutex2var_epi8(second_low[s], next, second_high[s]);
+        candidates |= _mm512_test_epi8_mask(first, second);
+      }
+    }
+    masks.candidates = candidates;
+    if constexpr (DashRuns) masks.dashes = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('-'));
+    return masks;
+  }
+
+  const LineFilter::Classes& classes;
+  __m512i found_low, found_high;
+  __m512i first_low[2], first_high[2], second_low[2], second_high[2];
+};
+
+#include "core/gaussian/line_filter_scan.inc"
+
+}  // namespace avx512_path
 #ifdef __clang__
 #pragma clang attribute pop
 #else
@@ -322,11 +391,14 @@ LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, 
       c.first[byte] |= static_cast<std::uint16_t>((set.first_low[byte & 15] & set.first_high[byte >> 4]) << (8 * s));
       c.second[byte] |= static_cast<std::uint16_t>((set.second_low[byte & 15] & set.second_high[byte >> 4]) << (8 * s));
     }
+  for (unsigned byte = 0; byte < 128; ++byte) {
+    c.ascii[byte] = c.low[byte & 15] & c.high[byte >> 4];
+    for (std::size_t s = 0; s < 2; ++s) {
+      c.ascii_first[s][byte] = static_cast<std::uint8_t>(c.first[byte] >> (8 * s));
+      c.ascii_second[s][byte] = static_cast<std::uint8_t>(c.second[byte] >> (8 * s));
+    }
+  }
 }
-
-void LineFilter::use_vector_path(bool on) { vector_path_on = on && detect_vector_path(); }
-
-bool LineFilter::vector_path_available() { return detect_vector_path(); }
 
 namespace {
 
@@ -360,8 +432,12 @@ LineFilter::Scan LineFilter::next_line(const char* text, std::size_t from, std::
              ? path::scan_lines<false, false, true>(classes_, false, pair_sets_ > 0, data, from, size, max_line)   \
              : path::scan_lines<false, false, false>(classes_, false, pair_sets_ > 0, data, from, size, max_line);
 #ifdef KORVAN_LINE_FILTER_AVX2
-  if (vector_path_on) {
-    KORVAN_SCAN(vector_path)
+  const SimdPath path = simd_path();
+  if (path == SimdPath::Avx512) {
+    KORVAN_SCAN(avx512_path)
+  }
+  if (path == SimdPath::Avx2) {
+    KORVAN_SCAN(avx2_path)
   }
 #endif
   KORVAN_SCAN(portable_path)

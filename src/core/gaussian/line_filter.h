@@ -15,9 +15,11 @@
 // go to sixteen buckets, each a product of byte sets, so beyond sixteen pairs
 // a few other pairs are let through too. Bytes
 // 0x10-0x1F are let through too (they share a class with bytes above 0x7F).
-// On x86-64 with AVX2 the bytes are classified 32 at a time by two nibble
-// look-ups (one on the low four bits, one on the high four); elsewhere a
-// table look-up per byte gives the same bit masks to the same line logic.
+// With AVX2 the bytes are classified 32 at a time by two nibble look-ups
+// (one on the low four bits, one on the high four); with AVX-512 (VBMI) 64
+// at a time by one look-up in a table of the 128 ASCII bytes built from the
+// same nibble tables; elsewhere a table look-up per byte gives the same bit
+// masks to the same line logic (simd_path.h picks the path).
 
 #include <array>
 #include <cstddef>
@@ -58,11 +60,6 @@ class LineFilter {
   // Whether a whole line (its line ends ignored) matters.
   bool matters(std::string_view line) const;
 
-  // Off: the portable per-byte path even where the vector path could run.
-  // For the tests that compare the two paths; the reader itself never calls it.
-  static void use_vector_path(bool on);
-  static bool vector_path_available();
-
   // What the scan reads: the class tables and the terms.
   struct Classes {
     // Classes in the nibble look-ups: bit 0 the line ends (CR, LF); bit 1
@@ -93,6 +90,10 @@ class LineFilter {
     std::array<PairSet, 2> pair_sets{};
     std::array<std::uint16_t, 256> first{};
     std::array<std::uint16_t, 256> second{};
+    // The same classes and pair sets of the 128 ASCII bytes, one byte each.
+    alignas(64) std::array<std::uint8_t, 128> ascii{};
+    alignas(64) std::array<std::array<std::uint8_t, 128>, 2> ascii_first{};
+    alignas(64) std::array<std::array<std::uint8_t, 128>, 2> ascii_second{};
   };
 
  private:

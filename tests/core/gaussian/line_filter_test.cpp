@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gaussian/simd_path.h"
+
 namespace korvan {
 namespace {
 
@@ -59,17 +61,19 @@ std::vector<Line> lines_of(std::string_view data, std::size_t from) {
   return lines;
 }
 
-class LineFilterTest : public testing::TestWithParam<bool> {
+class LineFilterTest : public testing::TestWithParam<SimdPath> {
  protected:
   void SetUp() override {
-    if (GetParam() && !LineFilter::vector_path_available()) GTEST_SKIP() << "no vector path on this processor";
-    LineFilter::use_vector_path(GetParam());
+    if (!simd_path_available(GetParam())) GTEST_SKIP() << "this processor lacks the path";
+    use_simd_path(GetParam());
   }
-  void TearDown() override { LineFilter::use_vector_path(true); }
+  void TearDown() override { use_simd_path(widest_simd_path()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, LineFilterTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Vector" : "Portable"; });
+INSTANTIATE_TEST_SUITE_P(Paths, LineFilterTest, testing::Values(SimdPath::Avx512, SimdPath::Avx2, SimdPath::Portable),
+                         [](const testing::TestParamInfo<SimdPath>& info) {
+                           return std::string(simd_path_name(info.param));
+                         });
 
 // Walks the whole text with next_line as the splitter does and compares
 // every stop and every count with the plain rule.

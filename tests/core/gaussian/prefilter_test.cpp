@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/gaussian/line_filter.h"
+#include "core/gaussian/simd_path.h"
 #include "support/file_bytes.h"
 #include "support/reader/reference_scan.h"
 #include "support/reader/structure_digest.h"
@@ -33,17 +34,20 @@ std::string offered_every_line(const std::string& text) { return reference_diges
 
 // Each case runs on the vector path of the line filter, where this machine
 // has one, and on the portable path.
-class ScannerPrefilter : public testing::TestWithParam<bool> {
+class ScannerPrefilter : public testing::TestWithParam<SimdPath> {
  protected:
   void SetUp() override {
-    if (GetParam() && !LineFilter::vector_path_available()) GTEST_SKIP() << "no vector path on this processor";
-    LineFilter::use_vector_path(GetParam());
+    if (!simd_path_available(GetParam())) GTEST_SKIP() << "this processor lacks the path";
+    use_simd_path(GetParam());
   }
-  void TearDown() override { LineFilter::use_vector_path(true); }
+  void TearDown() override { use_simd_path(widest_simd_path()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Vector" : "Portable"; });
+INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter,
+                         testing::Values(SimdPath::Avx512, SimdPath::Avx2, SimdPath::Portable),
+                         [](const testing::TestParamInfo<SimdPath>& info) {
+                           return std::string(simd_path_name(info.param));
+                         });
 
 TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
