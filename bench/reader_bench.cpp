@@ -190,9 +190,10 @@ int main(int argc, char** argv) {
     append_files(out, sources);
   }
   files.small_bytes = fs::file_size(files.small);
-  std::printf("reader and wc -l on one core, warm cache, best of the rounds (%u cores here); the reader's byte scans "
-              "on the %s path, then on each narrower one\n",
-              std::thread::hardware_concurrency(), std::string(korvan::simd_path_name(korvan::widest_simd_path())).c_str());
+  std::printf(
+      "reader and wc -l on one core, warm cache, best of the rounds (%u cores here); the reader's byte scans "
+      "on the %s path, then on each narrower one\n",
+      std::thread::hardware_concurrency(), std::string(korvan::simd_path_name(korvan::widest_simd_path())).c_str());
   std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", wc_seconds("/dev/null"));
   compare_with_wc(files.small, 9);
   peak_memory("corpus once", files.small);
