@@ -62,8 +62,8 @@ struct Bucket {
 };
 
 // One bucket per pair and per triple, then the two whose merger lets the
-// fewest triples through are merged until sixteen are left.
-std::vector<Bucket> item_buckets(std::string_view pairs, std::string_view triples) {
+// fewest triples through are merged until `most` are left.
+std::vector<Bucket> item_buckets(std::string_view pairs, std::string_view triples, std::size_t most) {
   std::vector<Bucket> buckets;
   const auto add = [&buckets](std::string_view item) {
     Bucket bucket;
@@ -85,7 +85,7 @@ std::vector<Bucket> item_buckets(std::string_view pairs, std::string_view triple
   };
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) add(pairs.substr(i, 2));
   for (std::size_t i = 0; i + 2 < triples.size(); i += 3) add(triples.substr(i, 3));
-  while (buckets.size() > 16) {
+  while (buckets.size() > most) {
     std::size_t best_a = 0, best_b = 1;
     long long best = -1;
     for (std::size_t a = 0; a < buckets.size(); ++a)
@@ -137,7 +137,22 @@ Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* 
                        std::size_t readable_after) {
   using C = LineFilter::Classes;
   Masks64 masks;
-  for (std::size_t i = 0; i < count; ++i) {
+  // Where the three bytes of an item can all be read, without a branch per
+  // byte; the last bytes of the data with the bounds tested.
+  const std::size_t readable = count + readable_after;
+  const std::size_t whole = PairSets == 0 ? count : std::min(count, readable < 2 ? 0 : readable - 2);
+  std::size_t i = 0;
+  for (; i < whole; ++i) {
+    const std::uint8_t bits = classes.table[data[i]];
+    masks.ends |= std::uint64_t{(bits & C::T_END) != 0} << i;
+    masks.cr |= std::uint64_t{data[i] == '\r'} << i;
+    bool candidate = (bits & C::T_CHOSEN) != 0;
+    if constexpr (PairSets > 0)
+      candidate = candidate || (classes.first[data[i]] & classes.second[data[i + 1]] & classes.third[data[i + 2]]) != 0;
+    masks.candidates |= std::uint64_t{candidate} << i;
+    if constexpr (DashRuns) masks.dashes |= std::uint64_t{(bits & C::T_DASH) != 0} << i;
+  }
+  for (; i < count; ++i) {
     const std::uint8_t bits = classes.table[data[i]];
     const std::uint64_t bit = std::uint64_t{1} << i;
     if (bits & C::T_END) {
@@ -148,7 +163,7 @@ Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* 
     if constexpr (DashRuns)
       if (bits & C::T_DASH) masks.dashes |= bit;
     if constexpr (PairSets > 0)
-      if (items_at(classes, data, i, count + readable_after)) masks.candidates |= bit;
+      if (items_at(classes, data, i, readable)) masks.candidates |= bit;
   }
   return masks;
 }
@@ -404,7 +419,11 @@ LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, 
         (c.companion_low[byte & 15] & c.companion_high[byte >> 4] ? Classes::T_COMPANION : 0) |
         (byte == '-' ? Classes::T_DASH : 0));
   }
-  const std::vector<Bucket> buckets = item_buckets(pairs, triples);
+  // Each set of eight buckets costs the AVX2 path six more nibble look-ups
+  // per 32 bytes, as much as the rest of its classes: there one set, a little
+  // coarser, reads faster than two (the corpus: 8 % less time, with more
+  // lines stopping the scan).
+  const std::vector<Bucket> buckets = item_buckets(pairs, triples, simd_path() == SimdPath::Avx2 ? 8 : 16);
   pair_sets_ = static_cast<int>((buckets.size() + 7) / 8);
   for (std::size_t k = 0; k < buckets.size(); ++k) {
     Classes::PairSet& set = c.pair_sets[k / 8];

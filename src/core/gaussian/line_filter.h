@@ -12,8 +12,9 @@
 //
 // The test is exact for the bytes it is given, so it only ever lets more
 // lines through than a full byte mask would: the reader stays exact. Pairs
-// and triples go to sixteen buckets, each a product of byte sets, so beyond
-// sixteen items a few others are let through too. Bytes 0x10-0x1F are let
+// and triples go to sixteen buckets (eight on the AVX2 path, where the path
+// in use when the filter is made counts), each a product of byte sets, so
+// beyond that many items a few others are let through too. Bytes 0x10-0x1F are let
 // through too (they share a class with bytes above 0x7F).
 // With AVX2 the bytes are classified 32 at a time by two nibble look-ups
 // (one on the low four bits, one on the high four); with AVX-512 (VBMI) 64

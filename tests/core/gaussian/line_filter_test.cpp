@@ -125,8 +125,8 @@ void check_walk(const Rule& rule, const std::string& text, std::size_t max_line)
 }
 
 TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
-  // Up to sixteen pairs and triples each have a bucket of their own, so the
-  // rule is exact.
+  // Up to eight pairs and triples each have a bucket of their own on every
+  // path, so the rule is exact; up to sixteen do beyond the AVX2 path.
   const std::vector<Rule> rules = {{"kz", "", false, false, "", ""},
                                    {"k:zqZGTPFyfv", "-", false, true, "", ""},
                                    {"G", "", true, false, "", ""},
@@ -137,7 +137,8 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
                                    {"%", "", false, true, "qaGzTbc%", ""},
                                    {"z", "", false, true, "Gq", "abcq-\nT.a"},
                                    {"", "-", false, false, "", "cb-"},
-                                   {"", "", false, false, "aqc:", "1G:cba%b\n"}};
+                                   {"", "", false, false, "aqc:", "1G:cba%b\n"},
+                                   {"k", "", false, true, "aqc:-\nT.bbzG", "1G:cba%b\nqqaTz:"}};
   const std::string alphabet = "0123456789 .-----kzGqT:%#abc\t\n\r\x15\xc3\xa9";
   std::mt19937 random(11);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -145,6 +146,7 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
   std::uniform_int_distribution<int> weight(0, 9);
   for (int round = 0; round < 3000; ++round) {
     const Rule& rule = rules[static_cast<std::size_t>(round) % rules.size()];
+    if (GetParam() == SimdPath::Avx2 && rule.pairs.size() / 2 + rule.triples.size() / 3 > 8) continue;
     std::string text;
     for (int i = size(random); i > 0; --i) {
       // Mostly digits and blanks, as rows of numbers are.
