@@ -183,8 +183,10 @@ TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
 // Runs of three to five dashes at every place of the first three chunks, so
 // that each split of a run by a chunk end (1 + 3, 2 + 2, 3 + 1 dashes) is
 // met: four in a row make the line matter wherever they lie, three never do.
+// The third rule has a no-digit term, which takes the 32-byte scan.
 TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
-  const Rule rules[] = {{"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}};
+  const Rule rules[] = {
+      {"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}, {"z", "%", false, true, "", ""}};
   for (const Rule& rule : rules)
     for (const std::size_t run : {3, 4, 5})
       for (std::size_t at = 0; at < 140; ++at) {
