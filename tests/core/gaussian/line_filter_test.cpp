@@ -127,14 +127,14 @@ void check_walk(const Rule& rule, const std::string& text, std::size_t max_line)
 TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
   // Up to eight pairs and triples each have a bucket of their own on every
   // path, so the rule is exact; up to sixteen do beyond the AVX2 path.
-  const std::vector<Rule> rules = {{"kz", "", false, false, ""},
-                                   {"k:zqZGTPFyfv", "-", false, true, ""},
-                                   {"G", "", true, false, ""},
-                                   {"", "-", false, false, ""},
-                                   {"%", "#", false, true, ""},
-                                   {"z", "", false, true, "aqc:-\nT.bb"},
-                                   {"", "", false, false, "qaacba-\n1G:a"},
-                                   {"%", "", false, true, "qaGzTbc%"},
+  const std::vector<Rule> rules = {{"kz", "", false, false, "", ""},
+                                   {"k:zqZGTPFyfv", "-", false, true, "", ""},
+                                   {"G", "", true, false, "", ""},
+                                   {"", "-", false, false, "", ""},
+                                   {"%", "#", false, true, "", ""},
+                                   {"z", "", false, true, "aqc:-\nT.bb", ""},
+                                   {"", "", false, false, "qaacba-\n1G:a", ""},
+                                   {"%", "", false, true, "qaGzTbc%", ""},
                                    {"z", "", false, true, "Gq", "abcq-\nT.a"},
                                    {"", "-", false, false, "", "cb-"},
                                    {"", "", false, false, "aqc:", "1G:cba%b\n"},
@@ -166,7 +166,7 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
 // lone CR, so that every line end falls at every place of a 64-byte chunk,
 // a CR LF pair across two chunks among them.
 TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
-  const Rule rule{"z", "", false, true, "Gq-\n"};
+  const Rule rule{"z", "", false, true, "Gq-\n", ""};
   for (const std::string end : {"\r\n", "\n", "\r"})
     for (std::size_t length = 0; length < 130; ++length) {
       std::string text;
@@ -184,7 +184,7 @@ TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
 // that each split of a run by a chunk end (1 + 3, 2 + 2, 3 + 1 dashes) is
 // met: four in a row make the line matter wherever they lie, three never do.
 TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
-  const Rule rules[] = {{"z", "", false, true, ""}, {"z", "", false, true, "Gq-\n"}};
+  const Rule rules[] = {{"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}};
   for (const Rule& rule : rules)
     for (const std::size_t run : {3, 4, 5})
       for (std::size_t at = 0; at < 140; ++at) {
@@ -219,7 +219,7 @@ TEST_P(LineFilterTest, TriplesAtEveryPlaceOfAChunk) {
 // Beyond sixteen pairs the buckets are merged: a line holding one of the
 // pairs still stops the scan, and the lines passed over are still counted.
 TEST_P(LineFilterTest, MoreThanSixteenPairsLetThroughEveryLineThatHoldsOne) {
-  const Rule rules[] = {{"", "", false, false, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%c-\nq "},
+  const Rule rules[] = {{"", "", false, false, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%c-\nq ", ""},
                         {"", "", false, false, "abcdefghijklmnop", "qrsuvwxyzABCDEFGHIJKLMN%c-xy\n"}};
   const std::string alphabet = "0123456789 .abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%-\n\n\n\r";
   std::mt19937 random(3);
