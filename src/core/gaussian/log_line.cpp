@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "core/gaussian/line_bytes_avx512.h"
+#include "core/gaussian/simd_path.h"
+
 namespace korvan {
 
 ByteSet line_bytes(std::uint64_t gathered) {
@@ -51,6 +54,9 @@ std::uint64_t pair_set(unsigned found) {
 }  // namespace
 
 ByteSet line_bytes(std::string_view text) {
+#ifdef KORVAN_LINE_BYTES_AVX512
+  if (simd_path() == SimdPath::Avx512) return line_bytes(gather_line_bytes_avx512(text));
+#endif
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores; the pairs by two smaller look-ups
   // per byte. The last bytes go through the same round from a copy padded
