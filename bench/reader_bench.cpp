@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/gaussian/simd_path.h"
 #include "spawn_quietly.h"
 
 namespace {
@@ -95,17 +96,28 @@ double wc_seconds(const fs::path& path) {
 }
 
 // Reader and `wc -l` on the same warm file, alternately, `rounds` times;
-// the best of each.
+// the best of each. The reader on the widest path of its byte scans, then on
+// each narrower one this processor has (the same results, other speeds).
 void compare_with_wc(const fs::path& path, int rounds) {
+  using korvan::SimdPath;
   read_seconds(path);  // warms the page cache
-  double reader = 1e30, wc = 1e30;
-  for (int round = 0; round < rounds; ++round) {
-    reader = std::min(reader, read_seconds(path));
-    wc = std::min(wc, wc_seconds(path));
-  }
   const double mb = static_cast<double>(fs::file_size(path)) / 1e6;
-  std::printf("%8.1f MB  reader %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", mb, reader,
-              mb / reader, wc, mb / wc, reader / wc);
+  for (SimdPath simd : {SimdPath::Avx512, SimdPath::Avx2, SimdPath::Portable}) {
+    if (!korvan::simd_path_available(simd)) continue;
+    korvan::use_simd_path(simd);
+    double reader = 1e30, wc = 1e30;
+    for (int round = 0; round < rounds; ++round) {
+      reader = std::min(reader, read_seconds(path));
+      wc = std::min(wc, wc_seconds(path));
+    }
+    if (simd == korvan::widest_simd_path())
+      std::printf("%8.1f MB  reader %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", mb, reader,
+                  mb / reader, wc, mb / wc, reader / wc);
+    else
+      std::printf("%8s     %-8s %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", "",
+                  std::string(korvan::simd_path_name(simd)).c_str(), reader, mb / reader, wc, mb / wc, reader / wc);
+  }
+  korvan::use_simd_path(korvan::widest_simd_path());
 }
 
 void peak_memory(const std::string& label, const fs::path& path) {
@@ -178,8 +190,10 @@ int main(int argc, char** argv) {
     append_files(out, sources);
   }
   files.small_bytes = fs::file_size(files.small);
-  std::printf("reader and wc -l on one core, warm cache, best of the rounds (%u cores here)\n",
-              std::thread::hardware_concurrency());
+  std::printf(
+      "reader and wc -l on one core, warm cache, best of the rounds (%u cores here); the reader's byte scans "
+      "on the %s path, then on each narrower one\n",
+      std::thread::hardware_concurrency(), std::string(korvan::simd_path_name(korvan::widest_simd_path())).c_str());
   std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", wc_seconds("/dev/null"));
   compare_with_wc(files.small, 9);
   peak_memory("corpus once", files.small);

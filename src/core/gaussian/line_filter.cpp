@@ -1,5 +1,6 @@
 #include "core/gaussian/line_filter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,45 +41,56 @@ struct Masks64 {
 
 // The nibbles of the bytes of a pair bucket: bit n of a set for nibble n.
 struct Bucket {
-  std::uint16_t first_low = 0, first_high = 0, second_low = 0, second_high = 0;
-  // How many pairs the bucket lets through: the product of its byte sets.
-  int size() const {
-    return __builtin_popcount(first_low) * __builtin_popcount(first_high) * __builtin_popcount(second_low) *
-           __builtin_popcount(second_high);
+  // low[place], high[place]: the nibbles of the bytes at each place of the
+  // bucket's items; a pair takes every byte at the third place.
+  std::array<std::uint16_t, 3> low{}, high{};
+  // How many triples the bucket lets through: the product of its byte sets.
+  long long size() const {
+    long long product = 1;
+    for (std::size_t place = 0; place < 3; ++place)
+      product *= __builtin_popcount(low[place]) * __builtin_popcount(high[place]);
+    return product;
   }
   Bucket merged(const Bucket& other) const {
-    return {static_cast<std::uint16_t>(first_low | other.first_low),
-            static_cast<std::uint16_t>(first_high | other.first_high),
-            static_cast<std::uint16_t>(second_low | other.second_low),
-            static_cast<std::uint16_t>(second_high | other.second_high)};
+    Bucket bucket;
+    for (std::size_t place = 0; place < 3; ++place) {
+      bucket.low[place] = static_cast<std::uint16_t>(low[place] | other.low[place]);
+      bucket.high[place] = static_cast<std::uint16_t>(high[place] | other.high[place]);
+    }
+    return bucket;
   }
 };
 
-// One bucket per pair, then the two whose merger lets the fewest pairs
-// through are merged until sixteen are left.
-std::vector<Bucket> pair_buckets(std::string_view pairs) {
+// One bucket per pair and per triple, then the two whose merger lets the
+// fewest triples through are merged until `most` are left.
+std::vector<Bucket> item_buckets(std::string_view pairs, std::string_view triples, std::size_t most) {
   std::vector<Bucket> buckets;
-  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(pairs[i]);
-    const auto second = static_cast<unsigned char>(pairs[i + 1]);
+  const auto add = [&buckets](std::string_view item) {
     Bucket bucket;
-    bucket.first_low = static_cast<std::uint16_t>(1u << (first & 15));
-    bucket.first_high = static_cast<std::uint16_t>(1u << (first >> 4));
-    if (second == '\n') {  // the line's end: LF or CR
-      bucket.second_low = static_cast<std::uint16_t>((1u << '\n') | (1u << '\r'));
-      bucket.second_high = 1;
-    } else {
-      bucket.second_low = static_cast<std::uint16_t>(1u << (second & 15));
-      bucket.second_high = static_cast<std::uint16_t>(1u << (second >> 4));
+    for (std::size_t place = 0; place < 3; ++place) {
+      if (place >= item.size()) {  // any byte
+        bucket.low[place] = bucket.high[place] = 0xFFFF;
+        continue;
+      }
+      const auto byte = static_cast<unsigned char>(item[place]);
+      if (byte == '\n') {  // the line's end: LF or CR
+        bucket.low[place] = static_cast<std::uint16_t>((1u << '\n') | (1u << '\r'));
+        bucket.high[place] = 1;
+      } else {
+        bucket.low[place] = static_cast<std::uint16_t>(1u << (byte & 15));
+        bucket.high[place] = static_cast<std::uint16_t>(1u << (byte >> 4));
+      }
     }
     buckets.push_back(bucket);
-  }
-  while (buckets.size() > 16) {
+  };
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) add(pairs.substr(i, 2));
+  for (std::size_t i = 0; i + 2 < triples.size(); i += 3) add(triples.substr(i, 3));
+  while (buckets.size() > most) {
     std::size_t best_a = 0, best_b = 1;
-    int best = -1;
+    long long best = -1;
     for (std::size_t a = 0; a < buckets.size(); ++a)
       for (std::size_t b = a + 1; b < buckets.size(); ++b) {
-        const int grown = buckets[a].merged(buckets[b]).size() - buckets[a].size() - buckets[b].size();
+        const long long grown = buckets[a].merged(buckets[b]).size() - buckets[a].size() - buckets[b].size();
         if (best < 0 || grown < best) {
           best = grown;
           best_a = a;
@@ -111,12 +123,36 @@ Masks classify(const LineFilter::Classes& classes, const unsigned char* data, st
   return masks;
 }
 
+// The buckets whose items start at data[i], of data[0, count + readable_after);
+// an item that runs past those bytes is not held (its line has no end there).
+inline std::uint16_t items_at(const LineFilter::Classes& classes, const unsigned char* data, std::size_t i,
+                              std::size_t readable) {
+  if (i + 1 >= readable) return 0;
+  const std::uint16_t third = i + 2 < readable ? classes.third[data[i + 2]] : classes.any_third;
+  return classes.first[data[i]] & classes.second[data[i + 1]] & third;
+}
+
 template <bool DashRuns, int PairSets>
 Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* data, std::size_t count,
-                       bool next_readable) {
+                       std::size_t readable_after) {
   using C = LineFilter::Classes;
   Masks64 masks;
-  for (std::size_t i = 0; i < count; ++i) {
+  // Where the three bytes of an item can all be read, without a branch per
+  // byte; the last bytes of the data with the bounds tested.
+  const std::size_t readable = count + readable_after;
+  const std::size_t whole = PairSets == 0 ? count : std::min(count, readable < 2 ? 0 : readable - 2);
+  std::size_t i = 0;
+  for (; i < whole; ++i) {
+    const std::uint8_t bits = classes.table[data[i]];
+    masks.ends |= std::uint64_t{(bits & C::T_END) != 0} << i;
+    masks.cr |= std::uint64_t{data[i] == '\r'} << i;
+    bool candidate = (bits & C::T_CHOSEN) != 0;
+    if constexpr (PairSets > 0)
+      candidate = candidate || (classes.first[data[i]] & classes.second[data[i + 1]] & classes.third[data[i + 2]]) != 0;
+    masks.candidates |= std::uint64_t{candidate} << i;
+    if constexpr (DashRuns) masks.dashes |= std::uint64_t{(bits & C::T_DASH) != 0} << i;
+  }
+  for (; i < count; ++i) {
     const std::uint8_t bits = classes.table[data[i]];
     const std::uint64_t bit = std::uint64_t{1} << i;
     if (bits & C::T_END) {
@@ -127,8 +163,7 @@ Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* 
     if constexpr (DashRuns)
       if (bits & C::T_DASH) masks.dashes |= bit;
     if constexpr (PairSets > 0)
-      if ((i + 1 < count || next_readable) && (classes.first[data[i]] & classes.second[data[i + 1]]))
-        masks.candidates |= bit;
+      if (items_at(classes, data, i, readable)) masks.candidates |= bit;
   }
   return masks;
 }
@@ -136,8 +171,8 @@ Masks64 classify_block(const LineFilter::Classes& classes, const unsigned char* 
 template <bool DashRuns, int PairSets>
 struct Classifier {
   explicit Classifier(const LineFilter::Classes& of) : classes(of) {}
-  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
-    return classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+  Masks64 operator()(const unsigned char* data, std::size_t count, std::size_t readable_after) const {
+    return classify_block<DashRuns, PairSets>(classes, data, count, readable_after);
   }
   const LineFilter::Classes& classes;
 };
@@ -201,11 +236,13 @@ struct Classifier {
         first_low{table(of.pair_sets[0].first_low), table(of.pair_sets[1].first_low)},
         first_high{table(of.pair_sets[0].first_high), table(of.pair_sets[1].first_high)},
         second_low{table(of.pair_sets[0].second_low), table(of.pair_sets[1].second_low)},
-        second_high{table(of.pair_sets[0].second_high), table(of.pair_sets[1].second_high)} {}
+        second_high{table(of.pair_sets[0].second_high), table(of.pair_sets[1].second_high)},
+        third_low{table(of.pair_sets[0].third_low), table(of.pair_sets[1].third_low)},
+        third_high{table(of.pair_sets[0].third_high), table(of.pair_sets[1].third_high)} {}
 
-  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
-    if (count < 64 || (PairSets > 0 && !next_readable))
-      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+  Masks64 operator()(const unsigned char* data, std::size_t count, std::size_t readable_after) const {
+    if (count < 64 || (PairSets > 0 && readable_after < 2))
+      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, readable_after);
     using C = LineFilter::Classes;
     const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i zero = _mm256_setzero_si256();
@@ -227,12 +264,17 @@ struct Classifier {
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
         const __m256i next_low = _mm256_and_si256(next, nibble);
         const __m256i next_high = _mm256_and_si256(_mm256_srli_epi16(next, 4), nibble);
+        const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 2));
+        const __m256i after_low = _mm256_and_si256(after, nibble);
+        const __m256i after_high = _mm256_and_si256(_mm256_srli_epi16(after, 4), nibble);
         for (int s = 0; s < PairSets; ++s) {
           const __m256i first = _mm256_and_si256(_mm256_shuffle_epi8(first_low[s], nibbles_low),
                                                  _mm256_shuffle_epi8(first_high[s], nibbles_high));
           const __m256i second = _mm256_and_si256(_mm256_shuffle_epi8(second_low[s], next_low),
                                                   _mm256_shuffle_epi8(second_high[s], next_high));
-          candidates = _mm256_or_si256(candidates, _mm256_and_si256(first, second));
+          const __m256i third = _mm256_and_si256(_mm256_shuffle_epi8(third_low[s], after_low),
+                                                 _mm256_shuffle_epi8(third_high[s], after_high));
+          candidates = _mm256_or_si256(candidates, _mm256_and_si256(_mm256_and_si256(first, second), third));
         }
       }
       masks.candidates |= std::uint64_t{~mask(_mm256_cmpeq_epi8(candidates, zero))} << shift;
@@ -252,7 +294,7 @@ struct Classifier {
 
   const LineFilter::Classes& classes;
   __m256i low, high;
-  __m256i first_low[2], first_high[2], second_low[2], second_high[2];
+  __m256i first_low[2], first_high[2], second_low[2], second_high[2], third_low[2], third_high[2];
 };
 
 #include "core/gaussian/line_filter_scan.inc"
@@ -301,11 +343,13 @@ struct Classifier {
         first_low{table(of.ascii_first[0], 0), table(of.ascii_first[1], 0)},
         first_high{table(of.ascii_first[0], 1), table(of.ascii_first[1], 1)},
         second_low{table(of.ascii_second[0], 0), table(of.ascii_second[1], 0)},
-        second_high{table(of.ascii_second[0], 1), table(of.ascii_second[1], 1)} {}
+        second_high{table(of.ascii_second[0], 1), table(of.ascii_second[1], 1)},
+        third_low{table(of.ascii_third[0], 0), table(of.ascii_third[1], 0)},
+        third_high{table(of.ascii_third[0], 1), table(of.ascii_third[1], 1)} {}
 
-  Masks64 operator()(const unsigned char* data, std::size_t count, bool next_readable) const {
-    if (count < 64 || (PairSets > 0 && !next_readable))
-      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, next_readable);
+  Masks64 operator()(const unsigned char* data, std::size_t count, std::size_t readable_after) const {
+    if (count < 64 || (PairSets > 0 && readable_after < 2))
+      return portable_path::classify_block<DashRuns, PairSets>(classes, data, count, readable_after);
     using C = LineFilter::Classes;
     const __m512i bytes = _mm512_loadu_si512(data);
     const __m512i found = _mm512_permutex2var_epi8(found_low, bytes, found_high);
@@ -316,10 +360,12 @@ struct Classifier {
     __mmask64 candidates = _mm512_test_epi8_mask(found, _mm512_set1_epi8(static_cast<char>(C::CHOSEN))) | high_bit;
     if constexpr (PairSets > 0) {
       const __m512i next = _mm512_loadu_si512(data + 1);
+      const __m512i after = _mm512_loadu_si512(data + 2);
       for (int s = 0; s < PairSets; ++s) {
         const __m512i first = _mm512_permutex2var_epi8(first_low[s], bytes, first_high[s]);
         const __m512i second = _mm512_permutex2var_epi8(second_low[s], next, second_high[s]);
-        candidates |= _mm512_test_epi8_mask(first, second);
+        const __m512i third = _mm512_permutex2var_epi8(third_low[s], after, third_high[s]);
+        candidates |= _mm512_test_epi8_mask(_mm512_and_si512(first, second), third);
       }
     }
     masks.candidates = candidates;
@@ -329,7 +375,7 @@ struct Classifier {
 
   const LineFilter::Classes& classes;
   __m512i found_low, found_high;
-  __m512i first_low[2], first_high[2], second_low[2], second_high[2];
+  __m512i first_low[2], first_high[2], second_low[2], second_high[2], third_low[2], third_high[2];
 };
 
 #include "core/gaussian/line_filter_scan.inc"
@@ -345,7 +391,7 @@ struct Classifier {
 LineFilter::LineFilter() : LineFilter({}, {}, false, false) { every_line_ = true; }
 
 LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs,
-                       std::string_view pairs)
+                       std::string_view pairs, std::string_view triples)
     : every_line_(false),
       no_digit_term_(no_digit_alone || !no_digit_with.empty()),
       dash_runs_(dash_runs),
@@ -373,29 +419,42 @@ LineFilter::LineFilter(std::string_view any_of, std::string_view no_digit_with, 
         (c.companion_low[byte & 15] & c.companion_high[byte >> 4] ? Classes::T_COMPANION : 0) |
         (byte == '-' ? Classes::T_DASH : 0));
   }
-  const std::vector<Bucket> buckets = pair_buckets(pairs);
+  // Each set of eight buckets costs the AVX2 path six more nibble look-ups
+  // per 32 bytes, as much as the rest of its classes: there one set, a little
+  // coarser, reads faster than two (the corpus: 8 % less time, with more
+  // lines stopping the scan).
+  const std::vector<Bucket> buckets = item_buckets(pairs, triples, simd_path() == SimdPath::Avx2 ? 8 : 16);
   pair_sets_ = static_cast<int>((buckets.size() + 7) / 8);
   for (std::size_t k = 0; k < buckets.size(); ++k) {
     Classes::PairSet& set = c.pair_sets[k / 8];
     const auto bit = static_cast<std::uint8_t>(1u << (k % 8));
+    const Bucket& bucket = buckets[k];
     for (unsigned n = 0; n < 16; ++n) {
-      if (buckets[k].first_low >> n & 1) set.first_low[n] |= bit;
-      if (buckets[k].first_high >> n & 1) set.first_high[n] |= bit;
-      if (buckets[k].second_low >> n & 1) set.second_low[n] |= bit;
-      if (buckets[k].second_high >> n & 1) set.second_high[n] |= bit;
+      if (bucket.low[0] >> n & 1) set.first_low[n] |= bit;
+      if (bucket.high[0] >> n & 1) set.first_high[n] |= bit;
+      if (bucket.low[1] >> n & 1) set.second_low[n] |= bit;
+      if (bucket.high[1] >> n & 1) set.second_high[n] |= bit;
+      if (bucket.low[2] >> n & 1) set.third_low[n] |= bit;
+      if (bucket.high[2] >> n & 1) set.third_high[n] |= bit;
     }
+    if (bucket.low[2] == 0xFFFF && bucket.high[2] == 0xFFFF) c.any_third |= static_cast<std::uint16_t>(1u << k);
   }
   for (unsigned byte = 0; byte < 256; ++byte)
     for (int s = 0; s < 2; ++s) {
       const Classes::PairSet& set = c.pair_sets[static_cast<std::size_t>(s)];
-      c.first[byte] |= static_cast<std::uint16_t>((set.first_low[byte & 15] & set.first_high[byte >> 4]) << (8 * s));
-      c.second[byte] |= static_cast<std::uint16_t>((set.second_low[byte & 15] & set.second_high[byte >> 4]) << (8 * s));
+      const auto in = [byte](const std::array<std::uint8_t, 16>& low, const std::array<std::uint8_t, 16>& high) {
+        return static_cast<unsigned>(low[byte & 15] & high[byte >> 4]);
+      };
+      c.first[byte] |= static_cast<std::uint16_t>(in(set.first_low, set.first_high) << (8 * s));
+      c.second[byte] |= static_cast<std::uint16_t>(in(set.second_low, set.second_high) << (8 * s));
+      c.third[byte] |= static_cast<std::uint16_t>(in(set.third_low, set.third_high) << (8 * s));
     }
   for (unsigned byte = 0; byte < 128; ++byte) {
     c.ascii[byte] = c.low[byte & 15] & c.high[byte >> 4];
     for (std::size_t s = 0; s < 2; ++s) {
       c.ascii_first[s][byte] = static_cast<std::uint8_t>(c.first[byte] >> (8 * s));
       c.ascii_second[s][byte] = static_cast<std::uint8_t>(c.second[byte] >> (8 * s));
+      c.ascii_third[s][byte] = static_cast<std::uint8_t>(c.third[byte] >> (8 * s));
     }
   }
 }

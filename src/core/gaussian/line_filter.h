@@ -3,18 +3,19 @@
 // whether it can matter at all. A line matters when it holds one of a few
 // chosen bytes (the rarest byte of each active attribute and of the texts
 // that open a job, and every byte above 0x7F, which needs a UTF-8 check),
-// when it holds one of a few chosen pairs of adjacent bytes (the second may
-// be the line's end), when it holds four dashes in a row (with `dash_runs`:
-// every line holding an eight-byte word of dashes does), or when it holds no
-// digit and one of a second set of bytes. Most lines of an output are rows of numbers that hold
-// none of them; they are counted and passed over without the per-byte table
-// of the full byte mask.
+// when it holds one of a few chosen pairs or triples of adjacent bytes (the
+// last may be the line's end), when it holds four dashes in a row (with
+// `dash_runs`: every line holding an eight-byte word of dashes does), or when
+// it holds no digit and one of a second set of bytes. Most lines of an output
+// are rows of numbers that hold none of them; they are counted and passed
+// over without the per-byte table of the full byte mask.
 //
 // The test is exact for the bytes it is given, so it only ever lets more
 // lines through than a full byte mask would: the reader stays exact. Pairs
-// go to sixteen buckets, each a product of byte sets, so beyond sixteen pairs
-// a few other pairs are let through too. Bytes
-// 0x10-0x1F are let through too (they share a class with bytes above 0x7F).
+// and triples go to sixteen buckets (eight on the AVX2 path, where the path
+// in use when the filter is made counts), each a product of byte sets, so
+// beyond that many items a few others are let through too. Bytes 0x10-0x1F are let
+// through too (they share a class with bytes above 0x7F).
 // With AVX2 the bytes are classified 32 at a time by two nibble look-ups
 // (one on the low four bits, one on the high four); with AVX-512 (VBMI) 64
 // at a time by one look-up in a table of the 128 ASCII bytes built from the
@@ -38,9 +39,10 @@ class LineFilter {
   // `no_digit_alone`, whatever it holds). `dash_runs`: a line holding four
   // dashes in a row matters. `pairs`: two bytes each, one after the other;
   // a line holding one of them matters ('\n' as the second byte stands for
-  // the line's end, LF or CR).
+  // the line's end, LF or CR). `triples`: the same with three bytes each; a
+  // line end may only be the third.
   LineFilter(std::string_view any_of, std::string_view no_digit_with, bool no_digit_alone, bool dash_runs,
-             std::string_view pairs = {});
+             std::string_view pairs = {}, std::string_view triples = {});
 
   bool lets_every_line() const { return every_line_; }
 
@@ -77,23 +79,29 @@ class LineFilter {
     alignas(16) std::array<std::uint8_t, 16> companion_low{};  // the same for `no_digit_with`
     alignas(16) std::array<std::uint8_t, 16> companion_high{};
     std::array<std::uint8_t, 256> table{};
-    // The pair buckets, eight to a set: a pair (a, b) of bucket k of set s
-    // holds bit k in first_low[s][a & 15] & first_high[s][a >> 4] and in
-    // second_low[s][b & 15] & second_high[s][b >> 4]; and per byte, bit
-    // 8 s + k in first[a] and second[b].
+    // The buckets of pairs and triples, eight to a set: a triple (a, b, c)
+    // of bucket k of set s holds bit k in first_low[s][a & 15] &
+    // first_high[s][a >> 4], in second_low[s][b & 15] & second_high[s][b >> 4]
+    // and in third_low[s][c & 15] & third_high[s][c >> 4] (for a pair, every
+    // c does); and per byte, bit 8 s + k in first[a], second[b], third[c].
     struct PairSet {
       alignas(16) std::array<std::uint8_t, 16> first_low{};
       alignas(16) std::array<std::uint8_t, 16> first_high{};
       alignas(16) std::array<std::uint8_t, 16> second_low{};
       alignas(16) std::array<std::uint8_t, 16> second_high{};
+      alignas(16) std::array<std::uint8_t, 16> third_low{};
+      alignas(16) std::array<std::uint8_t, 16> third_high{};
     };
     std::array<PairSet, 2> pair_sets{};
     std::array<std::uint16_t, 256> first{};
     std::array<std::uint16_t, 256> second{};
+    std::array<std::uint16_t, 256> third{};
+    std::uint16_t any_third = 0;  // the buckets of pairs, which take any third byte
     // The same classes and pair sets of the 128 ASCII bytes, one byte each.
     alignas(64) std::array<std::uint8_t, 128> ascii{};
     alignas(64) std::array<std::array<std::uint8_t, 128>, 2> ascii_first{};
     alignas(64) std::array<std::array<std::uint8_t, 128>, 2> ascii_second{};
+    alignas(64) std::array<std::array<std::uint8_t, 128>, 2> ascii_third{};
   };
 
  private:

@@ -13,30 +13,36 @@ namespace korvan {
 
 namespace byte_mask_detail {
 
-// The bytes and pairs of adjacent bytes of the attributes' trigger texts
-// that are worth a bit, the rarest in Gaussian output first: the share of
-// the lines of the corpus that hold them ranges from 0.008 % ("%c") and
+// The bytes, pairs and triples of adjacent bytes of the attributes' trigger
+// texts that are worth a bit, the rarest in Gaussian output first: the share
+// of the lines of the corpus that hold them ranges from 0.008 % ("%c") and
 // 0.05 % ("%") through 1.4 % ("ei"), 2.1 % ("-\n", a dash that ends its
-// line) and 5 % ("T") to 28 % ("e"), 53 % ("-") and 85 % ("."). A pair is far
-// rarer than the bytes it is made of, so that a line must hold a text's
-// rarest pair to reach its attribute. Blanks and the line feed alone are in
-// nearly every line and get none; bytes of other texts get none either,
-// which only makes the mask less selective.
-inline constexpr std::array<std::string_view, 56> TRACKED = {
-    "%c", "%", "#", "Mu", "o-", "Ch", "e:", "nk", "eq", "z", "q", "ei", "em", "-\n", "k", "co", "L", " t", "B",
-    "Z",  "G", "b", "T",  "P",  "F",  "N",  "y",  "f",  "M", ":", "h",  "v",  "I",   "S", "p",  "E", "d",  "m",
-    "g",  "A", "c", "u",  "C",  "=",  "l",  "s",  "o",  "r", "n", "i",  "t",  "a",   "e", "D",  "-", "."};
+// line) and 5 % ("T") to 28 % ("e") and 53 % ("-"). A pair is far rarer than
+// the bytes it is made of, and a triple than its pairs: a line must hold a
+// text's rarest item to reach its attribute, so the triples are those of the
+// texts that are looked for all through a job, where every pair of the text
+// is in thousands of lines ("Initial command:" by "nd:" in 51 lines of the
+// corpus against 6,496 for "co", "Normal termination" by "n o" in 142
+// against 5,048 for " t", "Thermochemistry" by "moc" in 28 against 4,345
+// for "em"). Blanks and the line feed alone are in nearly every line and get
+// none; bytes of other texts get none either, which only makes the mask less
+// selective. A line feed is only ever the last byte of an item.
+inline constexpr std::array<std::string_view, 60> TRACKED = {
+    "%c",  "%",   "#",  "agi", "moc", "Tem", "nd:", "1 =", "pt ", "ro-", "c a", "Pop", "n o", "l t", "cor",
+    "ne:", "uen", "Mu", "o-",  "Ch",  "e:",  "nk",  "eq",  "z",   "q",   "ei",  "em",  "-\n", "k",   "co",
+    "L",   " t",  "B",  "Z",   "G",   "b",   "T",   "P",   "F",   "N",   "y",   "f",   "M",   ":",   "h",
+    "v",   "I",   "S",  "p",   "E",   "d",   "m",   "g",   "A",   "c",   "u",   "C",   "=",   "l",   "s"};
 
 // Two marks of a whole line: bit 0, DASH_WORD: one of the line's eight-byte
 // words, counted from its start, is all dashes; every line that holds
 // fifteen dashes in a row has one (a dash alone is in half of the lines, as
-// a minus sign). The tracked bytes and pairs take the bits from 1 on; then
-// NO_DIGIT: the line holds no digit. Bit 61 marks a digit, bit 63 a byte
-// above 0x7F (the line needs a UTF-8 check).
+// a minus sign). The tracked items take the bits from 1 on; then NO_DIGIT:
+// the line holds no digit. Bit 62 marks a digit, bit 63 a byte above 0x7F
+// (the line needs a UTF-8 check).
 inline constexpr int DASH_WORD_BIT = 0;
 inline constexpr int FIRST_TRACKED_BIT = 1;
 inline constexpr int NO_DIGIT_BIT = FIRST_TRACKED_BIT + static_cast<int>(TRACKED.size());
-inline constexpr int DIGIT_BIT = 61;
+inline constexpr int DIGIT_BIT = 62;
 inline constexpr int NON_ASCII_BIT = 63;
 inline constexpr std::size_t DASH_WORD_RUN = 15;
 
@@ -54,16 +60,32 @@ constexpr std::array<std::uint64_t, 256> make_bits() {
 
 inline constexpr std::array<std::uint64_t, 256> BITS = make_bits();
 
-// The pairs that begin (FIRST) and end (SECOND) with a byte: a line holds
-// pair k when FIRST[a] & SECOND[b] has bit k for two adjacent bytes a, b.
-constexpr std::array<std::uint64_t, 256> make_pair_bits(std::size_t which) {
-  std::array<std::uint64_t, 256> bits{};
-  for (std::size_t i = 0; i < TRACKED.size(); ++i)
-    if (TRACKED[i].size() == 2) bits[static_cast<unsigned char>(TRACKED[i][which])] |= tracked_bit(i);
+// The items of two and three bytes by the byte at each of their places: a
+// text holds item k at i when ITEM_AT[0][t[i]] & ITEM_AT[1][t[i + 1]] &
+// ITEM_AT[2][t[i + 2]] has bit k. A pair takes any third byte, and so does
+// every item past the text's end (ITEM_PAST_END: the pairs alone).
+constexpr std::array<std::array<std::uint64_t, 256>, 3> make_item_bits() {
+  std::array<std::array<std::uint64_t, 256>, 3> bits{};
+  for (std::size_t i = 0; i < TRACKED.size(); ++i) {
+    if (TRACKED[i].size() < 2) continue;
+    for (std::size_t place = 0; place < 3; ++place) {
+      if (place < TRACKED[i].size())
+        bits[place][static_cast<unsigned char>(TRACKED[i][place])] |= tracked_bit(i);
+      else
+        for (auto& any : bits[place]) any |= tracked_bit(i);
+    }
+  }
   return bits;
 }
-inline constexpr std::array<std::uint64_t, 256> PAIR_FIRST = make_pair_bits(0);
-inline constexpr std::array<std::uint64_t, 256> PAIR_SECOND = make_pair_bits(1);
+inline constexpr std::array<std::array<std::uint64_t, 256>, 3> ITEM_AT = make_item_bits();
+
+constexpr std::uint64_t pair_bits() {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < TRACKED.size(); ++i)
+    if (TRACKED[i].size() == 2) bits |= tracked_bit(i);
+  return bits;
+}
+inline constexpr std::uint64_t ITEM_PAST_END = pair_bits();
 
 inline constexpr std::uint64_t DASH_WORD = std::uint64_t{1} << DASH_WORD_BIT;
 inline constexpr std::uint64_t EIGHT_DASHES = 0x2D2D2D2D2D2D2D2DULL;
@@ -77,10 +99,12 @@ class ByteSet {
   constexpr ByteSet() = default;
   // The bytes that every line containing `text` holds.
   constexpr explicit ByteSet(std::string_view text) {
+    using byte_mask_detail::ITEM_AT;
     std::size_t dashes = 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i)
-      bits_ |= byte_mask_detail::PAIR_FIRST[static_cast<unsigned char>(text[i])] &
-               byte_mask_detail::PAIR_SECOND[static_cast<unsigned char>(text[i + 1])];
+      bits_ |=
+          ITEM_AT[0][static_cast<unsigned char>(text[i])] & ITEM_AT[1][static_cast<unsigned char>(text[i + 1])] &
+          (i + 2 < text.size() ? ITEM_AT[2][static_cast<unsigned char>(text[i + 2])] : byte_mask_detail::ITEM_PAST_END);
     for (char c : text) {
       bits_ |= byte_mask_detail::BITS[static_cast<unsigned char>(c)];
       dashes = c == '-' ? dashes + 1 : 0;
@@ -118,11 +142,11 @@ constexpr char tracked_byte(ByteSet one) {
   return 0;
 }
 
-// The two bytes of a set that holds one tracked pair alone; empty for any
-// other set.
-constexpr std::string_view tracked_pair(ByteSet one) {
+// The text of a set that holds one tracked item of two or three bytes
+// alone; empty for any other set.
+constexpr std::string_view tracked_item(ByteSet one) {
   for (std::size_t i = 0; i < byte_mask_detail::TRACKED.size(); ++i)
-    if (byte_mask_detail::TRACKED[i].size() == 2 && one.bits() == byte_mask_detail::tracked_bit(i))
+    if (byte_mask_detail::TRACKED[i].size() >= 2 && one.bits() == byte_mask_detail::tracked_bit(i))
       return byte_mask_detail::TRACKED[i];
   return {};
 }
@@ -180,8 +204,8 @@ struct Needle {
   }
 };
 
-// The tracked bytes, pairs and marks of a line; `gathered` holds the bits of
-// its bytes and pairs and its dash-word mark.
+// The tracked items and marks of a line; `gathered` holds the bits of its
+// items and its dash-word mark.
 ByteSet line_bytes(std::string_view text);
 ByteSet line_bytes(std::uint64_t gathered);
 

@@ -1,5 +1,7 @@
 #include "core/gaussian/read_log_gaussian.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 
 #include "core/gaussian/file_blocks.h"
@@ -60,6 +62,7 @@ void read_log_gaussian::fail_out_of_memory() {
 
 void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;
+  filters_.reserve(FILTERS_RESERVED);
   bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
   std::string_view text;
   ByteSet bytes;
@@ -139,53 +142,73 @@ void read_log_gaussian::update_filter() {
   const FilterKey key{
       watched_bytes_.bits(), no_digit_companions_.bits(),
       static_cast<unsigned char>(Estructuras.empty() * 1 + every_line_watched_ * 2 + no_digit_alone_ * 4)};
-  const std::pair<FilterKey, LineFilter>* found = nullptr;
+  const std::pair<const FilterKey, LineFilter>* found = nullptr;
   if (previous_ && previous_->first == key) {
     found = previous_;
-  } else {
-    for (const auto& known : filters_)
-      if (known.first == key) {
-        found = &known;
-        break;
-      }
+  } else if (const auto known = filters_.find(key); known != filters_.end()) {
+    found = &*known;
   }
   if (!found) {
     if (filters_.size() >= MAX_FILTERS) {
       filters_.clear();
       current_ = nullptr;
     }
-    filters_.emplace_back(key, make_filter());
-    found = &filters_.back();
+    found = &*filters_.emplace(key, make_filter()).first;
   }
   previous_ = current_;
   current_ = found;
   filter_ = &found->second;
 }
 
+namespace {
+
+// The texts of a filter, on the stack: a new filter costs the reader no
+// allocation but its own. Room for every tracked item and the digits.
+class FilterText {
+ public:
+  FilterText& operator+=(std::string_view text) {
+    const std::size_t count = std::min(text.size(), bytes_.size() - size_);
+    std::copy_n(text.data(), count, bytes_.data() + size_);
+    size_ += count;
+    return *this;
+  }
+  FilterText& operator+=(char byte) { return *this += std::string_view(&byte, 1); }
+  operator std::string_view() const { return std::string_view(bytes_.data(), size_); }
+
+ private:
+  std::array<char, 3 * byte_mask_detail::TRACKED.size() + 10> bytes_{};
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 LineFilter read_log_gaussian::make_filter() const {
-  std::string chosen;
-  std::string pairs;
-  const auto add_bytes = [&chosen, &pairs](ByteSet set) {
+  FilterText chosen;
+  FilterText pairs;
+  FilterText triples;
+  const auto add_bytes = [&chosen, &pairs, &triples](ByteSet set) {
     for (std::uint64_t bits = set.bits(); bits != 0; bits &= bits - 1) {
       const ByteSet one = ByteSet::of_bits(bits & (~bits + 1));
       if (const char byte = tracked_byte(one)) chosen += byte;
-      pairs += tracked_pair(one);
+      const std::string_view item = tracked_item(one);
+      (item.size() == 2 ? pairs : triples) += item;
     }
   };
   // The openers of a job, by their rarest bytes.
   add_bytes(INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest());
-  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false, pairs);
+  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false, pairs, triples);
   if (every_line_watched_) return LineFilter();
   add_bytes(watched_bytes_);
   if (watched_bytes_.intersects(ByteSet::of_bits(std::uint64_t{1} << byte_mask_detail::DIGIT_BIT)))
     chosen += "0123456789";
-  std::string companions;
+  FilterText companions;
   for (std::uint64_t bits = no_digit_companions_.bits(); bits != 0; bits &= bits - 1)
     companions += tracked_byte(ByteSet::of_bits(bits & (~bits + 1)));
   const bool no_digit = watched_bytes_.intersects(ByteSet::no_digit());
   // Every line with an eight-byte word of dashes holds four in a row.
   const bool dash_word = watched_bytes_.intersects(ByteSet::of_bits(byte_mask_detail::DASH_WORD));
-  return LineFilter(chosen, no_digit ? companions : std::string(), no_digit && no_digit_alone_, dash_word, pairs);
+  return LineFilter(chosen, no_digit ? std::string_view(companions) : std::string_view(), no_digit && no_digit_alone_,
+                    dash_word, pairs, triples);
 }
 
 void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {

@@ -4,12 +4,12 @@
 // included; there is no partly built reader.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/gaussian/estructura.h"
@@ -90,13 +90,21 @@ class read_log_gaussian {
     unsigned char flags;
     bool operator==(const FilterKey&) const = default;
   };
-  static constexpr std::size_t MAX_FILTERS = 64;
-  std::deque<std::pair<FilterKey, LineFilter>> filters_;  // stable addresses
+  struct FilterKeyHash {
+    std::size_t operator()(const FilterKey& key) const {
+      return std::hash<std::uint64_t>{}(key.watched * 0x9E3779B97F4A7C15ULL ^ key.companions ^ key.flags);
+    }
+  };
+  // A read meets about a hundred states however many jobs it has (the corpus:
+  // 113); the bound only keeps a hostile file from growing the map.
+  static constexpr std::size_t MAX_FILTERS = 512;
+  static constexpr std::size_t FILTERS_RESERVED = 128;
+  std::unordered_map<FilterKey, LineFilter, FilterKeyHash> filters_;  // stable addresses
   const LineFilter* filter_ = nullptr;
   // The filter before the current one: the states mostly alternate (an
   // orbital line, then the next), so it is looked at first.
-  const std::pair<FilterKey, LineFilter>* current_ = nullptr;
-  const std::pair<FilterKey, LineFilter>* previous_ = nullptr;
+  const std::pair<const FilterKey, LineFilter>* current_ = nullptr;
+  const std::pair<const FilterKey, LineFilter>* previous_ = nullptr;
   bool filter_stale_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include "core/gaussian/section_attributes.h"
 
+#include "core/gaussian/number_pattern.h"
 #include "core/gaussian/reader_bounds.h"
 
 namespace korvan {
@@ -161,12 +162,17 @@ void OrbitalEigenvalues::Definir(const LogLine& line) {
   else if (Orbital_Lineactual == "BL")
     target = &OrbitalactualUltimo->BL;
   if (!target) return;
-  std::vector<std::string> numbers = numbers_extract(line.text());
+  // The numbers go from the line straight into the set, with no list of
+  // their own: eigenvalue lines are a good share of the lines a read takes.
   const Orbitales& set = *OrbitalactualUltimo;
-  if (set.A.size() + set.AL.size() + set.B.size() + set.BL.size() + numbers.size() > MAX_ORBITAL_ENERGIES)
-    throw AttributeError("more than " + bound_text(MAX_ORBITAL_ENERGIES) +
-                         " orbital eigenvalues in one job: not a Gaussian output");
-  for (const std::string& number : numbers) target->push_back(number);
+  std::size_t held = set.A.size() + set.AL.size() + set.B.size() + set.BL.size();
+  const std::string_view text = line.text();
+  for (auto match = find_number(text); match; match = find_number(text, match->end)) {
+    if (++held > MAX_ORBITAL_ENERGIES)
+      throw AttributeError("more than " + bound_text(MAX_ORBITAL_ENERGIES) +
+                           " orbital eigenvalues in one job: not a Gaussian output");
+    target->push_back(text.substr(match->begin, match->end - match->begin));
+  }
 }
 
 }  // namespace korvan

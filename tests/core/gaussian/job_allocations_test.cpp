@@ -56,12 +56,20 @@ TEST(JobAllocations, AJobThatFindsNothingAllocatesOnlyItself) {
   }
 }
 
+// A job's cost is what a second job of the same lines adds to the read: the
+// reader's own state (the filters of the states its attributes pass through,
+// made once per read) is paid by the first.
+long long allocations_of_one_more(const std::string& job) {
+  return allocations_of_read(repeated(job, 2)) - allocations_of_read(job);
+}
+
 TEST(JobAllocations, EachValueFoundAddsOneAllocation) {
-  const long long nothing = allocations_of_read(NOTHING_FOUND);
+  const long long nothing = allocations_of_one_more(NOTHING_FOUND);
   const std::string two_values =
       NOTHING_FOUND + log_text({" Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.",
                                 " Normal termination of Gaussian 16 at Mon Jan  1 00:00:00 2024."});
-  EXPECT_EQ(allocations_of_read(two_values) - nothing, 2);
+  EXPECT_EQ(nothing, 1);
+  EXPECT_EQ(allocations_of_one_more(two_values) - nothing, 2);
 }
 
 // The shape of a million job openers, up to the job bound, read whole (as

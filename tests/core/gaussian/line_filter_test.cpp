@@ -21,7 +21,8 @@ struct Rule {
   std::string no_digit_with;
   bool no_digit_alone = false;
   bool dash_runs = false;
-  std::string pairs;  // two bytes each; '\n' as the second stands for a line end
+  std::string pairs;    // two bytes each; '\n' as the second stands for a line end
+  std::string triples;  // three bytes each; '\n' as the third stands for a line end
 };
 
 // The rule, stated byte by byte on one line without its end.
@@ -35,6 +36,11 @@ bool matters(const Rule& rule, std::string_view line) {
     const char next = i + 1 < line.size() ? line[i + 1] : '\n';
     for (std::size_t p = 0; p + 1 < rule.pairs.size(); p += 2)
       if (c == rule.pairs[p] && next == rule.pairs[p + 1]) return true;
+    if (i + 1 < line.size()) {
+      const char after = i + 2 < line.size() ? line[i + 2] : '\n';
+      for (std::size_t t = 0; t + 2 < rule.triples.size(); t += 3)
+        if (c == rule.triples[t] && next == rule.triples[t + 1] && after == rule.triples[t + 2]) return true;
+    }
     dashes = c == '-' ? dashes + 1 : 0;
     if (rule.dash_runs && dashes >= 4) return true;
     digit = digit || (c >= '0' && c <= '9');
@@ -78,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, LineFilterTest, testing::Values(SimdPath::Avx512
 // Walks the whole text with next_line as the splitter does and compares
 // every stop and every count with the plain rule.
 void check_walk(const Rule& rule, const std::string& text, std::size_t max_line) {
-  const LineFilter filter(rule.any_of, rule.no_digit_with, rule.no_digit_alone, rule.dash_runs, rule.pairs);
+  const LineFilter filter(rule.any_of, rule.no_digit_with, rule.no_digit_alone, rule.dash_runs, rule.pairs,
+                          rule.triples);
   const std::vector<Line> expected = lines_of(text, 0);
   std::size_t index = 0, from = 0;
   while (from < text.size()) {
@@ -118,15 +125,20 @@ void check_walk(const Rule& rule, const std::string& text, std::size_t max_line)
 }
 
 TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
-  // Up to eight pairs each have a bucket of their own, so the rule is exact.
-  const std::vector<Rule> rules = {{"kz", "", false, false, ""},
-                                   {"k:zqZGTPFyfv", "-", false, true, ""},
-                                   {"G", "", true, false, ""},
-                                   {"", "-", false, false, ""},
-                                   {"%", "#", false, true, ""},
-                                   {"z", "", false, true, "aqc:-\nT.bb"},
-                                   {"", "", false, false, "qaacba-\n1G:a"},
-                                   {"%", "", false, true, "qaGzTbc%"}};
+  // Up to eight pairs and triples each have a bucket of their own on every
+  // path, so the rule is exact; up to sixteen do beyond the AVX2 path.
+  const std::vector<Rule> rules = {{"kz", "", false, false, "", ""},
+                                   {"k:zqZGTPFyfv", "-", false, true, "", ""},
+                                   {"G", "", true, false, "", ""},
+                                   {"", "-", false, false, "", ""},
+                                   {"%", "#", false, true, "", ""},
+                                   {"z", "", false, true, "aqc:-\nT.bb", ""},
+                                   {"", "", false, false, "qaacba-\n1G:a", ""},
+                                   {"%", "", false, true, "qaGzTbc%", ""},
+                                   {"z", "", false, true, "Gq", "abcq-\nT.a"},
+                                   {"", "-", false, false, "", "cb-"},
+                                   {"", "", false, false, "aqc:", "1G:cba%b\n"},
+                                   {"k", "", false, true, "aqc:-\nT.bbzG", "1G:cba%b\nqqaTz:"}};
   const std::string alphabet = "0123456789 .-----kzGqT:%#abc\t\n\r\x15\xc3\xa9";
   std::mt19937 random(11);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -134,6 +146,7 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
   std::uniform_int_distribution<int> weight(0, 9);
   for (int round = 0; round < 3000; ++round) {
     const Rule& rule = rules[static_cast<std::size_t>(round) % rules.size()];
+    if (GetParam() == SimdPath::Avx2 && rule.pairs.size() / 2 + rule.triples.size() / 3 > 8) continue;
     std::string text;
     for (int i = size(random); i > 0; --i) {
       // Mostly digits and blanks, as rows of numbers are.
@@ -153,7 +166,7 @@ TEST_P(LineFilterTest, PassesOverExactlyTheLinesThatHoldNoneOfItsBytes) {
 // lone CR, so that every line end falls at every place of a 64-byte chunk,
 // a CR LF pair across two chunks among them.
 TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
-  const Rule rule{"z", "", false, true, "Gq-\n"};
+  const Rule rule{"z", "", false, true, "Gq-\n", ""};
   for (const std::string end : {"\r\n", "\n", "\r"})
     for (std::size_t length = 0; length < 130; ++length) {
       std::string text;
@@ -171,7 +184,7 @@ TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
 // that each split of a run by a chunk end (1 + 3, 2 + 2, 3 + 1 dashes) is
 // met: four in a row make the line matter wherever they lie, three never do.
 TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
-  const Rule rules[] = {{"z", "", false, true, ""}, {"z", "", false, true, "Gq-\n"}};
+  const Rule rules[] = {{"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}};
   for (const Rule& rule : rules)
     for (const std::size_t run : {3, 4, 5})
       for (std::size_t at = 0; at < 140; ++at) {
@@ -184,16 +197,37 @@ TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
       }
 }
 
+// A triple at every place of the first three chunks, so that each split of
+// it by a chunk end is met, beside near misses; one whose third byte is the
+// line's end (LF, CR LF, lone CR); and one cut by the end of the text, which
+// the scan leaves to the caller with the rest of its line.
+TEST_P(LineFilterTest, TriplesAtEveryPlaceOfAChunk) {
+  const Rule rule{"z", "", false, false, "Gq", "abcb-\n"};
+  for (std::size_t at = 0; at < 140; ++at)
+    for (const std::string triple : {"abc", "abd", "ab", "xbc", "b-", "b-7"})
+      for (const std::string end : {"\r\n", "\n", "\r"}) {
+        const std::string text =
+            "12\n" + std::string(at, '7') + triple + end + "34" + end + std::string(at, '5') + "ab";
+        check_walk(rule, text, 1000);
+        if (HasFailure()) {
+          ADD_FAILURE() << "\"" << triple << "\" after " << at << " bytes";
+          return;
+        }
+      }
+}
+
 // Beyond sixteen pairs the buckets are merged: a line holding one of the
 // pairs still stops the scan, and the lines passed over are still counted.
 TEST_P(LineFilterTest, MoreThanSixteenPairsLetThroughEveryLineThatHoldsOne) {
-  const Rule rule{"", "", false, false, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%c-\nq "};
-  const LineFilter filter(rule.any_of, rule.no_digit_with, false, false, rule.pairs);
+  const Rule rules[] = {{"", "", false, false, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%c-\nq ", ""},
+                        {"", "", false, false, "abcdefghijklmnop", "qrsuvwxyzABCDEFGHIJKLMN%c-xy\n"}};
   const std::string alphabet = "0123456789 .abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN%-\n\n\n\r";
   std::mt19937 random(3);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   int held = 0;
-  for (int round = 0; round < 500; ++round) {
+  for (int round = 0; round < 1000; ++round) {
+    const Rule& rule = rules[round % 2];
+    const LineFilter filter(rule.any_of, rule.no_digit_with, false, false, rule.pairs, rule.triples);
     std::string text;
     for (int i = 0; i < 400; ++i) text += alphabet[pick(random)];
     const std::vector<Line> lines = lines_of(text, 0);
