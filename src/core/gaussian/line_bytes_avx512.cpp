@@ -14,40 +14,34 @@ namespace korvan {
 namespace {
 
 using byte_mask_detail::BITS;
-using byte_mask_detail::PAIR_FIRST;
-using byte_mask_detail::PAIR_SECOND;
+using byte_mask_detail::ITEM_AT;
 
-// The tables of line_bytes (log_line.h) in a packed order: the bits that
-// ASCII bytes give (the tracked single bytes and the digit mark) become bits
-// 0..47 of the gathering, the tracked pairs bits 48..63, each set in the
-// order of its bits in the ByteSet, so that one pdep per set puts them back.
+// The tables of line_bytes (log_line.h) in a packed order, each set in the
+// order of its bits in the ByteSet so that one pdep per set puts it back:
+// the bits that single ASCII bytes give (the tracked bytes and the digit
+// mark) from bit 0 on, the pairs right after them, the triples from the next
+// multiple of eight, so that a group of eight packed bits that holds
+// triples holds nothing else.
 constexpr std::uint64_t ascii_union(const std::array<std::uint64_t, 256>& table) {
   std::uint64_t bits = 0;
   for (std::size_t byte = 0; byte < 0x80; ++byte) bits |= table[byte];
   return bits;
 }
 constexpr std::uint64_t SINGLES = ascii_union(BITS);
-constexpr std::uint64_t PAIRS = ascii_union(PAIR_FIRST);
-constexpr int SINGLE_GROUPS = 6;
-constexpr int PAIR_GROUPS = 2;
-static_assert(std::popcount(SINGLES) <= 8 * SINGLE_GROUPS && std::popcount(PAIRS) <= 8 * PAIR_GROUPS);
-static_assert(ascii_union(PAIR_SECOND) == PAIRS);
+constexpr std::uint64_t PAIRS = byte_mask_detail::ITEM_PAST_END;
+constexpr std::uint64_t TRIPLES = ascii_union(ITEM_AT[0]) & ~PAIRS;
+constexpr int PAIRS_AT = std::popcount(SINGLES);
+constexpr int TRIPLES_AT = (PAIRS_AT + std::popcount(PAIRS) + 7) / 8 * 8;
+constexpr int GROUPS = 8;  // one zmm of qwords in the reduction
+static_assert(TRIPLES_AT + std::popcount(TRIPLES) <= 8 * GROUPS, "the packed bits of the vector path fill 64 bits");
 
-// What the look-ups leave out must give nothing else: a byte above 0x7F
-// gives its mark alone and starts or ends no pair, and the zero bytes that
-// the masked loads put past the line's end give no more than the blank that
-// the scalar gathering puts there.
-constexpr bool outside_the_tables_as_assumed() {
-  using byte_mask_detail::NON_ASCII_BIT;
-  for (std::size_t byte = 0x80; byte < 256; ++byte)
-    if (BITS[byte] != std::uint64_t{1} << NON_ASCII_BIT || PAIR_FIRST[byte] != 0 || PAIR_SECOND[byte] != 0)
-      return false;
-  if (BITS[0] != 0 || PAIR_FIRST[0] != 0 || PAIR_SECOND[0] != 0) return false;
-  return BITS[' '] == 0 && PAIR_SECOND[' '] == 0;
-}
-static_assert(outside_the_tables_as_assumed());
-static_assert(((SINGLES | PAIRS) & (std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT)) == 0);
-static_assert(((SINGLES | PAIRS) & byte_mask_detail::DASH_WORD) == 0);
+// The vector path looks up ASCII bytes only (a line with a byte above 0x7F
+// takes the scalar path), and the masked loads put zero bytes past the
+// line's end, as the scalar gathering pads its last round with NUL bytes.
+// Every bit below comes from those tables: the marks are outside them.
+static_assert(((SINGLES | PAIRS | TRIPLES) &
+               ((std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT) | byte_mask_detail::DASH_WORD)) == 0);
+static_assert(BITS[0] == 0 && ITEM_AT[0][0] == 0, "a NUL byte past the end starts nothing");
 
 // pext, for the tables.
 constexpr std::uint64_t packed(std::uint64_t bits, std::uint64_t mask) {
@@ -57,29 +51,32 @@ constexpr std::uint64_t packed(std::uint64_t bits, std::uint64_t mask) {
   return out;
 }
 
-using Table = std::array<std::uint8_t, 128>;
-
-// Byte `group` of the packed bits of each ASCII byte.
-constexpr Table group_table(const std::array<std::uint64_t, 256>& table, std::uint64_t set, int group) {
-  Table bytes{};
-  for (std::size_t byte = 0; byte < 0x80; ++byte)
-    bytes[byte] = static_cast<std::uint8_t>(packed(table[byte], set) >> (8 * group));
-  return bytes;
+constexpr std::uint64_t packed_single(std::size_t byte) { return packed(BITS[byte], SINGLES); }
+constexpr std::uint64_t packed_item(std::size_t place, std::size_t byte) {
+  return packed(ITEM_AT[place][byte], PAIRS) << PAIRS_AT | packed(ITEM_AT[place][byte], TRIPLES) << TRIPLES_AT;
 }
 
+// What each group of eight packed bits holds, and so which look-ups it takes.
+constexpr bool overlaps(int group, int from, int count) { return 8 * group < from + count && from < 8 * group + 8; }
+constexpr bool has_singles(int group) { return overlaps(group, 0, PAIRS_AT); }
+constexpr bool has_pairs(int group) { return overlaps(group, PAIRS_AT, std::popcount(PAIRS)); }
+constexpr bool has_triples(int group) { return overlaps(group, TRIPLES_AT, std::popcount(TRIPLES)); }
+
+using Table = std::array<std::uint8_t, 128>;
+
 struct Tables {
-  alignas(64) std::array<Table, SINGLE_GROUPS> single;
-  alignas(64) std::array<Table, PAIR_GROUPS> first;
-  alignas(64) std::array<Table, PAIR_GROUPS> second;
+  alignas(64) std::array<Table, GROUPS> single;
+  alignas(64) std::array<std::array<Table, GROUPS>, 3> item;  // by place in the item
 };
 
 constexpr Tables make_tables() {
   Tables tables{};
-  for (int g = 0; g < SINGLE_GROUPS; ++g) tables.single[g] = group_table(BITS, SINGLES, g);
-  for (int g = 0; g < PAIR_GROUPS; ++g) {
-    tables.first[g] = group_table(PAIR_FIRST, PAIRS, g);
-    tables.second[g] = group_table(PAIR_SECOND, PAIRS, g);
-  }
+  for (int g = 0; g < GROUPS; ++g)
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+      tables.single[g][byte] = static_cast<std::uint8_t>(packed_single(byte) >> (8 * g));
+      for (std::size_t place = 0; place < 3; ++place)
+        tables.item[place][g][byte] = static_cast<std::uint8_t>(packed_item(place, byte) >> (8 * g));
+    }
   return tables;
 }
 
@@ -97,17 +94,34 @@ constexpr Tables TABLES = make_tables();
 
 namespace {
 
-// A 128-entry table as two registers, for vpermi2b.
+// A 128-entry table as two registers, for vpermi2b (which reads seven bits
+// of each byte).
 struct Lookup {
   explicit Lookup(const Table& table)
       : low(_mm512_load_si512(table.data())), high(_mm512_load_si512(table.data() + 64)) {}
-  // The entries of the bytes in `ascii`, 0 elsewhere (vpermi2b reads seven
-  // bits of each byte).
-  __m512i operator()(__mmask64 ascii, __m512i bytes) const {
-    return _mm512_maskz_permutex2var_epi8(ascii, low, bytes, high);
-  }
+  __m512i operator()(__m512i bytes) const { return _mm512_permutex2var_epi8(low, bytes, high); }
   __m512i low, high;
 };
+
+// The bytes of a piece at offsets 0, 1 and 2 from its start, zero past the
+// line's end.
+struct Piece {
+  __m512i at[3];
+};
+
+// One group's packed bits of each byte of a piece (the conditions hold for
+// a constant group once the loop over the groups is unrolled).
+inline __m512i group_bits(int group, const Piece& piece) {
+  __m512i bits = _mm512_setzero_si512();
+  if (has_singles(group)) bits = Lookup(TABLES.single[group])(piece.at[0]);
+  if (has_pairs(group) || has_triples(group)) {
+    __m512i items =
+        _mm512_and_si512(Lookup(TABLES.item[0][group])(piece.at[0]), Lookup(TABLES.item[1][group])(piece.at[1]));
+    if (has_triples(group)) items = _mm512_and_si512(items, Lookup(TABLES.item[2][group])(piece.at[2]));
+    bits = _mm512_or_si512(bits, items);
+  }
+  return bits;
+}
 
 // Every qword of vshufi64x2, vpunpck[lh]qdq: GCC 12 warns of the undefined
 // merge source of the unmasked intrinsics.
@@ -129,56 +143,50 @@ inline __m512i fold_quarters(__m512i a, __m512i b) {
   return _mm512_or_si512(shuffle_lanes<_MM_SHUFFLE(2, 0, 2, 0)>(a, b), shuffle_lanes<_MM_SHUFFLE(3, 1, 3, 1)>(a, b));
 }
 
+// Group g's 64 bytes to byte g of OR. Two folds leave the groups in 128-bit
+// lanes, the unpacks one per qword in the order 0..7 (hence the order of the
+// arguments), and vgf2p8affineqb with the qword as the matrix and 1 << j in
+// byte j puts bit j of the qword's bytes into byte j.
+inline std::uint64_t or_of_each_group(__m512i g0, __m512i g1, __m512i g2, __m512i g3, __m512i g4, __m512i g5,
+                                      __m512i g6, __m512i g7) {
+  const __m512i lanes_a = fold_quarters(fold_halves(g0, g2), fold_halves(g4, g6));
+  const __m512i lanes_b = fold_quarters(fold_halves(g1, g3), fold_halves(g5, g7));
+  const __m512i groups = _mm512_or_si512(low_qwords(lanes_a, lanes_b), high_qwords(lanes_a, lanes_b));
+  const __m512i columns = _mm512_gf2p8affine_epi64_epi8(_mm512_set1_epi64(0x8040201008040201LL), groups, 0);
+  return _mm512_test_epi8_mask(columns, columns);
+}
+
+inline __mmask64 first_bytes(std::size_t count) {
+  return count >= 64 ? ~__mmask64{0} : _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(count));
+}
+
 }  // namespace
 
-std::uint64_t gather_line_bytes_avx512(std::string_view text) {
+bool gather_line_bytes_avx512(std::string_view text, std::uint64_t& gathered) {
   const std::size_t size = text.size();
-  if (size == 0) return 0;
   const char* data = text.data();
-  const Lookup single[SINGLE_GROUPS] = {Lookup(TABLES.single[0]), Lookup(TABLES.single[1]), Lookup(TABLES.single[2]),
-                                        Lookup(TABLES.single[3]), Lookup(TABLES.single[4]), Lookup(TABLES.single[5])};
-  const Lookup first[PAIR_GROUPS] = {Lookup(TABLES.first[0]), Lookup(TABLES.first[1])};
-  const Lookup second[PAIR_GROUPS] = {Lookup(TABLES.second[0]), Lookup(TABLES.second[1])};
-  const __m512i eight_dashes = _mm512_set1_epi64(static_cast<long long>(byte_mask_detail::EIGHT_DASHES));
-
-  // Per 64-byte piece from the line's start: the piece and the piece one
-  // byte on (the second bytes of its pairs), both 0 past the line's end.
-  __m512i found[SINGLE_GROUPS + PAIR_GROUPS];
-  for (__m512i& group : found) group = _mm512_setzero_si512();
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i found[GROUPS] = {zero, zero, zero, zero, zero, zero, zero, zero};
   __mmask64 non_ascii = 0;
   __mmask8 dash_words = 0;
   for (std::size_t at = 0; at < size; at += 64) {
     const std::size_t left = size - at;
-    const __mmask64 in = left >= 64 ? ~__mmask64{0} : _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(left));
-    const __mmask64 next_in = left > 64 ? ~__mmask64{0} : in >> 1;
-    const __m512i bytes = _mm512_maskz_loadu_epi8(in, data + at);
-    const __m512i next = _mm512_maskz_loadu_epi8(next_in, data + at + 1);
-    const __mmask64 high = _mm512_movepi8_mask(bytes);
-    const __mmask64 next_high = _mm512_movepi8_mask(next);
-    non_ascii |= high;
-    for (int g = 0; g < SINGLE_GROUPS; ++g) found[g] = _mm512_or_si512(found[g], single[g](~high, bytes));
-    for (int g = 0; g < PAIR_GROUPS; ++g)
-      found[SINGLE_GROUPS + g] =
-          _mm512_ternarylogic_epi32(found[SINGLE_GROUPS + g], first[g](~high, bytes), second[g](~next_high, next),
-                                    0xF8);  // a | (b & c)
-    dash_words |= _mm512_cmpeq_epi64_mask(bytes, eight_dashes);
+    Piece piece;
+    piece.at[0] = _mm512_maskz_loadu_epi8(first_bytes(left), data + at);
+    piece.at[1] = _mm512_maskz_loadu_epi8(first_bytes(left - 1), data + at + 1);
+    piece.at[2] = _mm512_maskz_loadu_epi8(first_bytes(left >= 2 ? left - 2 : 0), data + at + 2);
+    non_ascii |= _mm512_movepi8_mask(piece.at[0]);
+    for (int g = 0; g < GROUPS; ++g) found[g] = _mm512_or_si512(found[g], group_bits(g, piece));
+    dash_words |=
+        _mm512_cmpeq_epi64_mask(piece.at[0], _mm512_set1_epi64(static_cast<long long>(byte_mask_detail::EIGHT_DASHES)));
   }
-
-  // Each group's 64 bytes to one byte of OR. Two folds leave the groups in
-  // 128-bit lanes, the unpacks one per qword in the order 0..7 (hence the
-  // order of the arguments), and vgf2p8affineqb with the qword as the matrix
-  // and 1 << j in byte j puts bit j of the qword's bytes into byte j.
-  const __m512i lanes_a = fold_quarters(fold_halves(found[0], found[2]), fold_halves(found[4], found[6]));
-  const __m512i lanes_b = fold_quarters(fold_halves(found[1], found[3]), fold_halves(found[5], found[7]));
-  const __m512i groups = _mm512_or_si512(low_qwords(lanes_a, lanes_b), high_qwords(lanes_a, lanes_b));
-  const __m512i bit_j = _mm512_set1_epi64(0x8040201008040201LL);
-  const __m512i columns = _mm512_gf2p8affine_epi64_epi8(bit_j, groups, 0);
-  const std::uint64_t gathered = _mm512_test_epi8_mask(columns, columns);
-
-  std::uint64_t bits = _pdep_u64(gathered, SINGLES) | _pdep_u64(gathered >> (8 * SINGLE_GROUPS), PAIRS);
-  if (non_ascii) bits |= std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT;
-  if (dash_words) bits |= byte_mask_detail::DASH_WORD;
-  return bits;
+  if (non_ascii) return false;
+  const std::uint64_t packed_bits =
+      or_of_each_group(found[0], found[1], found[2], found[3], found[4], found[5], found[6], found[7]);
+  gathered = _pdep_u64(packed_bits, SINGLES) | _pdep_u64(packed_bits >> PAIRS_AT, PAIRS) |
+             _pdep_u64(packed_bits >> TRIPLES_AT, TRIPLES);
+  if (dash_words) gathered |= byte_mask_detail::DASH_WORD;
+  return true;
 }
 
 #ifdef __clang__

@@ -11,8 +11,10 @@
 namespace korvan {
 
 // The bits that line_bytes(std::uint64_t) completes, exactly as the scalar
-// gathering gives them. Only where simd_path_available(SimdPath::Avx512).
-std::uint64_t gather_line_bytes_avx512(std::string_view text);
+// gathering gives them; false, and `gathered` untouched, for a line that
+// holds a byte above 0x7F (rare: the scalar path takes it). Only where
+// simd_path_available(SimdPath::Avx512).
+bool gather_line_bytes_avx512(std::string_view text, std::uint64_t& gathered);
 
 }  // namespace korvan
 #endif
