@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "core/gaussian/line_bytes_avx512.h"
+#include "core/gaussian/simd_path.h"
+
 namespace korvan {
 
 ByteSet line_bytes(std::uint64_t gathered) {
@@ -52,6 +55,10 @@ std::uint64_t item_set(std::uint32_t found) {
 }  // namespace
 
 ByteSet line_bytes(std::string_view text) {
+#ifdef KORVAN_LINE_BYTES_AVX512
+  std::uint64_t gathered;
+  if (simd_path() == SimdPath::Avx512 && gather_line_bytes_avx512(text, gathered)) return line_bytes(gathered);
+#endif
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores; the items by three smaller
   // look-ups per byte. The last bytes go through the same round from a copy

@@ -19,7 +19,7 @@ bool detect(SimdPath path) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
       return detect(SimdPath::Avx2) && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
              __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
-             __builtin_cpu_supports("bmi2");
+             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("gfni");
 #else
       return false;
 #endif

@@ -10,7 +10,7 @@ namespace korvan {
 enum class SimdPath {
   Portable,  // a table look-up per byte; any processor
   Avx2,      // 32 bytes a step by nibble look-ups; x86-64 with AVX2 and POPCNT
-  Avx512,    // 64 bytes a step by 128-entry byte look-ups; AVX-512 F, BW, VL and VBMI as well
+  Avx512,    // 64 bytes a step by 128-entry byte look-ups; AVX-512 F, BW, VL, VBMI and GFNI as well
 };
 
 bool simd_path_available(SimdPath path);
