@@ -5,62 +5,15 @@
 #include <immintrin.h>
 
 #include <array>
-#include <bit>
 #include <cstddef>
 
+#include "core/gaussian/line_bytes_packed.h"
 #include "core/gaussian/log_line.h"
 
 namespace korvan {
 namespace {
 
-using byte_mask_detail::BITS;
-using byte_mask_detail::ITEM_AT;
-
-// The tables of line_bytes (log_line.h) in a packed order, each set in the
-// order of its bits in the ByteSet so that one pdep per set puts it back:
-// the bits that single ASCII bytes give (the tracked bytes and the digit
-// mark) from bit 0 on, the pairs right after them, the triples from the next
-// multiple of eight, so that a group of eight packed bits that holds
-// triples holds nothing else.
-constexpr std::uint64_t ascii_union(const std::array<std::uint64_t, 256>& table) {
-  std::uint64_t bits = 0;
-  for (std::size_t byte = 0; byte < 0x80; ++byte) bits |= table[byte];
-  return bits;
-}
-constexpr std::uint64_t SINGLES = ascii_union(BITS);
-constexpr std::uint64_t PAIRS = byte_mask_detail::ITEM_PAST_END;
-constexpr std::uint64_t TRIPLES = ascii_union(ITEM_AT[0]) & ~PAIRS;
-constexpr int PAIRS_AT = std::popcount(SINGLES);
-constexpr int TRIPLES_AT = (PAIRS_AT + std::popcount(PAIRS) + 7) / 8 * 8;
-constexpr int GROUPS = 8;  // one zmm of qwords in the reduction
-static_assert(TRIPLES_AT + std::popcount(TRIPLES) <= 8 * GROUPS, "the packed bits of the vector path fill 64 bits");
-
-// The vector path looks up ASCII bytes only (a line with a byte above 0x7F
-// takes the scalar path), and the masked loads put zero bytes past the
-// line's end, as the scalar gathering pads its last round with NUL bytes.
-// Every bit below comes from those tables: the marks are outside them.
-static_assert(((SINGLES | PAIRS | TRIPLES) &
-               ((std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT) | byte_mask_detail::DASH_WORD)) == 0);
-static_assert(BITS[0] == 0 && ITEM_AT[0][0] == 0, "a NUL byte past the end starts nothing");
-
-// pext, for the tables.
-constexpr std::uint64_t packed(std::uint64_t bits, std::uint64_t mask) {
-  std::uint64_t out = 0;
-  for (int k = 0; mask != 0; mask &= mask - 1, ++k)
-    if (bits & mask & (~mask + 1)) out |= std::uint64_t{1} << k;
-  return out;
-}
-
-constexpr std::uint64_t packed_single(std::size_t byte) { return packed(BITS[byte], SINGLES); }
-constexpr std::uint64_t packed_item(std::size_t place, std::size_t byte) {
-  return packed(ITEM_AT[place][byte], PAIRS) << PAIRS_AT | packed(ITEM_AT[place][byte], TRIPLES) << TRIPLES_AT;
-}
-
-// What each group of eight packed bits holds, and so which look-ups it takes.
-constexpr bool overlaps(int group, int from, int count) { return 8 * group < from + count && from < 8 * group + 8; }
-constexpr bool has_singles(int group) { return overlaps(group, 0, PAIRS_AT); }
-constexpr bool has_pairs(int group) { return overlaps(group, PAIRS_AT, std::popcount(PAIRS)); }
-constexpr bool has_triples(int group) { return overlaps(group, TRIPLES_AT, std::popcount(TRIPLES)); }
+using namespace packed_line_bytes;
 
 using Table = std::array<std::uint8_t, 128>;
 

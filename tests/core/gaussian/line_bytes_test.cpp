@@ -1,7 +1,7 @@
 // The byte set of a line on every path against a plain restatement of its
 // rule: each tracked byte, pair and triple at every place of lines that
-// cross the 64-byte pieces of the vector path, the dash words, the bytes
-// above 0x7F and random lines.
+// cross the 32- and 64-byte pieces of the vector paths, the dash words, the
+// bytes above 0x7F and random lines.
 
 #include <gtest/gtest.h>
 
@@ -92,17 +92,20 @@ std::vector<std::string> high_probes() {
   return texts;
 }
 
-// Lines of 0 to 200 bytes cross the ends of the 64-byte pieces at 63/64/65
-// and 127/128/129, put pairs and triples across them and an item's last
-// byte on the line's last byte ("-\n" at the end). The filler, 'x', is
-// tracked by nothing; the line ends with a LF or without one. The texts
-// with a byte above 0x7F go through the lines that end near a piece's end.
+// Lines of 0 to 200 bytes cross the ends of the 32- and 64-byte pieces of
+// the vector paths (31/32/33, 63/64/65, 127/128/129, ...) and the switch of
+// a line's last bytes between a step and the scalar tables (16/17 past a
+// piece), put pairs and triples across them and an item's last byte on the
+// line's last byte ("-\n" at the end). The filler, 'x', is tracked by
+// nothing; the line ends with a LF or without one. The texts with a byte
+// above 0x7F go through the lines that end within two bytes of a multiple of
+// 16.
 TEST_P(LineBytesTest, EveryTrackedTextAtEveryPlace) {
   const std::vector<std::string> ascii = probes();
   const std::vector<std::string> high = high_probes();
   for (std::size_t size = 0; size <= 200; ++size) {
     ASSERT_EQ(bits_in_buffer(std::string(size, 'x')), expected_bits(std::string(size, 'x'))) << size;
-    const bool near_a_piece_end = size % 64 <= 2 || size % 64 >= 62;
+    const bool near_a_piece_end = size % 16 <= 2 || size % 16 >= 14;
     for (const std::vector<std::string>* texts : {&ascii, &high}) {
       if (texts == &high && !near_a_piece_end) continue;
       for (const std::string& text : *texts) {
