@@ -86,20 +86,26 @@ constexpr Scatter SCATTER = make_scatter();
 // step of 32.
 constexpr std::size_t SCALAR_TAIL = 16;
 
+// The mark of a word of eight dashes among the words at [from, size) of a
+// line, `from` a multiple of eight.
+inline std::uint64_t dash_words(const unsigned char* p, std::size_t from, std::size_t size) {
+  for (std::size_t word = from; word + 8 <= size; word += 8)
+    if (std::memcmp(p + word, &byte_mask_detail::EIGHT_DASHES, 8) == 0) return byte_mask_detail::DASH_WORD;
+  return 0;
+}
+
 // The bits of the bytes at [from, size) of a line by the scalar tables: of
 // each byte, of the items that start there (a pair takes any third byte, so
-// the one that ends the line counts) and of the words of eight dashes, from
-// a multiple of eight.
-std::uint64_t scalar_bits(const unsigned char* p, std::size_t from, std::size_t size) {
+// the one that ends the line counts) and of the words of eight dashes
+// (`from` a multiple of eight or less than eight bytes before the end).
+inline std::uint64_t scalar_bits(const unsigned char* p, std::size_t from, std::size_t size) {
   using namespace byte_mask_detail;
   std::uint64_t bits = 0;
   std::size_t i = from;
   for (; i + 2 < size; ++i) bits |= BITS[p[i]] | (ITEM_AT[0][p[i]] & ITEM_AT[1][p[i + 1]] & ITEM_AT[2][p[i + 2]]);
   if (i + 2 == size) bits |= BITS[p[i]] | BITS[p[i + 1]] | (ITEM_AT[0][p[i]] & ITEM_AT[1][p[i + 1]] & ITEM_PAST_END);
   if (i + 1 == size) bits |= BITS[p[i]];
-  for (std::size_t word = from; word + 8 <= size; word += 8)
-    if (std::memcmp(p + word, &EIGHT_DASHES, 8) == 0) bits |= DASH_WORD;
-  return bits;
+  return bits | dash_words(p, from, size);
 }
 
 }  // namespace
@@ -221,9 +227,7 @@ bool gather_line_bytes_avx2(std::string_view text, std::uint64_t& gathered) {
     scalar = scalar_bits(data, at, size);
   } else if (at > 0) {
     add_piece<false>(found, data + size - 2 - STEP);
-    scalar = scalar_bits(data, size - 2, size);
-    for (std::size_t word = at; word + 8 <= size; word += 8)
-      if (std::memcmp(data + word, &byte_mask_detail::EIGHT_DASHES, 8) == 0) scalar |= byte_mask_detail::DASH_WORD;
+    scalar = scalar_bits(data, size - 2, size) | dash_words(data, at, size);
   } else {
     alignas(32) unsigned char padded[64] = {};
     std::memcpy(padded, data, size);
