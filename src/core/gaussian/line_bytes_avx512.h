@@ -11,10 +11,11 @@
 namespace korvan {
 
 // The bits that line_bytes(std::uint64_t) completes, exactly as the scalar
-// gathering gives them; false, and `gathered` untouched, for a line that
-// holds a byte above 0x7F (rare: the scalar path takes it). Only where
-// simd_path_available(SimdPath::Avx512).
-bool gather_line_bytes_avx512(std::string_view text, std::uint64_t& gathered);
+// gathering gives them; TAKE_THE_SCALAR_PATH for a line that holds a byte
+// above 0x7F (rare: the scalar path takes it; no gathering of an ASCII line
+// has that bit). Only where simd_path_available(SimdPath::Avx512).
+inline constexpr std::uint64_t TAKE_THE_SCALAR_PATH = std::uint64_t{1} << 63;
+std::uint64_t gather_line_bytes_avx512(std::string_view text);
 
 }  // namespace korvan
 #endif
