@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,12 +87,15 @@ std::vector<Bucket> item_buckets(std::string_view pairs, std::string_view triple
   for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) add(pairs.substr(i, 2));
   for (std::size_t i = 0; i + 2 < triples.size(); i += 3) add(triples.substr(i, 3));
   while (buckets.size() > most) {
+    // A merger can let through fewer triples than the two buckets did apart
+    // (the same item twice, as an opener's item that an attribute watches
+    // too, or a triple that a pair holds): those go first.
     std::size_t best_a = 0, best_b = 1;
-    long long best = -1;
+    long long best = std::numeric_limits<long long>::max();
     for (std::size_t a = 0; a < buckets.size(); ++a)
       for (std::size_t b = a + 1; b < buckets.size(); ++b) {
         const long long grown = buckets[a].merged(buckets[b]).size() - buckets[a].size() - buckets[b].size();
-        if (best < 0 || grown < best) {
+        if (grown < best) {
           best = grown;
           best_a = a;
           best_b = b;

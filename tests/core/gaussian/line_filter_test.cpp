@@ -183,8 +183,10 @@ TEST_P(LineFilterTest, LineEndsAtEveryPlaceOfAChunk) {
 // Runs of three to five dashes at every place of the first three chunks, so
 // that each split of a run by a chunk end (1 + 3, 2 + 2, 3 + 1 dashes) is
 // met: four in a row make the line matter wherever they lie, three never do.
+// The third rule has a no-digit term, which takes the 32-byte scan.
 TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
-  const Rule rules[] = {{"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}};
+  const Rule rules[] = {
+      {"z", "", false, true, "", ""}, {"z", "", false, true, "Gq-\n", ""}, {"z", "%", false, true, "", ""}};
   for (const Rule& rule : rules)
     for (const std::size_t run : {3, 4, 5})
       for (std::size_t at = 0; at < 140; ++at) {
@@ -201,19 +203,40 @@ TEST_P(LineFilterTest, DashRunsAtEveryPlaceOfAChunk) {
 // it by a chunk end is met, beside near misses; one whose third byte is the
 // line's end (LF, CR LF, lone CR); and one cut by the end of the text, which
 // the scan leaves to the caller with the rest of its line.
+// The second rule has a no-digit term, which takes the 32-byte scan.
 TEST_P(LineFilterTest, TriplesAtEveryPlaceOfAChunk) {
-  const Rule rule{"z", "", false, false, "Gq", "abcb-\n"};
-  for (std::size_t at = 0; at < 140; ++at)
-    for (const std::string triple : {"abc", "abd", "ab", "xbc", "b-", "b-7"})
-      for (const std::string end : {"\r\n", "\n", "\r"}) {
-        const std::string text =
-            "12\n" + std::string(at, '7') + triple + end + "34" + end + std::string(at, '5') + "ab";
-        check_walk(rule, text, 1000);
-        if (HasFailure()) {
-          ADD_FAILURE() << "\"" << triple << "\" after " << at << " bytes";
-          return;
+  const Rule rules[] = {{"z", "", false, false, "Gq", "abcb-\n"}, {"z", "%", false, false, "Gq", "abcb-\n"}};
+  for (const Rule& rule : rules)
+    for (std::size_t at = 0; at < 140; ++at)
+      for (const std::string triple : {"abc", "abd", "ab", "xbc", "b-", "b-7"})
+        for (const std::string end : {"\r\n", "\n", "\r"}) {
+          const std::string text =
+              "12\n" + std::string(at, '7') + triple + end + "34" + end + std::string(at, '5') + "ab";
+          check_walk(rule, text, 1000);
+          if (HasFailure()) {
+            ADD_FAILURE() << "\"" << triple << "\" after " << at << " bytes, no-digit term \"" << rule.no_digit_with
+                          << "\"";
+            return;
+          }
         }
+}
+
+// A byte above 0x7F makes its line matter and is never a line end, nor a
+// byte of a pair or triple, whatever its low seven bits are (0x8A and 0x8D
+// those of LF and CR, 0xAD of '-', 0xE1-0xE3 of 'a'-'c', 0xC7 of 'G'):
+// the 64-byte path looks such a byte up by those bits.
+TEST_P(LineFilterTest, BytesAboveAsciiAtEveryPlaceOfAChunk) {
+  const Rule rule{"z", "", false, true, "Gq-\n", "abc"};
+  for (const char high : {'\x80', '\x8A', '\x8D', '\xAD', '\xE1', '\xE2', '\xE3', '\xC7', '\xFF'})
+    for (std::size_t at = 0; at < 140; ++at) {
+      const std::string text = "12\n" + std::string(at, '7') + high + "-7\n" + "a" + high + "c\n" +
+                               std::string(at, '5') + "\xE1\xE2\xE3" + high + "\r\n34\n";
+      check_walk(rule, text, 1000);
+      if (HasFailure()) {
+        ADD_FAILURE() << "byte " << static_cast<int>(static_cast<unsigned char>(high)) << " after " << at << " bytes";
+        return;
       }
+    }
 }
 
 // Beyond sixteen pairs the buckets are merged: a line holding one of the
@@ -251,6 +274,22 @@ TEST_P(LineFilterTest, MoreThanSixteenPairsLetThroughEveryLineThatHoldsOne) {
     }
   }
   EXPECT_GT(held, 0);
+}
+
+// Lines from just under to well over the limit, ending at every place of a
+// chunk: each one over it stops the scan, wherever in its chunk it ends.
+TEST_P(LineFilterTest, LinesAroundTheLimitAtEveryPlaceOfAChunk) {
+  const Rule rule{"z", "", false, false, "Gq", ""};
+  for (const std::size_t limit : {64, 100})
+    for (std::size_t at = 0; at < 64; ++at)
+      for (std::size_t length = limit - 1; length < limit + 66; ++length) {
+        const std::string text = std::string(at, '1') + "\n" + std::string(length, '2') + "\n34\n";
+        check_walk(rule, text, limit);
+        if (HasFailure()) {
+          ADD_FAILURE() << "a line of " << length << " bytes after " << at << ", limit " << limit;
+          return;
+        }
+      }
 }
 
 TEST_P(LineFilterTest, StopsAtALineLongerThanTheLimit) {
