@@ -1,6 +1,6 @@
 #pragma once
-// The gathering of a line's tracked bytes, pairs and marks (line_bytes) on
-// the AVX-512 path: 64 bytes a step by 128-entry byte look-ups.
+// The gathering of a line's tracked items and marks (line_bytes) on the
+// AVX-512 path: 64 bytes a step by 128-entry byte look-ups.
 
 #include <cstdint>
 #include <string_view>
