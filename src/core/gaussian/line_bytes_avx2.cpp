@@ -209,7 +209,7 @@ inline std::uint64_t or_of_each_group(const Found& found) {
 
 }  // namespace
 
-bool gather_line_bytes_avx2(std::string_view text, std::uint64_t& gathered) {
+std::uint64_t gather_line_bytes_avx2(std::string_view text) {
   const std::size_t size = text.size();
   const auto* data = reinterpret_cast<const unsigned char*>(text.data());
   const __m256i zero = _mm256_setzero_si256();
@@ -234,13 +234,12 @@ bool gather_line_bytes_avx2(std::string_view text, std::uint64_t& gathered) {
     add_piece<true>(found, padded);
     scalar = scalar_bits(padded, STEP, size);  // a byte at 32 starts no item
   }
-  if (found.top_bits != 0 || (scalar >> byte_mask_detail::NON_ASCII_BIT) != 0) return false;
+  if (found.top_bits != 0 || (scalar & TAKE_THE_SCALAR_PATH) != 0) return TAKE_THE_SCALAR_PATH;
   const std::uint64_t packed_bits = or_of_each_group(found);
   std::uint64_t bits = scalar;
   for (int g = 0; g < GROUPS; ++g) bits |= SCATTER[g][group_byte(packed_bits, g)];
   if (found.dash_words != 0) bits |= byte_mask_detail::DASH_WORD;
-  gathered = bits;
-  return true;
+  return bits;
 }
 
 #ifdef __clang__

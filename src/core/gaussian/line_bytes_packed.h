@@ -13,7 +13,13 @@
 
 #include "core/gaussian/log_line.h"
 
-namespace korvan::packed_line_bytes {
+namespace korvan {
+
+// What the vector gatherings give for a line that holds a byte above 0x7F:
+// no gathering of an ASCII line has that bit.
+inline constexpr std::uint64_t TAKE_THE_SCALAR_PATH = std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT;
+
+namespace packed_line_bytes {
 
 constexpr std::uint64_t ascii_union(const std::array<std::uint64_t, 256>& table) {
   std::uint64_t bits = 0;
@@ -32,8 +38,7 @@ static_assert(TRIPLES_AT + std::popcount(TRIPLES) <= 8 * GROUPS, "the packed bit
 // takes the scalar path), and they see NUL bytes past the line's end, as the
 // scalar gathering pads its last round with them. Every bit below comes from
 // those tables: the marks are outside them.
-static_assert(((SINGLES | PAIRS | TRIPLES) &
-               ((std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT) | byte_mask_detail::DASH_WORD)) == 0);
+static_assert(((SINGLES | PAIRS | TRIPLES) & (TAKE_THE_SCALAR_PATH | byte_mask_detail::DASH_WORD)) == 0);
 static_assert(byte_mask_detail::BITS[0] == 0 && byte_mask_detail::ITEM_AT[0][0] == 0,
               "a NUL byte past the end starts nothing");
 
@@ -67,4 +72,5 @@ constexpr bool has_singles(int group) { return overlaps(group, 0, PAIRS_AT); }
 constexpr bool has_pairs(int group) { return overlaps(group, PAIRS_AT, std::popcount(PAIRS)); }
 constexpr bool has_triples(int group) { return overlaps(group, TRIPLES_AT, std::popcount(TRIPLES)); }
 
-}  // namespace korvan::packed_line_bytes
+}  // namespace packed_line_bytes
+}  // namespace korvan

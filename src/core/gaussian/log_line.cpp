@@ -56,13 +56,18 @@ std::uint64_t item_set(std::uint32_t found) {
 }  // namespace
 
 ByteSet line_bytes(std::string_view text) {
-  [[maybe_unused]] std::uint64_t gathered;
   [[maybe_unused]] const SimdPath path = simd_path();
 #ifdef KORVAN_LINE_BYTES_AVX512
-  if (path == SimdPath::Avx512 && gather_line_bytes_avx512(text, gathered)) return line_bytes(gathered);
+  if (path == SimdPath::Avx512) {
+    const std::uint64_t gathered = gather_line_bytes_avx512(text);
+    if (gathered != TAKE_THE_SCALAR_PATH) return line_bytes(gathered);
+  }
 #endif
 #ifdef KORVAN_LINE_BYTES_AVX2
-  if (path == SimdPath::Avx2 && gather_line_bytes_avx2(text, gathered)) return line_bytes(gathered);
+  if (path == SimdPath::Avx2) {
+    const std::uint64_t gathered = gather_line_bytes_avx2(text);
+    if (gathered != TAKE_THE_SCALAR_PATH) return line_bytes(gathered);
+  }
 #endif
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores; the items by three smaller
