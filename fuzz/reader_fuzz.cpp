@@ -11,8 +11,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gaussian/line_splitter.h"
+#include "core/gaussian/log_line.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/gaussian/simd_path.h"
 #include "finding.h"
@@ -136,6 +138,29 @@ void check_scan_paths(std::string_view text) {
   }
 }
 
+// The byte set of each line, and of the line less its last one or two
+// bytes, is the same on every path: a bit too many would only let the
+// scanner look at more lines, which the structures above do not show.
+void check_line_bytes_paths(const std::vector<std::string>& lines) {
+  using korvan::SimdPath;
+  const SimdPath widest = korvan::widest_simd_path();
+  for (const std::string& line : lines) {
+    for (std::size_t cut = 0; cut < 3 && cut <= line.size(); ++cut) {
+      const std::string_view text(line.data(), line.size() - cut);
+      const std::uint64_t bits = korvan::line_bytes(text).bits();
+      for (SimdPath path : {SimdPath::Avx2, SimdPath::Portable}) {
+        if (path >= widest) continue;
+        korvan::use_simd_path(path);
+        const std::uint64_t other = korvan::line_bytes(text).bits();
+        korvan::use_simd_path(widest);
+        KORVAN_FUZZ_EXPECT(bits == other, "line bytes of a %zu-byte line: %s gives %016llx, %s %016llx", text.size(),
+                           std::string(korvan::simd_path_name(widest)).c_str(), static_cast<unsigned long long>(bits),
+                           std::string(korvan::simd_path_name(path)).c_str(), static_cast<unsigned long long>(other));
+      }
+    }
+  }
+}
+
 // Line ends do not change what is read: the same lines ended by CR LF or by a
 // lone CR give exactly the structures that LF gives.
 void check_line_end_forms(std::string_view text) {
@@ -170,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_outcome(text, lines);
   check_against_plain_scan(text);
   check_scan_paths(text);
+  check_line_bytes_paths(lines);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

@@ -41,6 +41,8 @@ static_assert(TRIPLES_AT + std::popcount(TRIPLES) <= 8 * GROUPS, "the packed bit
 // Every bit below comes from those tables: the marks are outside them.
 static_assert(((SINGLES | PAIRS | TRIPLES) &
                ((std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT) | byte_mask_detail::DASH_WORD)) == 0);
+static_assert(TAKE_THE_SCALAR_PATH == std::uint64_t{1} << byte_mask_detail::NON_ASCII_BIT,
+              "no gathering of an ASCII line has the mark of a byte above 0x7F");
 static_assert(BITS[0] == 0 && ITEM_AT[0][0] == 0, "a NUL byte past the end starts nothing");
 
 // pext, for the tables.
@@ -162,7 +164,7 @@ inline __mmask64 first_bytes(std::size_t count) {
 
 }  // namespace
 
-bool gather_line_bytes_avx512(std::string_view text, std::uint64_t& gathered) {
+std::uint64_t gather_line_bytes_avx512(std::string_view text) {
   const std::size_t size = text.size();
   const char* data = text.data();
   const __m512i zero = _mm512_setzero_si512();
@@ -180,13 +182,13 @@ bool gather_line_bytes_avx512(std::string_view text, std::uint64_t& gathered) {
     dash_words |=
         _mm512_cmpeq_epi64_mask(piece.at[0], _mm512_set1_epi64(static_cast<long long>(byte_mask_detail::EIGHT_DASHES)));
   }
-  if (non_ascii) return false;
+  if (non_ascii) return TAKE_THE_SCALAR_PATH;
   const std::uint64_t packed_bits =
       or_of_each_group(found[0], found[1], found[2], found[3], found[4], found[5], found[6], found[7]);
-  gathered = _pdep_u64(packed_bits, SINGLES) | _pdep_u64(packed_bits >> PAIRS_AT, PAIRS) |
-             _pdep_u64(packed_bits >> TRIPLES_AT, TRIPLES);
+  std::uint64_t gathered = _pdep_u64(packed_bits, SINGLES) | _pdep_u64(packed_bits >> PAIRS_AT, PAIRS) |
+                           _pdep_u64(packed_bits >> TRIPLES_AT, TRIPLES);
   if (dash_words) gathered |= byte_mask_detail::DASH_WORD;
-  return true;
+  return gathered;
 }
 
 #ifdef __clang__

@@ -56,8 +56,10 @@ std::uint64_t item_set(std::uint32_t found) {
 
 ByteSet line_bytes(std::string_view text) {
 #ifdef KORVAN_LINE_BYTES_AVX512
-  std::uint64_t gathered;
-  if (simd_path() == SimdPath::Avx512 && gather_line_bytes_avx512(text, gathered)) return line_bytes(gathered);
+  if (simd_path() == SimdPath::Avx512) {
+    const std::uint64_t gathered = gather_line_bytes_avx512(text);
+    if (gathered != TAKE_THE_SCALAR_PATH) return line_bytes(gathered);
+  }
 #endif
   // Eight bytes a round into independent accumulators: one table look-up per
   // byte and no chain of dependent stores; the items by three smaller
