@@ -20,7 +20,8 @@
 // (one on the low four bits, one on the high four); with AVX-512 (VBMI) 64
 // at a time by one look-up in a table of the 128 ASCII bytes built from the
 // same nibble tables; elsewhere a table look-up per byte gives the same bit
-// masks to the same line logic (simd_path.h picks the path).
+// masks to the same line logic (simd_path.h picks the path; each is a file
+// of its own, see line_filter_paths.h).
 
 #include <array>
 #include <cstddef>

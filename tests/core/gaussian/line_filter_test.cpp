@@ -221,6 +221,25 @@ TEST_P(LineFilterTest, TriplesAtEveryPlaceOfAChunk) {
         }
 }
 
+// A pair whose second byte is the last byte of the text, its third byte
+// unread (a block that ends with the line's LF or CR), at every place of the
+// first three chunks, on the 64-byte scan and on the 32-byte one; a triple
+// there is cut and stays with the caller.
+TEST_P(LineFilterTest, PairsThatEndTheText) {
+  const Rule rules[] = {{"z", "", false, false, "Gq-\nab", "xyz"}, {"z", "%", false, false, "Gq-\nab", "xyz"}};
+  for (const Rule& rule : rules)
+    for (std::size_t at = 0; at < 140; ++at)
+      for (const std::string last : {"-\n", "-\r", "7ab", "xy", "x-"}) {
+        const std::string text = "12\n34\n" + std::string(at, '7') + last;
+        check_walk(rule, text, 1000);
+        if (HasFailure()) {
+          ADD_FAILURE() << "\"" << last << "\" after " << at << " bytes, no-digit term \"" << rule.no_digit_with
+                        << "\"";
+          return;
+        }
+      }
+}
+
 // A byte above 0x7F makes its line matter and is never a line end, nor a
 // byte of a pair or triple, whatever its low seven bits are (0x8A and 0x8D
 // those of LF and CR, 0xAD of '-', 0xE1-0xE3 of 'a'-'c', 0xC7 of 'G'):
