@@ -40,7 +40,9 @@ constexpr void add(NibbleTable& table, std::size_t byte, std::uint8_t bits) {
 }
 
 constexpr bool exact(const NibbleTable& table, std::size_t byte, std::uint8_t bits) {
-  return (table.low[byte & 15] & table.high[byte >> 4]) == bits;
+  for (std::size_t lane : {0, 16})
+    if ((table.low[lane + (byte & 15)] & table.high[lane + (byte >> 4)]) != bits) return false;
+  return true;
 }
 
 constexpr std::uint8_t group_byte(std::uint64_t packed_bits, int group) {
