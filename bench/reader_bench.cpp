@@ -13,6 +13,7 @@
 //   KORVAN_BENCH_CLI=other/korvan-cli build/bench/reader_bench   another build's korvan-cli
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,6 +75,15 @@ void append_files(std::ofstream& out, const std::vector<fs::path>& sources) {
     }
     if (last != '\n') out.put('\n');
   }
+}
+
+// The file's new pages on the disk before it is timed: the kernel writing
+// them back during a round slowed the reader and `wc -l` unevenly.
+void settle(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
@@ -195,6 +205,7 @@ int main(int argc, char** argv) {
       "on the %s path, then on each narrower one\n",
       std::thread::hardware_concurrency(), std::string(korvan::simd_path_name(korvan::widest_simd_path())).c_str());
   std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", wc_seconds("/dev/null"));
+  settle(files.small);
   compare_with_wc(files.small, 9);
   peak_memory("corpus once", files.small);
   {
@@ -204,6 +215,7 @@ int main(int argc, char** argv) {
       for (; written < static_cast<std::uintmax_t>(size * 1e6); written += files.small_bytes)
         append_files(out, {files.small});
       out.flush();
+      settle(files.large);
       compare_with_wc(files.large, size > 1000 ? 3 : 5);
       peak_memory("corpus repeated", files.large);
     }
