@@ -32,8 +32,8 @@ using testing_support::reference_digest;
 std::string read_by_the_scanner(const std::string& text) { return digest_of_text("fuzz.log", text); }
 std::string offered_every_line(const std::string& text) { return reference_digest(text); }
 
-// Each case runs on the vector path of the line filter, where this machine
-// has one, and on the portable path.
+// Each case runs on every path of the byte scans that this machine has
+// (AVX-512, AVX2, portable).
 class ScannerPrefilter : public testing::TestWithParam<SimdPath> {
  protected:
   void SetUp() override {
