@@ -194,11 +194,15 @@ LineFilter read_log_gaussian::make_filter() const {
       (item.size() == 2 ? pairs : triples) += item;
     }
   };
-  // The openers of a job, by their rarest bytes.
-  add_bytes(INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest());
-  if (Estructuras.empty()) return LineFilter(chosen, {}, false, false, pairs, triples);
+  // The openers of a job, by their rarest bytes, and what the attributes
+  // watch: one set, so that an item both need takes one bucket.
+  const ByteSet openers = INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest();
+  if (Estructuras.empty()) {
+    add_bytes(openers);
+    return LineFilter(chosen, {}, false, false, pairs, triples);
+  }
   if (every_line_watched_) return LineFilter();
-  add_bytes(watched_bytes_);
+  add_bytes(openers | watched_bytes_);
   if (watched_bytes_.intersects(ByteSet::of_bits(std::uint64_t{1} << byte_mask_detail::DIGIT_BIT)))
     chosen += "0123456789";
   FilterText companions;
