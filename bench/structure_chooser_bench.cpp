@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
+#include "core/job/estructura.h"
 #include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
 #include "gui/species/one_line_items.h"

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define KORVAN_FUZZ_EXPECT(condition, ...)                                  \
-  do {                                                                      \
-    if (!(condition)) {                                                     \
-      std::fprintf(stderr, "finding: %s\n  ", #condition);                  \
-      std::fprintf(stderr, __VA_ARGS__);                                    \
-      std::fprintf(stderr, "\n");                                           \
-      std::abort();                                                         \
-    }                                                                       \
+#define KORVAN_FUZZ_EXPECT(condition, ...)                 \
+  do {                                                     \
+    if (!(condition)) {                                    \
+      std::fprintf(stderr, "finding: %s\n  ", #condition); \
+      std::fprintf(stderr, __VA_ARGS__);                   \
+      std::fprintf(stderr, "\n");                          \
+      std::abort();                                        \
+    }                                                      \
   } while (false)

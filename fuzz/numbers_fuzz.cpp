@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/atributo.h"
 #include "core/gaussian/number_pattern.h"
+#include "core/job/atributo.h"
 #include "finding.h"
 
 namespace {
@@ -53,8 +53,8 @@ bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 void check_conversions(const std::string& text) {
   const std::optional<double> decimal = korvan::parse_decimal(text);
   const std::optional<double> expected = reference_decimal(text);
-  KORVAN_FUZZ_EXPECT(decimal.has_value() == expected.has_value(), "'%s': parse_decimal %s, reference %s",
-                     text.c_str(), decimal ? "reads it" : "refuses it", expected ? "reads it" : "refuses it");
+  KORVAN_FUZZ_EXPECT(decimal.has_value() == expected.has_value(), "'%s': parse_decimal %s, reference %s", text.c_str(),
+                     decimal ? "reads it" : "refuses it", expected ? "reads it" : "refuses it");
   if (decimal)
     KORVAN_FUZZ_EXPECT(same_bits(*decimal, *expected), "'%s': parse_decimal %a, strtod %a", text.c_str(), *decimal,
                        *expected);

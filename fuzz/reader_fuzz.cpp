@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/line_splitter.h"
 #include "core/gaussian/log_line.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/gaussian/simd_path.h"
+#include "core/input/line_splitter.h"
 #include "finding.h"
 #include "support/reader/reference_lines.h"
 #include "support/reader/reference_scan.h"

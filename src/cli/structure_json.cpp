@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cli/thermo_input_json.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan {
 namespace {

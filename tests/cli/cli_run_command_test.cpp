@@ -117,8 +117,8 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
     RunOptions o = fixture_pathway();
     o.files[3].clear();
     o.jobs[2] = 2;
-    cases.push_back({"no product", o,
-                     "korvan-cli: Missing data: Please load at least one product (Product-1 or Product-2).\n"});
+    cases.push_back(
+        {"no product", o, "korvan-cli: Missing data: Please load at least one product (Product-1 or Product-2).\n"});
   }
   {
     RunOptions o = fixture_pathway();
@@ -137,8 +137,7 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
     RunOptions o = fixture_pathway();
     o.jobs[2] = 2;
     o.degeneracy = " ";
-    cases.push_back(
-        {"degeneracy", o, "korvan-cli: Invalid degeneracy: Reaction path degeneracy must be a number.\n"});
+    cases.push_back({"degeneracy", o, "korvan-cli: Invalid degeneracy: Reaction path degeneracy must be a number.\n"});
   }
   {
     RunOptions o = fixture_pathway();

@@ -9,7 +9,7 @@
 
 #include "cli/inspect_command.h"
 #include "cli/structure_json.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"

@@ -23,13 +23,13 @@ TEST(RunCliEndToEndTest, RunsAPathwayAndSavesItsResults) {
   const korvan::testing_support::TempFolder temp;
   const fs::path saved = temp.path() / "results.txt";
   const fs::path folder = CORPUS / "gconf_ee_boltz";
-  const ShellOutcome outcome = run_shell(std::string(KORVAN_CLI_PATH) + " run --react1 " +
-                                         shell_quoted(folder / "aminox_cat_conf280_R.log") + " --react2 " +
-                                         shell_quoted(folder / "aminox_subs_conf713.log") + " --ts " +
-                                         shell_quoted(folder / "Aminoxylation_TS1_R.log") + " --prod1 " +
-                                         shell_quoted(folder / "aminox_cat_conf65_S.log") + " --prod2 " +
-                                         shell_quoted(folder / "aminox_subs_conf713.log") +
-                                         " --title 'Two reactants' --cage --save " + shell_quoted(saved));
+  const ShellOutcome outcome =
+      run_shell(std::string(KORVAN_CLI_PATH) + " run --react1 " + shell_quoted(folder / "aminox_cat_conf280_R.log") +
+                " --react2 " + shell_quoted(folder / "aminox_subs_conf713.log") + " --ts " +
+                shell_quoted(folder / "Aminoxylation_TS1_R.log") + " --prod1 " +
+                shell_quoted(folder / "aminox_cat_conf65_S.log") + " --prod2 " +
+                shell_quoted(folder / "aminox_subs_conf713.log") + " --title 'Two reactants' --cage --save " +
+                shell_quoted(saved));
   EXPECT_EQ(outcome.code, 0) << outcome.out;
   EXPECT_EQ(outcome.out.rfind("Pathway:  Two reactants\n", 0), 0u) << outcome.out;
   EXPECT_NE(outcome.out.find("Rate Constant \n\twith cage effects :    "), std::string::npos) << outcome.out;
@@ -46,8 +46,7 @@ TEST(RunCliEndToEndTest, ExitCodesTellFailuresFromUsageErrors) {
 
   const ShellOutcome no_reactant = run_shell(cli + " run --ts " + ts);
   EXPECT_EQ(no_reactant.code, 1);
-  EXPECT_EQ(no_reactant.out,
-            "korvan-cli: Missing data: Please load at least one reactant (React-1 or React-2).\n");
+  EXPECT_EQ(no_reactant.out, "korvan-cli: Missing data: Please load at least one reactant (React-1 or React-2).\n");
 
   const ShellOutcome no_ts = run_shell(cli + " run --react1 " + ts);
   EXPECT_EQ(no_ts.code, 2) << no_ts.out;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/thermo/thermochemistry.h"
 
 namespace korvan::testing_support {

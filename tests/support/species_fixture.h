@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan::testing_support {
 

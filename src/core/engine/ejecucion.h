@@ -6,7 +6,7 @@
 
 #include "core/ck/tst.h"
 #include "core/ck/tunnelling.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/math/engine_error.h"
 
 namespace korvan {

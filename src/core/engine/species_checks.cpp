@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "core/engine/solvents.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/text/trim.h"
 
 namespace korvan {

@@ -55,9 +55,10 @@ struct DiffusionReading {
   double radius_1 = 0.0;
   double radius_2 = 0.0;
   double distance = 0.0;
-  double visc_custom = std::numeric_limits<double>::quiet_NaN();  // NaN unless the solvent is "other" and the box is valid
-  std::vector<DiffusionBox> invalid;     // the boxes to flash, in reading order
-  std::optional<CheckFailure> failure;   // "Missing/invalid diffusion data"
+  double visc_custom =
+      std::numeric_limits<double>::quiet_NaN();  // NaN unless the solvent is "other" and the box is valid
+  std::vector<DiffusionBox> invalid;             // the boxes to flash, in reading order
+  std::optional<CheckFailure> failure;           // "Missing/invalid diffusion data"
 };
 
 // Reads the boxes when diffusion is on: every bad box is listed at once.

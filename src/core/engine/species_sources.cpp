@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/engine/roles.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan {
 namespace {

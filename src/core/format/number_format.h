@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 
 namespace korvan {
 

@@ -51,9 +51,7 @@ std::size_t match_end(std::string_view s, std::size_t start) {
   return last_run_end;
 }
 
-bool may_start_number(char c) {
-  return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'd';
-}
+bool may_start_number(char c) { return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'd'; }
 
 }  // namespace
 
@@ -127,7 +125,8 @@ std::optional<long long> parse_whole(std::string_view text) {
   if (error != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
   constexpr auto max = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
   if (magnitude > max + (negative ? 1 : 0)) return std::nullopt;
-  if (negative) return magnitude == max + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
+  if (negative)
+    return magnitude == max + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
   return static_cast<long long>(magnitude);
 }
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <new>
 
-#include "core/gaussian/file_blocks.h"
-#include "core/gaussian/line_splitter.h"
-#include "core/gaussian/reader_bounds.h"
-#include "core/gaussian/utf8.h"
+#include "core/input/file_blocks.h"
+#include "core/input/line_splitter.h"
+#include "core/input/reader_bounds.h"
+#include "core/input/utf8.h"
 
 namespace korvan {
 namespace {

@@ -12,11 +12,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/job_scanner.h"
 #include "core/gaussian/line_filter.h"
-#include "core/gaussian/line_splitter.h"
-#include "core/gaussian/read_error.h"
+#include "core/input/line_splitter.h"
+#include "core/job/estructura.h"
+#include "core/job/read_error.h"
 
 namespace korvan {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/number_pattern.h"
+#include "core/job/estructura.h"
 #include "core/thermo/thermo_input.h"
 
 namespace korvan {

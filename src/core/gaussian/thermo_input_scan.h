@@ -11,8 +11,8 @@
 #include <array>
 #include <optional>
 
-#include "core/gaussian/atributo.h"
-#include "core/gaussian/job_fields.h"
+#include "core/job/atributo.h"
+#include "core/job/job_fields.h"
 
 namespace korvan {
 

@@ -16,7 +16,7 @@ bool is_star_rule(std::string_view text) {
 }
 
 // The next line of `rest`, trimmed; `rest` then starts after its line end.
-std::string_view take_line(std::string_view &rest) {
+std::string_view take_line(std::string_view& rest) {
   const std::size_t end = rest.find('\n');
   std::string_view line = rest.substr(0, end);
   rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);

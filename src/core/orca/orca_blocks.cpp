@@ -3,7 +3,7 @@
 // says whether the line belonged to its block; the first line that does not
 // ends the block and is read again as a line of its own.
 
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
 #include "core/orca/orca_scanner.h"
 #include "core/orca/orca_text.h"
 
@@ -67,8 +67,8 @@ bool OrcaScanner::frequency_row(std::string_view text) {
 // "Final Gibbs free energy         ...   -381.91114546 Eh" and the others of
 // the summary, down to "G-E(el)", which ends it.
 bool OrcaScanner::thermochemistry_line(std::string_view text) {
-  ThermochemistryBlock &block = *job_.thermochemistry;
-  const auto take = [&](std::optional<Reading> &field, std::string_view label) {
+  ThermochemistryBlock& block = *job_.thermochemistry;
+  const auto take = [&](std::optional<Reading>& field, std::string_view label) {
     const std::optional<double> value = labelled_number(text, label);
     if (value) field = Reading{*value, number_};
     return value.has_value();
@@ -124,8 +124,8 @@ bool OrcaScanner::orbital_row(std::string_view text) {
   const std::optional<double> occupation = decimal_number(next_word(rest));
   const std::string_view energy = next_word(rest);
   if (!occupation || !decimal_number(energy)) throw LineFormError("orbital row holds no occupation and energy");
-  Orbitales &set = *job_.orbitals;
-  PackedTexts &list = *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
+  Orbitales& set = *job_.orbitals;
+  PackedTexts& list = *occupation > 0 ? (beta_orbitals_ ? set.B : set.A) : (beta_orbitals_ ? set.BL : set.AL);
   count_row(set.A.size() + set.AL.size() + set.B.size() + set.BL.size());
   list.emplace_back(energy);
   job_.orbital_line = number_;
@@ -138,7 +138,7 @@ bool OrcaScanner::geometry_row(std::string_view text) {
   std::string_view rest = text;
   const std::string_view symbol = next_word(rest);
   std::array<double, 3> position{};
-  for (double &coordinate : position) {
+  for (double& coordinate : position) {
     const std::optional<double> value = decimal_number(next_word(rest));
     if (!value) return false;
     coordinate = *value;
@@ -163,7 +163,7 @@ bool OrcaScanner::atomic_units_row(std::string_view text) {
   const std::optional<double> mass = decimal_number(next_word(rest));
   if (!mass) return false;
   point.mass_amu = *mass;
-  for (double &coordinate : point.position_bohr) {
+  for (double& coordinate : point.position_bohr) {
     const std::optional<double> value = decimal_number(next_word(rest));
     if (!value) return false;
     coordinate = *value;

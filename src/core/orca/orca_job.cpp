@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/orca/orca_text.h"
 #include "core/orca/principal_moments.h"
 #include "core/thermo/thermo_input.h"
@@ -13,21 +13,21 @@ namespace {
 // An attribute that took its value from line `line`; `stays_active` for the
 // kinds that a Gaussian job keeps offering lines to (the SCF energy, the
 // orbitals), so that an ORCA job reads the same in every field.
-void take(AtributoGeneric &atributo, Value value, long long line, bool stays_active = false) {
+void take(AtributoGeneric& atributo, Value value, long long line, bool stays_active = false) {
   atributo.take_at(std::move(value), line, stays_active);
 }
 
-void take_number(AtributoGeneric &atributo, const std::optional<Reading> &reading) {
+void take_number(AtributoGeneric& atributo, const std::optional<Reading>& reading) {
   if (reading) take(atributo, reading->value, reading->line);
 }
 
 // A sum of two printed values, dated by the later of the two lines.
-std::optional<Reading> sum(const std::optional<Reading> &a, const std::optional<Reading> &b) {
+std::optional<Reading> sum(const std::optional<Reading>& a, const std::optional<Reading>& b) {
   if (!a || !b) return std::nullopt;
   return Reading{a->value + b->value, std::max(a->line, b->line)};
 }
 
-void fill_thermochemistry(const ThermochemistryBlock &block, Estructura &estructura) {
+void fill_thermochemistry(const ThermochemistryBlock& block, Estructura& estructura) {
   take(estructura.iSThermo, true, block.line);
   take_number(estructura.temp, block.temperature_k);
   take_number(estructura.zeroPointCorrection, block.zero_point_energy);
@@ -44,7 +44,7 @@ void fill_thermochemistry(const ThermochemistryBlock &block, Estructura &estruct
   take_number(estructura.thermalCorrectionToGibbs, block.gibbs_minus_electronic);
 }
 
-void fill_frequencies(const OrcaJob &job, Estructura &estructura) {
+void fill_frequencies(const OrcaJob& job, Estructura& estructura) {
   // As for Gaussian: the single imaginary frequency, negative as printed; a
   // count only when there are several.
   if (job.first_imaginary) take(estructura.frecNeg, job.first_imaginary->value, job.first_imaginary->line);
@@ -53,7 +53,7 @@ void fill_frequencies(const OrcaJob &job, Estructura &estructura) {
 
 // ORCA prints "Rotational constants in cm-1:" with a zero for the axis of a
 // linear molecule and three zeros for an atom.
-std::vector<double> printed_rotational_temperatures(const std::array<double, 3> &constants_cm1) {
+std::vector<double> printed_rotational_temperatures(const std::array<double, 3>& constants_cm1) {
   std::vector<double> temperatures;
   for (double constant : constants_cm1)
     if (constant > 0) temperatures.push_back(rotational_temperature_from_wavenumber_cm1(constant));
@@ -64,7 +64,7 @@ std::vector<double> printed_rotational_temperatures(const std::array<double, 3> 
 // The electronic energy the thermochemistry added its corrections to: the
 // "Electronic energy" of the block (eight decimals), or the job's final
 // single-point energy, printed with twelve, when it rounds to the same value.
-std::optional<double> electronic_energy(const OrcaJob &job, const ThermochemistryBlock &block) {
+std::optional<double> electronic_energy(const OrcaJob& job, const ThermochemistryBlock& block) {
   if (!block.electronic_energy) return std::nullopt;
   const double printed = block.electronic_energy->value;
   if (job.final_energy) {
@@ -75,7 +75,7 @@ std::optional<double> electronic_energy(const OrcaJob &job, const Thermochemistr
 }
 
 // What the job's frequency calculation gives the thermochemistry engine.
-void fill_thermo_input(const OrcaJob &job, Estructura &estructura) {
+void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
   if (!job.frequency_block_line && !job.thermochemistry) return;
   ThermoInput input;
   input.frequencies_cm1 = job.frequencies_cm;
@@ -89,7 +89,7 @@ void fill_thermo_input(const OrcaJob &job, Estructura &estructura) {
   else
     input.rotational_temperatures_K = rotational_temperatures_K(job.mass_points);
   long long line = job.frequency_block_line.value_or(0);
-  if (const std::optional<ThermochemistryBlock> &block = job.thermochemistry) {
+  if (const std::optional<ThermochemistryBlock>& block = job.thermochemistry) {
     line = block->line;
     if (block->temperature_k) input.temperature_K = block->temperature_k->value;
     if (block->pressure_atm) input.pressure_atm = block->pressure_atm->value;
@@ -102,7 +102,7 @@ void fill_thermo_input(const OrcaJob &job, Estructura &estructura) {
 
 }  // namespace
 
-void fill_estructura(const OrcaJob &job, Estructura &estructura) {
+void fill_estructura(const OrcaJob& job, Estructura& estructura) {
   if (job.keywords) take(estructura.comand, job.keywords->text, job.keywords->line);
   if (job.charge || job.multiplicity) {
     TextOrInt charge = job.charge ? TextOrInt(job.charge->text) : TextOrInt(0LL);
@@ -121,6 +121,6 @@ void fill_estructura(const OrcaJob &job, Estructura &estructura) {
   fill_thermo_input(job, estructura);
 }
 
-void date_normal_termination(long long line, Estructura &estructura) { take(estructura.normalTerm, true, line); }
+void date_normal_termination(long long line, Estructura& estructura) { take(estructura.normalTerm, true, line); }
 
 }  // namespace korvan::orca

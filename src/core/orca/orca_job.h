@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 
 namespace korvan {
 class Estructura;
@@ -82,10 +82,10 @@ struct OrcaJob {
 // Puts the job's values into the fields of `estructura` that Gaussian's
 // lines fill, so that everything downstream reads an ORCA job as it reads a
 // Gaussian one.
-void fill_estructura(const OrcaJob &job, Estructura &estructura);
+void fill_estructura(const OrcaJob& job, Estructura& estructura);
 
 // The job ended normally, as the "****ORCA TERMINATED NORMALLY****" on line
 // `line` says: of its own, or that of the compound run it is a step of.
-void date_normal_termination(long long line, Estructura &estructura);
+void date_normal_termination(long long line, Estructura& estructura);
 
 }  // namespace korvan::orca

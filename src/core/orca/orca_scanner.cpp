@@ -1,6 +1,6 @@
 #include "core/orca/orca_scanner.h"
 
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
 #include "core/orca/orca_banner.h"
 #include "core/orca/orca_text.h"
 
@@ -153,7 +153,7 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
       if (starts_with(text, ROTATIONAL_CONSTANTS)) {
         std::string_view rest = text.substr(ROTATIONAL_CONSTANTS.size());
         std::array<double, 3> constants{};
-        for (double &constant : constants) {
+        for (double& constant : constants) {
           const std::optional<double> value = decimal_number(next_word(rest));
           if (!value)
             throw LineFormError(
@@ -181,7 +181,7 @@ void OrcaScanner::scan_input_line(std::string_view text) {
     return;
   }
   if (input.empty() || input.front() != '!') return;
-  TextReading &keywords = step_keywords_.back();
+  TextReading& keywords = step_keywords_.back();
   if (keywords.text.size() + input.size() >= MAX_KEYWORD_BYTES) return;
   if (keywords.text.empty()) keywords.line = number_;
   keywords.text.append(input).push_back('\n');

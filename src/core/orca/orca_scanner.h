@@ -32,7 +32,7 @@ class OrcaScanner {
  public:
   // Each job goes to `closed` as it ends: when the next one starts, and the
   // last at finish().
-  using JobClosed = std::function<void(OrcaJob &&)>;
+  using JobClosed = std::function<void(OrcaJob&&)>;
   explicit OrcaScanner(JobClosed closed) : closed_(std::move(closed)) {}
 
   // One line, with its line end, and its 1-based number in the file.
@@ -43,7 +43,7 @@ class OrcaScanner {
   // too (ORCA would not have gone on otherwise) and is dated by it.
   std::optional<long long> finish();
 
-  const std::optional<std::string> &version() const { return version_; }
+  const std::optional<std::string>& version() const { return version_; }
 
  private:
   enum class Block { None, Frequencies, Thermochemistry, Orbitals, Geometry, AtomicUnits };

@@ -19,7 +19,7 @@ std::string_view without_line_end(std::string_view line) {
 
 std::string_view trimmed(std::string_view line) { return trim_blanks(line); }
 
-std::string_view next_word(std::string_view &rest) {
+std::string_view next_word(std::string_view& rest) {
   std::size_t begin = 0;
   while (begin < rest.size() && is_blank(rest[begin])) ++begin;
   std::size_t end = begin;

@@ -15,7 +15,7 @@ std::string_view without_line_end(std::string_view line);
 
 // The next blank-separated word of `rest`, which then starts after it;
 // empty at the end of the line.
-std::string_view next_word(std::string_view &rest);
+std::string_view next_word(std::string_view& rest);
 
 // The whole word as a decimal number ("-33.865529214590", "298.15", "1e-05");
 // no value for anything else ("nan", "1.0D-02", "12abc", "").

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
-#include "core/gaussian/line_splitter.h"
-#include "core/gaussian/read_error.h"
+#include "core/input/line_splitter.h"
+#include "core/job/estructura.h"
+#include "core/job/read_error.h"
 
 namespace korvan {
 
@@ -33,17 +33,17 @@ class read_log_orca {
   // the next job starts. A failed read hands over none, as the whole read
   // keeps none.
   using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
-  read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink &sink);
+  read_log_orca(std::string name, LineSplitter::ReadBlock source, const JobSink& sink);
 
   std::vector<std::shared_ptr<Estructura>> Estructuras;
 
-  const std::string &file_name() const { return filename; }
+  const std::string& file_name() const { return filename; }
   // As printed under the banner ("5.0.4"); no value when the file has none.
-  const std::optional<std::string> &version() const { return version_; }
+  const std::optional<std::string>& version() const { return version_; }
   long long lines_read() const { return linea; }
 
  private:
-  void analizar(LineSplitter &lines, const JobSink &sink);
+  void analizar(LineSplitter& lines, const JobSink& sink);
   [[noreturn]] void fail(std::string reason) const;
 
   std::string filename;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/gaussian/line_splitter.h"
+#include "core/input/line_splitter.h"
 #include "core/reading/read_output.h"
 
 namespace korvan {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/gaussian/file_blocks.h"
+#include "core/input/file_blocks.h"
 #include "core/reading/output_formats.h"
 
 namespace korvan {

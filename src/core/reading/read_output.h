@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
-#include "core/gaussian/read_error.h"
+#include "core/job/estructura.h"
+#include "core/job/read_error.h"
 
 namespace korvan {
 

@@ -5,11 +5,10 @@
 
 namespace korvan {
 
-std::string results_file_text(const std::vector<Ejecucion> &records) {
+std::string results_file_text(const std::vector<Ejecucion>& records) {
   std::string text;
-  for (const Ejecucion &record : records)
-    text += record_block(record);
+  for (const Ejecucion& record : records) text += record_block(record);
   return text;
 }
 
-} // namespace korvan
+}  // namespace korvan

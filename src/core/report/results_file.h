@@ -10,6 +10,6 @@ namespace korvan {
 class Ejecucion;
 
 // The whole file's text with LF line ends.
-std::string results_file_text(const std::vector<Ejecucion> &records);
+std::string results_file_text(const std::vector<Ejecucion>& records);
 
-} // namespace korvan
+}  // namespace korvan

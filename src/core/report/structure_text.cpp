@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/format/number_format.h"
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/number_pattern.h"
+#include "core/job/estructura.h"
 #include "core/text/trim.h"
 
 namespace korvan {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 
 namespace korvan {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ck/tunnelling.h"
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 #include "core/scan/rate_fits.h"
 #include "core/thermo/thermochemistry.h"
 

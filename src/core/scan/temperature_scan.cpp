@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/engine/roles.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan {
 namespace {

@@ -39,10 +39,11 @@ QSize AboutTextArea::sizeHint() const {
   const QFontMetricsF metrics(font());
   const QMargins frame = contentsMargins();
   const double width = kColumns * metrics.averageCharWidth() + 2 * document()->documentMargin();
-  const double height = kLines * (metrics.lineSpacing() + kSpaceAboveLine + kSpaceBelowLine) +
-                        2 * document()->documentMargin();
-  return QSize(static_cast<int>(std::ceil(width)) + frame.left() + frame.right() + verticalScrollBar()->sizeHint().width(),
-               static_cast<int>(std::ceil(height)) + frame.top() + frame.bottom());
+  const double height =
+      kLines * (metrics.lineSpacing() + kSpaceAboveLine + kSpaceBelowLine) + 2 * document()->documentMargin();
+  return QSize(
+      static_cast<int>(std::ceil(width)) + frame.left() + frame.right() + verticalScrollBar()->sizeHint().width(),
+      static_cast<int>(std::ceil(height)) + frame.top() + frame.bottom());
 }
 
 void AboutTextArea::append_text(const QString& text) {

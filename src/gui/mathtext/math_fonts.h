@@ -13,8 +13,8 @@ namespace korvan::gui::mathtext {
 struct MathFontParameters {
   double em = 0;
   double x_height = 0;
-  double axis_height = 0;     // centre of the minus sign: fraction bars and delimiters sit on it
-  double rule_thickness = 0;  // fraction bars
+  double axis_height = 0;               // centre of the minus sign: fraction bars and delimiters sit on it
+  double rule_thickness = 0;            // fraction bars
   double sup1 = 0, sup2 = 0, sup3 = 0;  // superscript raise: display, text, cramped
   double sub1 = 0, sub2 = 0;            // subscript drop: alone, with a superscript
   double sup_drop = 0, sub_drop = 0;    // script shifts below/above a boxed nucleus

@@ -46,14 +46,14 @@ struct Style {
 constexpr int kNone = 0, kThin = 3, kMedium = 4, kThick = 5;
 constexpr std::array<std::array<int, 8>, 8> kAtomSpacing{{
     // Ord    Op      Bin       Rel      Open      Close   Punct   Inner
-    {kNone, kThin, -kMedium, -kThick, kNone, kNone, kNone, -kThin},            // Ord
-    {kThin, kThin, kNone, -kThick, kNone, kNone, kNone, -kThin},               // Op
-    {-kMedium, -kMedium, kNone, kNone, -kMedium, kNone, kNone, -kMedium},      // Bin
-    {-kThick, -kThick, kNone, kNone, -kThick, kNone, kNone, -kThick},          // Rel
-    {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone},                  // Open
-    {kNone, kThin, -kMedium, -kThick, kNone, kNone, kNone, -kThin},            // Close
-    {-kThin, -kThin, kNone, -kThin, -kThin, -kThin, -kThin, -kThin},           // Punct
-    {-kThin, kThin, -kMedium, -kThick, -kThin, kNone, -kThin, -kThin},         // Inner
+    {kNone, kThin, -kMedium, -kThick, kNone, kNone, kNone, -kThin},        // Ord
+    {kThin, kThin, kNone, -kThick, kNone, kNone, kNone, -kThin},           // Op
+    {-kMedium, -kMedium, kNone, kNone, -kMedium, kNone, kNone, -kMedium},  // Bin
+    {-kThick, -kThick, kNone, kNone, -kThick, kNone, kNone, -kThick},      // Rel
+    {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone},              // Open
+    {kNone, kThin, -kMedium, -kThick, kNone, kNone, kNone, -kThin},        // Close
+    {-kThin, -kThin, kNone, -kThin, -kThin, -kThin, -kThin, -kThin},       // Punct
+    {-kThin, kThin, -kMedium, -kThick, -kThin, kNone, -kThin, -kThin},     // Inner
 }};
 
 double atom_space_mu(AtomClass left, AtomClass right, Style style) {
@@ -63,8 +63,8 @@ double atom_space_mu(AtomClass left, AtomClass right, Style style) {
 }
 
 bool makes_bin_ordinary(AtomClass before) {
-  return before == AtomClass::Bin || before == AtomClass::Op || before == AtomClass::Rel ||
-         before == AtomClass::Open || before == AtomClass::Punct;
+  return before == AtomClass::Bin || before == AtomClass::Op || before == AtomClass::Rel || before == AtomClass::Open ||
+         before == AtomClass::Punct;
 }
 
 // TeX's \delimiterfactor 901 and \delimitershortfall 5pt at 10pt,

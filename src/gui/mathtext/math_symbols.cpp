@@ -15,6 +15,7 @@ struct NamedSymbol {
 };
 
 // Lower-case Greek is italic and upper-case Greek upright, as in TeX.
+// clang-format off
 constexpr std::array kNamedSymbols{
     NamedSymbol{"alpha", u'α', AtomClass::Ord, true},
     NamedSymbol{"beta", u'β', AtomClass::Ord, true},
@@ -103,8 +104,9 @@ constexpr std::array kNamedSymbols{
     NamedSymbol{"$", u'$', AtomClass::Ord, false},
     NamedSymbol{"_", u'_', AtomClass::Ord, false},
 };
+// clang-format on
 
-constexpr std::array kOperatorNames{"exp", "ln", "log", "lg", "sin", "cos", "tan", "sinh",
+constexpr std::array kOperatorNames{"exp",  "ln",   "log", "lg",  "sin", "cos", "tan", "sinh",
                                     "cosh", "tanh", "max", "min", "det", "dim", "lim", "arg"};
 
 // TeX's spacing: \, is 3/18 em, \: 4/18, \; 5/18, \! takes 3/18 away.
@@ -133,32 +135,43 @@ std::optional<SymbolInfo> symbol_command(QStringView name) {
 
 SymbolInfo symbol_character(QChar c) {
   switch (c.unicode()) {
-    case '+': return {QStringLiteral("+"), AtomClass::Bin, false};
-    case '-': return {QString(QChar(u'−')), AtomClass::Bin, false};
-    case '*': return {QString(QChar(u'∗')), AtomClass::Bin, false};
+    case '+':
+      return {QStringLiteral("+"), AtomClass::Bin, false};
+    case '-':
+      return {QString(QChar(u'−')), AtomClass::Bin, false};
+    case '*':
+      return {QString(QChar(u'∗')), AtomClass::Bin, false};
     case '=':
     case '<':
     case '>':
-    case ':': return {QString(c), AtomClass::Rel, false};
+    case ':':
+      return {QString(c), AtomClass::Rel, false};
     case '(':
-    case '[': return {QString(c), AtomClass::Open, false};
+    case '[':
+      return {QString(c), AtomClass::Open, false};
     case ')':
     case ']':
     case '!':
-    case '?': return {QString(c), AtomClass::Close, false};
+    case '?':
+      return {QString(c), AtomClass::Close, false};
     case ',':
-    case ';': return {QString(c), AtomClass::Punct, false};
-    case '\'': return {QString(QChar(u'′')), AtomClass::Ord, false};
+    case ';':
+      return {QString(c), AtomClass::Punct, false};
+    case '\'':
+      return {QString(QChar(u'′')), AtomClass::Ord, false};
     case u'≈':
     case u'≤':
     case u'≥':
-    case u'≠': return {QString(c), AtomClass::Rel, false};
+    case u'≠':
+      return {QString(c), AtomClass::Rel, false};
     case u'·':
     case u'⋅':
     case u'×':
     case u'±':
-    case u'−': return {QString(c), AtomClass::Bin, false};
-    default: break;
+    case u'−':
+      return {QString(c), AtomClass::Bin, false};
+    default:
+      break;
   }
   const bool upright_letter = c.isUpper() && c.script() == QChar::Script_Greek;
   return {QString(c), AtomClass::Ord, c.isLetter() && !upright_letter};

@@ -10,9 +10,9 @@
 namespace korvan::gui::mathtext {
 
 struct SymbolInfo {
-  QString text;     // what is drawn
+  QString text;  // what is drawn
   AtomClass kind;
-  bool italic;      // italic unless \mathrm; upright regardless when false
+  bool italic;  // italic unless \mathrm; upright regardless when false
 };
 
 // \alpha ... \Omega, \approx, \cdot, \pm, ...; no value for an unknown name.

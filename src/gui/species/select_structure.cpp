@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/report/structure_text.h"
 #include "gui/species/one_line_items.h"
 #include "gui/species/widest_title.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/report/structure_text.h"
 #include "gui/widgets/linked_scroll_bar.h"
 #include "gui/widgets/platform_name.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/format/number_format.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
 #include "gui/widgets/grid_cell.h"

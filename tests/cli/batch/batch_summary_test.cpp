@@ -12,8 +12,19 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<RowSummary> sample_rows() {
-  SummaryNumbers ok = {-12.345678901234567, 8.5, 290000.0, 3.0600000000000001, 1e-05, 2.5e+16, 0.1,
-                       -1.0, 2.0, -3.25, 4.0, 298.15, -1500.123};
+  SummaryNumbers ok = {-12.345678901234567,
+                       8.5,
+                       290000.0,
+                       3.0600000000000001,
+                       1e-05,
+                       2.5e+16,
+                       0.1,
+                       -1.0,
+                       2.0,
+                       -3.25,
+                       4.0,
+                       298.15,
+                       -1500.123};
   SummaryNumbers warning = {1.5, -0.75, NaN, 1.0, NaN, NaN, NaN, 0.0, -0.0, 1.0, 2.0, 298.15, -300.0};
   return {
       {1, "OH + \"A\", site 1", RowStatus::ok, "", ok, std::nullopt, std::nullopt},

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #ifndef _WIN32
 #include "support/child_process.h"
 #endif

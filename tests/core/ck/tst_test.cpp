@@ -29,7 +29,7 @@ TEST(TstTest, QuadratureTableHoldsSevenDecimalGaussLegendreValues) {
     double node;
     double weight;
   };
-  const Entry telling[] = {{0, -0.9982377, 0.0045213}, {1, -0.9907262, 0.0104983}, {2, -0.9772599, 0.0164211},
+  const Entry telling[] = {{0, -0.9982377, 0.0045213}, {1, -0.9907262, 0.0104983},  {2, -0.9772599, 0.0164211},
                            {4, -0.9328128, 0.027937},  {19, -0.0387724, 0.0775059}, {20, 0.0387724, 0.0775059},
                            {39, 0.9982377, 0.0045213}};
   for (const Entry& entry : telling) {
@@ -69,19 +69,18 @@ TEST_P(EckartTest, GivesTheFormulasResultsBitForBit) {
   EXPECT_EQ(calculator.Kappa, c.Kappa);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Barriers, EckartTest,
-    ::testing::Values(
-        // ALPH1 ~ 22.0, ALPH2 ~ 36.6, U ~ 7.24, Kappa ~ 24.7
-        EckartCase{"exergonic", -10, 15, 1500, 298.15, 21.975757229880305, 36.626262049800516, 7.238480646982167,
-                   24.73227481350738},
-        // symmetric: Kappa ~ 3.06
-        EckartCase{"symmetric", 0, 10, 1000, 298.15, 21.975757229880305, 21.975757229880305, 4.825653764654779,
-                   3.06499495428765},
-        // D ~ -5.04: the cosine branch, Kappa ~ 3.69
-        EckartCase{"low_broad", 0, 1, 2000, 298.15, 1.0987878614940152, 1.0987878614940152, 9.651307529309557,
-                   3.692406634627606}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Barriers, EckartTest,
+                         ::testing::Values(
+                             // ALPH1 ~ 22.0, ALPH2 ~ 36.6, U ~ 7.24, Kappa ~ 24.7
+                             EckartCase{"exergonic", -10, 15, 1500, 298.15, 21.975757229880305, 36.626262049800516,
+                                        7.238480646982167, 24.73227481350738},
+                             // symmetric: Kappa ~ 3.06
+                             EckartCase{"symmetric", 0, 10, 1000, 298.15, 21.975757229880305, 21.975757229880305,
+                                        4.825653764654779, 3.06499495428765},
+                             // D ~ -5.04: the cosine branch, Kappa ~ 3.69
+                             EckartCase{"low_broad", 0, 1, 2000, 298.15, 1.0987878614940152, 1.0987878614940152,
+                                        9.651307529309557, 3.692406634627606}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TstTest, CalculateOverwritesEarlierOutputs) {
   tst calculator(-10, 15, 1500, 298.15);

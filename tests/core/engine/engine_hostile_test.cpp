@@ -29,13 +29,16 @@ const std::string BARRIER_MESSAGE = "Energy barrier or imaginary frequency excee
 
 // A structure read from a file whose frequency line reports `count`.
 std::shared_ptr<Estructura> read_with_imaginary_count(const std::string& count) {
-  const std::string text = " Initial command:\n"
-                           " ******    " + count + " imaginary frequencies (negative Signs) ******\n"
-                           " Frequencies --  -1502.1120   211.4\n"
-                           " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.\n"
-                           " Sum of electronic and zero-point Energies=           -150.061218\n"
-                           " Sum of electronic and thermal Enthalpies=            -150.057439\n"
-                           " Sum of electronic and thermal Free Energies=         -150.088866\n";
+  const std::string text =
+      " Initial command:\n"
+      " ******    " +
+      count +
+      " imaginary frequencies (negative Signs) ******\n"
+      " Frequencies --  -1502.1120   211.4\n"
+      " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.\n"
+      " Sum of electronic and zero-point Energies=           -150.061218\n"
+      " Sum of electronic and thermal Enthalpies=            -150.057439\n"
+      " Sum of electronic and thermal Free Energies=         -150.088866\n";
   read_log_gaussian reader = read_log_gaussian::from_text("count.log", text);
   EXPECT_EQ(reader.Estructuras.size(), 1u);
   return reader.Estructuras.at(0);
@@ -170,6 +173,7 @@ bool finite_rate(const Ejecucion& run) {
 }
 
 TEST(HostilePathway, NonFiniteAndExtremeValuesEndAsTheArithmeticSays) {
+  // clang-format off
   const PathwayCase cases[] = {
       change("clean pathway", [](PathwayCase& c) { c.record_ok = finite_rate; }),
       change("temperature +inf: 1 M correction inf times 0", [](PathwayCase& c) {
@@ -233,6 +237,7 @@ TEST(HostilePathway, NonFiniteAndExtremeValuesEndAsTheArithmeticSays) {
         c.record_ok = [](const Ejecucion& run) { return rate_is(run, NaN); };
       }),
   };
+  // clang-format on
   for (const PathwayCase& c : cases) {
     SCOPED_TRACE(c.what);
     Ejecucion run("hostile", species(c.r1), nullptr, species(c.ts), species(c.p1), nullptr, false, c.diffusion,

@@ -82,8 +82,7 @@ TEST(PathwayRunTest, RunFailureIsARunErrorAndDropsTheRecord) {
   RunRequest request = one_step();
   request.species[3] = species({-100.01, -99.90, -99.95, 298.15});  // reaction ZPE above the barrier
   const RunOutcome outcome = perform_run(request);
-  EXPECT_EQ(outcome.failure,
-            (CheckFailure{"Run error", "Energy barrier or imaginary frequency exceeded. Check it!"}));
+  EXPECT_EQ(outcome.failure, (CheckFailure{"Run error", "Energy barrier or imaginary frequency exceeded. Check it!"}));
   EXPECT_FALSE(outcome.record);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "support/species_fixture.h"
 
 namespace korvan {

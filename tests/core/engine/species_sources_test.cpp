@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan {
 namespace {

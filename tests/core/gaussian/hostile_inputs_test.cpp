@@ -21,8 +21,8 @@
 #include <thread>
 #include <variant>
 
-#include "core/gaussian/line_splitter.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/input/line_splitter.h"
 #include "support/big_file.h"
 #include "support/temp_folder.h"
 

@@ -25,8 +25,8 @@ struct Span {
 std::vector<Span> regex_matches(const std::regex& pattern, const std::string& line) {
   std::vector<Span> spans;
   for (auto it = std::sregex_iterator(line.begin(), line.end(), pattern); it != std::sregex_iterator(); ++it)
-    spans.push_back({static_cast<std::size_t>(it->position(1)),
-                     static_cast<std::size_t>(it->position(1) + it->length(1))});
+    spans.push_back(
+        {static_cast<std::size_t>(it->position(1)), static_cast<std::size_t>(it->position(1) + it->length(1))});
   return spans;
 }
 
@@ -78,7 +78,8 @@ TEST(NumberPatternProperty, EveryShortLineOverThePatternsCharacters) {
 
 std::string random_line(std::mt19937& random) {
   // Digits most often, then the pattern's other characters, then the rest.
-  static const std::string pieces[] = {"0", "1", "2", "5", "9", "-", "+", ".", "e", "d", "E", "D", " ", "\t", "a", "x", "="};
+  static const std::string pieces[] = {"0", "1", "2", "5", "9",  "-", "+", ".", "e",
+                                       "d", "E", "D", " ", "\t", "a", "x", "="};
   static const int weights[] = {6, 6, 4, 4, 4, 4, 2, 5, 4, 3, 1, 1, 4, 1, 1, 1, 1};
   std::discrete_distribution<std::size_t> piece(std::begin(weights), std::end(weights));
   std::uniform_int_distribution<int> length(0, 40);

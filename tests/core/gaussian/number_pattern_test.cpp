@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/atributo.h"
+#include "core/job/atributo.h"
 
 namespace korvan {
 namespace {
@@ -42,7 +42,10 @@ TEST(NumbersExtract, GivesEveryMatchedTextLeftToRight) {
       {" Frequencies --  -1713.4522              3727.3648\n", {"-1713.4522", "3727.3648"}},
       {" Alpha  occ. eigenvalues --  -19.13753-100.99774  -0.51806\n", {"-19.13753", "-100.99774", "-0.51806"}},
       {"0123456789", {"0123456789"}},
-      {"\xc3\xa9" "12\xe2\x81\xbb" "3", {"12", "3"}},
+      {"\xc3\xa9"
+       "12\xe2\x81\xbb"
+       "3",
+       {"12", "3"}},
   };
   for (const ExtractCase& c : cases) EXPECT_EQ(Atributo::numbers_extract(c.line), c.numbers) << c.line;
 }

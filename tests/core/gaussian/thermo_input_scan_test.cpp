@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "support/gaussian_text.h"
 
 namespace korvan {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
 #include "core/orca/orca_scanner.h"
 #include "core/orca/principal_moments.h"
 #include "core/orca/read_log_orca.h"

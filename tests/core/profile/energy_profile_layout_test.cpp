@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/engine/ejecucion.h"
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "core/profile/profile_run.h"
 
 namespace korvan {

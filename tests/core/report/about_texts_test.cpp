@@ -180,7 +180,8 @@ TEST(AboutTexts, ContactsTabWithoutDevelopersKeepsTheRepository) {
 }
 
 TEST(AboutTexts, ContactsTabLinesTheDashesUpInEveryFont) {
-  const FakeFont fonts[] = {{"monospace", monospace, 56.0}, {"proportional", proportional, 80.0},
+  const FakeFont fonts[] = {{"monospace", monospace, 56.0},
+                            {"proportional", proportional, 80.0},
                             {"proportional, narrow stops", proportional, 20.0}};
   const std::vector<Developer> rosters[] = {
       about_content().developers,

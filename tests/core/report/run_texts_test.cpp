@@ -159,7 +159,8 @@ TEST(RunTextsTest, RecordBlockRowsFollowTheRecordsChoices) {
   const std::string with_data = record_block(negative_run(true, false));
   EXPECT_EQ(with_data.rfind("Pathway: neg\nData entry: \n\tReact 1:        :-100.0\n\tReact 2:        :-50.0\n"
                             "\tTransition rate :-151.0\n\tProd 1          :-150.01\n\tProd 2          :0\n"
-                            "\tDegeneracy      :1.0\n\n\n" + tail,
+                            "\tDegeneracy      :1.0\n\n\n" +
+                                tail,
                             0),
             0u)
       << with_data;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/job/estructura.h"
 #include "core/reading/read_output.h"
 
 namespace korvan {

@@ -288,7 +288,8 @@ TEST_F(AboutWindowTest, FooterButtonsOpenTheirLinks) {
   const Case cases[] = {
       {QStringLiteral("Open Repository"), QStringLiteral("https://example.org/korvan/source")},
       {QStringLiteral("Open Velmora"), QStringLiteral("https://example.org/korvan/velmora")},
-      {QStringLiteral("Open Tesquin"), QStringLiteral("https://example.org/journals/example-reviews-in-kinetics/7/3/45")},
+      {QStringLiteral("Open Tesquin"),
+       QStringLiteral("https://example.org/journals/example-reviews-in-kinetics/7/3/45")},
   };
   for (const Case& c : cases) {
     opened.clear();

@@ -120,8 +120,8 @@ TEST_F(MathLayout, SpacesFollowTheAtomClasses) {
   EXPECT_NEAR(gap("$x^{a=b}$", "a", "="), gap("$x^{a{=}b}$", "a", "="), 0.01);
   // \, adds three mu, \! takes them away again.
   EXPECT_NEAR(gap("$a\\,b$", "a", "b") - gap("$ab$", "a", "b"), 3.0 * mu, 0.01);
-  EXPECT_NEAR(gap("$\\exp\\!\\left(x\\right)$", "exp", "("),
-              gap("$\\exp\\left(x\\right)$", "exp", "(") - 3.0 * mu, 0.01);
+  EXPECT_NEAR(gap("$\\exp\\!\\left(x\\right)$", "exp", "("), gap("$\\exp\\left(x\\right)$", "exp", "(") - 3.0 * mu,
+              0.01);
 }
 
 TEST_F(MathLayout, ScriptsAreSetSmallerAndOperatorNamesAtFullSize) {

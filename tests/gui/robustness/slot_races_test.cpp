@@ -82,11 +82,14 @@ class Pipe {
 // One job that passes a reactant's or product's test, with free energy `G`.
 std::string species_job(const std::string& G) {
   return " Initial command:\n"
-         " --------\n job " + G + "\n --------\n"
+         " --------\n job " +
+         G +
+         "\n --------\n"
          " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.\n"
          " Sum of electronic and zero-point Energies=          -100.000000\n"
          " Sum of electronic and thermal Enthalpies=           -99.995000\n"
-         " Sum of electronic and thermal Free Energies=        " + G + "\n";
+         " Sum of electronic and thermal Free Energies=        " +
+         G + "\n";
 }
 
 std::string three_jobs() { return species_job("-100.101") + species_job("-100.102") + species_job("-100.103"); }

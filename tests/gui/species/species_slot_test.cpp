@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <ostream>
 
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/job/estructura.h"
 #include "core/report/structure_text.h"
 #include "gui/species/last_dir.h"
 #include "gui/viewer/view_structure.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
+#include "core/job/estructura.h"
 #include "core/reading/read_output.h"
 #include "gui/species/select_structure.h"
 #include "support/gui/qt_application.h"

@@ -354,9 +354,8 @@ TEST_F(MainWindowTest, ClearItemsEmptyTheirPanels) {
     bool results_left;
     bool details_left;
   };
-  const Case cases[] = {{"Clear Results (left)", false, true},
-                        {"Clear Details (right)", true, false},
-                        {"Clear Both", false, false}};
+  const Case cases[] = {
+      {"Clear Results (left)", false, true}, {"Clear Details (right)", true, false}, {"Clear Both", false, false}};
   for (const Case& c : cases) {
     korvan.salida->setPlainText("results");
     korvan.salida2->setPlainText("details");

@@ -48,8 +48,8 @@ bool reference_valid_utf8(std::string_view text) {
       code = (code << 6) | (next & 0x3F);
     }
     const unsigned long smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < smallest[extra]) return false;                 // overlong
-    if (code >= 0xD800 && code <= 0xDFFF) return false;       // surrogate
+    if (code < smallest[extra]) return false;            // overlong
+    if (code >= 0xD800 && code <= 0xDFFF) return false;  // surrogate
     if (code > 0x10FFFF) return false;
     i += extra + 1;
   }

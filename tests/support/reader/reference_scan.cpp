@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
 #include "core/gaussian/job_scanner.h"
 #include "core/gaussian/log_line.h"
-#include "core/gaussian/read_error.h"
+#include "core/job/estructura.h"
+#include "core/job/read_error.h"
 #include "support/reader/reference_lines.h"
 #include "support/reader/structure_digest.h"
 

@@ -1,4 +1,4 @@
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 
 #include <cmath>
 #include <ostream>

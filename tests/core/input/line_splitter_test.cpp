@@ -1,4 +1,4 @@
-#include "core/gaussian/line_splitter.h"
+#include "core/input/line_splitter.h"
 
 #include <gtest/gtest.h>
 

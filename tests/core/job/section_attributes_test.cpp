@@ -1,11 +1,11 @@
-#include "core/gaussian/section_attributes.h"
+#include "core/job/section_attributes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "support/gaussian_text.h"
 
 namespace korvan {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/gaussian/atributo.h"
-#include "core/gaussian/job_fields.h"
+#include "core/job/atributo.h"
+#include "core/job/job_fields.h"
 
 namespace korvan {
 

@@ -1,4 +1,4 @@
-#include "core/gaussian/utf8.h"
+#include "core/input/utf8.h"
 
 #include <gtest/gtest.h>
 

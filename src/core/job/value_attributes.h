@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/gaussian/atributo.h"
+#include "core/job/atributo.h"
 
 namespace korvan {
 

@@ -1,7 +1,7 @@
-#include "core/gaussian/section_attributes.h"
+#include "core/job/section_attributes.h"
 
 #include "core/gaussian/number_pattern.h"
-#include "core/gaussian/reader_bounds.h"
+#include "core/input/reader_bounds.h"
 
 namespace korvan {
 namespace {

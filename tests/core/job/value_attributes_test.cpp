@@ -1,4 +1,4 @@
-#include "core/gaussian/value_attributes.h"
+#include "core/job/value_attributes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 #include "support/gaussian_text.h"
 
 namespace korvan {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/gaussian/value.h"
+#include "core/job/value.h"
 #include "core/thermo/thermo_input.h"
 
 namespace korvan {

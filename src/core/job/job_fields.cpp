@@ -1,4 +1,4 @@
-#include "core/gaussian/job_fields.h"
+#include "core/job/job_fields.h"
 
 namespace korvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/gaussian/read_error.h"
+#include "core/job/read_error.h"
 
 namespace korvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/gaussian/estructura.h"
+#include "core/job/estructura.h"
 
 namespace korvan {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/gaussian/atributo.h"
-#include "core/gaussian/job_fields.h"
+#include "core/job/atributo.h"
+#include "core/job/job_fields.h"
 
 namespace korvan {
 

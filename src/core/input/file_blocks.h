@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/gaussian/line_splitter.h"
+#include "core/input/line_splitter.h"
 
 namespace korvan {
 
@@ -17,12 +17,12 @@ class BlockReadError : public std::runtime_error {
 
 // Opens `path`; the source gives its bytes and closes it when dropped. Throws
 // ReadError("{display_name}: cannot open: {reason}") when it cannot be opened.
-LineSplitter::ReadBlock open_file_blocks(const std::string &path, const std::string &display_name);
+LineSplitter::ReadBlock open_file_blocks(const std::string& path, const std::string& display_name);
 
 // The bytes of `text`; `text` must outlive the source.
 LineSplitter::ReadBlock text_blocks(std::string_view text);
 
 // The file name without its folders, as read errors name the file.
-std::string display_file_name(const std::string &path);
+std::string display_file_name(const std::string& path);
 
 }  // namespace korvan

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/job_fields.h"
 #include "core/gaussian/log_line.h"
+#include "core/job/job_fields.h"
 
 namespace korvan {
 

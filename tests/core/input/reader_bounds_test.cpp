@@ -1,4 +1,4 @@
-// The reader's bounds on what it keeps (core/gaussian/reader_bounds.h), and
+// The reader's bounds on what it keeps (core/input/reader_bounds.h), and
 // the job-by-job read that hands each job over instead of keeping it.
 
 #include <gtest/gtest.h>
