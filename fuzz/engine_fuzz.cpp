@@ -17,6 +17,7 @@
 #include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
+#include "core/text/decimal_number.h"
 #include "finding.h"
 #include "fuzzed_values.h"
 
@@ -220,7 +221,7 @@ void fuzz_number_box(FuzzedDataProvider& in) {
     if (std::isfinite(value)) expected = value;
   }
   if (text.size() >= 200) return;
-  const std::optional<double> value = korvan::parse_number_box(text);
+  const std::optional<double> value = korvan::parse_decimal_number(text);
   KORVAN_FUZZ_EXPECT(value.has_value() == expected.has_value(), "'%s': box %s, reference %s", text.c_str(),
                      value ? "reads it" : "refuses it", expected ? "reads it" : "refuses it");
   if (value)

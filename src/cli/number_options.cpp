@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/job_number.h"
-#include "core/engine/decimal_box.h"
+#include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -37,7 +37,7 @@ bool names_a_non_finite_number(std::string_view text) {
 CLI::Validator decimal_number_check() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        if (!parse_number_box(text) && !names_a_non_finite_number(text))
+        if (!parse_decimal_number(text) && !names_a_non_finite_number(text))
           return "\"" + text + "\" is not a decimal number";
         text = std::string(trim_spaces_and_tabs(text));  // CLI11 reads no blank after the number
         return {};

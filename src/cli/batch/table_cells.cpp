@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "core/engine/decimal_box.h"
+#include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -22,7 +22,7 @@ std::optional<bool> read_yes_no_cell(std::string_view cell) {
 std::optional<double> read_fraction_cell(std::string_view cell) {
   const std::string_view text = trim_spaces_and_tabs(cell);
   if (text.empty()) return 1.0;
-  const std::optional<double> value = parse_number_box(text);
+  const std::optional<double> value = parse_decimal_number(text);
   if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
   return value;
 }

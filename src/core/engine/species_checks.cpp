@@ -4,6 +4,7 @@
 
 #include "core/engine/solvents.h"
 #include "core/job/estructura.h"
+#include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -60,7 +61,7 @@ std::optional<double> require_pos_float(std::string_view text, std::string_view 
     errors.push_back(label_text + " (empty)");
     return std::nullopt;
   }
-  const std::optional<double> number = parse_number_box(trimmed);
+  const std::optional<double> number = parse_decimal_number(trimmed);
   if (!number) {
     errors.push_back(label_text + " (not a number)");
     return std::nullopt;
@@ -71,6 +72,13 @@ std::optional<double> require_pos_float(std::string_view text, std::string_view 
   }
   return number;
 }
+
+std::optional<double> read_degeneracy(std::string_view text) {
+  if (text.empty()) return 0.0;
+  return parse_decimal_number(text);
+}
+
+CheckFailure invalid_degeneracy() { return {"Invalid degeneracy", "Reaction path degeneracy must be a number."}; }
 
 DiffusionReading read_diffusion_inputs(const DiffusionBoxes& boxes) {
   DiffusionReading reading;

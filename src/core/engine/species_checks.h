@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/engine/check_failure.h"
-#include "core/engine/decimal_box.h"
 #include "core/engine/roles.h"
 
 namespace korvan {
@@ -39,6 +38,11 @@ std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded);
 // "{label} (not a number)" or "{label} (must be > 0)" to errors.
 std::optional<double> require_pos_float(std::string_view text, std::string_view label,
                                         std::vector<std::string>& errors);
+
+// The degeneracy box: blanks around allowed, empty means 0; none for anything
+// else that is not a number.
+std::optional<double> read_degeneracy(std::string_view text);
+CheckFailure invalid_degeneracy();  // "Invalid degeneracy"
 
 // The diffusion boxes as typed.
 struct DiffusionBoxes {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/engine/decimal_box.h"
 #include "core/format/number_format.h"
+#include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -12,7 +12,7 @@ namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::optional<double> read_finite(std::string_view text) { return parse_number_box(text); }
+std::optional<double> read_finite(std::string_view text) { return parse_decimal_number(text); }
 
 // Digits after the decimal point of a plain decimal ("0.25": 2); none for an
 // exponent form, whose decimals say nothing about the intended rounding.

@@ -1,6 +1,7 @@
 #include "core/scan/scan_boxes.h"
 
 #include "core/scan/temperature_range.h"
+#include "core/text/decimal_number.h"
 #include "core/thermo/treatment_names.h"
 
 namespace korvan {
@@ -17,17 +18,17 @@ ScanInputs failed(std::string title, std::string text) {
 ScanInputs read_scan_boxes(const ScanBoxes& boxes) {
   constexpr const char* RANGE = "Invalid temperature range";
   constexpr const char* OPTION = "Invalid thermochemistry option";
-  const std::optional<double> from = parse_number_box(boxes.from);
-  const std::optional<double> to = parse_number_box(boxes.to);
-  const std::optional<double> step = parse_number_box(boxes.step);
+  const std::optional<double> from = parse_decimal_number(boxes.from);
+  const std::optional<double> to = parse_decimal_number(boxes.to);
+  const std::optional<double> step = parse_decimal_number(boxes.step);
   if (!from) return failed(RANGE, "From (K): not a number");
   if (!to) return failed(RANGE, "To (K): not a number");
   if (!step) return failed(RANGE, "Step (K): not a number");
   TemperatureList list = temperature_steps(*from, *to, *step);
   if (!list.error.empty()) return failed(RANGE, list.error);
 
-  const std::optional<double> scale = parse_number_box(boxes.scale);
-  const std::optional<double> cutoff = parse_number_box(boxes.cutoff);
+  const std::optional<double> scale = parse_decimal_number(boxes.scale);
+  const std::optional<double> cutoff = parse_decimal_number(boxes.cutoff);
   if (!scale || *scale <= 0) return failed(OPTION, "Scale factor: must be a number greater than 0");
   if (!cutoff || *cutoff <= 0) return failed(OPTION, "Cutoff (cm⁻¹): must be a number greater than 0");
   const auto tunnelling = CK::tunnelling_from_name(boxes.tunnelling);

@@ -5,6 +5,7 @@
 
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
+#include "core/text/decimal_number.h"
 
 namespace korvan {
 namespace {
@@ -26,7 +27,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 // One number of the text; the error names the part that is not one.
 std::optional<double> read_number(std::string_view part, std::string& error) {
-  const std::optional<double> number = parse_number_box(part);
+  const std::optional<double> number = parse_decimal_number(part);
   if (!number) error = "not a number: \"" + std::string(part) + "\"";
   return number;
 }

@@ -87,20 +87,6 @@ TEST(SpeciesChecksTest, MinimumCheckReportsTheFirstMissingRole) {
   for (const Case& c : cases) EXPECT_EQ(assert_minimum_loaded(c.loaded), c.expected);
 }
 
-TEST(SpeciesChecksTest, NumberBoxAcceptsOnlyFiniteDecimals) {
-  struct Case {
-    const char* text;
-    std::optional<double> expected;
-  };
-  const Case cases[] = {
-      {"2.5", 2.5},      {"  2.5\t", 2.5}, {"-3", -3.0},    {"+4", 4.0},   {".5", 0.5}, {"5.", 5.0},   {"1e3", 1000.0},
-      {"1E-3", 0.001},   {"-0", -0.0},     {"1e-400", 0.0}, {"", {}},      {"   ", {}}, {"abc", {}},   {"inf", {}},
-      {"-Infinity", {}}, {"nan", {}},      {"NaN", {}},     {"1e400", {}}, {"1,5", {}}, {"1_000", {}}, {"0x10", {}},
-      {"1e", {}},        {".", {}},        {"2.5.1", {}},   {"- 2", {}},   {"3 4", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(parse_number_box(c.text), c.expected) << '"' << c.text << '"';
-}
-
 TEST(SpeciesChecksTest, DegeneracyBoxEmptyMeansZero) {
   EXPECT_EQ(read_degeneracy(""), 0.0);
   EXPECT_EQ(read_degeneracy(" 2 "), 2.0);

@@ -1,4 +1,4 @@
-#include "core/engine/decimal_box.h"
+#include "core/text/decimal_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,7 +44,7 @@ std::optional<long long> decimal_magnitude(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> parse_number_box(std::string_view text) {
+std::optional<double> parse_decimal_number(std::string_view text) {
   text = trim_blanks(text);
   const std::optional<long long> magnitude = decimal_magnitude(text);
   if (!magnitude) return std::nullopt;
@@ -60,12 +60,5 @@ std::optional<double> parse_number_box(std::string_view text) {
   }
   return negative ? -value : value;
 }
-
-std::optional<double> read_degeneracy(std::string_view text) {
-  if (text.empty()) return 0.0;
-  return parse_number_box(text);
-}
-
-CheckFailure invalid_degeneracy() { return {"Invalid degeneracy", "Reaction path degeneracy must be a number."}; }
 
 }  // namespace korvan
