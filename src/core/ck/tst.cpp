@@ -1,7 +1,7 @@
 #include "core/ck/tst.h"
 
+#include "core/engine/engine_error.h"
 #include "core/math/checked_math.h"
-#include "core/math/engine_error.h"
 
 namespace korvan::CK {
 namespace {

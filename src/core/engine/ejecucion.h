@@ -6,8 +6,8 @@
 
 #include "core/ck/tst.h"
 #include "core/ck/tunnelling.h"
+#include "core/engine/engine_error.h"
 #include "core/job/estructura.h"
-#include "core/math/engine_error.h"
 
 namespace korvan {
 

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "core/math/engine_error.h"
+#include "core/engine/engine_error.h"
 
 namespace korvan::checked {
 
