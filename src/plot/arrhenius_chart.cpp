@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 #include "plot/plot_file.h"
 
 namespace korvan::plot {

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "core/files/text_file_writer.h"
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 #include "plot/plot_file.h"
 #include "support/gui/qt_application.h"
 

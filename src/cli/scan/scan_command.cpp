@@ -17,7 +17,7 @@
 #ifdef KORVAN_WITH_PLOT
 #include "cli/plot_module/plot_module_loader.h"
 #include "core/files/picture_file_format.h"
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 #endif
 
 namespace korvan {

@@ -1,4 +1,4 @@
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 
 #include <algorithm>
 #include <cmath>

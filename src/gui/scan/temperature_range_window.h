@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/engine/pathway_run.h"
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 #include "core/scan/scan_result.h"
 
 class QChart;

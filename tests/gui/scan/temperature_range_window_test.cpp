@@ -18,7 +18,7 @@
 #include <QSvgRenderer>
 #include <QTableWidget>
 
-#include "core/report/arrhenius_plot.h"
+#include "core/plot/arrhenius_plot.h"
 #include "core/report/scan_texts.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
