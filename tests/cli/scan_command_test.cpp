@@ -142,7 +142,7 @@ TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
   EXPECT_EQ(no_reactant.out, "korvan-cli: Missing data: Please load at least one reactant (React-1 or React-2).\n");
 
   const ShellOutcome sums_only =
-      scan(" --react1 " + shell_quoted(DATA / "window-reactant.log") + " --ts " + shell_quoted(DATA / "scan/ts.log") +
+      scan(" --react1 " + shell_quoted(DATA / "window/reactant.log") + " --ts " + shell_quoted(DATA / "scan/ts.log") +
            " --prod1 " + shell_quoted(DATA / "scan/product.log") + " --temperatures 300");
   EXPECT_EQ(sums_only.code, 1);
   EXPECT_EQ(sums_only.out,
@@ -172,15 +172,15 @@ TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {
       "Temperature mismatch: the species were computed at different temperatures (React-1 310 K, Transition state "
       "298.15 K, Product-1 298.15 K); the run uses Product-1's, 298.15 K\n";
   const ShellOutcome run = run_shell(
-      std::string(KORVAN_CLI_PATH) + " run --react1 " + shell_quoted(DATA / "window-second-reactant.log") + " --ts " +
-      shell_quoted(DATA / "window-ts.log") + " --prod1 " + shell_quoted(DATA / "window-product.log"));
+      std::string(KORVAN_CLI_PATH) + " run --react1 " + shell_quoted(DATA / "window/second-reactant.log") + " --ts " +
+      shell_quoted(DATA / "window/ts.log") + " --prod1 " + shell_quoted(DATA / "window/product.log"));
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.out.find("korvan-cli: " + note), std::string::npos) << run.out;
 
   const TempFolder folder("korvan-scan-cli");
   const fs::path table = folder.write(
-      "pathways.csv", "title,react1,ts,prod1\nmixed," + (DATA / "window-second-reactant.log").string() + "," +
-                          (DATA / "window-ts.log").string() + "," + (DATA / "window-product.log").string() + "\n");
+      "pathways.csv", "title,react1,ts,prod1\nmixed," + (DATA / "window/second-reactant.log").string() + "," +
+                          (DATA / "window/ts.log").string() + "," + (DATA / "window/product.log").string() + "\n");
   const fs::path summary = folder.path() / "summary.csv";
   const ShellOutcome batch =
       run_shell(std::string(KORVAN_CLI_PATH) + " batch " + shell_quoted(table) + " --csv " + shell_quoted(summary));

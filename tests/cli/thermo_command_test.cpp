@@ -20,7 +20,7 @@ namespace {
 using testing_support::run_shell;
 
 const std::string THREE_JOBS = std::string(KORVAN_TEST_DATA_DIR) + "/thermo_three_jobs.log";
-const std::string NO_FREQUENCIES = std::string(KORVAN_TEST_DATA_DIR) + "/window-no-thermo.log";
+const std::string NO_FREQUENCIES = std::string(KORVAN_TEST_DATA_DIR) + "/window/no-thermo.log";
 
 struct Outcome {
   int code;

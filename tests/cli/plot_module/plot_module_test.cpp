@@ -28,8 +28,8 @@ const fs::path DATA = KORVAN_TEST_DATA_DIR;
 
 // The run of a small pathway, whose diagram is `picture`.
 std::string profile_run(const fs::path& cli, const fs::path& picture) {
-  return shell_quoted(cli) + " run --react1 " + shell_quoted(DATA / "window-reactant.log") + " --ts " +
-         shell_quoted(DATA / "window-ts.log") + " --prod1 " + shell_quoted(DATA / "window-product.log") +
+  return shell_quoted(cli) + " run --react1 " + shell_quoted(DATA / "window/reactant.log") + " --ts " +
+         shell_quoted(DATA / "window/ts.log") + " --prod1 " + shell_quoted(DATA / "window/product.log") +
          " --profile " + shell_quoted(picture);
 }
 

@@ -44,7 +44,7 @@ TEST(ReadOutput, AnOrcaOutputGoesToTheOrcaReaderWhateverItsName) {
 }
 
 TEST(ReadOutput, AGaussianOutputStaysWithTheGaussianReader) {
-  const OutputReading reading = read_output(DATA + "window-ts.log");
+  const OutputReading reading = read_output(DATA + "window/ts.log");
   EXPECT_EQ(reading.format, "Gaussian");
   EXPECT_EQ(reading.version, "");  // the fixture prints no " Gaussian 16:  ..." banner
   ASSERT_EQ(reading.structures.size(), 1u);
@@ -58,7 +58,7 @@ TEST(ReadOutput, TheGaussianVersionComesFromItsBanner) {
       " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016\n"
       "                24-Dec-2026 \n"
       " ******************************************\n" +
-      file_text(DATA + "window-ts.log");
+      file_text(DATA + "window/ts.log");
   const OutputReading reading = read_output_text("ts.log", text);
   EXPECT_EQ(program_label(reading), "Gaussian 16");
   EXPECT_EQ(reading.structures.at(0)->program_version(), "16");
@@ -66,7 +66,7 @@ TEST(ReadOutput, TheGaussianVersionComesFromItsBanner) {
 
 TEST(ReadOutput, OrcasBannerInAGaussianTitleDoesNotSwitchReaders) {
   // A Gaussian job whose three-line title is ORCA's framed name.
-  std::string gaussian = file_text(DATA + "window-ts.log");
+  std::string gaussian = file_text(DATA + "window/ts.log");
   const std::string title = " --------\n transition state\n --------\n";
   const std::size_t at = gaussian.find(title);
   ASSERT_NE(at, std::string::npos);

@@ -141,7 +141,7 @@ TEST(TemperatureScan, ChecksAsARunDoesThenAsksForEverySpeciesThermochemistry) {
   EXPECT_EQ(prepared.invalid_boxes, std::vector<DiffusionBox>{DiffusionBox::Radius1});
 
   // Printed sums, but no mass, symmetry number or rotational temperatures.
-  read_log_gaussian sums_only(std::string(KORVAN_TEST_DATA_DIR) + "/window-reactant.log");
+  read_log_gaussian sums_only(std::string(KORVAN_TEST_DATA_DIR) + "/window/reactant.log");
   RunRequest no_frequencies = request_for({"", {"", "", "HCN_triplet.out", "HCN_singlet.out", ""}});
   no_frequencies.species[0] = sums_only.Estructuras.front();
   const PreparedScan missing = prepare_scan(no_frequencies, VibrationalTreatment{});

@@ -30,9 +30,9 @@ class EnergyProfileTest : public ::testing::Test {
     QTest::mouseClick(korvan.run_button, Qt::LeftButton);
   }
   void load_pathway() {
-    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   }
   EnergyProfileWindow* open() {
     korvan.energy_profile_action->trigger();
@@ -59,7 +59,7 @@ TEST_F(EnergyProfileTest, BeforeTheFirstRunTheWindowSaysSoAndThenShowsTheNewRun)
   EXPECT_FALSE(profile->no_run_label->isVisibleTo(profile));
   ASSERT_EQ(profile->view->runs().size(), 1u);
   EXPECT_EQ(profile->view->runs()[0].barrier, korvan.Ejecuciones[0].Gact);
-  EXPECT_EQ(profile->view->runs()[0].transition_state, "window-ts");
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "ts");
   EXPECT_TRUE(profile->save_png_button->isEnabled());
   EXPECT_EQ(open(), profile) << "a second Tools > Energy profile brings the same window forward";
 }

@@ -41,9 +41,9 @@ TEST(SaveErrorBox, UnwritableTargetsShowTheReasonAndLoseNoRun) {
   const QDir dir(folder.path());
   WindowUnderTest window;
   Korvan& korvan = *window.korvan;
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   for (const char* title : {"first", "second", "third"}) {
     korvan.Title->setText(title);
     korvan.run_calc();

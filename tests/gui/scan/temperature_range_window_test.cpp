@@ -58,9 +58,9 @@ TEST_F(TemperatureRangeTest, OpensOnlyAfterTheRunsChecksAndTheThermochemistry) {
   EXPECT_EQ(window.dialogs->boxes[0].title, "Missing data");
 
   // Species that print their sums but not the data of a thermochemistry.
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   window.dialogs->boxes.clear();
   EXPECT_EQ(open(), nullptr);
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);

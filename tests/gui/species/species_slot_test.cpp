@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -60,7 +61,7 @@ TEST_P(OneJobFile, LoadsWithoutChooserAndShowsItsFreeEnergy) {
   ASSERT_NE(slot.get_Estructura_Seleccionada(), nullptr);
   EXPECT_EQ(value_of(slot), c.value);
   EXPECT_FALSE(slot.datoentrada->isEnabled());
-  EXPECT_EQ(slot.labelEtiquetafilename->text(), c.file);
+  EXPECT_EQ(slot.labelEtiquetafilename->text(), QFileInfo(fixture(c.file)).fileName());
   EXPECT_TRUE(slot.botonverfile->isEnabled());
   EXPECT_TRUE(slot.botonclearfile->isEnabled());
   EXPECT_TRUE(window.dialogs->boxes.empty());
@@ -73,24 +74,24 @@ TEST_P(OneJobFile, LoadsWithoutChooserAndShowsItsFreeEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachSlot, OneJobFile,
-    ::testing::Values(OneJobCase{"React1", &Korvan::React_1, "window-second-reactant.log", "-50.015"},
-                      OneJobCase{"React2", &Korvan::React_2, "window-second-reactant.log", "-50.015"},
-                      OneJobCase{"TransitionState", &Korvan::transition_rate, "window-ts.log", "-99.995"},
-                      OneJobCase{"Product1", &Korvan::Product_1, "window-product.log", "-100.031"},
-                      OneJobCase{"Product2", &Korvan::product_2, "window-reactant.log", "-100.02"}),
+    ::testing::Values(OneJobCase{"React1", &Korvan::React_1, "window/second-reactant.log", "-50.015"},
+                      OneJobCase{"React2", &Korvan::React_2, "window/second-reactant.log", "-50.015"},
+                      OneJobCase{"TransitionState", &Korvan::transition_rate, "window/ts.log", "-99.995"},
+                      OneJobCase{"Product1", &Korvan::Product_1, "window/product.log", "-100.031"},
+                      OneJobCase{"Product2", &Korvan::product_2, "window/reactant.log", "-100.02"}),
     [](const ::testing::TestParamInfo<OneJobCase>& info) { return std::string(info.param.role); });
 
 TEST_F(SpeciesSlotTest, ASecondReactant1ReplacesTemperatureAndValue) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
   EXPECT_EQ(korvan.Temperatura->text(), "298.15");
   EXPECT_FALSE(korvan.Temperatura->isEnabled());
   EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
-  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "window-reactant.log");
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "reactant.log");
 }
 
 TEST_F(SpeciesSlotTest, AFreeEnergyLongerThanTheBoxShowsFromItsSign) {
-  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-heavy-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window/heavy-reactant.log")));
   QLineEdit& box = *korvan.React_2->datoentrada;
   EXPECT_EQ(box.text(), "-2345.123456");
   ASSERT_GT(box.fontMetrics().horizontalAdvance(box.text()), 10 * box.fontMetrics().horizontalAdvance(u'0'))
@@ -101,7 +102,7 @@ TEST_F(SpeciesSlotTest, AFreeEnergyLongerThanTheBoxShowsFromItsSign) {
 }
 
 TEST_F(SpeciesSlotTest, ClearEmptiesTheSlotButKeepsTheTemperature) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));
   QTest::mouseClick(korvan.React_1->botonclearfile, Qt::LeftButton);
   EXPECT_EQ(korvan.React_1->get_Estructura_Seleccionada(), nullptr);
   EXPECT_EQ(value_of(*korvan.React_1), "0.0");
@@ -131,7 +132,7 @@ class ThreeJobFile : public SpeciesSlotTest, public ::testing::WithParamInterfac
 
 TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   const ChooserCase& c = GetParam();
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));  // an earlier value in the box
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));  // an earlier value in the box
   const auto earlier = korvan.Product_1->get_Estructura_Seleccionada();
   // The reader keeps each title line as read: leading blank and line feed.
   QStringList items;
@@ -146,7 +147,7 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
     line_spacing = chooser.structure_list->view()->fontMetrics().lineSpacing();
     c.answer(chooser);
   });
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-three-jobs.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/three-jobs.log")));
 
   EXPECT_EQ(items, QStringList({item("first job"), item("second job"), item("third job")}));
   EXPECT_GT(row_height, 0);
@@ -159,42 +160,38 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ThreeJobFile,
-                         ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022",
-                                                       "window-three-jobs.log", false},
-                                           ChooserCase{"PickingTheFirst",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(0);
-                                                         press_ok(chooser);
-                                                       },
-                                                       "-100.02", "window-three-jobs.log", false},
-                                           ChooserCase{"ReturnActsAsOk",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(1);
-                                                         QTest::keyClick(chooser.structure_list->lineEdit(),
-                                                                         Qt::Key_Return);
-                                                       },
-                                                       "-100.021", "window-three-jobs.log", false},
-                                           ChooserCase{"TypedTextNotAnItemTakesTheThird",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(0);
-                                                         chooser.structure_list->lineEdit()->setText("first job");
-                                                         press_ok(chooser);
-                                                       },
-                                                       "-100.022", "window-three-jobs.log", false},
-                                           ChooserCase{"EscapeDoesNotCancel",
-                                                       [](SelectStructure& chooser) {
-                                                         QTest::keyClick(&chooser, Qt::Key_Escape);
-                                                         EXPECT_TRUE(chooser.isVisible());
-                                                         press_ok(chooser);
-                                                       },
-                                                       "-100.022", "window-three-jobs.log", false},
-                                           ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
-                                                       [](SelectStructure& chooser) { chooser.close(); }, "-100.031",
-                                                       "window-product.log", true}),
-                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ThreeJobFile,
+    ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022", "three-jobs.log", false},
+                      ChooserCase{"PickingTheFirst",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    press_ok(chooser);
+                                  },
+                                  "-100.02", "three-jobs.log", false},
+                      ChooserCase{"ReturnActsAsOk",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(1);
+                                    QTest::keyClick(chooser.structure_list->lineEdit(), Qt::Key_Return);
+                                  },
+                                  "-100.021", "three-jobs.log", false},
+                      ChooserCase{"TypedTextNotAnItemTakesTheThird",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    chooser.structure_list->lineEdit()->setText("first job");
+                                    press_ok(chooser);
+                                  },
+                                  "-100.022", "three-jobs.log", false},
+                      ChooserCase{"EscapeDoesNotCancel",
+                                  [](SelectStructure& chooser) {
+                                    QTest::keyClick(&chooser, Qt::Key_Escape);
+                                    EXPECT_TRUE(chooser.isVisible());
+                                    press_ok(chooser);
+                                  },
+                                  "-100.022", "three-jobs.log", false},
+                      ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
+                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "product.log", true}),
+    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
   QString shown;
@@ -204,8 +201,8 @@ TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
     if (viewers.size() == 1) shown = viewers[0]->panel->toPlainText();
     press_ok(chooser);
   });
-  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window-three-jobs.log")));
-  const read_log_gaussian reader(fixture("window-three-jobs.log").toStdString());
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window/three-jobs.log")));
+  const read_log_gaussian reader(fixture("window/three-jobs.log").toStdString());
   EXPECT_EQ(shown.toStdString(), format_structure(*reader.Estructuras[2]));
   EXPECT_TRUE(korvan.React_2->findChildren<ViewStructure*>().empty()) << "the chooser's viewers close with it";
 }
@@ -240,11 +237,11 @@ void PrintTo(const SlotState& state, std::ostream* out) {
 }
 
 TEST_F(SpeciesSlotTest, ChooserClosedWithoutAChoiceLeavesAnEmptySlotEmpty) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   const SlotState before = SlotState::of(*korvan.transition_rate);
   when_chooser_opens([](SelectStructure& chooser) { chooser.close(); });
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-three-jobs.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/three-jobs.log")));
   EXPECT_EQ(SlotState::of(*korvan.transition_rate), before);
   EXPECT_FALSE(korvan.transition_rate->botonverfile->isEnabled());
 
@@ -275,9 +272,9 @@ TEST_F(SpeciesSlotTest, FileWithoutAJobShowsAReadErrorAndLeavesTheSlot) {
 
   for (EntradaDato* slot : {korvan.React_1, korvan.React_2}) {
     if (slot == korvan.React_1) {
-      ASSERT_TRUE(window.load(*slot, fixture("window-reactant.log")));
+      ASSERT_TRUE(window.load(*slot, fixture("window/reactant.log")));
     }
-    for (const QString& path : {fixture("window-no-job.log"), empty}) {
+    for (const QString& path : {fixture("window/no-job.log"), empty}) {
       window.dialogs->boxes.clear();
       const SlotState before = SlotState::of(*slot);
       ASSERT_TRUE(window.load(*slot, path));
@@ -331,31 +328,31 @@ TEST_P(RoleTestFailure, ShowsItsBoxAndLeavesTheSlotAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Roles, RoleTestFailure,
     ::testing::Values(
-        RoleFailureCase{"TransitionStateWithTwoImaginary", &Korvan::transition_rate, "window-two-imaginary.log",
+        RoleFailureCase{"TransitionStateWithTwoImaginary", &Korvan::transition_rate, "window/two-imaginary.log",
                         "Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 2)."},
-        RoleFailureCase{"TransitionStateWithoutImaginary", &Korvan::transition_rate, "window-reactant.log",
+        RoleFailureCase{"TransitionStateWithoutImaginary", &Korvan::transition_rate, "window/reactant.log",
                         "Invalid TS", "Transition state must have exactly 1 imaginary frequency (found 0)."},
-        RoleFailureCase{"Reactant1WithOneImaginary", &Korvan::React_1, "window-one-imaginary-reactant.log",
+        RoleFailureCase{"Reactant1WithOneImaginary", &Korvan::React_1, "window/one-imaginary-reactant.log",
                         "Invalid structure", "React-1 must have 0 imaginary frequencies (found 1)."},
-        RoleFailureCase{"Reactant2WithTwoImaginary", &Korvan::React_2, "window-two-imaginary.log", "Invalid structure",
+        RoleFailureCase{"Reactant2WithTwoImaginary", &Korvan::React_2, "window/two-imaginary.log", "Invalid structure",
                         "React-2 must have 0 imaginary frequencies (found 2)."},
-        RoleFailureCase{"Product1WithoutThermochemistry", &Korvan::Product_1, "window-no-thermo.log", "Thermo missing",
+        RoleFailureCase{"Product1WithoutThermochemistry", &Korvan::Product_1, "window/no-thermo.log", "Thermo missing",
                         "Product-1: missing/invalid thermochemical data (G, ZPE, H or T)."},
-        RoleFailureCase{"Product2TransitionState", &Korvan::product_2, "window-ts.log", "Invalid structure",
+        RoleFailureCase{"Product2TransitionState", &Korvan::product_2, "window/ts.log", "Invalid structure",
                         "Product-2 must have 0 imaginary frequencies (found 1)."}),
     [](const ::testing::TestParamInfo<RoleFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpeciesSlotTest, RejectedStructureKeepsTheEarlierOneWhichTheNextRunUses) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
   struct Case {
     EntradaDato* slot;
     const char* file;  // fails the slot's role test
     const char* title;
   };
-  for (const Case& c : {Case{korvan.transition_rate, "window-two-imaginary.log", "Invalid TS"},
-                        Case{korvan.React_1, "window-ts.log", "Invalid structure"}}) {
+  for (const Case& c : {Case{korvan.transition_rate, "window/two-imaginary.log", "Invalid TS"},
+                        Case{korvan.React_1, "window/ts.log", "Invalid structure"}}) {
     window.dialogs->boxes.clear();
     const SlotState before = SlotState::of(*c.slot);
     ASSERT_TRUE(window.load(*c.slot, fixture(c.file)));
@@ -379,14 +376,14 @@ TEST_F(SpeciesSlotTest, RejectedStructureKeepsTheEarlierOneWhichTheNextRunUses) 
 // --- failed reads -----------------------------------------------------------
 
 TEST_F(SpeciesSlotTest, FailedReadShowsTheReadersMessageAndLeavesTheSlot) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
   const auto before = korvan.React_1->get_Estructura_Seleccionada();
   struct Case {
     QString path;
     bool names_a_line;
   };
   for (const Case& c :
-       {Case{fixture("window-bad-temperature.log"), true}, Case{fixture("window-no-such-file.log"), false}}) {
+       {Case{fixture("window/bad-temperature.log"), true}, Case{fixture("window/no-such-file.log"), false}}) {
     window.dialogs->boxes.clear();
     std::string expected;
     try {
@@ -404,7 +401,7 @@ TEST_F(SpeciesSlotTest, FailedReadShowsTheReadersMessageAndLeavesTheSlot) {
       EXPECT_TRUE(window.dialogs->boxes[0].text.contains("line 16")) << expected;
     }
     EXPECT_EQ(korvan.React_1->get_Estructura_Seleccionada(), before);
-    EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "window-reactant.log");
+    EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "reactant.log");
     EXPECT_EQ(value_of(*korvan.React_1), "-100.02");
     EXPECT_TRUE(korvan.React_1->botonverfile->isEnabled());
   }
@@ -428,7 +425,7 @@ TEST_F(SpeciesSlotTest, FileDialogStartsInTheFolderOfTheLastFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString copy = QDir(folder.path()).filePath("copied.log");
-  ASSERT_TRUE(QFile::copy(fixture("window-reactant.log"), copy));
+  ASSERT_TRUE(QFile::copy(fixture("window/reactant.log"), copy));
   ASSERT_TRUE(window.load(*korvan.React_1, copy));
   EXPECT_EQ(LAST_DIR, QFileInfo(copy).absolutePath());
 

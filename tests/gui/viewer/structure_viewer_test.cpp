@@ -55,7 +55,7 @@ TEST_F(StructureViewerTest, MonospaceFontFollowsThePlatform) {
 }
 
 TEST_F(StructureViewerTest, ShowsTheStructureTextUnwrappedInCourierNew) {
-  const auto estructura = first_job("window-ts.log");
+  const auto estructura = first_job("window/ts.log");
   ViewStructure* viewer = ViewStructure::open(&owner, estructura);
   EXPECT_EQ(viewer->panel->toPlainText().toStdString(), format_structure(*estructura));
   EXPECT_EQ(viewer->panel->font().family(), "Courier New");
@@ -86,8 +86,8 @@ TEST_F(StructureViewerTest, OpensCentredAtItsSizeAndResizable) {
 }
 
 TEST_F(StructureViewerTest, SeveralViewersShowTheirOwnStructures) {
-  ViewStructure* ts = ViewStructure::open(&owner, first_job("window-ts.log"));
-  ViewStructure* product = ViewStructure::open(&owner, first_job("window-product.log"));
+  ViewStructure* ts = ViewStructure::open(&owner, first_job("window/ts.log"));
+  ViewStructure* product = ViewStructure::open(&owner, first_job("window/product.log"));
   EXPECT_TRUE(ts->isVisible());
   EXPECT_TRUE(product->isVisible());
   EXPECT_TRUE(ts->panel->toPlainText().contains("Job Title: transition state"));

@@ -34,9 +34,9 @@ class ResultsSaveTest : public ::testing::Test {
   }
 
   void run_twice() {
-    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
     korvan.Title->setText("first run");
     korvan.run_calc();
     korvan.Title->setText("second run");
@@ -71,7 +71,7 @@ TEST_F(ResultsSaveTest, ClearedPanelsStillSaveEveryRun) {
 
   ASSERT_EQ(window.dialogs->asked_save.size(), 1u);
   EXPECT_EQ(window.dialogs->asked_save[0].filters, QStringList({"Text files (*.txt)", "All files (*.*)"}));
-  EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QStringLiteral(KORVAN_TEST_DATA_DIR));
+  EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QStringLiteral(KORVAN_TEST_DATA_DIR "/window"));
 }
 
 TEST_F(ResultsSaveTest, SavingBeforeAnyRunWritesAnEmptyFile) {

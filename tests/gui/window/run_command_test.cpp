@@ -21,10 +21,10 @@ QColor base_of(const QLineEdit& box) { return box.palette().color(QPalette::Acti
 
 class RunCalcTest : public ::testing::Test {
  protected:
-  void load_pathway(const char* transition_state = "window-ts.log") {
-    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
+  void load_pathway(const char* transition_state = "window/ts.log") {
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
     ASSERT_TRUE(window.load(*korvan.transition_rate, fixture(transition_state)));
-    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
     ASSERT_TRUE(window.dialogs->boxes.empty());
   }
 
@@ -64,9 +64,9 @@ TEST_F(RunCalcTest, PrintDataPutsTheInputSummaryBeforeTheDetails) {
   korvan.run_calc();
   ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
   const Ejecucion& record = korvan.Ejecuciones.back();
-  const std::array<std::string, 5> labels = {"window-reactant.log", "", "window-ts.log", "window-product.log", ""};
+  const std::array<std::string, 5> labels = {"reactant.log", "", "ts.log", "product.log", ""};
   EXPECT_EQ(korvan.salida2->toPlainText(), q(input_summary(record, labels) + details_block(record)));
-  EXPECT_TRUE(korvan.salida2->toPlainText().contains("  React-1 [window-reactant.log]  G=-100.02"));
+  EXPECT_TRUE(korvan.salida2->toPlainText().contains("  React-1 [reactant.log]  G=-100.02"));
 }
 
 TEST_F(RunCalcTest, TwoRunsAppendTwoBlocksInRunOrder) {
@@ -122,18 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{"NothingLoaded", {}, "Please load: Transition state"},
         MissingCase{"OnlyReactantsAndProducts",
-                    {{&Korvan::React_1, "window-reactant.log"}, {&Korvan::Product_1, "window-product.log"}},
+                    {{&Korvan::React_1, "window/reactant.log"}, {&Korvan::Product_1, "window/product.log"}},
                     "Please load: Transition state"},
         MissingCase{"NoReactant",
-                    {{&Korvan::transition_rate, "window-ts.log"}, {&Korvan::Product_1, "window-product.log"}},
+                    {{&Korvan::transition_rate, "window/ts.log"}, {&Korvan::Product_1, "window/product.log"}},
                     "Please load at least one reactant (React-1 or React-2)."},
         MissingCase{"NoProduct",
-                    {{&Korvan::transition_rate, "window-ts.log"}, {&Korvan::React_1, "window-reactant.log"}},
+                    {{&Korvan::transition_rate, "window/ts.log"}, {&Korvan::React_1, "window/reactant.log"}},
                     "Please load at least one product (Product-1 or Product-2)."},
         MissingCase{"SecondReactantAndSecondProductSuffice",
-                    {{&Korvan::transition_rate, "window-ts.log"},
-                     {&Korvan::React_2, "window-reactant.log"},
-                     {&Korvan::product_2, "window-product.log"}},
+                    {{&Korvan::transition_rate, "window/ts.log"},
+                     {&Korvan::React_2, "window/reactant.log"},
+                     {&Korvan::product_2, "window/product.log"}},
                     nullptr}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
@@ -197,7 +197,7 @@ TEST_F(RunCalcTest, EmptyDegeneracyGivesARateOfZero) {
 }
 
 TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
-  load_pathway("window-low-ts.log");
+  load_pathway("window/low-ts.log");
   korvan.run_calc();
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
   EXPECT_EQ(window.dialogs->boxes[0].kind, "warning");
@@ -210,9 +210,9 @@ TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
 }
 
 TEST_F(RunCalcTest, SpeciesAtDifferentTemperaturesGiveAnInformationBoxAfterTheResults) {
-  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-second-reactant.log")));  // 310 K
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));  // 310 K
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   // The box comes once the panels hold the run (which has no barrier here).
   bool results_shown = false;
   window.dialogs->on_box = [&] { results_shown = korvan.salida->toPlainText().contains("Rate Constant"); };

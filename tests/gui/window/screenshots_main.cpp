@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
 
   WindowUnderTest window;
   korvan::gui::Korvan& korvan = *window.korvan;
-  bool loaded = window.load(*korvan.React_1, fixture("window-reactant.log")) &&
-                window.load(*korvan.transition_rate, fixture("window-ts.log")) &&
-                window.load(*korvan.Product_1, fixture("window-product.log"));
+  bool loaded = window.load(*korvan.React_1, fixture("window/reactant.log")) &&
+                window.load(*korvan.transition_rate, fixture("window/ts.log")) &&
+                window.load(*korvan.Product_1, fixture("window/product.log"));
   if (!loaded) {
     std::fprintf(stderr, "korvan_screenshots: a fixture did not load\n");
     return 1;

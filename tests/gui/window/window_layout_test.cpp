@@ -65,9 +65,9 @@ class WindowLayoutTest : public ::testing::Test {
   }
 
   void load_pathway() {
-    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window-reactant.log")));
-    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-ts.log")));
-    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window-product.log")));
+    ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
+    ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/ts.log")));
+    ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   }
 
   void run_times(int runs) {
@@ -99,8 +99,8 @@ TEST_F(WindowLayoutTest, SlotsKeepTheirPlacesInsideTheAreaWhateverTheFileNames) 
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  const std::array<const char*, 5> fixtures = {"window-reactant.log", "window-second-reactant.log", "window-ts.log",
-                                               "window-product.log", "window-reactant.log"};
+  const std::array<const char*, 5> fixtures = {"window/reactant.log", "window/second-reactant.log", "window/ts.log",
+                                               "window/product.log", "window/reactant.log"};
   for (int length : {10, 26, 27, 54, 120, 200}) {
     SCOPED_TRACE("file names of " + std::to_string(length) + " characters");
     for (std::size_t i = 0; i < species_slots().size(); ++i) {
@@ -140,7 +140,7 @@ TEST_F(WindowLayoutTest, SlotsGiveUpTheirRoomRatherThanLeaveTheAreaInTallerFonts
 
   QString taller = korvan.style.style_sheet();
   qApp->setStyleSheet(taller.replace(QStringLiteral("11pt"), QStringLiteral("16pt")));
-  ASSERT_TRUE(window.load(*korvan.product_2, fixture("window-reactant.log")));
+  ASSERT_TRUE(window.load(*korvan.product_2, fixture("window/reactant.log")));
   QApplication::processEvents();
   const QRect last_label = rect_in(*korvan.product_2->labelEtiquetafilename, area);
   EXPECT_GT(korvan.product_2->labelEtiquetafilename->fontMetrics().height(), 20) << "the fonts did grow";
@@ -247,7 +247,7 @@ TEST_F(WindowLayoutTest, EveryValueOfARunStandsInsideItsPanel) {
   // A barrier of three digits (141.19 kcal/mol) fills the Results line
   // "\tactivation  (kcal/mol):   141.19" to its 40th column.
   korvan.cage_efects->button(0)->click();
-  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window-high-ts.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("window/high-ts.log")));
   run_times(1);
   ASSERT_TRUE(korvan.salida->toPlainText().contains(QStringLiteral("\tactivation  (kcal/mol):   141.19\n")));
   for (QPlainTextEdit* panel : {korvan.salida, korvan.salida2}) {
