@@ -1,0 +1,95 @@
+// korvan._korvan: korvan-cli's commands, run in process for the Python
+// package. Every call parses its arguments and runs its command exactly as
+// korvan-cli does, so a script and the command line share one run path, one
+// set of checks and one JSON.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <CLI/CLI.hpp>
+#include <new>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/batch/batch_command.h"
+#include "cli/command_line.h"
+#include "cli/fractions_command.h"
+#include "cli/inspect_command.h"
+#include "cli/run_command.h"
+#include "cli/scan/scan_command.h"
+#include "cli/thermo_command.h"
+#include "core/version.h"
+
+namespace {
+
+namespace py = pybind11;
+
+// (exit code, stdout, stderr) of `korvan-cli ARGUMENTS...`. The interpreter
+// lock is released while the command reads and computes, so Python threads
+// run commands in parallel.
+std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream err;
+  int code = 0;
+  {
+    py::gil_scoped_release unlocked;
+    std::vector<const char*> argv{"korvan-cli"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    try {
+      code = korvan::run_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
+    } catch (const std::bad_alloc&) {
+      err << "korvan-cli: out of memory\n";
+      code = 1;
+    }
+  }
+  return {code, py::bytes(out.str()), py::bytes(err.str())};
+}
+
+// The options of one command as korvan-cli defines them: for each, a dict of
+// "name" (as on the command line, "--react1-job", or the positional's name),
+// "positional", "flag", "repeatable", "required", "value_name", "help" and
+// "default". The package builds each function's keywords from it, so that
+// every option of the command line is a keyword of the same name.
+py::list describe(const std::string& command) {
+  CLI::App app;
+  korvan::InspectOptions inspect;
+  korvan::RunOptions run;
+  korvan::BatchOptions batch;
+  korvan::FractionsOptions fractions;
+  korvan::ScanOptions scan;
+  korvan::ThermoOptions thermo;
+  korvan::add_inspect_command(app, inspect);
+  korvan::add_run_command(app, run);
+  korvan::add_batch_command(app, batch);
+  korvan::add_fractions_command(app, fractions);
+  korvan::add_scan_command(app, scan);
+  korvan::add_thermo_command(app, thermo);
+  CLI::App* subcommand = app.get_subcommand(command);
+  py::list options;
+  for (const CLI::Option* option : subcommand->get_options()) {
+    if (option == subcommand->get_help_ptr()) continue;
+    py::dict entry;
+    const bool positional = option->get_lnames().empty();
+    entry["name"] = positional ? option->get_name() : "--" + option->get_lnames().front();
+    entry["positional"] = positional;
+    entry["flag"] = option->get_expected_max() == 0;
+    entry["repeatable"] = option->get_expected_max() > 1;
+    entry["required"] = option->get_required();
+    entry["value_name"] = option->get_type_name();
+    entry["help"] = option->get_description();
+    entry["default"] = option->get_default_str();
+    options.append(entry);
+  }
+  return options;
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_korvan, module) {
+  module.doc() = "korvan-cli's commands in process; use the functions of the package korvan";
+  module.attr("version") = std::string(korvan::VERSION);
+  module.def("call", &call, py::arg("arguments"),
+             "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
+  module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
+}

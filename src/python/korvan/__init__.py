@@ -1,0 +1,156 @@
+"""Korvan from Python: rate constants and thermochemistry from Gaussian and ORCA outputs.
+
+Every function runs the korvan-cli command of the same name in this process,
+with the same options (as keywords: ``--react1-job`` is ``react1_job``), the
+same checks and the same numbers, and returns what that command's JSON holds,
+as plain dicts and lists: ``json.dumps(korvan.thermo(path))`` equals
+``json.dumps(json.loads(korvan-cli thermo --json PATH))``.
+
+A keyword left at None takes korvan-cli's default. A failure raises a
+subclass of ``korvan.Error`` with korvan-cli's message: ``UsageError`` (what
+exits 2 on the command line), ``ReadError`` (with ``file``, ``line`` and
+``reason``) or ``RunError``. Notes that korvan-cli prints beside a result are
+issued as ``korvan.Note`` warnings.
+
+Example::
+
+    import korvan
+    k = korvan.run(react1="r1.log", react2="r2.log", ts="ts.log", prod1="p.log")["rate"]
+    table = korvan.scan(react1="r1.log", ts="ts.log", prod1="p.log", temperatures="250:400:10")
+"""
+
+import json as _json
+import os as _os
+import tempfile as _tempfile
+import warnings as _warnings
+
+from . import _korvan
+from ._arguments import Command as _Command
+from ._errors import Error, Note, ReadError, RunError, UsageError, error_of as _error_of
+
+__version__ = _korvan.version
+__all__ = ["Error", "Note", "ReadError", "RunError", "UsageError", "batch", "fractions", "inspect", "run",
+           "run_text", "scan", "scan_arrays", "thermo", "thermo_arrays", "__version__"]
+
+_COMMANDS = {}
+
+
+def _command(name):
+    if name not in _COMMANDS:
+        _COMMANDS[name] = _Command(name)
+    return _COMMANDS[name]
+
+
+def _call(name, keywords):
+    """Runs one command; its stdout as text, after issuing its notes; raises its failure."""
+    command = _command(name)
+    code, out, err = _korvan.call(command.arguments(keywords))
+    err = err.decode("utf-8", "replace")
+    if code != 0:
+        raise _error_of(code, err, command.files(keywords))
+    for line in err.splitlines():
+        if line.strip():
+            _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
+                           stacklevel=3)
+    return out.decode("utf-8", "replace")
+
+
+def _call_with_files(name, keywords, outputs):
+    """Runs one command that writes its JSON to files; gives each file's JSON, by keyword."""
+    with _tempfile.TemporaryDirectory(prefix="korvan-") as folder:
+        paths = {key: _os.path.join(folder, key + suffix) for key, suffix in outputs.items()}
+        _call(name, {**keywords, **paths})
+        results = {}
+        for key, path in paths.items():
+            with open(path, encoding="utf-8") as file:
+                results[key] = _json.load(file)
+        return results
+
+
+def inspect(path):
+    """Every job of a Gaussian or ORCA output file, as ``korvan-cli inspect --json PATH`` prints it.
+
+    Returns a dict with "file", "program" and "structures" (one dict per job)."""
+    return _json.loads(_call("inspect", {"file": path, "json": True}))
+
+
+def thermo(path, **options):
+    return _json.loads(_call("thermo", {"file": path, **options, "json": True}))
+
+
+def thermo_arrays(path, **options):
+    """``thermo``'s results as NumPy arrays: one array per key, one element per job (NumPy needed)."""
+    return _arrays(thermo(path, **options))
+
+
+def fractions(**options):
+    return _json.loads(_call("fractions", {**options, "json": True}))
+
+
+def run(**options):
+    return _call_with_files("run", options, {"json": ".json"})["json"]
+
+
+def run_text(**options):
+    return _call("run", options)
+
+
+def scan(**options):
+    return _call_with_files("scan", options, {"json": ".json"})["json"]
+
+
+def scan_arrays(**options):
+    """``scan``'s table as NumPy arrays, one per column ("temperature", "rate", ...); None is NaN (NumPy needed)."""
+    return _arrays(scan(**options)["rows"])
+
+
+def batch(table_path, **options):
+    results = _call_with_files("batch", {"table": table_path, **options},
+                               {"json": ".json", "reactions": ".json"})
+    return {"rows": results["json"], "reactions": results["reactions"]}
+
+
+def _arrays(rows):
+    import numpy
+
+    keys = [key for key in rows[0] if not isinstance(rows[0][key], (str, list, dict))] if rows else []
+    return {key: numpy.array([numpy.nan if row.get(key) is None else row[key] for row in rows], dtype=float)
+            for key in keys}
+
+
+def _describe(function, name, leading, outputs, summary, returns):
+    """Gives ``function`` the keywords and docstring of korvan-cli's ``name`` command.
+
+    ``leading`` are its positional parameters; ``outputs`` the options that the
+    function fills itself (the JSON it returns)."""
+    command = _command(name)
+    left_out = set(leading) | set(outputs)
+    signature = command.signature(leading)
+    function.__signature__ = signature.replace(
+        parameters=[p for p in signature.parameters.values() if p.name in leading or p.name not in left_out])
+    function.__doc__ = (f"{summary}\n\nKeywords (None or left out: korvan-cli's default):\n"
+                        f"{command.option_lines(left_out)}\n\n{returns}")
+
+
+_describe(thermo, "thermo", ("path",), ("file", "json"),
+          "Thermochemistry of every job with frequencies, as ``korvan-cli thermo --json``.",
+          "Returns a list of dicts, one per job: its \"job\", energies in Hartree, a \"reason\" when it has none.")
+_describe(thermo_arrays, "thermo", ("path",), ("file", "json"), thermo_arrays.__doc__,
+          "Returns a dict of NumPy arrays, None as NaN.")
+_describe(fractions, "fractions", (), ("json",),
+          "Molar fractions of an acid's protonation states, as ``korvan-cli fractions --json``.",
+          "pka is a list or a comma-separated text; ph a number or a range \"FROM:TO:STEP\". "
+          "Returns a list, one dict per pH.")
+_describe(run, "run", (), ("json",),
+          "One pathway's free energies and rate constant, as ``korvan-cli run --json FILE`` writes them.",
+          "Returns a dict: \"delta_g\", \"delta_g_act\" (kcal/mol), \"kappa\", \"rate\", \"units\", "
+          "\"warnings\", \"reason\" and the rest of run's JSON.")
+_describe(run_text, "run", (), ("json",), "The result texts of one pathway, as ``korvan-cli run`` prints them.",
+          "Returns a str.")
+_describe(scan, "scan", (), ("json",),
+          "Rate constants over a range of temperatures and their fits, as ``korvan-cli scan --json FILE``.",
+          "temperatures is a list or \"FROM:TO:STEP\". Returns a dict with \"rows\" and the fits.")
+_describe(scan_arrays, "scan", (), ("json",), scan_arrays.__doc__, "Returns a dict of NumPy arrays, None as NaN.")
+_describe(batch, "batch", ("table_path",), ("table", "json", "reactions"),
+          "Every pathway of a CSV table, as ``korvan-cli batch`` writes its JSON summaries.",
+          "Returns {\"rows\": the --json summary, \"reactions\": the --reactions summary}.")

@@ -1,0 +1,96 @@
+"""Each function of the module equals its korvan-cli command's JSON on real outputs."""
+
+import json
+import os
+import tempfile
+
+import pytest
+
+import korvan
+from conftest import cli, cli_json, corpus_file, same
+
+
+@pytest.mark.parametrize("parts", [("gaussian/goodvibes-examples/methane.log",),
+                                   ("gaussian/goodvibes-examples/ethane_spc.out",),
+                                   ("orca/rmg-arkane/Orca_TS_test.log",)])
+def test_inspect_equals_the_command(parts):
+    path = corpus_file(*parts)
+    assert same(korvan.inspect(path), cli_json("inspect", "--json", path))
+
+
+@pytest.mark.parametrize("options,arguments", [
+    ({}, []),
+    ({"temperature": 400, "concentration": 1}, ["--temperature", "400", "--concentration", "1"]),
+    ({"qs": "grimme", "qh": "head-gordon", "scale": 0.97, "cutoff": 150},
+     ["--qs", "grimme", "--qh", "head-gordon", "--scale", "0.97", "--cutoff", "150"]),
+])
+def test_thermo_equals_the_command(options, arguments):
+    path = corpus_file("gaussian/goodvibes-examples/ethane.out")
+    assert same(korvan.thermo(path, **options), cli_json("thermo", path, "--json", *arguments))
+
+
+def test_thermo_on_an_orca_file_equals_the_command():
+    path = corpus_file("orca/rmg-arkane/freq_orca_5.0.4.log")
+    assert same(korvan.thermo(path, temperature=310.0), cli_json("thermo", path, "--temperature", "310.0", "--json"))
+
+
+def test_fractions_take_lists_and_ranges_as_the_command():
+    assert same(korvan.fractions(pka=[2.15, 7.20, 12.35], ph="0:14:0.5"),
+                cli_json("fractions", "--pka", "2.15,7.2,12.35", "--ph", "0:14:0.5", "--json"))
+    # One pKa at pH = pKa: half and half, by the Henderson-Hasselbalch equation.
+    assert korvan.fractions(pka=4.76, ph=4.76)[0]["fractions"] == pytest.approx([0.5, 0.5])
+
+
+def test_scan_equals_the_command(pathway):
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "scan.json")
+        files = [text for role, path in pathway.items() for text in ("--" + role, path)]
+        code, _, err = cli("scan", *files, "--temperatures", "250:400:50", "--tunnelling", "wigner", "--json", target)
+        assert code == 0, err
+        with open(target, encoding="utf-8") as file:
+            expected = json.load(file)
+    assert same(korvan.scan(**pathway, temperatures="250:400:50", tunnelling="wigner"), expected)
+    assert same(korvan.scan(**pathway, temperatures=[250, 300, 350, 400], tunnelling="wigner")["rows"],
+                expected["rows"])
+
+
+def test_scan_arrays_hold_the_table_columns(pathway):
+    numpy = pytest.importorskip("numpy")
+    rows = korvan.scan(**pathway, temperatures="250:400:50")["rows"]
+    arrays = korvan.scan_arrays(**pathway, temperatures="250:400:50")
+    assert list(arrays["temperature"]) == [250.0, 300.0, 350.0, 400.0]
+    expected = [numpy.nan if row["rate"] is None else row["rate"] for row in rows]
+    assert numpy.array_equal(arrays["rate"], numpy.array(expected), equal_nan=True)
+
+
+def test_batch_gives_both_summaries_as_the_command():
+    folder = tempfile.mkdtemp()
+    corpus = os.path.dirname(corpus_file("gaussian/goodvibes-examples/gconf_ee_boltz/Aminoxylation_TS1_R.log"))
+    table = os.path.join(folder, "table.csv")
+    with open(table, "w", encoding="utf-8") as file:
+        file.write("title,react1,react2,ts,prod1,prod2,channel\n")
+        for ts in ("Aminoxylation_TS1_R.log", "Aminoxylation_TS2_S.log"):
+            file.write(f"{ts},{corpus}/aminox_cat_conf65_S.log,{corpus}/aminox_subs_conf713.log,{corpus}/{ts},"
+                       f"{corpus}/aminox_cat_conf212_S.log,{corpus}/aminox_subs_conf713.log,aminoxylation\n")
+    rows, reactions = os.path.join(folder, "rows.json"), os.path.join(folder, "reactions.json")
+    code, _, err = cli("batch", table, "--json", rows, "--reactions", reactions)
+    assert code == 0, err
+    with open(rows, encoding="utf-8") as file, open(reactions, encoding="utf-8") as other:
+        expected = {"rows": json.load(file), "reactions": json.load(other)}
+    assert same(korvan.batch(table), expected)
+
+
+def test_every_option_of_a_command_is_a_keyword_with_its_default():
+    import inspect
+
+    parameters = inspect.signature(korvan.scan).parameters
+    for keyword in ("react1", "react1_job", "ts", "temperatures", "tunnelling", "qs", "cutoff", "cage"):
+        assert keyword in parameters
+    assert parameters["cage"].default is False
+    with pytest.raises(TypeError, match="unexpected keyword argument 'temperature'"):
+        korvan.scan(ts="x.log", temperature=300)
+
+
+def test_the_version_is_the_programs():
+    _, out, _ = cli("--version")
+    assert out.strip() == f"Korvan {korvan.__version__}"

@@ -1,0 +1,68 @@
+"""Failures raise korvan's exceptions with korvan-cli's message; threads read in parallel."""
+
+import concurrent.futures
+import os
+import subprocess
+import sys
+import tempfile
+
+import pytest
+
+import korvan
+from conftest import cli, corpus_file
+
+
+def written(text, name="job.log"):
+    path = os.path.join(tempfile.mkdtemp(), name)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+    return path
+
+
+def test_a_failed_read_is_a_read_error_with_file_line_and_reason():
+    path = written(" Entering Gaussian System\n Initial command:\n Temperature  abc Kelvin.\n")
+    with pytest.raises(korvan.ReadError) as raised:
+        korvan.thermo(path)
+    assert (raised.value.file, raised.value.line) == (path, 3)
+    assert raised.value.reason == '"Temperature " line holds no number'
+    _, _, err = cli("thermo", path)
+    assert err.strip() == "korvan-cli: " + str(raised.value)
+
+
+def test_a_missing_file_of_a_run_is_a_read_error_naming_it():
+    with pytest.raises(korvan.ReadError) as raised:
+        korvan.run_text(ts="/nonexistent/ts.log")
+    assert raised.value.file == "/nonexistent/ts.log" and raised.value.line is None
+
+
+def test_a_refused_value_is_a_usage_error():
+    with pytest.raises(korvan.UsageError, match="--temperature"):
+        korvan.thermo(corpus_file("gaussian/goodvibes-examples/methane.log"), temperature=-3)
+
+
+def test_a_failed_check_is_a_run_error():
+    methane = corpus_file("gaussian/goodvibes-examples/methane.log")
+    with pytest.raises(korvan.RunError, match="imaginary frequency"):
+        korvan.run_text(react1=methane, ts=methane, prod1=methane)
+
+
+def test_every_exception_is_a_korvan_error():
+    for kind in (korvan.ReadError, korvan.RunError, korvan.UsageError):
+        assert issubclass(kind, korvan.Error)
+
+
+def test_threads_read_in_parallel_with_the_same_results():
+    paths = [corpus_file("gaussian/goodvibes-examples", name)
+             for name in ("methane.log", "ethane.out", "benzene.out", "H2O.out")] * 4
+    expected = [korvan.thermo(path) for path in paths]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        assert list(pool.map(korvan.thermo, paths)) == expected
+
+
+def test_help_names_the_options_and_the_module_documents_itself():
+    assert "temperatures" in korvan.scan.__doc__ and "Kelvin" in korvan.scan.__doc__
+    process = subprocess.run([sys.executable, "-m", "pydoc", "korvan"], capture_output=True, text=True,
+                             env={**os.environ})
+    assert process.returncode == 0
+    for name in ("inspect", "thermo", "run", "scan", "batch", "fractions", "ReadError"):
+        assert name in process.stdout
