@@ -31,5 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVAN_HOMEPAGE}")
 # The fonts the window's theme and the About window's formulas are drawn in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The Python module's extension is built for one Python version: Debian's
+# python3 of the build machine.
+if(TARGET korvan_python_extension)
+  math(EXPR next_minor "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${next_minor})")
+endif()
 
 include(CPack)

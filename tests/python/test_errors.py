@@ -46,6 +46,14 @@ def test_a_failed_check_is_a_run_error():
         korvan.run_text(react1=methane, ts=methane, prod1=methane)
 
 
+def test_a_file_without_thermochemistry_is_a_run_error_with_each_jobs_reason():
+    path = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "tests/data/window-ts.log")
+    with pytest.raises(korvan.RunError, match="job 1: missing the molecular mass"):
+        korvan.thermo(path)
+    with pytest.raises(korvan.RunError, match="no job with frequencies"):
+        korvan.thermo(written(" Entering Gaussian System\n Initial command:\n"))
+
+
 def test_every_exception_is_a_korvan_error():
     for kind in (korvan.ReadError, korvan.RunError, korvan.UsageError):
         assert issubclass(kind, korvan.Error)

@@ -47,6 +47,9 @@ def _call(name, keywords):
     code, out, err = _korvan.call(command.arguments(keywords))
     err = err.decode("utf-8", "replace")
     if code != 0:
+        if not err.strip() and name == "thermo":
+            # thermo --json lists every job's reason and says nothing more when no job has a result.
+            err = "; ".join(f"job {row['job']}: {row.get('reason')}" for row in _json.loads(out))
         raise _error_of(code, err, command.files(keywords))
     for line in err.splitlines():
         if line.strip():

@@ -34,6 +34,8 @@ class Note(UserWarning):
 
 
 _LINE_AND_REASON = re.compile(r"line (\d+): (.*)", re.DOTALL)
+# The reasons, without a line, of a file that could not be read at all.
+_UNREADABLE = ("cannot ", "not recognised", "not a ")
 
 
 def _read_error(message, files):
@@ -48,7 +50,8 @@ def _read_error(message, files):
         match = _LINE_AND_REASON.fullmatch(rest)
         if match:
             return ReadError(message, file, int(match.group(1)), match.group(2))
-        return ReadError(message, file, None, rest)
+        if rest.startswith(_UNREADABLE):
+            return ReadError(message, file, None, rest)
     return None
 
 
