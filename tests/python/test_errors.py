@@ -47,7 +47,7 @@ def test_a_failed_check_is_a_run_error():
 
 
 def test_a_file_without_thermochemistry_is_a_run_error_with_each_jobs_reason():
-    path = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "tests/data/window-ts.log")
+    path = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "tests/data/window/ts.log")
     with pytest.raises(korvan.RunError, match="job 1: missing the molecular mass"):
         korvan.thermo(path)
     with pytest.raises(korvan.RunError, match="no job with frequencies"):
