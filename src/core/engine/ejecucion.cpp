@@ -43,7 +43,55 @@ double diffusion_limit(const Ejecucion& ej, double T) {
   return (((4000 * PI) * diffCoefAB) * Rrxn_m) * NA;
 }
 
+// The tunnelling factor of one barrier: Eckart's when chosen and the barrier
+// is positive, else only U from the calculator's own constants and Wigner's
+// factor or 1.
+CK::tst tunnelling_factor(CK::Tunnelling tunnelling, double Zreact, double Zact, double frequency, double T) {
+  CK::tst factor;
+  if (tunnelling == CK::Tunnelling::eckart && Zact > 0) {
+    factor.calculate(Zreact, Zact, std::fabs(frequency), T);
+  } else {
+    try {
+      factor.U = checked::div(factor.HPLANCK * factor.CLUZ * std::fabs(frequency), factor.BOLZ * T);
+    } catch (const EngineError&) {
+      // T = 0: U stays NaN.
+    }
+    factor.Kappa = tunnelling == CK::Tunnelling::wigner ? CK::wigner_kappa(factor.U) : 1.0;
+  }
+  return factor;
+}
+
 }  // namespace
+
+PathwayEnergies ensemble_pathway_energies(
+    const std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT>& roles, double temperatureK,
+    ConformerChoice choice) {
+  PathwayEnergies energies;
+  std::array<double, ROLE_COUNT> H{}, Z{}, G{};  // an empty slot counts 0
+  for (const Role& role : ROLES) {
+    const std::size_t i = role.slot();
+    if (!roles[i]) {
+      if (role.is_transition_state()) H[i] = Z[i] = G[i] = NaN;
+      continue;
+    }
+    const std::vector<ConformerEnergies>& conformers = *roles[i];
+    const EnsembleEnergies ensemble = combine_conformers(conformers, temperatureK, choice);
+    G[i] = ensemble.free_energy;
+    H[i] = ensemble.enthalpy;
+    Z[i] = ensemble.e_plus_zpe;
+    for (std::size_t c = 0; c < conformers.size(); ++c) {
+      energies.conformers[i].push_back({conformers[c].free_energy, ensemble.weights[c]});
+      if (role.is_transition_state() && ensemble.weights[c] > 0.0)
+        energies.transition_states.push_back(
+            {conformers[c].free_energy, conformers[c].e_plus_zpe, conformers[c].imaginary_cm1});
+    }
+  }
+  auto sums = [](const std::array<double, ROLE_COUNT>& v) { return SpeciesSums{v[0], v[1], v[2], v[3], v[4]}; };
+  energies.H = sums(H);
+  energies.Z = sums(Z);
+  energies.G = sums(G);
+  return energies;
+}
 
 Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Species transition_rate, Species product_1,
                      Species product_2, bool cage_efects, bool diffusion, std::string solvent, double radius_1,
@@ -56,6 +104,7 @@ Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Specie
   // Without product 1 the run takes the transition state's temperature: the
   // empty structure has none, and every free energy would be NaN.
   const bool has_product_1 = product_1 != nullptr;
+  species_present = {react_1 != nullptr, react_2 != nullptr, true, has_product_1, product_2 != nullptr};
   React_1 = or_empty(std::move(react_1));
   Product_1 = or_empty(std::move(product_1));
   React_2 = or_empty(std::move(react_2));
@@ -79,9 +128,24 @@ Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Specie
 void Ejecucion::run() { run_at(temp, printed_energies(), CK::Tunnelling::eckart); }
 
 PathwayEnergies Ejecucion::printed_energies() const {
+  if (has_conformers_or_single_points(sources)) {
+    const std::array<Species, ROLE_COUNT> species = {React_1, React_2, transition_rate, Product_1, product_2};
+    std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT> roles;
+    for (std::size_t i = 0; i < ROLE_COUNT; ++i) {
+      if (!sources[i].empty()) {
+        roles[i].emplace();
+        for (const ConformerSource& conformer : sources[i]) roles[i]->push_back(printed_conformer_energies(conformer));
+      } else if (species_present[i]) {
+        roles[i] = std::vector<ConformerEnergies>{printed_conformer_energies({{species[i], {}, 0}, std::nullopt})};
+      }
+    }
+    return ensemble_pathway_energies(roles, temp, conformer_choice);
+  }
   return {sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.eH_ts; }),
           sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.zpe; }),
-          sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.Thermal_Free_Energies; })};
+          sums(*this, [](const Estructura& s) -> const AtributoGeneric& { return s.Thermal_Free_Energies; }),
+          {},
+          {}};
 }
 
 void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK::Tunnelling tunnelling) {
@@ -93,6 +157,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
   dH_react = dHact = Zreact = Zact = Greact = Gact = rateCte = rateTST = kDiff = Kappa = NaN;
   CalcularTunel = CK::tst();
   warn_negative_Gact = false;
+  run_energies = energies;
 
   const SpeciesSums& H = energies.H;
   const SpeciesSums& Z = energies.Z;
@@ -126,17 +191,24 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
     rateCte = NaN;
     return;
   }
-  if (tunnelling == CK::Tunnelling::eckart && Zact > 0) {
-    CalcularTunel.calculate(Zreact, Zact, std::fabs(frequency_negative), T);
+  if (energies.transition_states.empty()) {
+    CalcularTunel = tunnelling_factor(tunnelling, Zreact, Zact, frequency_negative, T);
   } else {
-    // No Eckart barrier: only U, from the calculator's own constants.
-    try {
-      CalcularTunel.U =
-          div(CalcularTunel.HPLANCK * CalcularTunel.CLUZ * std::fabs(frequency_negative), CalcularTunel.BOLZ * T);
-    } catch (const EngineError&) {
-      // T = 0: U stays NaN.
+    // k = sum_i kappa_i (k_B T/h) exp(-(G_TS,i - G_R)/RT): kappa is the
+    // weighted mean sum_i p_i kappa_i over the transition state's ensemble,
+    // each kappa_i fitted with its own barrier from the reactants' and
+    // products' lowest E+ZPE. The lowest-G conformer's parameters are shown.
+    double kappa = 0.0;
+    std::size_t lowest = 0;
+    for (std::size_t i = 0; i < energies.transition_states.size(); ++i) {
+      const TransitionStateConformer& conformer = energies.transition_states[i];
+      const double barrier = F * ((conformer.e_plus_zpe - Z.R1) - Z.R2);
+      const CK::tst factor = tunnelling_factor(tunnelling, Zreact, barrier, conformer.imaginary_cm1, T);
+      kappa += exp(div(-F * (conformer.free_energy - G.TS), R * T)) * factor.Kappa;
+      if (conformer.free_energy < energies.transition_states[lowest].free_energy) lowest = i;
+      if (i == lowest) CalcularTunel = factor;
     }
-    CalcularTunel.Kappa = tunnelling == CK::Tunnelling::wigner ? CK::wigner_kappa(CalcularTunel.U) : 1.0;
+    CalcularTunel.Kappa = kappa;
   }
 
   Kappa = CalcularTunel.Kappa;

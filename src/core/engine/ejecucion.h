@@ -1,11 +1,14 @@
 #pragma once
 // One pathway run: the species, the conditions and the results.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ck/tst.h"
 #include "core/ck/tunnelling.h"
+#include "core/engine/conformers.h"
 #include "core/engine/engine_error.h"
 #include "core/job/estructura.h"
 
@@ -20,6 +23,20 @@ inline constexpr double ANGSTROM_TO_M = 1e-10;
 // k_B/h to three figures, s^-1 K^-1, exactly as the method states it.
 inline constexpr double EYRING_KB_OVER_H = 20800000000.0;
 
+// One transition-state conformer of a rate summed over conformers, Hartree
+// and cm^-1 (negative).
+struct TransitionStateConformer {
+  double free_energy = NaN;
+  double e_plus_zpe = NaN;
+  double imaginary_cm1 = NaN;
+};
+
+// One conformer as a run counted it: its G (Hartree) and weight.
+struct ConformerWeight {
+  double free_energy = NaN;
+  double weight = NaN;
+};
+
 // One quantity of the five species, Hartree, in role order.
 struct SpeciesSums {
   double R1, R2, TS, P1, P2;
@@ -31,7 +48,19 @@ struct SpeciesSums {
 // counts 0; the transition state's missing value is NaN.
 struct PathwayEnergies {
   SpeciesSums H, Z, G;
+  // Empty for a transition state of one job as its file printed it; else the
+  // conformers the rate sums over (one under ConformerChoice::lowest).
+  std::vector<TransitionStateConformer> transition_states;
+  // Per role, the conformers as counted (empty for a species of one job).
+  std::array<std::vector<ConformerWeight>, ROLE_COUNT> conformers;
 };
+
+// The pathway's energies from each role's conformers at `temperatureK`: none
+// for an empty slot (a reactant or product counts 0, the transition state
+// NaN), else at least one conformer.
+PathwayEnergies ensemble_pathway_energies(
+    const std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT>& roles, double temperatureK,
+    ConformerChoice choice);
 
 class Ejecucion {
  public:
@@ -52,7 +81,8 @@ class Ejecucion {
   // energies and tunnelling; every result is computed anew, so one record may
   // be run at many temperatures. Throws EngineError.
   void run_at(double temperatureK, const PathwayEnergies& energies, CK::Tunnelling tunnelling);
-  // The printed sums of the record's structures, as run() reads them.
+  // The printed sums of the record's structures, as run() reads them: with
+  // conformers or single points, their ensembles at temp.
   PathwayEnergies printed_energies() const;
   // The solvent's viscosity, Pa s; NaN for an unknown solvent.
   double visc() const;
@@ -64,6 +94,7 @@ class Ejecucion {
   Species transition_rate;
   Species Product_1;
   Species product_2;
+  std::array<bool, ROLE_COUNT> species_present{};  // in role order: the slot was given a species
   double frequency_negative = NaN;
   double temp = NaN;
   bool cage_efects = false;
@@ -75,6 +106,10 @@ class Ejecucion {
   double degeneracy = NaN;
   bool PrintData = false;
   double visc_custom = NaN;
+  // The conformers and single points of each species; all empty for a run of
+  // one job per species.
+  SpeciesSources sources;
+  ConformerChoice conformer_choice = ConformerChoice::ensemble;
 
   double dH_react = NaN;
   double dHact = NaN;
@@ -92,6 +127,9 @@ class Ejecucion {
   CK::tst CalcularTunel;
   double Kappa = NaN;
   bool warn_negative_Gact = false;
+  // The energies the last run counted: per role the species' sums and each
+  // conformer's G and Boltzmann weight at temp.
+  PathwayEnergies run_energies;
 };
 
 }  // namespace korvan

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/engine/conformer_checks.h"
 #include "core/engine/species_sources.h"
 
 namespace korvan {
@@ -20,6 +21,11 @@ CheckFailure run_failure(const std::exception& error) {
 PreparedRun prepare_run(const RunRequest& request) {
   PreparedRun prepared;
   if ((prepared.failure = assert_minimum_loaded(request.species))) return prepared;
+  if (has_conformers_or_single_points(request.sources)) {
+    SourceChecks checks = check_species_sources(request.sources);
+    if ((prepared.failure = std::move(checks.failure))) return prepared;
+    prepared.conformer_notes = std::move(checks.notes);
+  }
 
   DiffusionReading diffusion;  // diffusion off: 0.0, 0.0, 0.0 and no custom viscosity
   if (request.diffusion) {
@@ -43,6 +49,8 @@ PreparedRun prepare_run(const RunRequest& request) {
                             request.cage_efects, request.diffusion, request.diffusion_boxes.solvent, diffusion.radius_1,
                             diffusion.radius_2, diffusion.distance, *degeneracy, request.print_data,
                             diffusion.visc_custom);
+    prepared.record->sources = request.sources;
+    prepared.record->conformer_choice = request.conformer_choice;
   } catch (const std::exception& error) {
     prepared.failure = run_failure(error);
   }
@@ -54,6 +62,7 @@ RunOutcome perform_run(const RunRequest& request) {
   RunOutcome outcome;
   outcome.failure = std::move(prepared.failure);
   outcome.invalid_boxes = std::move(prepared.invalid_boxes);
+  outcome.conformer_notes = std::move(prepared.conformer_notes);
   if (!prepared.record) return outcome;
   try {
     Ejecucion& record = *prepared.record;

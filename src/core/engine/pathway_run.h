@@ -13,6 +13,10 @@ namespace korvan {
 struct RunRequest {
   std::string title = "Title";
   LoadedMap species;  // role order; null for an empty slot
+  // Per role, its conformers and single points; all empty for one job per
+  // species (then species holds them). species[i] is the first conformer.
+  SpeciesSources sources;
+  ConformerChoice conformer_choice = ConformerChoice::ensemble;
   bool cage_efects = false;
   bool diffusion = false;
   bool print_data = false;
@@ -34,6 +38,8 @@ struct RunOutcome {
   // "Mixed programs" or "Mixed levels of theory" for a finished run whose
   // species come from different programs or levels (an information box).
   std::optional<CheckFailure> note;
+  // "Duplicate conformers" notes, one per pair.
+  std::vector<CheckFailure> conformer_notes;
 };
 
 RunOutcome perform_run(const RunRequest& request);
@@ -44,6 +50,7 @@ struct PreparedRun {
   std::optional<Ejecucion> record;
   std::optional<CheckFailure> failure;
   std::vector<DiffusionBox> invalid_boxes;
+  std::vector<CheckFailure> conformer_notes;
 };
 PreparedRun prepare_run(const RunRequest& request);
 

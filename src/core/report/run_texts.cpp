@@ -4,6 +4,7 @@
 
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
+#include "core/report/conformer_texts.h"
 
 namespace korvan {
 namespace {
@@ -20,6 +21,25 @@ std::string species_energies(const Estructura& estructura, bool transition_state
   };
   return "G=" + value(estructura.Thermal_Free_Energies) + ",  ZPE=" + value(estructura.zpe) +
          ",  eH=" + value(estructura.eH_ts);
+}
+
+// The same of a species from conformers or a single point: the sums the run
+// counted.
+std::string counted_energies(const Ejecucion& ej, std::size_t slot) {
+  const PathwayEnergies& energies = ej.run_energies;
+  auto value = [slot](const SpeciesSums& sums) {
+    const std::array<double, ROLE_COUNT> values = {sums.R1, sums.R2, sums.TS, sums.P1, sums.P2};
+    return format_general6(values[slot]);
+  };
+  return "G=" + value(energies.G) + ",  ZPE=" + value(energies.Z) + ",  eH=" + value(energies.H);
+}
+
+// The species' line energies: as counted when it comes from more than one
+// calculation, else as its file printed them.
+std::string summary_energies(const Ejecucion& ej, RoleIndex role, const Estructura& estructura) {
+  const std::size_t slot = static_cast<std::size_t>(role);
+  if (!ej.sources[slot].empty()) return counted_energies(ej, slot);
+  return species_energies(estructura, role == RoleIndex::TransitionState);
 }
 
 // The enthalpy and zero-point lines, alike in the Details panel and the results file.
@@ -56,6 +76,7 @@ std::string details_block(const Ejecucion& ej) {
   text += "Imag. Freq. (cm-1):  \t\t\t" + format_round2(ej.frequency_negative) + "\n\n";
   text += enthalpy_and_zpe_lines(ej);
   text += "Temperature (K):  " + format_round2(ej.temp) + (ej.cage_efects ? "\n\n\n\n" : "\n\n");
+  text += conformer_block(ej);
   text += std::string(38, '_') + "\n";
   return text;
 }
@@ -65,12 +86,17 @@ std::string input_summary(const Ejecucion& ej, const std::array<std::string, ROL
   std::string text = "=== Input summary ===\n";
   text += "Pathway title: " + ej.title + "\n\n";
   text += "Species (Thermal Free Enthalpy, ZPE, eH):\n";
-  text += "  React-1" + with_brackets(file_labels[0]) + "  " + species_energies(*ej.React_1, false) + "\n";
-  text += "  React-2" + with_brackets(file_labels[1]) + "  " + species_energies(*ej.React_2, false) + "\n";
-  text += "  TS     " + with_brackets(file_labels[2]) + "  " + species_energies(*ej.transition_rate, true) +
+  text +=
+      "  React-1" + with_brackets(file_labels[0]) + "  " + summary_energies(ej, RoleIndex::React1, *ej.React_1) + "\n";
+  text +=
+      "  React-2" + with_brackets(file_labels[1]) + "  " + summary_energies(ej, RoleIndex::React2, *ej.React_2) + "\n";
+  text += "  TS     " + with_brackets(file_labels[2]) + "  " +
+          summary_energies(ej, RoleIndex::TransitionState, *ej.transition_rate) +
           ",  |ν‡|=" + format_general6(ts_frequency) + " cm⁻¹\n";
-  text += "  Prod-1 " + with_brackets(file_labels[3]) + "  " + species_energies(*ej.Product_1, false) + "\n";
-  text += "  Prod-2 " + with_brackets(file_labels[4]) + "  " + species_energies(*ej.product_2, false) + "\n\n";
+  text += "  Prod-1 " + with_brackets(file_labels[3]) + "  " +
+          summary_energies(ej, RoleIndex::Product1, *ej.Product_1) + "\n";
+  text += "  Prod-2 " + with_brackets(file_labels[4]) + "  " +
+          summary_energies(ej, RoleIndex::Product2, *ej.product_2) + "\n\n";
   text += "Conditions & options:\n";
   text += "  Temperature (K): " + format_general6(ej.temp) + "\n";
   text += "  Tunneling:       YES (κ computed by CK.tst)\n";

@@ -36,13 +36,39 @@ std::optional<PathwayEnergies> energies_at(const PreparedScan& prepared, double 
     Z[i] = energies.e_plus_zpe;
   }
   auto sums = [](const std::array<double, 5>& v) { return SpeciesSums{v[0], v[1], v[2], v[3], v[4]}; };
-  return PathwayEnergies{sums(H), sums(Z), sums(G)};
+  return PathwayEnergies{sums(H), sums(Z), sums(G), {}, {}};
+}
+
+// The ensembles of the conformers' own thermochemistry at T, each shifted to
+// its single point's electronic energy.
+std::optional<PathwayEnergies> ensemble_energies_at(const PreparedScan& prepared, double temperatureK,
+                                                    std::string& reason) {
+  std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT> roles;
+  for (std::size_t i = 0; i < ROLE_COUNT; ++i) {
+    if (prepared.conformers[i].empty()) continue;
+    roles[i].emplace();
+    for (const ScanConformer& conformer : prepared.conformers[i]) {
+      const ThermoOutcome outcome = conformer.model.evaluate(temperatureK, StandardState{});
+      if (!outcome.result) {
+        reason = row_reason(missing_thermochemistry(ROLES[i].name, outcome.reason));
+        return std::nullopt;
+      }
+      const ThermoEnergies& energies = outcome.result->quasi_harmonic;
+      const std::vector<double>& imaginary = conformer.model.imaginary_frequencies_cm1();
+      roles[i]->push_back({energies.free_energy + conformer.single_point_shift,
+                           energies.enthalpy + conformer.single_point_shift,
+                           energies.e_plus_zpe + conformer.single_point_shift, imaginary.empty() ? NaN : imaginary[0]});
+    }
+  }
+  return ensemble_pathway_energies(roles, temperatureK, prepared.request.conformer_choice);
 }
 
 ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling tunnelling, double temperatureK) {
   ScanRow row;
   row.temperature = temperatureK;
-  const std::optional<PathwayEnergies> energies = energies_at(prepared, temperatureK, row.reason);
+  const std::optional<PathwayEnergies> energies = has_conformers_or_single_points(prepared.request.sources)
+                                                      ? ensemble_energies_at(prepared, temperatureK, row.reason)
+                                                      : energies_at(prepared, temperatureK, row.reason);
   if (!energies) return row;
   try {
     record.run_at(temperatureK, *energies, tunnelling);
@@ -59,6 +85,30 @@ ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling t
     row.k_diff = record.kDiff;
   }
   return row;
+}
+
+// Every conformer's model and single-point shift; a species given as one job
+// is one conformer.
+std::optional<CheckFailure> prepare_conformers(const RunRequest& request, const VibrationalTreatment& treatment,
+                                               std::array<std::vector<ScanConformer>, ROLE_COUNT>& conformers) {
+  for (std::size_t i = 0; i < ROLE_COUNT; ++i) {
+    if (!request.species[i]) continue;
+    std::vector<ConformerSource> sources = request.sources[i];
+    if (sources.empty()) sources.push_back({{request.species[i], {}, 0}, std::nullopt});
+    for (const ConformerSource& source : sources) {
+      const std::optional<ThermoInput>& input = source.frequency.job->thermoInput.input();
+      std::string reason = "no frequency calculation in this job";
+      std::optional<ThermoModel> model;
+      if (input) model = ThermoModel::prepare(*input, treatment, reason);
+      if (!model) return missing_thermochemistry(ROLES[i].name, source.frequency.file + ": " + reason);
+      try {
+        conformers[i].push_back({std::move(*model), single_point_shift(source)});
+      } catch (const std::exception& error) {
+        return run_failure(error);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,6 +132,8 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
       return prepared;
     }
   }
+  if (has_conformers_or_single_points(request.sources))
+    if ((prepared.failure = prepare_conformers(request, treatment, prepared.conformers))) return prepared;
   prepared.record = std::move(run.record);
   // Eckart and Wigner see the transition state's imaginary mode scaled like
   // every other.

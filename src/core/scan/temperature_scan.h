@@ -14,11 +14,20 @@
 
 namespace korvan {
 
+// One conformer of a scan: its thermochemistry and E_spc - E_freq.
+struct ScanConformer {
+  ThermoModel model;
+  double single_point_shift = 0.0;
+};
+
 // The run's checks passed and every loaded species' thermochemistry is
 // ready to be evaluated at any temperature.
 struct PreparedScan {
   std::optional<Ejecucion> record;                   // none exactly when failure is set
   std::array<std::optional<ThermoModel>, 5> models;  // role order; none for an empty slot
+  // With conformers or single points: per role, each conformer (a species of
+  // one job is one); else empty.
+  std::array<std::vector<ScanConformer>, 5> conformers;
   VibrationalTreatment treatment;
   RunRequest request;
   std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"
