@@ -1,17 +1,13 @@
 #include "cli/output_spool.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <system_error>
 #include <vector>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "core/files/text_file_writer.h"
 
@@ -23,41 +19,16 @@ constexpr std::size_t PIECE = std::size_t{1} << 20;
 }  // namespace
 
 OutputSpool::OutputSpool() {
-  open_in_temporary_folder();
-  buffer_.reserve(PIECE);
-}
-
-OutputSpool::OutputSpool(const std::filesystem::path& target) {
-#ifdef __linux__
-  // Only beside a file itself: a device, a FIFO or a descriptor is written
-  // in place at the end, and a link's folder (/dev for /dev/stdout) may be
-  // no place for the text.
-  struct stat info {};
-  const bool file = ::lstat(target.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  if (file) fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-  unnamed_ = fd_ >= 0;
-#else
-  (void)target;
-#endif
-  if (!unnamed_) open_in_temporary_folder();
-  buffer_.reserve(PIECE);
-}
-
-void OutputSpool::open_in_temporary_folder() {
-#ifndef _WIN32
   std::error_code ignored;
   std::string name = (std::filesystem::temp_directory_path(ignored) / "korvan-batch-XXXXXX").string();
   // Without a temporary folder that takes a file, the text is held in memory.
   fd_ = ::mkstemp(name.data());
   if (fd_ >= 0) ::unlink(name.c_str());  // gone with the process, whatever ends it
-#endif
+  buffer_.reserve(PIECE);
 }
 
 OutputSpool::~OutputSpool() {
-#ifndef _WIN32
   if (fd_ >= 0) ::close(fd_);
-#endif
 }
 
 void OutputSpool::append(std::string_view text) {
@@ -70,7 +41,6 @@ void OutputSpool::append(std::string_view text) {
 }
 
 void OutputSpool::flush() {
-#ifndef _WIN32
   std::string_view bytes = buffer_;
   while (!bytes.empty() && error_ == 0) {
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
@@ -80,7 +50,6 @@ void OutputSpool::flush() {
       error_ = errno;
   }
   buffer_.clear();
-#endif
 }
 
 void OutputSpool::copy_to(std::ostream& out) {
@@ -88,7 +57,6 @@ void OutputSpool::copy_to(std::ostream& out) {
     out << held_;
     return;
   }
-#ifndef _WIN32
   flush();
   const auto failed = [](int error) { return SaveError(std::error_code(error, std::generic_category()).message()); };
   if (error_ != 0) throw failed(error_);
@@ -101,7 +69,6 @@ void OutputSpool::copy_to(std::ostream& out) {
     out.write(piece.data(), count);
     at += count;
   }
-#endif
 }
 
 void OutputSpool::save(const std::filesystem::path& target) {
@@ -109,7 +76,6 @@ void OutputSpool::save(const std::filesystem::path& target) {
     write_text_file(target, held_);
     return;
   }
-#ifndef _WIN32
   flush();
   const auto failed = [&target](int error) {
     return SaveError(std::error_code(error, std::generic_category()).message() + ": '" + target.string() + "'");
@@ -127,12 +93,8 @@ void OutputSpool::save(const std::filesystem::path& target) {
       at += count;
     }
   };
-  if (unnamed_)
-    write_text_file(target, pieces, fd_);
-  else
-    write_text_file(target, pieces);
+  write_text_file(target, pieces);
   if (read_error != 0) throw failed(read_error);
-#endif
 }
 
 }  // namespace korvan

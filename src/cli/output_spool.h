@@ -3,10 +3,7 @@
 // goes to an unlinked temporary file in the system's temporary folder
 // (TMPDIR), not to memory, so that a million rows or jobs are held one at a
 // time; at the end it is written to its target in one write_text_file, as a
-// whole text would be, or copied to a stream. A spool made for a target
-// that is a file (not a link; or none yet) is an unnamed file in the
-// target's folder instead, where the system makes one: saving then links it
-// in place of the target rather than copying its bytes.
+// whole text would be, or copied to a stream.
 
 #include <filesystem>
 #include <iosfwd>
@@ -18,7 +15,6 @@ namespace korvan {
 class OutputSpool {
  public:
   OutputSpool();
-  explicit OutputSpool(const std::filesystem::path& target);
   ~OutputSpool();
   OutputSpool(const OutputSpool&) = delete;
   OutputSpool& operator=(const OutputSpool&) = delete;
@@ -34,14 +30,12 @@ class OutputSpool {
   void copy_to(std::ostream& out);
 
  private:
-  void open_in_temporary_folder();
   void flush();
 
   int fd_ = -1;
-  bool unnamed_ = false;  // fd_ is an unnamed file in the target's folder
-  int error_ = 0;         // the first failure of the spool file
-  std::string buffer_;    // what is not in the file yet
-  std::string held_;      // where no spool file could be made: the whole text
+  int error_ = 0;       // the first failure of the spool file
+  std::string buffer_;  // what is not in the file yet
+  std::string held_;    // where no spool file could be made: the whole text
 };
 
 }  // namespace korvan

@@ -1,7 +1,7 @@
-// A spool made for its target saves exactly what was appended, as
-// write_text_file would write it: the mode of a replaced file, the links of a
-// hard-linked one and a symbolic link's target are kept, nothing shows in the
-// folder before the save, and nothing is left after it or without it.
+// A spool saves exactly what was appended, as write_text_file would write
+// it: the mode of a replaced file, the links of a hard-linked one and a
+// symbolic link's target are kept, nothing shows in the folder before the
+// save, and nothing is left after it or without it.
 
 #include "cli/output_spool.h"
 
@@ -39,7 +39,7 @@ std::string appended_to(OutputSpool& spool) {
 TEST(OutputSpool, SavesANewFileShowingNothingBeforehand) {
   TempFolder folder("korvan-spool-new");
   const fs::path target = folder.path() / "results.txt";
-  OutputSpool spool(target);
+  OutputSpool spool;
   const std::string text = appended_to(spool);
   EXPECT_TRUE(names_in(folder.path()).empty());
   spool.save(target);
@@ -52,7 +52,7 @@ TEST(OutputSpool, ReplacesAFileKeepingItsMode) {
   const fs::path target = folder.path() / "results.txt";
   write_bytes(target, "old\n");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  OutputSpool spool(target);
+  OutputSpool spool;
   const std::string text = appended_to(spool);
   EXPECT_EQ(read_bytes(target), "old\n");
   spool.save(target);
@@ -74,7 +74,7 @@ TEST(OutputSpool, WritesAHardLinkedFileInPlaceAndALinksTargetThroughIt) {
   fs::create_symlink(far, folder.path() / "link.txt");
 
   for (const fs::path& target : {linked, folder.path() / "link.txt"}) {
-    OutputSpool spool(target);
+    OutputSpool spool;
     const std::string text = appended_to(spool);
     spool.save(target);
     EXPECT_EQ(read_bytes(target), text) << target;
@@ -85,8 +85,8 @@ TEST(OutputSpool, WritesAHardLinkedFileInPlaceAndALinksTargetThroughIt) {
   EXPECT_EQ(names_in(folder.path() / "elsewhere"), (std::set<std::string>{"far.txt"}));
 }
 
-// A link to a file on another file system: the spool cannot be linked
-// there, and its bytes are copied.
+// A link to a file on another file system than the spool's is written
+// through.
 TEST(OutputSpool, ALinkToAnotherFileSystemIsWrittenThrough) {
   TempFolder folder("korvan-spool-device");
   const fs::path shared = "/dev/shm";
@@ -97,7 +97,7 @@ TEST(OutputSpool, ALinkToAnotherFileSystemIsWrittenThrough) {
     GTEST_SKIP() << "no writable /dev/shm on another file system";
   const fs::path far = shared / ("korvan-spool-" + std::to_string(::getpid()) + ".txt");
   fs::create_symlink(far, folder.path() / "link.txt");
-  OutputSpool spool(folder.path() / "link.txt");
+  OutputSpool spool;
   const std::string text = appended_to(spool);
   spool.save(folder.path() / "link.txt");
   EXPECT_EQ(read_bytes(far), text);
@@ -109,7 +109,7 @@ TEST(OutputSpool, ASpoolNotSavedLeavesNothing) {
   TempFolder folder("korvan-spool-dropped");
   write_bytes(folder.path() / "results.txt", "old\n");
   {
-    OutputSpool spool(folder.path() / "results.txt");
+    OutputSpool spool;
     appended_to(spool);
   }
   EXPECT_EQ(read_bytes(folder.path() / "results.txt"), "old\n");
@@ -119,7 +119,7 @@ TEST(OutputSpool, ASpoolNotSavedLeavesNothing) {
 TEST(OutputSpool, AFolderThatIsNotThereFailsTheSaveNamingTheTarget) {
   TempFolder folder("korvan-spool-gone");
   const fs::path target = folder.path() / "gone" / "results.txt";
-  OutputSpool spool(target);
+  OutputSpool spool;
   appended_to(spool);
   try {
     spool.save(target);

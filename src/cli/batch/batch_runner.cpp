@@ -229,9 +229,9 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (!written) profiles.reset();
   ReactionChannels channels;
   std::optional<OutputSpool> results, csv, json;
-  if (options.save) results.emplace(*options.save);
-  if (options.csv && stream_summaries) (csv.emplace(*options.csv)).append(summary_csv_header(facts.channel_cells));
-  if (options.json && stream_summaries) json.emplace(*options.json);
+  if (options.save) results.emplace();
+  if (options.csv && stream_summaries) csv.emplace().append(summary_csv_header(facts.channel_cells));
+  if (options.json && stream_summaries) json.emplace();
   std::optional<SummaryJsonStream> json_entries;
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 

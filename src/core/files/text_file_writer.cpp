@@ -1,24 +1,18 @@
 #include "core/files/text_file_writer.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <random>
 #include <string>
 #include <system_error>
 
-#ifdef _WIN32
-#include <cstdio>
-#else
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#ifdef __linux__
-#include <linux/magic.h>
-#include <sys/vfs.h>
-#endif
-
 #include "core/files/save_signals.h"
-#endif
 
 namespace korvan {
 namespace {
@@ -29,22 +23,6 @@ namespace fs = std::filesystem;
   throw SaveError(std::error_code(error_number, std::generic_category()).message() + ": '" + shown.string() + "'");
 }
 
-#ifdef _WIN32
-
-void write_file_here(const fs::path& target, const TextPieces& bytes) {
-  std::FILE* file = _wfopen(target.c_str(), L"wb");
-  if (file == nullptr) fail(errno, target);
-  bool written = true;
-  bytes([&](std::string_view piece) {
-    written = written && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
-  });
-  int error = written ? 0 : errno;
-  if (std::fclose(file) != 0 && error == 0) error = errno;
-  if (error != 0) fail(error, target);
-}
-
-#else
-
 // How deep a chain of links may go before it counts as a loop, as the kernel
 // counts.
 constexpr int MAX_LINK_HOPS = 40;
@@ -54,14 +32,9 @@ constexpr int MAX_LINK_HOPS = 40;
 // deleted file's name) is no path: only opening the link itself reaches the
 // open file, as a shell's `>` does.
 bool is_descriptor_link(const fs::path& link) {
-#ifdef __linux__
   struct statfs folder {};
   const fs::path parent = link.has_parent_path() ? link.parent_path() : fs::path(".");
   return ::statfs(parent.c_str(), &folder) == 0 && folder.f_type == PROC_SUPER_MAGIC;
-#else
-  (void)link;
-  return false;
-#endif
 }
 
 // The path at the end of a chain of symbolic links: the file that opening
@@ -91,8 +64,8 @@ fs::path follow_links(const fs::path& requested, bool& descriptor) {
   }
 }
 
-// Writes the bytes to an open descriptor and closes it; gives 0 or the error.
-int write_and_close(int fd, const TextPieces& pieces) {
+// Writes the bytes to an open descriptor; gives 0 or the error.
+int write_all(int fd, const TextPieces& pieces) {
   int error = 0;
   pieces([&](std::string_view bytes) {
     while (!bytes.empty() && error == 0) {
@@ -103,8 +76,22 @@ int write_and_close(int fd, const TextPieces& pieces) {
         error = errno;
     }
   });
+  return error;
+}
+
+// Closes a descriptor after `error`, the result of the work on it; gives the
+// first error.
+int close_after(int fd, int error) {
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   return error;
+}
+
+// Forces a file's bytes (or a folder's names) to the disk, so that they
+// survive a power loss, not only a crash of the process; 0 or the error. A
+// file system that cannot sync (EINVAL) has nothing more to give.
+int sync_to_disk(int fd, bool folder) {
+  const int result = folder ? ::fsync(fd) : ::fdatasync(fd);
+  return result == 0 || errno == EINVAL ? 0 : errno;
 }
 
 // Opens and writes the target itself. A device or FIFO is opened without
@@ -122,7 +109,7 @@ void write_in_place(const fs::path& target, bool exists, const TextPieces& text,
     ::close(fd);
     fail(error, shown);
   }
-  if (const int error = write_and_close(fd, text)) fail(error, shown);
+  if (const int error = close_after(fd, write_all(fd, text))) fail(error, shown);
 }
 
 std::string random_suffix() {
@@ -155,43 +142,36 @@ bool calls_for_in_place(int error_number) {
 
 enum class Replaced { done, write_in_place };
 
-// Gives an unnamed file (O_TMPFILE) the name `temporary`; 0 or the error.
-int link_unnamed(int fd, const fs::path& temporary) {
-#ifdef __linux__
-  // linkat with AT_EMPTY_PATH needs a privilege; the descriptor's link in /proc does not.
-  const std::string open_file = "/proc/self/fd/" + std::to_string(fd);
-  return ::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-#else
-  (void)fd;
-  (void)temporary;
-  return ENOTSUP;
-#endif
+// Gives the new file the old one's permissions, owner and group; false when
+// it cannot.
+bool takes_place_of(int fd, const struct stat& existing) {
+  struct stat made {};
+  bool kept = ::fchmod(fd, existing.st_mode & 07777) == 0 && ::fstat(fd, &made) == 0;
+  if (kept && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid))
+    kept = ::fchown(fd, existing.st_uid, existing.st_gid) == 0 && ::fchmod(fd, existing.st_mode & 07777) == 0;
+  return kept;
 }
 
-// Writes a temporary beside the target and renames it over the target; the
-// temporary is the unnamed file, linked, where it can be.
+// Forces a folder's entries to the disk after a rename in it; 0 or the
+// error. A folder that cannot be opened for reading cannot be synced: the
+// new file is in place all the same.
+int sync_folder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd < 0 ? 0 : close_after(fd, sync_to_disk(fd, true));
+}
+
+// Writes a temporary beside the target, forces it to the disk, renames it
+// over the target and forces the folder's new entry to the disk: after a
+// power loss the target is either the old file or the whole new one.
 Replaced replace_atomically(const fs::path& target, const fs::path& folder, const struct stat* existing,
-                            const TextPieces& text, int unnamed, const fs::path& shown) {
+                            const TextPieces& text, const fs::path& shown) {
   RegisteredTemporary registration;
   fs::path temporary;
   int fd = -1;
-  bool linked = false;  // fd is the caller's unnamed file, already written
   for (int attempt = 0; fd < 0; ++attempt) {
     temporary = folder / ("." + target.filename().string() + ".tmp-" + random_suffix());
     const CaughtSignalsHeld held;
     if (!registration.register_path(temporary.string())) return Replaced::write_in_place;
-    if (unnamed >= 0) {
-      const int error = link_unnamed(unnamed, temporary);
-      if (error == 0) {
-        fd = unnamed;
-        linked = true;
-        break;
-      }
-      registration.release();
-      // Elsewhere the bytes are copied to a temporary of its own.
-      if (error != EEXIST || attempt >= 100) unnamed = -1;
-      continue;
-    }
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) break;
     const int error = errno;
@@ -206,35 +186,34 @@ Replaced replace_atomically(const fs::path& target, const fs::path& folder, cons
     registration.release();
   };
 
-  if (existing != nullptr) {
-    // The new file takes the old one's place: its permissions, owner and group.
-    struct stat made {};
-    bool kept = ::fchmod(fd, existing->st_mode & 07777) == 0 && ::fstat(fd, &made) == 0;
-    if (kept && (made.st_uid != existing->st_uid || made.st_gid != existing->st_gid))
-      kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 && ::fchmod(fd, existing->st_mode & 07777) == 0;
-    if (!kept) {
-      if (!linked) ::close(fd);
-      discard();
-      return Replaced::write_in_place;
-    }
+  if (existing != nullptr && !takes_place_of(fd, *existing)) {
+    ::close(fd);
+    discard();
+    return Replaced::write_in_place;
   }
-  if (const int error = linked ? 0 : write_and_close(fd, text)) {
+  int error = write_all(fd, text);
+  if (error == 0) error = sync_to_disk(fd, false);
+  error = close_after(fd, error);
+  if (error != 0) {
     discard();
     fail(error, shown);
   }
-  const CaughtSignalsHeld held;
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
+  {
+    const CaughtSignalsHeld held;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+      const int rename_error = errno;
+      ::unlink(temporary.c_str());
+      registration.release();
+      if (calls_for_in_place(rename_error)) return Replaced::write_in_place;
+      fail(rename_error, shown);
+    }
     registration.release();
-    if (calls_for_in_place(error)) return Replaced::write_in_place;
-    fail(error, shown);
   }
-  registration.release();
+  if (const int sync_error = sync_folder(folder)) fail(sync_error, shown);
   return Replaced::done;
 }
 
-void write_file_here(const fs::path& requested, const TextPieces& text, int unnamed = -1) {
+void write_file_here(const fs::path& requested, const TextPieces& text) {
   const SaveSignalScope signals;
   bool descriptor = false;
   const fs::path target = follow_links(requested, descriptor);
@@ -251,52 +230,20 @@ void write_file_here(const fs::path& requested, const TextPieces& text, int unna
   if (!exists && ::access(folder.c_str(), F_OK) != 0) fail(errno, requested);
   const struct stat* existing = exists ? &info : nullptr;
   if (can_replace(target, folder, existing) &&
-      replace_atomically(target, folder, existing, text, unnamed, requested) == Replaced::done)
+      replace_atomically(target, folder, existing, text, requested) == Replaced::done)
     return;
   write_in_place(target, exists, text, requested);
 }
-
-#endif
 
 TextPieces one_piece(std::string_view text) {
   return [text](const std::function<void(std::string_view)>& write) { write(text); };
 }
 
-#ifdef _WIN32
-// Each LF as CR LF.
-std::string crlf_line_ends(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') bytes += '\r';
-    bytes += c;
-  }
-  return bytes;
-}
-#endif
-
 }  // namespace
 
 void write_text_file(const fs::path& target, std::string_view text) { write_text_file(target, one_piece(text)); }
 
-void write_text_file(const fs::path& target, const TextPieces& pieces) {
-#ifdef _WIN32
-  write_file_here(target, [&pieces](const std::function<void(std::string_view)>& write) {
-    pieces([&write](std::string_view piece) { write(crlf_line_ends(piece)); });
-  });
-#else
-  write_file_here(target, pieces);
-#endif
-}
-
-void write_text_file(const fs::path& target, const TextPieces& pieces, int unnamed_file) {
-#ifdef _WIN32
-  (void)unnamed_file;
-  write_text_file(target, pieces);
-#else
-  write_file_here(target, pieces, unnamed_file);
-#endif
-}
+void write_text_file(const fs::path& target, const TextPieces& pieces) { write_file_here(target, pieces); }
 
 void write_binary_file(const fs::path& target, std::string_view bytes) { write_file_here(target, one_piece(bytes)); }
 

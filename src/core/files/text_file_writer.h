@@ -19,12 +19,14 @@ class SaveError : public std::runtime_error {
 };
 
 // Makes `text` the whole content of `target`: UTF-8 as given, no byte-order
-// mark, each LF written as CR LF on Windows.
+// mark.
 //
 // - Replaced atomically where it can be: the text goes to a new hidden file
-//   beside the target, which is then renamed over it, so a failed save leaves
-//   an existing file exactly as it was. The new file keeps the old one's mode,
-//   owner and group.
+//   beside the target, which is forced to the disk, renamed over the target,
+//   and the folder's entry forced to the disk after it. A failed save leaves
+//   an existing file exactly as it was, and after a crash or a power loss the
+//   target is the old file or the whole new one. The new file keeps the old
+//   one's mode, owner and group.
 // - Written in place (created, or emptied and written, as a shell's `>` does)
 //   where a rename would change what the user has: a target that is not a
 //   regular file (a device, a FIFO: opened without blocking, so a FIFO nobody
@@ -46,7 +48,7 @@ class SaveError : public std::runtime_error {
 void write_text_file(const std::filesystem::path& target, std::string_view text);
 
 // write_text_file for bytes that are no text (a PNG picture): written exactly
-// as given on every platform, with the same replacing and cleaning up.
+// as given, with the same replacing and cleaning up.
 void write_binary_file(const std::filesystem::path& target, std::string_view bytes);
 
 // A text made piece by piece, for one too large to hold: called with a
@@ -57,14 +59,5 @@ using TextPieces = std::function<void(const std::function<void(std::string_view)
 
 // write_text_file with the text given in pieces.
 void write_text_file(const std::filesystem::path& target, const TextPieces& pieces);
-
-// write_text_file for a text already written whole to an unnamed file
-// (Linux: open(folder, O_TMPFILE)) on the target's file system: where the
-// target is replaced, that file is linked under the hidden temporary's name
-// and renamed over the target, so its bytes are not copied; the caller keeps
-// the descriptor. Where it cannot be linked (another file system, no
-// /proc), or the target is written in place, `pieces`, the same bytes, are
-// written instead.
-void write_text_file(const std::filesystem::path& target, const TextPieces& pieces, int unnamed_file);
 
 }  // namespace korvan

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -129,7 +130,6 @@ TEST(TextFileWriterLinks, LinksThatLeadNowhereFailAsTheShellsRedirectionDoes) {
   }
 }
 
-#ifdef __linux__
 // /dev/stdout, /dev/fd/N and /proc/self/fd/N lead to an open descriptor; the
 // link's text ("pipe:[4711]") names no file, so following it by hand failed
 // with "No such file or directory" where a shell's `>` writes the pipe.
@@ -172,8 +172,6 @@ TEST(TextFileWriterLinks, LinksToAnOpenDescriptorWriteThatDescriptor) {
     }
   }
 }
-#endif
-
 TEST(TextFileWriterInPlace, AHardLinkedFileKeepsItsLinks) {
   TempFolder folder;
   const fs::path target = folder.path() / "results.txt";
@@ -201,48 +199,6 @@ TEST(TextFileWriterInPlace, ANameTooLongForTheHiddenTemporaryIsWrittenInPlace) {
     fs::remove(target);
   }
 }
-
-#ifdef __linux__
-// An unnamed file holding the text (open(folder, O_TMPFILE)).
-int unnamed_file_in(const fs::path& folder, const std::string& text) {
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-  if (fd >= 0 && ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// The unnamed file becomes the target where it can be linked beside it; on
-// another file system the same bytes are written instead, and in both cases
-// nothing else is left in the folder.
-TEST(TextFileWriterUnnamed, IsLinkedInPlaceOrItsBytesWrittenFromAnotherFileSystem) {
-  TempFolder folder;
-  const fs::path target = folder.path() / "results.txt";
-  write_bytes(target, OLD_TEXT);
-  const int here = unnamed_file_in(folder.path(), NEW_TEXT);
-  if (here < 0) GTEST_SKIP() << "no unnamed files in " << folder.path();
-  write_text_file(
-      target, [](const auto& write) { write(NEW_TEXT); }, here);
-  struct stat linked {};
-  ASSERT_EQ(::fstat(here, &linked), 0);
-  EXPECT_EQ(status_of(target).st_ino, linked.st_ino);
-  EXPECT_EQ(read_bytes(target), NEW_TEXT);
-  ::close(here);
-
-  const int there = unnamed_file_in("/dev/shm", NEW_TEXT + NEW_TEXT);
-  struct stat shared {};
-  if (there < 0 || ::fstat(there, &shared) != 0 || shared.st_dev == status_of(folder.path()).st_dev) {
-    if (there >= 0) ::close(there);
-    GTEST_SKIP() << "no unnamed file on another file system (/dev/shm)";
-  }
-  write_text_file(
-      target, [](const auto& write) { write(NEW_TEXT + NEW_TEXT); }, there);
-  EXPECT_EQ(read_bytes(target), NEW_TEXT + NEW_TEXT);
-  EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
-  ::close(there);
-}
-#endif
 
 TEST(TextFileWriterKeeps, TheModeOfTheReplacedFile) {
   TempFolder folder;
@@ -334,27 +290,29 @@ TEST(TextFileWriterLimits, AFileSizeLimitFailsTheSaveInsteadOfKillingIt) {
   EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
 }
 
-// A child saves 8 MB again and again; the signal comes while one of the saves
-// is almost surely under way. It must end the child with that signal and
-// leave only the results file.
+// A child's save stops halfway through its text, its hidden temporary made
+// and partly written, and tells the parent, which sends the signal. It must
+// end the child with that signal and leave the results file as it was.
 TEST(TextFileWriterSignals, InterruptionRemovesTheTemporaryAndEndsWithTheSignal) {
   for (int signal_number : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal_number);
     TempFolder folder;
     const fs::path target = folder.path() / "results.txt";
+    write_bytes(target, OLD_TEXT);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) {
       std::signal(signal_number, SIG_DFL);
-      const std::string text(8 << 20, 'x');
-      write_text_file(target, text);
-      (void)!::write(ready[1], "r", 1);
-      for (;;) write_text_file(target, text);
+      write_text_file(target, [&ready](const std::function<void(std::string_view)>& sink) {
+        sink(std::string(1 << 20, 'x'));
+        (void)!::write(ready[1], "r", 1);
+        for (;;) ::pause();
+      });
+      std::_Exit(5);
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::usleep(30'000);
     ::kill(child, signal_number);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -362,6 +320,7 @@ TEST(TextFileWriterSignals, InterruptionRemovesTheTemporaryAndEndsWithTheSignal)
     ::close(ready[1]);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << ending_of(status);
     EXPECT_EQ(names_in(folder.path()), (std::set<std::string>{"results.txt"}));
+    EXPECT_EQ(read_bytes(target), OLD_TEXT);
   }
 }
 
