@@ -22,13 +22,8 @@ std::vector<std::string> arguments_after_name(int argc, char** argv) {
 }
 
 bool has_display(const korvan::DesktopArguments& arguments) {
-#if defined(_WIN32) || defined(__APPLE__)
-  (void)arguments;
-  return true;  // the platform's own window system is always there
-#else
   return korvan::display_available(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
                                    std::getenv("QT_QPA_PLATFORM"), arguments.platform_given);
-#endif
 }
 
 }  // namespace

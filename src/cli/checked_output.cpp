@@ -1,13 +1,9 @@
 #include "cli/checked_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace korvan {
 namespace {
@@ -15,11 +11,7 @@ namespace {
 constexpr std::size_t BUFFER_BYTES = 64 * 1024;
 
 long write_some(int file_descriptor, const char* bytes, std::size_t count) {
-#ifdef _WIN32
-  return _write(file_descriptor, bytes, static_cast<unsigned>(count));
-#else
   return static_cast<long>(::write(file_descriptor, bytes, count));
-#endif
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -6,22 +8,13 @@
 #include "cli/command_line.h"
 #include "cli/standard_descriptors.h"
 
-#ifdef _WIN32
-constexpr int STDOUT_DESCRIPTOR = 1;
-#else
-#include <unistd.h>
-constexpr int STDOUT_DESCRIPTOR = STDOUT_FILENO;
-#endif
-
 int main(int argc, char** argv) {
   const korvan::StandardDescriptors standard = korvan::hold_closed_standard_descriptors();
-#ifdef SIGXFSZ
   // Past a file-size limit a write fails with "File too large" and is
   // reported, instead of the signal ending the program without a word.
   std::signal(SIGXFSZ, SIG_IGN);
-#endif
   // A closed stdout fails every write with "Bad file descriptor", as before it was held.
-  korvan::CheckedOutput stdout_buffer(standard.stdout_was_closed ? -1 : STDOUT_DESCRIPTOR);
+  korvan::CheckedOutput stdout_buffer(standard.stdout_was_closed ? -1 : STDOUT_FILENO);
   std::ostream out(&stdout_buffer);
   int code = 0;
   try {

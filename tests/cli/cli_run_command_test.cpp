@@ -19,14 +19,6 @@ using testing_support::read_bytes;
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 
-std::string read_text(const fs::path& path) {
-  std::string bytes = read_bytes(path);
-#ifdef _WIN32
-  std::erase(bytes, '\r');
-#endif
-  return bytes;
-}
-
 struct CliResult {
   int code;
   std::string out;
@@ -230,9 +222,9 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
   const CliResult result = run_cli(options);
   EXPECT_EQ(result.code, 0);
   const std::string name = golden.name;
-  EXPECT_EQ(result.out, read_text(DATA / (name + ".panels.txt")));
-  EXPECT_EQ(result.err, read_text(DATA / (name + ".stderr.txt")));
-  EXPECT_EQ(read_text(saved), read_text(DATA / (name + ".results.txt")));
+  EXPECT_EQ(result.out, read_bytes(DATA / (name + ".panels.txt")));
+  EXPECT_EQ(result.err, read_bytes(DATA / (name + ".stderr.txt")));
+  EXPECT_EQ(read_bytes(saved), read_bytes(DATA / (name + ".results.txt")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CorpusPathways, RunGoldenTest, ::testing::ValuesIn(GOLDEN_CASES),

@@ -4,6 +4,7 @@
 // a pipe or with NUL bytes, mistyped commands. Each runs the built program.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -12,10 +13,6 @@
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace korvan {
 namespace {

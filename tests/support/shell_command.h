@@ -2,20 +2,12 @@
 // Runs a shell command as a user would type it, for tests of the built programs.
 
 #include <stdio.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#ifdef _WIN32
-#define popen _popen
-#define pclose _pclose
-#define WIFEXITED(status) true
-#define WEXITSTATUS(status) (status)
-#else
-#include <sys/wait.h>
-#endif
 
 namespace korvan::testing_support {
 

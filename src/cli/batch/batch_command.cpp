@@ -1,17 +1,13 @@
 #include "cli/batch/batch_command.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "cli/batch/batch_reactions.h"
 #include "cli/number_options.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace korvan {
 namespace {
@@ -19,16 +15,12 @@ namespace {
 // The progress line is drawn on stderr when it is a terminal, but not when
 // stdout is that same terminal: the results printed there would run into it.
 bool progress_line_wanted() {
-#ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0 && _isatty(_fileno(stdout)) == 0;
-#else
   if (isatty(STDERR_FILENO) == 0) return false;
   if (isatty(STDOUT_FILENO) == 0) return true;
   struct stat out {};
   struct stat err {};
   if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
   return out.st_rdev != err.st_rdev;
-#endif
 }
 
 }  // namespace

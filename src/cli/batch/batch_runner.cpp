@@ -1,5 +1,7 @@
 #include "cli/batch/batch_runner.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -9,10 +11,6 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 #include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
@@ -161,12 +159,10 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
 // More threads than cores would only take turns on them.
 unsigned batch_threads(unsigned asked) {
   if (asked > 0) return asked;
-#ifdef __linux__
   cpu_set_t cores;
   CPU_ZERO(&cores);
   if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
     return static_cast<unsigned>(CPU_COUNT(&cores));
-#endif
   return std::max(1u, std::thread::hardware_concurrency());
 }
 

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
-
-#ifdef __linux__
 #include <sched.h>
-
-#include "support/child_process.h"
-#endif
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +9,7 @@
 
 #include "cli/batch/batch_runner.h"
 #include "support/allocation_budget.h"
+#include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -314,7 +310,6 @@ TEST_F(BatchRun, AnOutputThatCannotBeWrittenFailsTheBatchButNotTheOthers) {
   EXPECT_TRUE(fs::exists(folder_ / "summary.csv"));
 }
 
-#ifdef __linux__
 // One thread per core the process may run on: under `taskset -c 0,1`, two.
 TEST(BatchThreads, OnePerCoreTheProcessMayRunOn) {
   EXPECT_EQ(batch_threads(5), 5u);
@@ -334,7 +329,6 @@ TEST(BatchThreads, OnePerCoreTheProcessMayRunOn) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "fewer than two cores to choose from";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
 }
-#endif
 
 }  // namespace
 }  // namespace korvan

@@ -1,11 +1,8 @@
 #include "cli/batch/file_cache.h"
 
 #include <gtest/gtest.h>
-
-#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
-#endif
 
 #include <condition_variable>
 #include <map>
@@ -13,9 +10,7 @@
 #include <stdexcept>
 
 #include "core/job/estructura.h"
-#ifndef _WIN32
 #include "support/child_process.h"
-#endif
 
 namespace korvan {
 namespace {
@@ -63,7 +58,6 @@ TEST_P(FileCacheThreads, ReadsEachFileOnceAndKeepsItsOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, FileCacheThreads, testing::Values(1u, 3u, 8u, 100u));
 
-#ifndef _WIN32
 // Under a process limit (`ulimit -u`) the system gives no thread at all: the
 // files are then read on the calling thread. Runs in a child process, as the
 // user nobody when started as root (whom the limit does not bind).
@@ -81,7 +75,6 @@ TEST(FileCache, WithoutThreadsFromTheSystemTheCallerReadsTheFiles) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
 }
-#endif
 
 TEST(FileCache, ReadsOnAsManyThreadsAsAsked) {
   // Each read waits until four are under way at once; with fewer workers it

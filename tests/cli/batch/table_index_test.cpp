@@ -7,6 +7,9 @@
 #include "cli/batch/table_index.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -20,12 +23,6 @@
 #include "cli/batch/row_queue.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
-
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace korvan {
 namespace {
@@ -228,7 +225,6 @@ TEST(TableIndex, AHeaderAloneIsATableWithoutRows) {
   }
 }
 
-#ifndef _WIN32
 // Under a process limit (`ulimit -u`) the system gives no thread at all: the
 // table is then indexed, and its runs computed, on the calling thread. Runs
 // in a child process, as the user nobody when started as root (whom the
@@ -258,7 +254,6 @@ TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::ending_of(status);
 }
-#endif
 
 }  // namespace
 }  // namespace korvan

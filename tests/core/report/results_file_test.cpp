@@ -47,11 +47,7 @@ TEST_F(ResultsFileTest, HoldsEveryRecordBlockInRunOrder) {
 TEST_F(ResultsFileTest, WritesUtf8WithThePlatformsLineEnds) {
   const fs::path target = folder / "results";  // no extension added
   write_text_file(target, "Pathway: Å\nline\n");
-#ifdef _WIN32
-  EXPECT_EQ(read_bytes(target), "Pathway: Å\r\nline\r\n");
-#else
   EXPECT_EQ(read_bytes(target), "Pathway: Å\nline\n");
-#endif
   EXPECT_EQ(entries(), 1u);  // no temporary file left behind
 }
 

@@ -44,13 +44,7 @@ TEST_F(StructureViewerTest, VerticalScrollBarIsShownEvenForAShortText) {
 }
 
 TEST_F(StructureViewerTest, MonospaceFontFollowsThePlatform) {
-#if defined(Q_OS_WIN)
-  EXPECT_EQ(_mono_font().family(), "Consolas");
-#elif defined(Q_OS_MACOS)
-  EXPECT_EQ(_mono_font().family(), "Menlo");
-#else
   EXPECT_EQ(_mono_font().family(), "DejaVu Sans Mono");
-#endif
   EXPECT_EQ(_mono_font().pointSize(), 11);
 }
 

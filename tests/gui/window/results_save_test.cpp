@@ -1,10 +1,7 @@
 // File > Save: every run since start-up, cleared panels or not; a failed save
 // shows "Save error" and leaves an earlier file as it was.
 #include <gtest/gtest.h>
-
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +87,6 @@ TEST_F(ResultsSaveTest, CancelledDialogWritesNothing) {
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-#ifndef _WIN32
 // Makes `path` a folder in which no file can be created or renamed: by its
 // mode, or for a superuser, whom modes do not stop, by the immutable flag.
 class LockedFolder {
@@ -141,7 +137,6 @@ TEST_F(ResultsSaveTest, FolderThatCannotBeWrittenTakesTheSaveInPlaceButNoNewFile
   EXPECT_TRUE(window.dialogs->boxes[0].text.contains("new.txt")) << window.dialogs->boxes[0].text.toStdString();
   EXPECT_EQ(korvan.Ejecuciones.size(), 3u);
 }
-#endif
 
 }  // namespace
 }  // namespace korvan::gui::testing_support
