@@ -1,41 +1,34 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <array>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "cli/batch/batch_command.h"
-#include "cli/fractions_command.h"
-#include "cli/inspect_command.h"
-#include "cli/run_command.h"
-#include "cli/scan/scan_command.h"
-#include "cli/thermo_command.h"
+#include "cli/commands.h"
 #include "cli/usage_error.h"
 #include "core/version.h"
 
 namespace korvan {
 namespace {
 
-// "inspect, run and batch": the subcommands' names in the order of the help.
-template <std::size_t N>
-std::string command_names(const std::array<CLI::App*, N>& subcommands) {
+// "inspect, run and batch": the commands' names in the order of the help.
+std::string command_names() {
+  const std::span<const Command> commands = korvan_cli_commands();
   std::string names;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i > 0) names += i + 1 == N ? " and " : ", ";
-    names += subcommands[i]->get_name();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (i > 0) names += i + 1 == commands.size() ? " and " : ", ";
+    names += commands[i].name;
   }
   return names;
 }
 
-// Arguments that no subcommand took, in the order given (CLI11's own message
-// lists them last first); the first of them names an unknown subcommand when
+// Arguments that no command took, in the order given (CLI11's own message
+// lists them last first); the first of them names an unknown command when
 // none was given.
-int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool subcommand_given,
-                         const std::string& commands) {
-  if (!subcommand_given && !extras.front().starts_with('-'))
-    return usage_error(err, "Unknown command " + extras.front() + ": the commands are " + commands);
+int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extras, bool command_given) {
+  if (!command_given && !extras.front().starts_with('-'))
+    return usage_error(err, "Unknown command " + extras.front() + ": the commands are " + command_names());
   std::string text =
       extras.size() > 1 ? "The following arguments were not expected:" : "The following argument was not expected:";
   for (const std::string& extra : extras) (text += ' ') += extra;
@@ -44,47 +37,40 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 
 }  // namespace
 
-int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli"};
-  app.allow_extras();  // reported below, in their order
-  app.set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
-  InspectOptions inspect_options;
-  CLI::App* inspect = add_inspect_command(app, inspect_options);
-  RunOptions run_options;
-  CLI::App* run = add_run_command(app, run_options);
-  BatchOptions batch_options;
-  CLI::App* batch = add_batch_command(app, batch_options);
-  FractionsOptions fractions_options;
-  CLI::App* fractions = add_fractions_command(app, fractions_options);
-  ScanOptions scan_options;
-  CLI::App* scan = add_scan_command(app, scan_options);
-  ThermoOptions thermo_options;
-  CLI::App* thermo = add_thermo_command(app, thermo_options);
-  const std::array<CLI::App*, 6> subcommands = {inspect, run, batch, fractions, scan, thermo};
-  for (CLI::App* subcommand : subcommands) subcommand->allow_extras();
+CommandLine::CommandLine()
+    : app_(std::make_unique<CLI::App>("Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli")) {
+  app_->allow_extras();  // reported by run(), in their order
+  app_->set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
+  for (const Command& command : korvan_cli_commands()) {
+    CLI::App* subcommand = app_->add_subcommand(std::string(command.name), std::string(command.description));
+    subcommand->allow_extras();
+    commands_.emplace_back(subcommand, command.add_options(*subcommand));
+  }
+}
 
+CommandLine::~CommandLine() = default;
+
+int CommandLine::run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   try {
-    app.parse(argc, argv);
+    app_->parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error, out, err);
+    const int code = app_->exit(error, out, err);
     return code == 0 ? 0 : USAGE_ERROR;
   }
-  CLI::App* given = nullptr;
-  std::vector<std::string> extras = app.remaining();
-  for (CLI::App* subcommand : subcommands) {
+  const CommandRun* given = nullptr;
+  std::vector<std::string> extras = app_->remaining();
+  for (auto& [subcommand, run] : commands_) {
     if (!subcommand->parsed()) continue;
-    given = subcommand;
+    given = &run;
     for (std::string& extra : subcommand->remaining()) extras.push_back(std::move(extra));
   }
-  if (!extras.empty()) return unexpected_arguments(err, extras, given != nullptr, command_names(subcommands));
+  if (!extras.empty()) return unexpected_arguments(err, extras, given != nullptr);
   if (given == nullptr) return usage_error(err, "A subcommand is required");
+  return (*given)(out, err);
+}
 
-  if (given == inspect) return execute_inspect(inspect_options, out, err);
-  if (given == run) return execute_run(run_options, out, err);
-  if (given == fractions) return execute_fractions(fractions_options, out, err);
-  if (given == scan) return execute_scan(scan_options, out, err);
-  if (given == thermo) return execute_thermo(thermo_options, out, err);
-  return execute_batch(batch_options, out, err);
+int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  return CommandLine().run(argc, argv, out, err);
 }
 
 }  // namespace korvan

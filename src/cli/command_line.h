@@ -1,12 +1,37 @@
 #pragma once
-// korvan-cli's command line: the subcommands, the usage errors (exit 2), and
-// the run of the subcommand given. main() only wires it to the process.
+// korvan-cli's command line: the commands of the table (cli/commands.h), the
+// usage errors (exit 2), and the run of the command given. main() only wires
+// it to the process.
 
 #include <iosfwd>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "cli/command.h"
 
 namespace korvan {
 
-// Parses the arguments and runs the subcommand; gives the exit code.
+// The program's CLI11 app with every command of the table registered.
+class CommandLine {
+ public:
+  CommandLine();
+  ~CommandLine();
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  // The app, for callers that describe the options (the Python module).
+  const CLI::App& app() const { return *app_; }
+
+  // Parses the arguments and runs the command; gives the exit code.
+  int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+ private:
+  std::unique_ptr<CLI::App> app_;
+  std::vector<std::pair<CLI::App*, CommandRun>> commands_;
+};
+
+// Parses the arguments and runs the command; gives the exit code.
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

@@ -18,14 +18,13 @@ std::string fractions_json(const std::vector<double>& pka, const std::vector<dou
 
 }  // namespace
 
-CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options) {
-  CLI::App* fractions = app.add_subcommand("fractions", "Molar fractions of an acid's protonation states at a pH");
+void add_fractions_options(CLI::App& command, FractionsOptions& options) {
+  CLI::App* fractions = &command;
   fractions->add_option("--pka", options.pka, "pKa values, ascending, comma-separated (4.76 or 2.15,7.20,12.35)")
       ->required()
       ->type_name("LIST");
   fractions->add_option("--ph", options.ph, "pH, or a range FROM:TO:STEP")->required()->type_name("PH");
   fractions->add_flag("--json", options.json, "Print JSON: one object per pH");
-  return fractions;
 }
 
 int execute_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err) {

@@ -18,8 +18,8 @@ struct FractionsOptions {
   bool json = false;
 };
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_fractions_command(CLI::App& app, FractionsOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_fractions_options(CLI::App& command, FractionsOptions& options);
 
 // Prints the fractions; gives the exit code: 0, or 2 for a value that is not
 // usable (with the reason on stderr).

@@ -12,11 +12,10 @@
 
 namespace korvan {
 
-CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options) {
-  CLI::App* inspect = app.add_subcommand("inspect", "Show every job of a Gaussian or ORCA output file");
+void add_inspect_options(CLI::App& command, InspectOptions& options) {
+  CLI::App* inspect = &command;
   inspect->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
   inspect->add_flag("--json", options.json, "Print the parsed fields as JSON");
-  return inspect;
 }
 
 namespace {

@@ -15,8 +15,8 @@ struct InspectOptions {
   bool json = false;
 };
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_inspect_command(CLI::App& app, InspectOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_inspect_options(CLI::App& command, InspectOptions& options);
 
 // Prints the file's jobs; gives the exit code (1 for a failed read).
 int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostream& err);

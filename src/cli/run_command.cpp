@@ -40,13 +40,12 @@ std::optional<std::string> save_clash(const RunOptions& options) {
 
 }  // namespace
 
-CLI::App* add_run_command(CLI::App& app, RunOptions& options) {
-  CLI::App* run = app.add_subcommand("run", "Compute one pathway's free energies and rate constant");
+void add_run_options(CLI::App& command, RunOptions& options) {
+  CLI::App* run = &command;
   add_pathway_options(*run, options);
   run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
-  return run;
 }
 
 void add_pathway_options(CLI::App& command, RunOptions& options) {

@@ -36,8 +36,8 @@ struct RunOptions {
   bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
 };
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_run_command(CLI::App& app, RunOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_run_options(CLI::App& command, RunOptions& options);
 
 // The species, job and condition flags of `run` (all but --save), for the
 // commands that take a pathway as `run` does.

@@ -83,8 +83,8 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
 
 }  // namespace
 
-CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
-  CLI::App* thermo = app.add_subcommand("thermo", "Thermochemistry of every job with frequencies, at any conditions");
+void add_thermo_options(CLI::App& command, ThermoOptions& options) {
+  CLI::App* thermo = &command;
   thermo->add_option("FILE", options.file, "Gaussian or ORCA output file")->required();
   thermo
       ->add_option_function<std::string>(
@@ -105,7 +105,6 @@ CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options) {
   pressure->excludes(concentration);
   add_treatment_options(*thermo, options.treatment);
   thermo->add_flag("--json", options.json, "Print the results as JSON");
-  return thermo;
 }
 
 int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream& err) {

@@ -26,8 +26,8 @@ struct ThermoOptions {
   bool json = false;
 };
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_thermo_command(CLI::App& app, ThermoOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_thermo_options(CLI::App& command, ThermoOptions& options);
 
 // Prints the table or the JSON; gives the exit code: 0 done, 1 a failed read,
 // no such job, no job with frequencies or none that gives a thermochemistry,

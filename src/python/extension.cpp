@@ -12,13 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cli/batch/batch_command.h"
 #include "cli/command_line.h"
-#include "cli/fractions_command.h"
-#include "cli/inspect_command.h"
-#include "cli/run_command.h"
-#include "cli/scan/scan_command.h"
-#include "cli/thermo_command.h"
 #include "core/version.h"
 
 namespace {
@@ -52,20 +46,8 @@ std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& argum
 // "default". The package builds each function's keywords from it, so that
 // every option of the command line is a keyword of the same name.
 py::list describe(const std::string& command) {
-  CLI::App app;
-  korvan::InspectOptions inspect;
-  korvan::RunOptions run;
-  korvan::BatchOptions batch;
-  korvan::FractionsOptions fractions;
-  korvan::ScanOptions scan;
-  korvan::ThermoOptions thermo;
-  korvan::add_inspect_command(app, inspect);
-  korvan::add_run_command(app, run);
-  korvan::add_batch_command(app, batch);
-  korvan::add_fractions_command(app, fractions);
-  korvan::add_scan_command(app, scan);
-  korvan::add_thermo_command(app, thermo);
-  CLI::App* subcommand = app.get_subcommand(command);
+  const korvan::CommandLine line;
+  const CLI::App* subcommand = line.app().get_subcommand(command);
   py::list options;
   for (const CLI::Option* option : subcommand->get_options()) {
     if (option == subcommand->get_help_ptr()) continue;

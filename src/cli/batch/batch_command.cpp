@@ -25,8 +25,8 @@ bool progress_line_wanted() {
 
 }  // namespace
 
-CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
-  CLI::App* batch = app.add_subcommand("batch", "Run every pathway of a CSV table");
+void add_batch_options(CLI::App& command, BatchOptions& options) {
+  CLI::App* batch = &command;
   batch->add_option("TABLE", options.table, "CSV table, one pathway per row")->required()->type_name("FILE");
   batch->add_option("--save", options.save, "Write the results file of the rows that ran")->type_name("FILE");
   batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
@@ -46,12 +46,12 @@ CLI::App* add_batch_command(CLI::App& app, BatchOptions& options) {
   batch->add_option("--jobs", options.threads, "Threads for reading and rows (default: one per core)")
       ->type_name("N")
       ->transform(whole_number_check(1, 1024));
-  return batch;
 }
 
-int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err) {
-  options.stderr_is_terminal = progress_line_wanted();
-  return run_batch(options, out, err);
+int execute_batch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
+  BatchOptions with_terminal = options;
+  with_terminal.stderr_is_terminal = progress_line_wanted();
+  return run_batch(with_terminal, out, err);
 }
 
 }  // namespace korvan

@@ -12,10 +12,10 @@ class App;
 
 namespace korvan {
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_batch_command(CLI::App& app, BatchOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_batch_options(CLI::App& command, BatchOptions& options);
 
 // Runs the parsed batch with the process's stderr as the progress terminal.
-int execute_batch(BatchOptions options, std::ostream& out, std::ostream& err);
+int execute_batch(const BatchOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

@@ -66,8 +66,8 @@ bool write_plot(const std::string& path, const ScanResult& result, std::ostream&
 
 }  // namespace
 
-CLI::App* add_scan_command(CLI::App& app, ScanOptions& options) {
-  CLI::App* scan = app.add_subcommand("scan", "Rate constants of one pathway over a range of temperatures, and fits");
+void add_scan_options(CLI::App& command, ScanOptions& options) {
+  CLI::App* scan = &command;
   add_pathway_options(*scan, options.pathway);
   scan->add_option("--temperatures", options.temperatures, "Kelvin: FROM:TO:STEP or T1,T2,...")
       ->type_name("RANGE")
@@ -79,7 +79,6 @@ CLI::App* add_scan_command(CLI::App& app, ScanOptions& options) {
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
-  return scan;
 }
 
 int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& err) {

@@ -24,8 +24,8 @@ struct ScanOptions {
   std::string plot;  // .svg or .png
 };
 
-// Registers the subcommand; the options are filled when it is parsed.
-CLI::App* add_scan_command(CLI::App& app, ScanOptions& options);
+// Registers the options on the command; they are filled when it is parsed.
+void add_scan_options(CLI::App& command, ScanOptions& options);
 
 // Exit code: 0 done (rows without a rate say why, and still count as done),
 // 1 a failed read, check or write, 2 a usage error (a bad range or option).
