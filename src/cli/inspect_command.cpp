@@ -6,6 +6,7 @@
 #include "cli/output_spool.h"
 #include "cli/structure_json.h"
 #include "core/files/text_file_writer.h"
+#include "core/reading/read_failure_texts.h"
 #include "core/reading/read_output.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
@@ -52,13 +53,17 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
       else
         spool.append("--- Job " + std::to_string(jobs) + " ---\n" + terminal_text(format_structure(*job)));
     });
+    if (jobs == 0) {
+      err << "korvan-cli: " << terminal_text(not_recognised_text(options.file)) << '\n';
+      return 1;
+    }
     if (options.json) {
       // The document's keys in order; the name as every message writes it:
       // bytes that are not UTF-8 become U+FFFD.
       out << "{\n  \"file\": " << json_text(valid_utf8_text(options.file))
           << ",\n  \"program\": " << json_text(program_label(reading)) << ",\n  \"structures\": [";
       spool.copy_to(out);
-      out << (jobs == 0 ? "]" : "\n  ]") << "\n}\n";
+      out << "\n  ]\n}\n";
     } else {
       spool.copy_to(out);
     }

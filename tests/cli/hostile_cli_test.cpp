@@ -305,11 +305,12 @@ TEST_F(HostileCli, ClosedStandardDescriptorsAreNotTakenByKorvansFiles) {
     EXPECT_EQ(read_bytes(file("results.txt")), read_bytes(file("expected.txt")));
     EXPECT_EQ(read_bytes(file("summary.csv")), read_bytes(file("expected.csv")));
   }
-  // A closed stdout still fails the command; a closed stdin reads as empty.
+  // A closed stdout still fails the command; a closed stdin reads as empty,
+  // a file that holds no job.
   EXPECT_EQ(cli("inspect minimum.log", ">&- <&-").err, "korvan-cli: cannot write output: Bad file descriptor\n");
   const Outcome no_stdin = cli("inspect --json /dev/stdin", "> .out <&-");
-  EXPECT_EQ(no_stdin.code, 0) << no_stdin.err;
-  EXPECT_EQ(nlohmann::json::parse(no_stdin.out)["structures"], nlohmann::json::array());
+  EXPECT_EQ(no_stdin.code, 1);
+  EXPECT_EQ(no_stdin.err, "korvan-cli: /dev/stdin: not recognised as a Gaussian or ORCA output\n");
 }
 
 TEST_F(HostileCli, NamesThatAreNotUtf8AreWrittenWithReplacementCharacters) {

@@ -134,11 +134,18 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
   EXPECT_EQ(second["thermo_input"], nullptr);
 }
 
-TEST(InspectCommand, AFileWithoutJobsGivesNoStructures) {
-  const std::string empty = std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log";
-  EXPECT_EQ(inspect(empty, false).out, "");
-  EXPECT_EQ(nlohmann::json::parse(inspect(empty, true).out),
-            (nlohmann::json{{"file", empty}, {"program", "Gaussian"}, {"structures", nlohmann::json::array()}}));
+TEST(InspectCommand, AFileWithoutJobsIsAFailedRead) {
+  const testing_support::TempFolder folder;
+  const std::string files[] = {std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log",
+                               folder.write("empty.log", "").string(),
+                               folder.write("notes.txt", "SLURM_JOB_ID=99\nmodule load orca/5.0.4\n").string()};
+  for (const std::string& file : files)
+    for (bool json : {false, true}) {
+      const Outcome outcome = inspect(file, json);
+      EXPECT_EQ(outcome.code, 1) << file;
+      EXPECT_EQ(outcome.out, "") << file;
+      EXPECT_EQ(outcome.err, "korvan-cli: " + file + ": not recognised as a Gaussian or ORCA output\n");
+    }
 }
 
 TEST(InspectCommand, AFailedReadIsReportedOnStderrWithExitOne) {
@@ -167,7 +174,7 @@ std::string whole_document(const std::string& file, bool json) {
 }
 
 TEST(InspectCommand, JobByJobOutputIsTheWholeDocumentByteForByte) {
-  std::vector<std::string> files = {TWO_JOBS, std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log"};
+  std::vector<std::string> files = {TWO_JOBS};
   const std::filesystem::path corpus(KORVAN_CORPUS_DIR);
   if (std::filesystem::is_directory(corpus))
     for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus))
@@ -175,7 +182,7 @@ TEST(InspectCommand, JobByJobOutputIsTheWholeDocumentByteForByte) {
   int compared = 0;
   for (const std::string& file : files) {
     try {
-      read_output(file);
+      if (read_output(file).structures.empty()) continue;  // a failed read, covered above
     } catch (const ReadError&) {
       continue;  // a file that fails is covered below
     }

@@ -4,8 +4,10 @@
 
 #include "core/engine/solvents.h"
 #include "core/job/estructura.h"
+#include "core/reading/read_failure_texts.h"
 #include "core/text/decimal_number.h"
 #include "core/text/trim.h"
+#include "core/thermo/thermo_input.h"
 
 namespace korvan {
 
@@ -23,8 +25,23 @@ long long imag_count(const Estructura& estructura) {
   return as_double(estructura.frecNeg.getValue()) < 0 ? 1 : 0;
 }
 
+namespace {
+
+// ORCA's thermochemistry of a single atom divides by its moments of inertia,
+// all zero, and prints "inf" or "nan" for what depends on them.
+bool is_orca_atom_without_free_energy(const Estructura& estructura) {
+  const std::optional<ThermoInput>& input = estructura.thermoInput.input();
+  return estructura.program() == "ORCA" && estructura.iSThermo.found() && input && input->atom_count == 1 &&
+         is_nan(estructura.Thermal_Free_Energies.getValue());
+}
+
+}  // namespace
+
 std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura) {
   const std::string role_name(role.name);
+  if (is_orca_atom_without_free_energy(estructura))
+    return CheckFailure{"Thermo missing",
+                        role_name + ": a single atom, for which ORCA prints inf or nan in place of the free energy G."};
   if (!thermo_ok(estructura))
     return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
   const long long ic = imag_count(estructura);
@@ -40,7 +57,7 @@ std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& est
 }
 
 CheckFailure no_job_failure(std::string_view file_name) {
-  return CheckFailure{"Read error", std::string(file_name) + ": the file holds no job that the reader recognises."};
+  return CheckFailure{"Read error", not_recognised_text(file_name)};
 }
 
 std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded) {

@@ -7,33 +7,21 @@ namespace {
 
 constexpr std::string_view FRAMED_NAME = "* O   R   C   A *";
 constexpr std::string_view PROGRAM_VERSION = "Program Version ";
-// ORCA prints a blank line or two above the frame; a file that starts with
-// more than this many blank lines is not one ORCA wrote.
-constexpr int MAX_LEADING_BLANK_LINES = 4;
 
 bool is_star_rule(std::string_view text) {
   return text.size() >= FRAMED_NAME.size() && text.find_first_not_of('*') == std::string_view::npos;
 }
 
-// The next line of `rest`, trimmed; `rest` then starts after its line end.
-std::string_view take_line(std::string_view& rest) {
-  const std::size_t end = rest.find('\n');
-  std::string_view line = rest.substr(0, end);
-  rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  return trimmed(line);
-}
-
 }  // namespace
 
-bool starts_with_orca_banner(std::string_view head) {
-  std::string_view line = take_line(head);
-  for (int blank = 0; line.empty() && !head.empty(); ++blank) {
-    if (blank == MAX_LEADING_BLANK_LINES) return false;
-    line = take_line(head);
-  }
-  if (!is_star_rule(line)) return false;
-  if (take_line(head) != FRAMED_NAME) return false;
-  return is_star_rule(take_line(head));
+bool is_framed_name(std::string_view trimmed_text) { return trimmed_text == FRAMED_NAME; }
+
+std::optional<std::size_t> banner_line(std::span<const std::string_view> lines) {
+  for (std::size_t at = 1; at + 1 < lines.size(); ++at)
+    if (is_framed_name(trimmed(lines[at])) && is_star_rule(trimmed(lines[at - 1])) &&
+        is_star_rule(trimmed(lines[at + 1])))
+      return at - 1;
+  return std::nullopt;
 }
 
 std::optional<std::string> program_version(std::string_view line) {

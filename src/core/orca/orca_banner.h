@@ -1,22 +1,30 @@
 #pragma once
-// How an ORCA output announces itself: the framed name at the very top,
+// How an ORCA output announces itself: the framed name before anything of
+// the run,
 //
 //                                  *****************
 //                                  * O   R   C   A *
 //                                  *****************
 //
-// and, a few dozen lines below, "Program Version 5.0.4 -  RELEASE  -".
+// and, a few dozen lines below, "Program Version 5.0.4 -  RELEASE  -". A job
+// script may print lines above it (a scheduler's job id, module loads, the
+// host name), and runs appended to one file print it once each.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace korvan::orca {
 
-// True when the first lines of `head` that are not blank are the framed
-// name, as ORCA prints it before anything else. The name anywhere else (in a
-// title or a comment of another program's output) does not count.
-bool starts_with_orca_banner(std::string_view head);
+// "* O   R   C   A *", without the blanks around it.
+bool is_framed_name(std::string_view trimmed_text);
+
+// The index of the first line of `lines` that starts the framed name: a rule
+// of stars, the name, a rule of stars. The name alone, or framed otherwise,
+// does not count.
+std::optional<std::size_t> banner_line(std::span<const std::string_view> lines);
 
 // "5.0.4" from "                         Program Version 5.0.4 -  RELEASE  -".
 std::optional<std::string> program_version(std::string_view line);

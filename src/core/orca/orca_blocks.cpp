@@ -17,22 +17,50 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 // Blank lines and rules of dashes stand between a block's heading and its rows.
 bool is_spacer(std::string_view text) { return text.find_first_not_of('-') == std::string_view::npos; }
 
+// "inf", "-inf", "nan", "-nan": what ORCA prints where its thermochemistry
+// divides by a moment of inertia of zero, as for a single atom.
+bool is_not_finite(std::string_view word) {
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
+  return word == "inf" || word == "nan" || word == "Inf" || word == "NaN";
+}
+
 // The number after `label` when the line is "{label} ... {number} ..." or
 // "{label}   {number} ..."; no value when the line has another label. A line
-// with the label and no number is broken.
-std::optional<double> labelled_number(std::string_view text, std::string_view label) {
-  if (!starts_with(text, label)) return std::nullopt;
+// with the label and no number is broken; one with "inf" or "nan" holds a
+// value that is not available (Labelled::NotAvailable).
+struct Labelled {
+  enum Kind { OtherLabel, Number, NotAvailable } kind = OtherLabel;
+  double number = NaN;
+};
+
+Labelled labelled_number(std::string_view text, std::string_view label) {
+  if (!starts_with(text, label)) return {};
   std::string_view rest = text.substr(label.size());
-  if (!rest.empty() && rest.front() != ' ') return std::nullopt;  // a longer label
+  if (!rest.empty() && rest.front() != ' ') return {};  // a longer label
   std::string_view probe = rest;
   std::string_view word = next_word(probe);
   if (word == "...") rest = probe;
-  const std::optional<double> number = decimal_number(next_word(rest));
+  const std::string_view value = next_word(rest);
+  if (is_not_finite(value)) return {Labelled::NotAvailable};
+  const std::optional<double> number = decimal_number(value);
   if (!number) throw LineFormError("\"" + std::string(label) + "\" line holds no number");
-  return number;
+  return {Labelled::Number, *number};
 }
 
 }  // namespace
+
+// A complete block lists three rows per atom, of which six (five for a linear
+// molecule) are the translations and rotations, printed as 0.00: more rows or
+// modes than the job's last geometry allows mean a damaged block.
+void OrcaScanner::check_mode_count() const {
+  const std::size_t atoms = job_.mass_points.empty() ? job_.element_symbols.size() : job_.mass_points.size();
+  if (atoms < 2 || frequency_rows_ == 0) return;
+  const std::size_t modes = job_.frequencies_cm.size();
+  const auto rows = static_cast<std::size_t>(frequency_rows_);
+  if (rows > 3 * atoms || modes > 3 * atoms - 5)
+    throw LineFormError("frequency block holds " + std::to_string(modes) + " modes in " + std::to_string(rows) +
+                        " rows for " + std::to_string(atoms) + " atoms (at most 3N rows, 3N-5 modes)");
+}
 
 void OrcaScanner::count_row(std::size_t rows) const {
   if (rows >= MAX_BLOCK_ROWS)
@@ -40,17 +68,34 @@ void OrcaScanner::count_row(std::size_t rows) const {
 }
 
 // "   6:      -503.24 cm**-1 ***imaginary mode***", after
-// "Scaling factor for frequencies =  1.000000000 (already applied!)".
+// "Scaling factor for frequencies =  1.000000000 (already applied!)". ORCA
+// numbers every mode from 0, the translations and rotations too, and ends
+// the rows with a blank line; a row out of turn, or a line that is no row
+// before that blank line, is a damaged block, never its end.
 bool OrcaScanner::frequency_row(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) throw LineFormError("NUL bytes in the frequency block");
+  const bool after_row = previous_was_frequency_row_;
+  previous_was_frequency_row_ = false;
   // ORCA 6 prints the point group and a column heading before the rows:
   // "Point group:  C2h", "                             Irrep".
   if (is_spacer(text) || starts_with(text, "Scaling factor for frequencies")) return true;
-  if (job_.frequencies_cm.empty() && (starts_with(text, "Point group:") || text == "Irrep")) return true;
+  if (frequency_rows_ == 0 && (starts_with(text, "Point group:") || text == "Irrep")) return true;
   std::string_view rest = text;
   const std::string_view mode = next_word(rest);
-  if (mode.size() < 2 || mode.back() != ':' || !whole_number(mode.substr(0, mode.size() - 1))) return false;
+  const std::optional<long long> mode_number =
+      mode.size() >= 2 && mode.back() == ':' ? whole_number(mode.substr(0, mode.size() - 1)) : std::nullopt;
+  if (!mode_number) {
+    if (after_row) throw LineFormError("frequency block broken by a line that is not a mode");
+    check_mode_count();
+    return false;
+  }
+  if (*mode_number != frequency_rows_)
+    throw LineFormError("frequency row " + std::to_string(*mode_number) + " where row " +
+                        std::to_string(frequency_rows_) + " was due");
   const std::optional<double> wavenumber = decimal_number(next_word(rest));
   if (!wavenumber) throw LineFormError("frequency row holds no number");
+  ++frequency_rows_;
+  previous_was_frequency_row_ = true;
   if (text.find(IMAGINARY_MODE) != std::string_view::npos) {
     if (!job_.first_imaginary) job_.first_imaginary = Reading{*wavenumber, number_};
     ++job_.imaginary_count;
@@ -69,9 +114,10 @@ bool OrcaScanner::frequency_row(std::string_view text) {
 bool OrcaScanner::thermochemistry_line(std::string_view text) {
   ThermochemistryBlock& block = *job_.thermochemistry;
   const auto take = [&](std::optional<Reading>& field, std::string_view label) {
-    const std::optional<double> value = labelled_number(text, label);
-    if (value) field = Reading{*value, number_};
-    return value.has_value();
+    const Labelled value = labelled_number(text, label);
+    if (value.kind == Labelled::Number) field = Reading{value.number, number_};
+    if (value.kind == Labelled::NotAvailable) field.reset();
+    return value.kind != Labelled::OtherLabel;
   };
   if (text.empty()) return true;
   switch (text.front()) {

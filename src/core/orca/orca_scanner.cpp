@@ -88,12 +88,18 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
       if (starts_with(text, "$$$$")) start_job(text);
       return;
     case '*':
+      if (is_framed_name(text)) {
+        if (banner_seen_) close_run();
+        banner_seen_ = true;
+      }
       if (text == TERMINATED_NORMALLY) job_.normal_termination_line = number_;
       if (text == OPTIMIZATION_RUN) job_.optimisation = true;
       return;
     case 'V':
       if (text == VIBRATIONAL_FREQUENCIES) {
         block_ = Block::Frequencies;
+        frequency_rows_ = 0;
+        previous_was_frequency_row_ = false;
         job_.frequency_block_line = number_;
         job_.frequencies_cm.clear();
         job_.imaginary_count = 0;
@@ -137,10 +143,14 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
       if (starts_with(text, FINAL_SINGLE_POINT_ENERGY)) {
         // "FINAL SINGLE POINT ENERGY      -381.858426608871"; the text as
         // printed, as Gaussian's SCF line gives it. A line without a number
-        // (a run that failed on the way) leaves the last value standing.
+        // (a run that failed on the way) leaves the last value standing; a
+        // damaged number fails the read.
         std::string_view rest = text.substr(FINAL_SINGLE_POINT_ENERGY.size());
         const std::string_view energy = next_word(rest);
-        if (decimal_number(energy)) job_.final_energy = TextReading{std::string(energy), number_};
+        if (decimal_number(energy))
+          job_.final_energy = TextReading{std::string(energy), number_};
+        else if (!energy.empty())
+          throw LineFormError("\"FINAL SINGLE POINT ENERGY\" line holds no number");
       }
       return;
     case 'P':
@@ -177,14 +187,31 @@ void OrcaScanner::scan_input_line(std::string_view text) {
   if (number.size() < 2 || number.back() != '>' || !whole_number(number.substr(0, number.size() - 1))) return;
   const std::string_view input = trimmed(rest);
   if (equals_ignoring_case(input.substr(0, NEW_JOB.size()), NEW_JOB)) {
-    if (step_keywords_.size() < MAX_BLOCK_ROWS) step_keywords_.emplace_back();
+    if (step_keywords_.size() < MAX_BLOCK_ROWS) {
+      step_keywords_.emplace_back();
+      step_charges_.emplace_back();
+    }
     return;
   }
+  if (!input.empty() && input.front() == '*') return scan_coordinates_line(input);
   if (input.empty() || input.front() != '!') return;
   TextReading& keywords = step_keywords_.back();
   if (keywords.text.size() + input.size() >= MAX_KEYWORD_BYTES) return;
   if (keywords.text.empty()) keywords.line = number_;
   keywords.text.append(input).push_back('\n');
+}
+
+// "* xyz 0 2" or "* xyzfile -1 1 ts.xyz" in the input echo: the charge and
+// the multiplicity of the step, which an xTB job prints nowhere else.
+void OrcaScanner::scan_coordinates_line(std::string_view input) {
+  std::string_view rest = input.substr(1);
+  const std::string_view kind = next_word(rest);
+  if (!equals_ignoring_case(kind, "xyz") && !equals_ignoring_case(kind, "xyzfile")) return;
+  const std::string_view charge = next_word(rest);
+  const std::string_view multiplicity = next_word(rest);
+  if (!whole_number(charge) || !whole_number(multiplicity)) return;
+  step_charges_.back() = EchoedChargeMultiplicity{TextReading{std::string(charge), number_},
+                                                  TextReading{std::string(multiplicity), number_}};
 }
 
 // "                         $$$$$$$$$$$$$$$$  JOB NUMBER  2 $$$$$$$$$$$$$$"
@@ -195,7 +222,7 @@ void OrcaScanner::start_job(std::string_view text) {
   std::string_view rest = text.substr(at + JOB_NUMBER.size());
   const std::optional<long long> step = whole_number(next_word(rest));
   if (!step) throw LineFormError("\"JOB NUMBER\" line holds no whole number");
-  const auto current = static_cast<long long>(closed_jobs_) + 1;
+  const auto current = static_cast<long long>(closed_jobs_of_run_) + 1;
   if (*step <= current) return;
   if (closed_jobs_ + 1 >= MAX_JOBS)
     throw LineFormError("more than " + bound_text(MAX_JOBS) + " jobs: not an ORCA output");
@@ -203,19 +230,31 @@ void OrcaScanner::start_job(std::string_view text) {
 }
 
 void OrcaScanner::close_job() {
-  const std::size_t index = closed_jobs_++;
+  const std::size_t index = closed_jobs_of_run_++;
+  ++closed_jobs_;
   if (!job_.keywords && index < step_keywords_.size() && !step_keywords_[index].text.empty())
     job_.keywords = step_keywords_[index];
+  if (index < step_charges_.size() && step_charges_[index]) {
+    if (!job_.charge) job_.charge = step_charges_[index]->charge;
+    if (!job_.multiplicity) job_.multiplicity = step_charges_[index]->multiplicity;
+  }
   OrcaJob closed = std::move(job_);
   job_ = OrcaJob{};
   block_ = Block::None;
   closed_(std::move(closed));
 }
 
-std::optional<long long> OrcaScanner::finish() {
+void OrcaScanner::close_run() {
+  if (closed_jobs_ + 1 >= MAX_JOBS)
+    throw LineFormError("more than " + bound_text(MAX_JOBS) + " jobs: not an ORCA output");
   const std::optional<long long> end = job_.normal_termination_line;
   close_job();
-  return end;
+  run_ended_(end);
+  closed_jobs_of_run_ = 0;
+  step_keywords_.assign(1, TextReading{});
+  step_charges_.assign(1, std::nullopt);
 }
+
+void OrcaScanner::finish() { close_run(); }
 
 }  // namespace korvan::orca

@@ -36,18 +36,29 @@ void read_log_orca::analizar(LineSplitter& lines, const JobSink& sink) {
   linea = 0;
   // Each job becomes its Estructura as the next one starts, and is held so
   // until the end of the file: the end of a compound run dates every step's
-  // normal termination (OrcaScanner::finish).
+  // normal termination (OrcaScanner's RunEnded).
   std::vector<std::shared_ptr<Estructura>> jobs;
-  orca::OrcaScanner scanner([&jobs](orca::OrcaJob&& job) {
-    auto estructura = std::make_shared<Estructura>();
-    orca::fill_estructura(job, *estructura);
-    jobs.push_back(std::move(estructura));
-  });
+  std::size_t run_start = 0;
+  orca::OrcaScanner scanner(
+      [&jobs](orca::OrcaJob&& job) {
+        auto estructura = std::make_shared<Estructura>();
+        orca::fill_estructura(job, *estructura);
+        jobs.push_back(std::move(estructura));
+      },
+      [&jobs, &run_start](std::optional<long long> run_end) {
+        if (run_end)
+          for (std::size_t job = run_start; job < jobs.size(); ++job)
+            orca::date_normal_termination(*run_end, *jobs[job]);
+        run_start = jobs.size();
+      });
   std::string_view text;
   try {
     // No byte mask: the scanner tests each line by its first bytes, and the
     // UTF-8 check passes over ASCII a word at a time.
     while (lines.next(text)) {
+      // A last line without its line end was cut (a job still writing, a
+      // copy taken too early): what it holds may be part of a number.
+      if (text.empty() || text.back() != '\n') break;
       ++linea;
       if (!is_valid_utf8(text)) fail("not valid UTF-8 text");
       scanner.scan(text, linea);
@@ -60,13 +71,12 @@ void read_log_orca::analizar(LineSplitter& lines, const JobSink& sink) {
   } catch (const BlockReadError& error) {
     throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea + 1) : std::nullopt, error.what());
   }
-  const std::optional<long long> run_end = scanner.finish();
+  scanner.finish();
   version_ = scanner.version();
   // The version, once found, dates every job: the head of a file, which a
   // reading stamps its jobs from otherwise, may not show it.
   const auto stamp = version_ ? std::make_shared<const ProgramStamp>(ProgramStamp{"ORCA", *version_}) : nullptr;
   for (std::shared_ptr<Estructura>& estructura : jobs) {
-    if (run_end) orca::date_normal_termination(*run_end, *estructura);
     if (stamp) estructura->set_program(stamp);
     sink(std::move(estructura));
   }

@@ -1,5 +1,6 @@
 #include "core/reading/orca_format.h"
 
+#include "core/input/head_lines.h"
 #include "core/orca/orca_banner.h"
 #include "core/orca/read_log_orca.h"
 
@@ -13,7 +14,9 @@ OutputReading orca_reading(read_log_orca&& reader) {
 
 }  // namespace
 
-bool recognises_orca(std::string_view head) { return orca::starts_with_orca_banner(head); }
+std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> head_lines) {
+  return orca::banner_line(head_lines);
+}
 
 OutputReading read_orca_file(const std::string& path) { return orca_reading(read_log_orca(path)); }
 
@@ -30,11 +33,8 @@ OutputReading read_orca_text(const std::string& name, std::string_view text) {
 }
 
 std::string orca_version(std::string_view head) {
-  for (std::size_t at = 0; at < head.size();) {
-    const std::size_t end = std::min(head.find('\n', at), head.size());
-    if (std::optional<std::string> version = orca::program_version(head.substr(at, end - at))) return *version;
-    at = end + 1;
-  }
+  for (const std::string_view line : head_lines(head))
+    if (std::optional<std::string> version = orca::program_version(line)) return *version;
   return {};
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// ORCA's row among the output formats: its banner at the top of the file,
+// ORCA's row among the output formats: its banner in the head of the file,
 // and its reader behind read_output.
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +13,7 @@
 
 namespace korvan {
 
-bool recognises_orca(std::string_view head);
+std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> head_lines);
 OutputReading read_orca_file(const std::string& path);
 OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock source);
 // Each job to `sink` once the whole file is read (read_log_orca says why).

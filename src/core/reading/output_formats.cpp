@@ -1,8 +1,11 @@
 #include "core/reading/output_formats.h"
 
 #include <array>
+#include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
+#include "core/input/head_lines.h"
+#include "core/reading/gaussian_banner.h"
 #include "core/reading/orca_format.h"
 
 namespace korvan {
@@ -29,9 +32,7 @@ OutputReading read_gaussian_text(const std::string& name, std::string_view text)
 // " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016" above the route gives "16".
 std::string gaussian_version(std::string_view head) {
   constexpr std::string_view BANNER = " Gaussian ";
-  for (std::size_t at = 0; at < head.size();) {
-    const std::size_t end = std::min(head.find('\n', at), head.size());
-    const std::string_view line = head.substr(at, end - at);
+  for (const std::string_view line : head_lines(head)) {
     if (line.starts_with(BANNER)) {
       const std::string_view rest = line.substr(BANNER.size());
       const std::size_t colon = rest.find(':');
@@ -40,19 +41,16 @@ std::string gaussian_version(std::string_view head) {
           version.find_first_not_of("0123456789") == std::string_view::npos)
         return std::string(version);
     }
-    at = end + 1;
   }
   return {};
 }
 
-// Gaussian comes last and recognises no head of its own: any file that no other
-// program's reader claims has always been read as a Gaussian output. ORCA's
-// banner is the first thing in its outputs; a Gaussian output starts with
-// Gaussian's own header, so the two never claim the same file.
+// Gaussian comes last: any file in which no banner is found has always been
+// read as a Gaussian output, and its reader says what it lacks.
 const std::array<OutputFormat, 2> FORMATS = {{
-    {"ORCA", recognises_orca, read_orca_file, read_orca_source, read_orca_text, read_orca_source_jobs, orca_version},
-    {"Gaussian", nullptr, read_gaussian_file, read_gaussian_source, read_gaussian_text, read_gaussian_source_jobs,
-     gaussian_version},
+    {"ORCA", orca_banner_line, read_orca_file, read_orca_source, read_orca_text, read_orca_source_jobs, orca_version},
+    {"Gaussian", gaussian_banner_line, read_gaussian_file, read_gaussian_source, read_gaussian_text,
+     read_gaussian_source_jobs, gaussian_version},
 }};
 
 }  // namespace
@@ -60,9 +58,17 @@ const std::array<OutputFormat, 2> FORMATS = {{
 std::span<const OutputFormat> output_formats() { return FORMATS; }
 
 const OutputFormat& format_of(std::string_view head) {
-  for (const OutputFormat& format : FORMATS)
-    if (!format.recognises || format.recognises(head)) return format;
-  return FORMATS.back();
+  const std::vector<std::string_view> lines = head_lines(head);
+  const OutputFormat* first = &FORMATS.back();
+  std::optional<std::size_t> first_line;
+  for (const OutputFormat& format : FORMATS) {
+    const std::optional<std::size_t> line = format.banner_line(lines);
+    if (line && (!first_line || *line < *first_line)) {
+      first = &format;
+      first_line = line;
+    }
+  }
+  return *first;
 }
 
 }  // namespace korvan

@@ -1,9 +1,10 @@
 #pragma once
 // The readers read_output chooses from. A reader for another program is one
-// new file with its two read functions and a test of the file's first bytes,
-// plus its row in output_formats.cpp.
+// new file with its read functions and a test of the file's first lines, plus
+// its row in output_formats.cpp.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,10 +16,9 @@ namespace korvan {
 
 struct OutputFormat {
   std::string_view name;  // "Gaussian"
-  // True when the first bytes of a file (at most FORMAT_HEAD_BYTES) show
-  // that this program wrote it. Null for the format that takes every file
-  // the others do not recognise.
-  bool (*recognises)(std::string_view head);
+  // The index of the first of the head's lines (head_lines of at most
+  // FORMAT_HEAD_BYTES) that starts this program's banner, if any.
+  std::optional<std::size_t> (*banner_line)(std::span<const std::string_view> head_lines);
   OutputReading (*read_file)(const std::string& path);
   // The same for bytes already opened: `name` is the path as given.
   OutputReading (*read_source)(const std::string& name, LineSplitter::ReadBlock source);
@@ -35,11 +35,13 @@ struct OutputFormat {
 // How much of a file the formats may look at to recognise it.
 inline constexpr std::size_t FORMAT_HEAD_BYTES = 64 * 1024;
 
-// In the order they are asked (ORCA, then Gaussian); the last one, Gaussian,
-// takes the rest.
+// ORCA, then Gaussian; the last one, Gaussian, takes the files in which no
+// banner is found.
 std::span<const OutputFormat> output_formats();
 
-// The format of a file whose first bytes are `head`.
+// The format of a file whose first bytes are `head`: the program whose banner
+// comes first, so that lines a job script writes above it change nothing,
+// and neither does another program's name in a title or a route.
 const OutputFormat& format_of(std::string_view head);
 
 }  // namespace korvan

@@ -8,4 +8,8 @@ std::string reading_not_started_text(std::string_view file_name, std::string_vie
 
 std::string unreadable_file_text(std::string_view path) { return std::string(path) + ": the file could not be read"; }
 
+std::string not_recognised_text(std::string_view file) {
+  return std::string(file) + ": not recognised as a Gaussian or ORCA output";
+}
+
 }  // namespace korvan

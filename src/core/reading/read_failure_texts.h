@@ -15,4 +15,9 @@ std::string reading_not_started_text(std::string_view file_name, std::string_vie
 // "{path}: the file could not be read".
 std::string unreadable_file_text(std::string_view path);
 
+// A file in which neither reader finds a job (a text that is no
+// quantum-chemistry output, an empty file):
+// "{file}: not recognised as a Gaussian or ORCA output".
+std::string not_recognised_text(std::string_view file);
+
 }  // namespace korvan

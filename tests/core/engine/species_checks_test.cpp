@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/job/estructura.h"
+#include "core/reading/read_output.h"
 #include "support/species_fixture.h"
 
 namespace korvan {
@@ -65,6 +66,14 @@ TEST(SpeciesChecksTest, RoleTestGivesTheFirstFailure) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(check_loaded(role_at(c.role), *c.estructura), c.expected) << role_at(c.role).name;
+}
+
+TEST(SpeciesChecksTest, AnOrcaAtomWithoutFreeEnergySaysWhy) {
+  const OutputReading atom = read_output(std::string(KORVAN_TEST_DATA_DIR) + "/orca/chlorine_atom.out");
+  ASSERT_EQ(atom.structures.size(), 1u);
+  EXPECT_EQ(check_loaded(role_at(RoleIndex::React2), *atom.structures[0]),
+            (CheckFailure{"Thermo missing",
+                          "React-2: a single atom, for which ORCA prints inf or nan in place of the free energy G."}));
 }
 
 TEST(SpeciesChecksTest, MinimumCheckReportsTheFirstMissingRole) {

@@ -227,7 +227,8 @@ TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) 
   // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
   std::ifstream file(DATA + "orca5_freq.out");
   std::vector<orca::OrcaJob> jobs;
-  orca::OrcaScanner scanner([&jobs](orca::OrcaJob&& job) { jobs.push_back(std::move(job)); });
+  orca::OrcaScanner scanner([&jobs](orca::OrcaJob&& job) { jobs.push_back(std::move(job)); },
+                            [](std::optional<long long>) {});
   long long number = 0;
   for (std::string line; std::getline(file, line);) scanner.scan(line + "\n", ++number);
   scanner.finish();
@@ -297,13 +298,35 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"EnthalpyWithoutNumber",
                    "THERMOCHEMISTRY AT 298.15K\nTemperature         ... 298.15 K\nTotal Enthalpy        ...  n/a Eh\n",
                    7, "\"Total Enthalpy\" line holds no number"},
-        BrokenLine{"FrequencyWithoutNumber", "VIBRATIONAL FREQUENCIES\n\n   6:      ***** cm**-1\n", 7,
+        BrokenLine{"FrequencyWithoutNumber", "VIBRATIONAL FREQUENCIES\n\n   0:      ***** cm**-1\n", 7,
                    "frequency row holds no number"},
         BrokenLine{"ChargeNotWhole", " Total Charge           Charge          ....   -1.5\n", 5,
                    "\"Total Charge\" line holds no whole number"},
         BrokenLine{"NotUtf8", "ORBITAL ENERGIES\n caf\xe9\n", 6, "not valid UTF-8 text"},
         BrokenLine{"OrbitalWithoutEnergy", "ORBITAL ENERGIES\n   0   2.0000   abc\n", 6,
-                   "orbital row holds no occupation and energy"}),
+                   "orbital row holds no occupation and energy"},
+        BrokenLine{"FinalEnergyDamaged", "FINAL SINGLE POINT ENERGY      -205.3812X5518158\n", 5,
+                   "\"FINAL SINGLE POINT ENERGY\" line holds no number"},
+        BrokenLine{"FrequencyRowDamaged",
+                   "VIBRATIONAL FREQUENCIES\n\n   0:         0.00 cm**-1\n   1:         0.00 cm**-1\n"
+                   "  #2:       228.25 cm**-1\n   3:       294.49 cm**-1\n\nNORMAL MODES\n",
+                   9, "frequency block broken by a line that is not a mode"},
+        BrokenLine{"FrequencyRowsWithNulBytes",
+                   "VIBRATIONAL FREQUENCIES\n\n   0:         0.00 cm**-1\n" + std::string(40, '\0') +
+                       "   9:       823.31 cm**-1\n\nNORMAL MODES\n",
+                   8, "NUL bytes in the frequency block"},
+        BrokenLine{"FrequencyRowLost",
+                   "VIBRATIONAL FREQUENCIES\n\n   0:         0.00 cm**-1\n   1:         0.00 cm**-1\n"
+                   "   3:       294.49 cm**-1\n",
+                   9, "frequency row 3 where row 2 was due"},
+        BrokenLine{"MoreModesThanTheAtomsHave",
+                   "CARTESIAN COORDINATES (ANGSTROEM)\n  H  0.0 0.0 0.0\n  H  0.0 0.0 0.74\n\n"
+                   "VIBRATIONAL FREQUENCIES\n\n   0: 0.00 cm**-1\n   1: 0.00 cm**-1\n   2: 0.00 cm**-1\n"
+                   "   3: 0.00 cm**-1\n   4: 0.00 cm**-1\n   5: 4401.2 cm**-1\n   6: 318.0 cm**-1\n\n"
+                   "NORMAL MODES\n",
+                   19, "frequency block holds 2 modes in 7 rows for 2 atoms (at most 3N rows, 3N-5 modes)"},
+        BrokenLine{"MultiplicityCut", " Multiplicity           Mult            ....\n", 5,
+                   "\"Multiplicity\" line holds no whole number"}),
     [](const testing::TestParamInfo<BrokenLine>& info) { return std::string(info.param.name); });
 
 TEST(OrcaReader, ABlockLongerThanAnyMoleculeFailsTheRead) {
@@ -330,6 +353,113 @@ TEST(OrcaReader, MoreJobsThanAnyCompoundInputFailsTheRead) {
     EXPECT_EQ(error.line(), static_cast<long long>(MAX_JOBS) + 4);
     EXPECT_EQ(error.reason(), "more than 100,000 jobs: not an ORCA output");
   }
+}
+
+std::string fixture_text(const std::string& name) {
+  std::ifstream file(DATA + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+TEST(OrcaReader, EachBannerStartsARunOfItsOwn) {
+  // Two runs appended to one file (a restart written with ">>"): the
+  // frequencies and rotational constants of each stay with its molecule.
+  const std::string first = fixture_text("orca5_freq.out");
+  const std::string second = fixture_text("orca4_ts.out");
+  const read_log_orca reader = read_log_orca::from_text("both.out", first + second);
+  ASSERT_EQ(reader.Estructuras.size(), 2u);
+  const Estructura& hono = *reader.Estructuras[0];
+  const Estructura& sn2 = *reader.Estructuras[1];
+  EXPECT_DOUBLE_EQ(number(hono.Thermal_Free_Energies), -205.38952991);
+  EXPECT_DOUBLE_EQ(number(sn2.Thermal_Free_Energies), -33.85584307);
+  EXPECT_EQ(hono.thermoInput.input()->frequencies_cm1,
+            (std::vector<double>{228.25, 294.49, 422.93, 823.31, 1872.83, 3739.40}));
+  EXPECT_EQ(sn2.thermoInput.input()->frequencies_cm1, (std::vector<double>{-503.24, 173.47, 3187.08}));
+  EXPECT_EQ(hono.thermoInput.input()->atom_count, 4);
+  EXPECT_EQ(sn2.thermoInput.input()->atom_count, 6);
+  EXPECT_EQ(text_of(*sn2.chargeMultiplicity.Charge()), "-1");
+  EXPECT_TRUE(hono.normalTerm.found());
+  EXPECT_TRUE(sn2.normalTerm.found());
+
+  // The first run cut before its end: the second run's end does not date it.
+  const std::string cut = first.substr(0, first.find("                             ****ORCA TERMINATED"));
+  const read_log_orca restarted = read_log_orca::from_text("restart.out", cut + second);
+  ASSERT_EQ(restarted.Estructuras.size(), 2u);
+  EXPECT_FALSE(restarted.Estructuras[0]->normalTerm.found());
+  EXPECT_TRUE(restarted.Estructuras[1]->normalTerm.found());
+}
+
+TEST(OrcaReader, AnAtomsInfiniteThermochemistryIsNotAvailableAndTheRestReads) {
+  const read_log_orca reader(DATA + "chlorine_atom.out");
+  ASSERT_EQ(reader.Estructuras.size(), 1u);
+  const Estructura& atom = *reader.Estructuras[0];
+  EXPECT_FALSE(atom.Thermal_Free_Energies.found());
+  EXPECT_FALSE(atom.eH_ts.found());
+  EXPECT_FALSE(atom.thermalCorrectionToEnergy.found());
+  EXPECT_FALSE(atom.thermalCorrectionToGibbs.found());
+  EXPECT_TRUE(atom.iSThermo.found());
+  EXPECT_DOUBLE_EQ(number(atom.temp), 298.15);
+  EXPECT_DOUBLE_EQ(number(atom.zeroPointCorrection), 0.0);
+  EXPECT_EQ(std::get<std::string>(atom.scf.getValue()), "-460.101458812209");
+  EXPECT_EQ(text_of(*atom.chargeMultiplicity.Multiplicity()), "2");
+  EXPECT_TRUE(atom.normalTerm.found());
+  const std::optional<ThermoInput>& input = atom.thermoInput.input();
+  ASSERT_TRUE(input);
+  EXPECT_EQ(input->atom_count, 1);
+  EXPECT_TRUE(input->frequencies_cm1.empty());
+  EXPECT_TRUE(input->rotational_temperatures_K.empty());
+  EXPECT_EQ(input->multiplicity, 2);
+}
+
+TEST(OrcaReader, AnXtbJobTakesItsChargeAndMultiplicityFromTheInputEcho) {
+  // xTB prints no "Multiplicity" line; the "*" line of the input gives it.
+  std::string xyz = fixture_text("orca5_freq.out");
+  const auto without = [](std::string text, const std::string& line) {
+    const std::size_t at = text.find(line);
+    return at == std::string::npos ? text : text.erase(at, line.size());
+  };
+  xyz = without(without(xyz, " Total Charge           Charge          ....    0\n"),
+                " Multiplicity           Mult            ....    1\n");
+  const std::string radical_cation = [&] {
+    std::string text = xyz;
+    text.replace(text.find("|  3> *xyz 0 1"), 14, "|  3> * xyz 1 2");
+    return text;
+  }();
+  const std::string from_file = [&] {
+    std::string text = xyz;
+    text.replace(text.find("|  3> *xyz 0 1"), 14, "|  3> * xyzfile -1 3 hono.xyz");
+    return text;
+  }();
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* charge;
+    int multiplicity;
+  };
+  for (const Case& c : {Case{"*xyz 0 1", xyz, "0", 1}, Case{"* xyz 1 2", radical_cation, "1", 2},
+                        Case{"* xyzfile -1 3", from_file, "-1", 3}}) {
+    const read_log_orca reader = read_log_orca::from_text("xtb.out", c.text);
+    const Estructura& job = *reader.Estructuras.at(0);
+    ASSERT_TRUE(job.chargeMultiplicity.found()) << c.what;
+    EXPECT_EQ(text_of(*job.chargeMultiplicity.Charge()), c.charge) << c.what;
+    EXPECT_EQ(text_of(*job.chargeMultiplicity.Multiplicity()), std::to_string(c.multiplicity)) << c.what;
+    EXPECT_EQ(job.thermoInput.input()->multiplicity, c.multiplicity) << c.what;
+  }
+}
+
+TEST(OrcaReader, ALastLineWithoutItsLineEndIsNotRead) {
+  // A file cut while ORCA wrote it: "Final Gibbs free energy ... -205.38" is
+  // part of a number, and a whole last line may still be written on.
+  const std::string text = fixture_text("orca5_freq.out");
+  const std::string g_line = "Final Gibbs free energy         ...   -205.38952991 Eh";
+  const std::size_t at = text.find(g_line);
+  ASSERT_NE(at, std::string::npos);
+  for (std::size_t kept : {std::size_t{42}, g_line.size()}) {
+    const read_log_orca reader = read_log_orca::from_text("running.out", text.substr(0, at + kept));
+    EXPECT_FALSE(reader.Estructuras.at(0)->Thermal_Free_Energies.found()) << kept;
+    EXPECT_EQ(reader.lines_read(), 102) << kept;
+  }
+  const read_log_orca whole_line = read_log_orca::from_text("running.out", text.substr(0, at + g_line.size() + 1));
+  EXPECT_DOUBLE_EQ(number(whole_line.Estructuras.at(0)->Thermal_Free_Energies), -205.38952991);
 }
 
 TEST(OrcaReader, CarriageReturnLineEndsReadAsLineFeeds) {

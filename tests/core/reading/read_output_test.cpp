@@ -1,17 +1,19 @@
-// read_output chooses the reader by the file's content: ORCA's banner where
-// ORCA prints it, at the very top; every other file goes to the Gaussian
-// reader as it always has.
+// read_output chooses the reader by the file's content: the first program
+// banner in the file's head; a file without one goes to the Gaussian reader as
+// it always has.
 
 #include "core/reading/read_output.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
 
+#include "core/report/structure_text.h"
 #include "support/temp_folder.h"
 
 namespace korvan {
@@ -77,8 +79,25 @@ TEST(ReadOutput, OrcasBannerInAGaussianTitleDoesNotSwitchReaders) {
   EXPECT_DOUBLE_EQ(as_double(reading.structures[0]->Thermal_Free_Energies.getValue()), -99.995);
 }
 
-TEST(ReadOutput, OnlyTheBannerAtTheTopCounts) {
+// What a job script writes above the program's own output.
+const std::string SCHEDULER_LINES =
+    "(SLURM) JOB ID: 176\n"
+    "SLURM_JOB_ID=99\n"
+    "module load orca/5.0.4\n"
+    "node042.cluster.example.org\n"
+    "Thu Jan  2 10:00:00 UTC 2025\n";
+
+std::string with_line_ends(const std::string& text, std::string_view line_end) {
+  std::string changed;
+  for (char c : text) changed += c == '\n' ? std::string(line_end) : std::string(1, c);
+  return changed;
+}
+
+TEST(ReadOutput, TheFirstProgramBannerInTheHeadDecides) {
   const std::string orca = file_text(DATA + "orca/orca5_freq.out");
+  const std::string gaussian = file_text(DATA + "window/ts.log");
+  std::string past_the_head;
+  while (past_the_head.size() < 65 * 1024) past_the_head += "filler line of a job script\n";
   struct Case {
     const char* what;
     std::string text;
@@ -86,19 +105,55 @@ TEST(ReadOutput, OnlyTheBannerAtTheTopCounts) {
   };
   const Case cases[] = {
       {"as ORCA prints it", orca, "ORCA"},
-      {"with CR LF line ends",
-       [&] {
-         std::string crlf;
-         for (char c : orca) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-         return crlf;
-       }(),
-       "ORCA"},
-      {"after a line of text", "Output of job 17\n" + orca, "Gaussian"},
-      {"after many blank lines", std::string(10, '\n') + orca, "Gaussian"},
+      {"with CR LF line ends", with_line_ends(orca, "\r\n"), "ORCA"},
+      {"with CR line ends", with_line_ends(orca, "\r"), "ORCA"},
+      {"after a byte-order mark", "\xEF\xBB\xBF" + orca, "ORCA"},
+      {"after a byte-order mark and CR line ends", "\xEF\xBB\xBF" + with_line_ends(orca, "\r"), "ORCA"},
+      {"after a job script's lines", SCHEDULER_LINES + orca, "ORCA"},
+      {"after many blank lines", std::string(10, '\n') + orca, "ORCA"},
+      {"past the head", past_the_head + orca, "Gaussian"},
       {"without its lower rule", "\n" + BANNER.substr(0, BANNER.rfind("   *")) + "\n", "Gaussian"},
       {"the name alone", " * O   R   C   A *\n", "Gaussian"},
+      {"a Gaussian output after a job script's lines", SCHEDULER_LINES + gaussian, "Gaussian"},
+      {"a Gaussian output with an ORCA output's lines in its title", gaussian + orca, "Gaussian"},
   };
   for (const Case& c : cases) EXPECT_EQ(read_output_text("x.out", c.text).format, c.format) << c.what;
+}
+
+// What the reading gives, without the line numbers.
+std::string values_of(const OutputReading& reading) {
+  std::string text = std::string(reading.format) + " " + reading.version + "\n";
+  for (const auto& job : reading.structures) {
+    text += format_structure(*job);
+    if (const std::optional<ThermoInput>& input = job->thermoInput.input()) {
+      for (double frequency : input->frequencies_cm1) text += std::to_string(frequency) + " ";
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+TEST(ReadOutput, EveryOrcaOutputOfTheCorpusReadsTheSameAsAClusterWritesIt) {
+  const std::filesystem::path corpus = std::filesystem::path(KORVAN_CORPUS_DIR) / "orca";
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  int compared = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".out" && extension != ".log")) continue;
+    const std::string text = file_text(entry.path().string());
+    OutputReading plain;
+    try {
+      plain = read_output_text("x.out", text);
+    } catch (const ReadError&) {
+      continue;
+    }
+    if (plain.format != "ORCA") continue;
+    const std::string expected = values_of(plain);
+    for (const std::string& variant : {SCHEDULER_LINES + text, "\xEF\xBB\xBF" + with_line_ends(text, "\r")})
+      EXPECT_EQ(values_of(read_output_text("x.out", variant)), expected) << entry.path();
+    ++compared;
+  }
+  EXPECT_GT(compared, 10);
 }
 
 TEST(ReadOutput, AnOrcaOutputLongerThanTheHeadIsReadToItsEnd) {

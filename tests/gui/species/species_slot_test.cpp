@@ -282,7 +282,7 @@ TEST_F(SpeciesSlotTest, FileWithoutAJobShowsAReadErrorAndLeavesTheSlot) {
       EXPECT_EQ(window.dialogs->boxes[0].kind, "error");
       EXPECT_EQ(window.dialogs->boxes[0].title, "Read error");
       EXPECT_EQ(window.dialogs->boxes[0].text,
-                QFileInfo(path).fileName() + ": the file holds no job that the reader recognises.");
+                QFileInfo(path).fileName() + ": not recognised as a Gaussian or ORCA output");
       EXPECT_EQ(SlotState::of(*slot), before) << path.toStdString();
     }
   }

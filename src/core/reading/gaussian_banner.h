@@ -1,0 +1,20 @@
+#pragma once
+// How a Gaussian output announces itself, before its route and title:
+//
+//  Entering Gaussian System, Link 0=g16
+//  Entering Link 1 = C:\G09W\l1.exe PID=     21864.
+//  Copyright (c) 1988-2017, Gaussian, Inc.  All Rights Reserved.
+//
+// (Gaussian 09 for Windows prints no "Entering Gaussian System" line.)
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace korvan {
+
+// The index of the first line of `lines` that is one of these.
+std::optional<std::size_t> gaussian_banner_line(std::span<const std::string_view> lines);
+
+}  // namespace korvan
