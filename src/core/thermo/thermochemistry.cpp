@@ -184,6 +184,100 @@ std::optional<ThermoModel> ThermoModel::prepare(const ThermoInput& input, const 
   return model;
 }
 
+// Translation (Ochterski eqs. 9-13): q_t = (2 pi m k T / h^2)^(3/2) V, with
+// V = k T / p, or the volume per molecule at the concentration c.
+ThermoModel::MotionTerms ThermoModel::translation(double T, const StandardState& state) const {
+  const double volume_m3 = state.concentration_molar
+                               ? 1.0 / (1000.0 * *state.concentration_molar * cd::AVOGADRO_PER_MOL)
+                               : cd::BOLTZMANN_J_PER_K * T / (state.pressure_atm * cd::STANDARD_ATMOSPHERE_PA);
+  const double thermal_wavelength_term =
+      2.0 * cd::PI * mass_kg_ * cd::BOLTZMANN_J_PER_K * T / (cd::PLANCK_J_S * cd::PLANCK_J_S);
+  return {1.5 * std::log(thermal_wavelength_term) + std::log(volume_m3) + 2.5, 1.5};
+}
+
+// Rotation (eqs. 18-23): linear q_r = T / (sigma Theta); nonlinear
+// q_r = sqrt(pi) / sigma * T^(3/2) / sqrt(Theta_A Theta_B Theta_C); an atom
+// has none.
+ThermoModel::MotionTerms ThermoModel::rotation(double T) const {
+  const std::vector<double>& theta = rotational_temperatures_K_;
+  if (theta.size() == 1) return {std::log(T / (symmetry_number_ * theta[0])) + 1.0, 1.0};
+  if (theta.size() == 3) {
+    const double product = theta[0] * theta[1] * theta[2];
+    return {std::log(std::sqrt(cd::PI) / symmetry_number_ * std::pow(T, 1.5) / std::sqrt(product)) + 1.5, 1.5};
+  }
+  return {};
+}
+
+// Vibration (eqs. 24-27), per real mode, with the quasi-harmonic treatments
+// beside the harmonic sums.
+ThermoModel::Vibrations ThermoModel::vibration(double T) const {
+  const bool grimme = treatment_.entropy == QuasiHarmonicEntropy::Grimme;
+  const bool truhlar = treatment_.entropy == QuasiHarmonicEntropy::Truhlar;
+  const bool head_gordon = treatment_.enthalpy == QuasiHarmonicEnthalpy::HeadGordon;
+  const double half_log_T = 0.5 * std::log(T);
+  Vibrations sums;
+  VibrationTerms& harmonic = sums.harmonic;
+  VibrationTerms& damped = sums.quasi_harmonic;
+  for (const Mode& mode : modes_) {
+    const Oscillator oscillator_at_T = oscillator(mode.theta_K / T);
+    const double mode_zpe_K = 0.5 * mode.theta_K;
+    const double mode_E_K = mode_zpe_K + mode.theta_K * oscillator_at_T.excitation;
+    harmonic.zpe_K += mode_zpe_K;
+    harmonic.energy_K += mode_E_K;
+    harmonic.entropy_over_k += oscillator_at_T.entropy_over_k;
+    if (grimme) {
+      // S_i = w S_harmonic + (1 - w) S_free (Grimme 2012, eq. 8).
+      const double free_S = 0.5 + mode.free_rotor_log + half_log_T;
+      damped.entropy_over_k += mode.damping * oscillator_at_T.entropy_over_k + (1.0 - mode.damping) * free_S;
+    } else if (truhlar) {
+      damped.entropy_over_k += mode.entropy_theta_K == mode.theta_K
+                                   ? oscillator_at_T.entropy_over_k
+                                   : oscillator(mode.entropy_theta_K / T).entropy_over_k;
+    }
+    if (head_gordon) {
+      // U_i = w (h nu / 2 + h nu / (e^x - 1)) + (1 - w) k T / 2 (Li, Gomes,
+      // Sharada, Bell, Head-Gordon, J. Phys. Chem. C 2015, 119, 1840, eq. 3).
+      damped.zpe_K += mode.damping * mode_zpe_K;
+      damped.energy_K += mode.damping * mode_E_K + (1.0 - mode.damping) * 0.5 * T;
+    }
+  }
+  if (!grimme && !truhlar) damped.entropy_over_k = harmonic.entropy_over_k;
+  if (!head_gordon) {
+    damped.zpe_K = harmonic.zpe_K;
+    damped.energy_K = harmonic.energy_K;
+  }
+  return sums;
+}
+
+// Electronic (eqs. 14-17): q_e = 2S+1, no excited states, so no thermal
+// energy.
+ThermoModel::MotionTerms ThermoModel::electronic() const { return {std::log(static_cast<double>(multiplicity_)), 0.0}; }
+
+// The corrections and absolute energies from the motions' terms.
+ThermoEnergies ThermoModel::energies(double T, const MotionTerms& translational, const MotionTerms& rotational,
+                                     const VibrationTerms& vibrational, const MotionTerms& electronic) const {
+  // k T in Hartree: every term is a multiple of it.
+  const double kT = cd::BOLTZMANN_J_PER_K * T / cd::HARTREE_J;
+  const double kelvin_to_hartree = cd::BOLTZMANN_J_PER_K / cd::HARTREE_J;
+  ThermoEnergies e;
+  e.zpe = vibrational.zpe_K * kelvin_to_hartree;
+  e.energy_correction = (translational.energy_over_kT + rotational.energy_over_kT + electronic.energy_over_kT) * kT +
+                        vibrational.energy_K * kelvin_to_hartree;
+  e.enthalpy_correction = e.energy_correction + kT;
+  e.entropy_term.translational = translational.entropy_over_k * kT;
+  e.entropy_term.rotational = rotational.entropy_over_k * kT;
+  e.entropy_term.vibrational = vibrational.entropy_over_k * kT;
+  e.entropy_term.electronic = electronic.entropy_over_k * kT;
+  e.entropy_term.total = (translational.entropy_over_k + rotational.entropy_over_k + vibrational.entropy_over_k +
+                          electronic.entropy_over_k) *
+                         kT;
+  e.gibbs_correction = e.enthalpy_correction - e.entropy_term.total;
+  e.e_plus_zpe = electronic_energy_ + e.zpe;
+  e.enthalpy = electronic_energy_ + e.enthalpy_correction;
+  e.free_energy = electronic_energy_ + e.gibbs_correction;
+  return e;
+}
+
 ThermoOutcome ThermoModel::evaluate(double temperature_K, const StandardState& state) const {
   ThermoOutcome outcome;
   if (!positive_finite(temperature_K)) {
@@ -198,96 +292,16 @@ ThermoOutcome ThermoModel::evaluate(double temperature_K, const StandardState& s
   }
 
   const double T = temperature_K;
-  // k T in Hartree: every term below is a multiple of it.
-  const double kT = cd::BOLTZMANN_J_PER_K * T / cd::HARTREE_J;
-  const double kelvin_to_hartree = cd::BOLTZMANN_J_PER_K / cd::HARTREE_J;
-
-  // Translation (Ochterski eqs. 9-13): q_t = (2 pi m k T / h^2)^(3/2) V, with
-  // V = k T / p, or the volume per molecule at the concentration c.
-  const double volume_m3 = by_concentration
-                               ? 1.0 / (1000.0 * *state.concentration_molar * cd::AVOGADRO_PER_MOL)
-                               : cd::BOLTZMANN_J_PER_K * T / (state.pressure_atm * cd::STANDARD_ATMOSPHERE_PA);
-  const double thermal_wavelength_term =
-      2.0 * cd::PI * mass_kg_ * cd::BOLTZMANN_J_PER_K * T / (cd::PLANCK_J_S * cd::PLANCK_J_S);
-  const double translational_S = 1.5 * std::log(thermal_wavelength_term) + std::log(volume_m3) + 2.5;
-  const double translational_E = 1.5;
-
-  // Electronic (eqs. 14-17): q_e = 2S+1, no excited states.
-  const double electronic_S = std::log(static_cast<double>(multiplicity_));
-
-  // Rotation (eqs. 18-23): linear q_r = T / (sigma Theta); nonlinear
-  // q_r = sqrt(pi) / sigma * T^(3/2) / sqrt(Theta_A Theta_B Theta_C).
-  double rotational_S = 0.0;
-  double rotational_E = 0.0;
-  if (rotational_temperatures_K_.size() == 1) {
-    rotational_S = std::log(T / (symmetry_number_ * rotational_temperatures_K_[0])) + 1.0;
-    rotational_E = 1.0;
-  } else if (rotational_temperatures_K_.size() == 3) {
-    const double product =
-        rotational_temperatures_K_[0] * rotational_temperatures_K_[1] * rotational_temperatures_K_[2];
-    rotational_S = std::log(std::sqrt(cd::PI) / symmetry_number_ * std::pow(T, 1.5) / std::sqrt(product)) + 1.5;
-    rotational_E = 1.5;
-  }
-
-  // Vibration (eqs. 24-27), per real mode, with the quasi-harmonic
-  // treatments beside the harmonic sums.
-  const bool grimme = treatment_.entropy == QuasiHarmonicEntropy::Grimme;
-  const bool truhlar = treatment_.entropy == QuasiHarmonicEntropy::Truhlar;
-  const bool head_gordon = treatment_.enthalpy == QuasiHarmonicEnthalpy::HeadGordon;
-  const double half_log_T = 0.5 * std::log(T);
-  double zpe_K = 0.0, vibrational_E_K = 0.0, vibrational_S = 0.0;
-  double qh_zpe_K = 0.0, qh_vibrational_E_K = 0.0, qh_vibrational_S = 0.0;
-  for (const Mode& mode : modes_) {
-    const Oscillator harmonic = oscillator(mode.theta_K / T);
-    const double mode_zpe_K = 0.5 * mode.theta_K;
-    const double mode_E_K = mode_zpe_K + mode.theta_K * harmonic.excitation;
-    zpe_K += mode_zpe_K;
-    vibrational_E_K += mode_E_K;
-    vibrational_S += harmonic.entropy_over_k;
-    if (grimme) {
-      // S_i = w S_harmonic + (1 - w) S_free (Grimme 2012, eq. 8).
-      const double free_S = 0.5 + mode.free_rotor_log + half_log_T;
-      qh_vibrational_S += mode.damping * harmonic.entropy_over_k + (1.0 - mode.damping) * free_S;
-    } else if (truhlar) {
-      qh_vibrational_S += mode.entropy_theta_K == mode.theta_K ? harmonic.entropy_over_k
-                                                               : oscillator(mode.entropy_theta_K / T).entropy_over_k;
-    }
-    if (head_gordon) {
-      // U_i = w (h nu / 2 + h nu / (e^x - 1)) + (1 - w) k T / 2 (Li, Gomes,
-      // Sharada, Bell, Head-Gordon, J. Phys. Chem. C 2015, 119, 1840, eq. 3).
-      qh_zpe_K += mode.damping * mode_zpe_K;
-      qh_vibrational_E_K += mode.damping * mode_E_K + (1.0 - mode.damping) * 0.5 * T;
-    }
-  }
-  if (!grimme && !truhlar) qh_vibrational_S = vibrational_S;
-  if (!head_gordon) {
-    qh_zpe_K = zpe_K;
-    qh_vibrational_E_K = vibrational_E_K;
-  }
-
-  auto energies = [&](double zpe_kelvin, double vibrational_E_kelvin, double vibrational_entropy) {
-    ThermoEnergies e;
-    e.zpe = zpe_kelvin * kelvin_to_hartree;
-    e.energy_correction = (translational_E + rotational_E) * kT + vibrational_E_kelvin * kelvin_to_hartree;
-    e.enthalpy_correction = e.energy_correction + kT;
-    e.entropy_term.translational = translational_S * kT;
-    e.entropy_term.rotational = rotational_S * kT;
-    e.entropy_term.vibrational = vibrational_entropy * kT;
-    e.entropy_term.electronic = electronic_S * kT;
-    e.entropy_term.total = (translational_S + rotational_S + vibrational_entropy + electronic_S) * kT;
-    e.gibbs_correction = e.enthalpy_correction - e.entropy_term.total;
-    e.e_plus_zpe = electronic_energy_ + e.zpe;
-    e.enthalpy = electronic_energy_ + e.enthalpy_correction;
-    e.free_energy = electronic_energy_ + e.gibbs_correction;
-    return e;
-  };
-
+  const MotionTerms translational = translation(T, state);
+  const MotionTerms rotational = rotation(T);
+  const Vibrations vibrational = vibration(T);
+  const MotionTerms electronic_terms = electronic();
   ThermoResult result;
   result.temperature_K = T;
   result.standard_state = state;
   result.electronic_energy = electronic_energy_;
-  result.harmonic = energies(zpe_K, vibrational_E_K, vibrational_S);
-  result.quasi_harmonic = energies(qh_zpe_K, qh_vibrational_E_K, qh_vibrational_S);
+  result.harmonic = energies(T, translational, rotational, vibrational.harmonic, electronic_terms);
+  result.quasi_harmonic = energies(T, translational, rotational, vibrational.quasi_harmonic, electronic_terms);
   // Conditions far outside any chemistry (1e-300 K, 1e300 atm) overflow a
   // partition function: say so rather than pass an infinity on.
   if (!finite_energies(result.harmonic) || !finite_energies(result.quasi_harmonic)) {

@@ -109,6 +109,31 @@ class ThermoModel {
     double free_rotor_log;   // Grimme: ln(8 pi^3 mu' k / h^2) / 2, T excluded
   };
 
+  // One motion's share at a temperature: its entropy S / k and its thermal
+  // energy E / (k T).
+  struct MotionTerms {
+    double entropy_over_k = 0.0;
+    double energy_over_kT = 0.0;
+  };
+  // The vibrations' sums: zero-point and thermal energy as E / k, kelvin
+  // (the zero-point energy included), and the entropy S / k.
+  struct VibrationTerms {
+    double zpe_K = 0.0;
+    double energy_K = 0.0;
+    double entropy_over_k = 0.0;
+  };
+  struct Vibrations {
+    VibrationTerms harmonic;
+    VibrationTerms quasi_harmonic;  // the harmonic sums where no treatment is chosen
+  };
+
+  MotionTerms translation(double temperature_K, const StandardState& state) const;
+  MotionTerms rotation(double temperature_K) const;
+  Vibrations vibration(double temperature_K) const;
+  MotionTerms electronic() const;
+  ThermoEnergies energies(double temperature_K, const MotionTerms& translational, const MotionTerms& rotational,
+                          const VibrationTerms& vibrational, const MotionTerms& electronic) const;
+
   std::vector<Mode> modes_;
   std::vector<double> imaginary_cm1_;
   VibrationalTreatment treatment_;
