@@ -4,6 +4,7 @@
 
 #include "cli/thermo_input_json.h"
 #include "core/job/estructura.h"
+#include "core/job/job_composition.h"
 
 namespace korvan {
 namespace {
@@ -37,6 +38,21 @@ Json value_json(const AtributoGeneric& atributo, const Estructura& estructura) {
   return nullptr;
 }
 
+// [[Z, x, y, z], ...] in Å; null without a geometry.
+Json geometry_json(const std::optional<Geometry>& geometry) {
+  if (!geometry) return nullptr;
+  Json atoms = Json::array();
+  for (const GeometryAtom& atom : geometry->atoms)
+    atoms.push_back(Json::array({atom.atomic_number, number_json(atom.position_angstrom[0]),
+                                 number_json(atom.position_angstrom[1]), number_json(atom.position_angstrom[2])}));
+  return atoms;
+}
+
+template <typename T>
+Json optional_json(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
 }  // namespace
 
 Json structure_json(const Estructura& estructura) {
@@ -49,7 +65,10 @@ Json structure_json(const Estructura& estructura) {
                                                            {"line", line},
                                                            {"value", value_json(atributo, estructura)}};
   }
-  fields["thermo_input"] = thermo_input_json(estructura.thermoInput.input());
+  fields["formula"] = optional_json(job_formula(estructura));
+  fields["charge"] = optional_json(job_charge(estructura));
+  fields["geometry"] = geometry_json(estructura.geometry);
+  fields["thermo_input"] = thermo_input_json(estructura.thermoInput.input(), job_point_group(estructura));
   return fields;
 }
 

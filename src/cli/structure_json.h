@@ -8,7 +8,9 @@ namespace korvan {
 class Estructura;
 
 // The nineteen fields in table order, each {"found", "active", "line", "value"},
-// then "thermo_input" (null for a job without a frequency calculation).
+// then "formula" (Hill order), "charge", "geometry" ([[Z, x, y, z], ...] in Å;
+// each null when the job printed none) and "thermo_input" (null for a job
+// without a frequency calculation).
 nlohmann::ordered_json structure_json(const Estructura& estructura);
 
 }  // namespace korvan

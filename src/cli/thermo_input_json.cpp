@@ -27,7 +27,7 @@ Json numbers_json(const std::vector<double>& values) {
 
 }  // namespace
 
-Json thermo_input_json(const std::optional<ThermoInput>& input) {
+Json thermo_input_json(const std::optional<ThermoInput>& input, const std::optional<PointGroup>& point_group) {
   if (!input) return nullptr;
   return Json{{"frequencies", numbers_json(input->frequencies_cm1)},
               {"temperature", optional_json(input->temperature_K)},
@@ -38,7 +38,9 @@ Json thermo_input_json(const std::optional<ThermoInput>& input) {
               {"rotational_temperatures", numbers_json(input->rotational_temperatures_K)},
               {"rotational_constants", numbers_json(input->rotational_constants_GHz)},
               {"multiplicity", optional_json(input->multiplicity)},
-              {"electronic_energy", optional_json(input->electronic_energy_hartree)}};
+              {"electronic_energy", optional_json(input->electronic_energy_hartree)},
+              {"point_group", point_group ? Json(point_group->name) : Json(nullptr)},
+              {"geometry_symmetry_number", point_group ? Json(point_group->symmetry_number) : Json(nullptr)}};
 }
 
 }  // namespace korvan

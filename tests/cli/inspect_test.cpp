@@ -80,7 +80,7 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
   const auto& structures = document["structures"];
   ASSERT_EQ(structures.size(), 2u);
   for (const auto& structure : structures) {
-    ASSERT_EQ(structure.size(), 20u);
+    ASSERT_EQ(structure.size(), 23u);
     EXPECT_EQ(std::prev(structure.end()).key(), "thermo_input");
     std::size_t i = 0;
     for (auto field = structure.begin(); i < Estructura::FIELD_NAMES.size(); ++field, ++i) {
@@ -122,7 +122,13 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
                                                            {"rotational_temperatures", nlohmann::ordered_json::array()},
                                                            {"rotational_constants", nlohmann::ordered_json::array()},
                                                            {"multiplicity", 1},
-                                                           {"electronic_energy", nullptr}}));
+                                                           {"electronic_energy", nullptr},
+                                                           {"point_group", nullptr},
+                                                           {"geometry_symmetry_number", nullptr}}));
+  // The fixture prints no geometry.
+  EXPECT_EQ(first["formula"], nullptr);
+  EXPECT_EQ(first["charge"], 0);
+  EXPECT_EQ(first["geometry"], nullptr);
 
   const auto& second = structures[1];
   EXPECT_EQ(second["multFreqs"]["value"], 2);
@@ -132,6 +138,26 @@ TEST(InspectCommand, JsonHasTheNineteenFieldsInTableOrderThenTheThermochemistryI
   EXPECT_EQ(second["listaOrbitales"]["value"], nullptr);
   EXPECT_EQ(second["chargeMultiplicity"]["value"], nullptr);
   EXPECT_EQ(second["thermo_input"], nullptr);
+}
+
+TEST(InspectCommand, JsonGivesTheFormulaChargeGeometryAndPointGroupOfEachJob) {
+  const Outcome outcome = inspect(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out", true);
+  ASSERT_EQ(outcome.code, 0);
+  const nlohmann::ordered_json structure = nlohmann::ordered_json::parse(outcome.out)["structures"][0];
+  std::vector<std::string> keys;
+  for (auto field = structure.begin(); field != structure.end(); ++field) keys.push_back(field.key());
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+            (std::vector<std::string>{"formula", "charge", "geometry", "thermo_input"}));
+  EXPECT_EQ(structure["formula"], "HNO2");
+  EXPECT_EQ(structure["charge"], 0);
+  ASSERT_EQ(structure["geometry"].size(), 4u);
+  EXPECT_EQ(structure["geometry"][0], (nlohmann::ordered_json{7, 1.677524, -0.098495, 0.088495}));
+  EXPECT_EQ(structure["geometry"][3], (nlohmann::ordered_json{1, -1.515776, 0.166342, -0.094362}));
+  // ORCA printed "Point Group:  C1, Symmetry Number:   1" for this planar
+  // HONO run without symmetry: its geometry is Cs, sigma 1 all the same.
+  EXPECT_EQ(structure["thermo_input"]["symmetry_number"], 1);
+  EXPECT_EQ(structure["thermo_input"]["point_group"], "Cs");
+  EXPECT_EQ(structure["thermo_input"]["geometry_symmetry_number"], 1);
 }
 
 TEST(InspectCommand, AFileWithoutJobsIsAFailedRead) {

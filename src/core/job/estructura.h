@@ -6,11 +6,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/job/atributo.h"
 #include "core/job/job_fields.h"
+#include "core/molecule/geometry.h"
 
 namespace korvan {
 
@@ -49,6 +51,9 @@ class Estructura {
   // What the job's last frequency calculation gives the thermochemistry
   // engine. It reads the SCF energy and the multiplicity above, so it comes last.
   ThermoInputAttribute thermoInput;
+  // The job's last geometry; none when it printed none (or one with an atom
+  // that is no element, such as a dummy atom).
+  std::optional<Geometry> geometry;
 
   // The program that wrote the job and its version; empty when not known (a
   // job read from a text).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/job/estructura.h"
+#include "core/molecule/elements.h"
 #include "core/orca/orca_text.h"
 #include "core/orca/principal_moments.h"
 #include "core/thermo/thermo_input.h"
@@ -100,6 +101,21 @@ void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
   estructura.thermoInput.set_input(std::move(input), line);
 }
 
+// The last "CARTESIAN COORDINATES (ANGSTROEM)"; none when an atom is no
+// element (a dummy atom "DA", a ghost atom "H:"), as its formula and
+// symmetry would be wrong.
+std::optional<Geometry> geometry(const OrcaJob& job) {
+  if (job.element_symbols.empty()) return std::nullopt;
+  Geometry geometry;
+  geometry.line = job.geometry_line;
+  for (std::size_t i = 0; i < job.element_symbols.size(); ++i) {
+    const std::optional<int> atomic_number = atomic_number_of(job.element_symbols[i]);
+    if (!atomic_number) return std::nullopt;
+    geometry.atoms.push_back({*atomic_number, job.positions_angstrom[i]});
+  }
+  return geometry;
+}
+
 }  // namespace
 
 void fill_estructura(const OrcaJob& job, Estructura& estructura) {
@@ -119,6 +135,7 @@ void fill_estructura(const OrcaJob& job, Estructura& estructura) {
   }
   if (job.normal_termination_line) date_normal_termination(*job.normal_termination_line, estructura);
   fill_thermo_input(job, estructura);
+  estructura.geometry = geometry(job);
 }
 
 void date_normal_termination(long long line, Estructura& estructura) { take(estructura.normalTerm, true, line); }

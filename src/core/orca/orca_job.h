@@ -72,6 +72,7 @@ struct OrcaJob {
   long long orbital_line = 0;
 
   // The last geometry: "CARTESIAN COORDINATES (ANGSTROEM)" and its (A.U.) twin.
+  long long geometry_line = 0;
   std::vector<std::string> element_symbols;
   std::vector<std::array<double, 3>> positions_angstrom;
   std::vector<MassPoint> mass_points;

@@ -132,6 +132,7 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
     case 'C':
       if (text == COORDINATES_ANGSTROM) {
         block_ = Block::Geometry;
+        job_.geometry_line = number_;
         job_.element_symbols.clear();
         job_.positions_angstrom.clear();
       } else if (text == COORDINATES_ATOMIC_UNITS) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/job/job_composition.h"
 #include "core/orca/read_log_orca.h"
 
 namespace korvan {
@@ -88,6 +89,45 @@ TEST(OrcaCorpus, ThermochemistryOfKnownFiles) {
     EXPECT_EQ(job.normalTerm.found(), printed.normal_termination);
     if (printed.free_energy_line) {
       EXPECT_EQ(job.Thermal_Free_Energies.line_num(), printed.free_energy_line);
+    }
+  }
+}
+
+// The last geometry of each frequency job, its formula and charge, and the
+// point group found from it against the one ORCA printed ("Point Group:  C2v,
+// Symmetry Number:   2", ORCA 4.0's "We have assumed 3 here" for the C3v
+// F...CH3...Cl- transition state). freq_orca_5.0.4.log ran without symmetry
+// and printed C1 for planar HONO: its geometry is Cs, of sigma 1 all the same.
+TEST(OrcaCorpus, GeometryFormulaChargeAndPointGroupOfTheFrequencyJobs) {
+  SKIP_WITHOUT_CORPUS();
+  const struct {
+    const char* file;
+    std::size_t atoms;
+    const char* formula;
+    int charge;
+    const char* point_group;
+    int symmetry_number;
+  } cases[] = {
+      {"rmg-arkane/Orca_TS_test.log", 6, "CH3ClF", -1, "C3v", 3},
+      {"rmg-arkane/Orca_opt_freq_test.log", 3, "H2O", 0, "C2v", 2},
+      {"rmg-arkane/freq_orca_5.0.4.log", 4, "HNO2", 0, "Cs", 1},
+      {"cclib-data/basicORCA5.0/dvb_ir.out", 20, "C10H10", 0, "C2h", 2},
+      {"cclib-data/basicORCA6.0/dvb_raman.out", 20, "C10H10", 0, "C2h", 2},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.file);
+    const read_log_orca reader((ORCA_CORPUS / expected.file).string());
+    const Estructura& job = *reader.Estructuras.back();
+    ASSERT_TRUE(job.geometry.has_value());
+    EXPECT_EQ(job.geometry->atoms.size(), expected.atoms);
+    EXPECT_EQ(job_formula(job), expected.formula);
+    EXPECT_EQ(job_charge(job), expected.charge);
+    const std::optional<PointGroup> group = job_point_group(job);
+    ASSERT_TRUE(group.has_value());
+    EXPECT_EQ(group->name, expected.point_group);
+    EXPECT_EQ(group->symmetry_number, expected.symmetry_number);
+    if (const std::optional<ThermoInput>& input = job.thermoInput.input(); input && input->symmetry_number) {
+      EXPECT_EQ(*input->symmetry_number, expected.symmetry_number);
     }
   }
 }

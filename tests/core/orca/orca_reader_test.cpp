@@ -222,6 +222,41 @@ TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumberAndTheG
   EXPECT_NEAR(std::sqrt(M_PI) * std::pow(298.15, 1.5) / std::sqrt(product), 31556.7272, 31556.7272 * 1e-4);
 }
 
+TEST(OrcaReader, TheLastGeometryInAngstromWithItsAtomicNumbers) {
+  const read_log_orca reader(DATA + "orca5_freq.out");
+  const std::optional<Geometry>& geometry = reader.Estructuras.front()->geometry;
+  ASSERT_TRUE(geometry.has_value());
+  EXPECT_EQ(geometry->line, 20);
+  ASSERT_EQ(geometry->atoms.size(), 4u);
+  // "  N      1.677524   -0.098495    0.088495" and "  H     -1.515776    0.166342   -0.094362"
+  EXPECT_EQ(geometry->atoms[0].atomic_number, 7);
+  EXPECT_EQ(geometry->atoms[0].position_angstrom, (std::array<double, 3>{1.677524, -0.098495, 0.088495}));
+  EXPECT_EQ(geometry->atoms[3].atomic_number, 1);
+  EXPECT_EQ(geometry->atoms[3].position_angstrom, (std::array<double, 3>{-1.515776, 0.166342, -0.094362}));
+}
+
+TEST(OrcaReader, AGeometryWithADummyAtomOrNoneGivesNoGeometry) {
+  const std::string two_geometries =
+      "CARTESIAN COORDINATES (ANGSTROEM)\n"
+      "---------------------------------\n"
+      "  O      0.000000    0.000000    0.000000\n"
+      "  H      0.960000    0.000000    0.000000\n"
+      "\n";
+  const read_log_orca plain = read_log_orca::from_text("water.out", two_geometries);
+  ASSERT_TRUE(plain.Estructuras.front()->geometry.has_value());
+  EXPECT_EQ(plain.Estructuras.front()->geometry->atoms.size(), 2u);
+  // The last block wins, and its dummy atom makes it no molecule's geometry.
+  const read_log_orca dummy = read_log_orca::from_text("dummy.out", two_geometries +
+                                                                        "CARTESIAN COORDINATES (ANGSTROEM)\n"
+                                                                        "---------------------------------\n"
+                                                                        "  O      0.000000    0.000000    0.000000\n"
+                                                                        "  DA     0.500000    0.000000    0.000000\n"
+                                                                        "\n");
+  EXPECT_FALSE(dummy.Estructuras.front()->geometry.has_value());
+  const read_log_orca none = read_log_orca::from_text("none.out", "FINAL SINGLE POINT ENERGY      -76.1\n");
+  EXPECT_FALSE(none.Estructuras.front()->geometry.has_value());
+}
+
 TEST(OrcaReader, RotationalTemperaturesFromTheGeometryEqualThePrintedConstants) {
   // The (A.U.) block of orca5_freq.out: masses and positions in bohr; ORCA
   // printed the constants 2.796015, 0.294390 and 0.266346 cm^-1 for them.
