@@ -243,15 +243,12 @@ bool ProfileBox::overlaps(const ProfileBox& other) const { return overlap_area(*
 
 namespace {
 
-// The layout with room for tick texts `tick_width` wide left of the axis
-// and, when `stacked_names`, for the name labels of a column stacked below
-// its lowest level. `names_beside` tells whether a name label found no place
-// below its bar.
-ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                  const std::string& title, double width, double height, const ProfileMetrics& metrics,
-                                  double tick_width, bool stacked_names, bool& names_beside) {
+// The title, the axis title, the legend and the frame under them, with room
+// for tick texts `tick_width` wide left of the axis.
+void lay_out_frame(ProfileLayout& layout, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                   const std::string& title, double width, double height, const ProfileMetrics& metrics,
+                   double tick_width) {
   const double line = metrics.line_height;
-  ProfileLayout layout;
   // A title wider than the picture (the titles of several runs joined) ends in "…".
   const auto title_width_of = [&metrics](std::string_view text) {
     return metrics.title_width ? metrics.title_width(text) : metrics.width(text) * TITLE_SCALE;
@@ -262,8 +259,6 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
   const double title_width = title_width_of(layout.title) + 2;
   layout.title_box = {(width - title_width) / 2, PADDING, title_width, title_height};
 
-  const ValueRange range = level_range(runs);
-  const double span = range.high - range.low;
   const double frame_left = PADDING + line + 2 * GAP + tick_width + TICK_LENGTH + GAP;
   layout.axis_title_x = PADDING + line / 2;
 
@@ -273,70 +268,110 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
   const double frame_top = (layout.legend.empty() ? layout.title_box.bottom() : legend_bottom) + 2 * GAP;
   layout.frame = {frame_left, frame_top, std::max(1.0, width - PADDING - frame_left),
                   std::max(1.0, height - PADDING - frame_top)};
-  const ProfileBox& frame = layout.frame;
+}
 
-  // Reactant bars: one per distinct reactants' name, in order of first use.
+// The three columns: one reactant bar per distinct reactants' name, in order
+// of first use, and one transition-state and one product bar per run.
+struct Columns {
   std::vector<std::string> reactant_names;
-  std::vector<std::size_t> reactant_slot(runs.size());
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    auto found = std::find(reactant_names.begin(), reactant_names.end(), runs[i].reactants);
-    reactant_slot[i] = static_cast<std::size_t>(found - reactant_names.begin());
-    if (found == reactant_names.end()) reactant_names.push_back(runs[i].reactants);
+  std::vector<std::size_t> reactant_slot;  // per run: its reactant bar
+  double width = 0;
+  Slots reactants, transition_states, products;
+
+  // Whether several runs share run `run`'s reactant bar.
+  bool reactants_shared(std::size_t run) const {
+    return std::count(reactant_slot.begin(), reactant_slot.end(), reactant_slot[run]) > 1;
   }
+};
 
-  const double column_width = frame.width / 3;
-  auto column_centre = [&](int column) { return frame.left + column_width * (column + 0.5); };
-  const Slots reactant_slots = column_slots(column_centre(0), column_width, reactant_names.size());
-  const Slots ts_slots = column_slots(column_centre(1), column_width, runs.size());
-  const Slots product_slots = column_slots(column_centre(2), column_width, runs.size());
+Columns columns_of(const std::vector<ProfileRun>& runs, const ProfileBox& frame) {
+  Columns columns;
+  columns.reactant_slot.resize(runs.size());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    auto found = std::find(columns.reactant_names.begin(), columns.reactant_names.end(), runs[i].reactants);
+    columns.reactant_slot[i] = static_cast<std::size_t>(found - columns.reactant_names.begin());
+    if (found == columns.reactant_names.end()) columns.reactant_names.push_back(runs[i].reactants);
+  }
+  columns.width = frame.width / 3;
+  auto column_centre = [&](int column) { return frame.left + columns.width * (column + 0.5); };
+  columns.reactants = column_slots(column_centre(0), columns.width, columns.reactant_names.size());
+  columns.transition_states = column_slots(column_centre(1), columns.width, runs.size());
+  columns.products = column_slots(column_centre(2), columns.width, runs.size());
+  return columns;
+}
 
-  // Room for a value label above the highest level and the name labels below
-  // the lowest (any column's levels may be the lowest).
+// Where the levels go up and down the frame: room for a value label above the
+// highest level and the name labels below the lowest (any column's levels
+// may be the lowest).
+struct LevelScale {
+  double low = 0;  // the lowest value, at level_bottom
+  double level_top = 0, level_bottom = 0;
+  double per_unit = 0;  // pixels per kcal/mol
+
+  double y_of(double value) const { return level_bottom - (value - low) * per_unit; }
+};
+
+LevelScale level_scale(const std::vector<ProfileRun>& runs, const Columns& columns, const ProfileBox& frame,
+                       const ProfileMetrics& metrics, bool stacked_names) {
+  const ValueRange range = level_range(runs);
   std::vector<std::string> ts_names, product_names;
   for (const ProfileRun& run : runs) {
     ts_names.push_back(run.transition_state);
     product_names.push_back(run.products);
   }
   const std::size_t name_line_count =
-      std::max({name_lines_below(reactant_names, reactant_slots, column_width, metrics, stacked_names),
-                name_lines_below(ts_names, ts_slots, column_width, metrics, stacked_names),
-                name_lines_below(product_names, product_slots, column_width, metrics, stacked_names)});
-  const double level_top = frame.top + line + 2 * GAP;
-  const double level_bottom =
-      std::max(level_top + 1, frame.bottom() - line * static_cast<double>(name_line_count) - 2 * GAP);
-  const double per_unit = (level_bottom - level_top) / span;
-  layout.axis_max = range.high + (level_top - frame.top) / per_unit;
-  layout.axis_min = range.low - (frame.bottom() - level_bottom) / per_unit;
+      std::max({name_lines_below(columns.reactant_names, columns.reactants, columns.width, metrics, stacked_names),
+                name_lines_below(ts_names, columns.transition_states, columns.width, metrics, stacked_names),
+                name_lines_below(product_names, columns.products, columns.width, metrics, stacked_names)});
+  LevelScale scale;
+  scale.low = range.low;
+  scale.level_top = frame.top + metrics.line_height + 2 * GAP;
+  scale.level_bottom = std::max(scale.level_top + 1,
+                                frame.bottom() - metrics.line_height * static_cast<double>(name_line_count) - 2 * GAP);
+  scale.per_unit = (scale.level_bottom - scale.level_top) / (range.high - range.low);
+  return scale;
+}
+
+// The y axis's ends and ticks for the levels' scale.
+void lay_out_axis(ProfileLayout& layout, const std::vector<ProfileRun>& runs, const LevelScale& scale) {
+  const ValueRange range = level_range(runs);
+  const ProfileBox& frame = layout.frame;
+  layout.axis_max = range.high + (scale.level_top - frame.top) / scale.per_unit;
+  layout.axis_min = range.low - (frame.bottom() - scale.level_bottom) / scale.per_unit;
   layout.ticks = axis_ticks(layout.axis_min, layout.axis_max, frame);
-  auto y_of = [&](double value) { return level_bottom - (value - range.low) * per_unit; };
+}
 
-  auto bar_at = [](const Slots& slots, std::size_t i, std::size_t run, ProfileState state, double y, double value) {
-    const double centre = slots.slot_centre(i);
-    return ProfileBar{run, state, centre - slots.bar_length / 2, centre + slots.bar_length / 2, y, value};
-  };
+// A name label still to be placed, below the bar (or gap note) it names.
+struct PendingName {
+  std::size_t run;
+  ProfileState state;
+  std::vector<std::string> lines;
+  double x0, x1, y;
+  bool shared = false;
+};
 
-  LabelPlacer placer(metrics, frame);
-  struct PendingName {
-    std::size_t run;
-    ProfileState state;
-    std::vector<std::string> lines;
-    double x0, x1, y;
-    bool shared = false;
-  };
-  std::vector<PendingName> names;
-  std::vector<ProfileBar> value_bars;
+ProfileBar bar_at(const Slots& slots, std::size_t i, std::size_t run, ProfileState state, double y, double value) {
+  const double centre = slots.slot_centre(i);
+  return ProfileBar{run, state, centre - slots.bar_length / 2, centre + slots.bar_length / 2, y, value};
+}
 
-  for (std::size_t g = 0; g < reactant_names.size(); ++g) {
-    const std::size_t first =
-        static_cast<std::size_t>(std::find(reactant_slot.begin(), reactant_slot.end(), g) - reactant_slot.begin());
-    layout.bars.push_back(bar_at(reactant_slots, g, first, ProfileState::reactants, y_of(0.0), 0.0));
+// The bars and their connectors, run by run; a level that is not finite
+// gets a gap note instead (placed at once), and its name is left in `names`.
+void lay_out_bars(ProfileLayout& layout, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                  const Columns& columns, const LevelScale& scale, LabelPlacer& placer,
+                  std::vector<PendingName>& names) {
+  for (std::size_t g = 0; g < columns.reactant_names.size(); ++g) {
+    const std::size_t first = static_cast<std::size_t>(
+        std::find(columns.reactant_slot.begin(), columns.reactant_slot.end(), g) - columns.reactant_slot.begin());
+    layout.bars.push_back(bar_at(columns.reactants, g, first, ProfileState::reactants, scale.y_of(0.0), 0.0));
   }
-  const double gap_y = (level_top + level_bottom) / 2;
+  const double gap_y = (scale.level_top + scale.level_bottom) / 2;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const ProfileRun& run = runs[i];
-    std::optional<ProfileBar> previous = layout.bars[reactant_slot[i]];  // a copy: bars grow below
-    for (const auto& [state, value, slots] : {std::tuple{ProfileState::transition_state, run.barrier, &ts_slots},
-                                              std::tuple{ProfileState::products, run.reaction, &product_slots}}) {
+    std::optional<ProfileBar> previous = layout.bars[columns.reactant_slot[i]];  // a copy: bars grow below
+    for (const auto& [state, value, slots] :
+         {std::tuple{ProfileState::transition_state, run.barrier, &columns.transition_states},
+          std::tuple{ProfileState::products, run.reaction, &columns.products}}) {
       const std::string& name = state == ProfileState::products ? run.products : run.transition_state;
       if (!finite(value)) {
         // A gap with a note, never a level at 0; no connector reaches it.
@@ -353,32 +388,36 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
         previous.reset();
         continue;
       }
-      const ProfileBar bar = bar_at(*slots, i, i, state, y_of(value), value);
+      const ProfileBar bar = bar_at(*slots, i, i, state, scale.y_of(value), value);
       if (previous) layout.connectors.push_back({i, previous->x1, previous->y, bar.x0, bar.y});
       layout.bars.push_back(bar);
       previous = bar;
     }
   }
-  for (const ProfileBar& bar : layout.bars)
-    placer.add_obstacle({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS});
+}
 
-  // Value labels first: they are what the figure is read for.
+// Each bar's value label, above it; its name is left in `names`.
+void lay_out_values(ProfileLayout& layout, const std::vector<ProfileRun>& runs, const Columns& columns,
+                    double line_height, LabelPlacer& placer, std::vector<PendingName>& names) {
   for (const ProfileBar& bar : layout.bars) {
     const std::vector<std::string> text = {profile_value_text(bar.value)};
     const ProfileBox size = placer.size_of(text);
-    layout.labels.push_back(
-        {ProfileLabelKind::value, bar.run, bar.state, text, placer.place(size, above_then_beside(bar, size, line))});
+    layout.labels.push_back({ProfileLabelKind::value, bar.run, bar.state, text,
+                             placer.place(size, above_then_beside(bar, size, line_height))});
     if (bar.state == ProfileState::reactants)
       names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y,
-                       std::count(reactant_slot.begin(), reactant_slot.end(), reactant_slot[bar.run]) > 1});
+                       columns.reactants_shared(bar.run)});
     else
       names.push_back(
           {bar.run, bar.state,
            name_lines(bar.state == ProfileState::products ? runs[bar.run].products : runs[bar.run].transition_state),
            bar.x0, bar.x1, bar.y});
   }
-  // Neighbouring runs with the same state name (one file in several
-  // channels) share one name label below all their bars.
+}
+
+// Neighbouring runs with the same state name (one file in several channels)
+// share one name label below all their bars.
+std::vector<PendingName> merged_names(std::vector<PendingName> names) {
   std::stable_sort(names.begin(), names.end(), [](const PendingName& a, const PendingName& b) {
     return a.state != b.state ? a.state < b.state : a.run < b.run;
   });
@@ -399,15 +438,47 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
     merged.push_back(name);
     last_run = name.run;
   }
-  names_beside = false;
-  for (PendingName& name : merged) {
+  return merged;
+}
+
+// The name labels, below their bars where they fit; true when one found no
+// place below its bar.
+bool lay_out_names(ProfileLayout& layout, std::vector<PendingName> names, std::size_t run_count, double column_width,
+                   const ProfileMetrics& metrics, LabelPlacer& placer) {
+  bool names_beside = false;
+  for (PendingName& name : names) {
     for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics.width);
     const ProfileBox size = placer.size_of(name.lines);
-    layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines,
-                             placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, line, runs.size())),
-                             name.shared});
+    layout.labels.push_back(
+        {ProfileLabelKind::name, name.run, name.state, name.lines,
+         placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, metrics.line_height, run_count)),
+         name.shared});
     names_beside = names_beside || layout.labels.back().box.top < name.y;
   }
+  return names_beside;
+}
+
+// The layout with room for tick texts `tick_width` wide left of the axis
+// and, when `stacked_names`, for the name labels of a column stacked below
+// its lowest level. `names_beside` tells whether a name label found no place
+// below its bar.
+ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                  const std::string& title, double width, double height, const ProfileMetrics& metrics,
+                                  double tick_width, bool stacked_names, bool& names_beside) {
+  ProfileLayout layout;
+  lay_out_frame(layout, runs, quantity, title, width, height, metrics, tick_width);
+  const Columns columns = columns_of(runs, layout.frame);
+  const LevelScale scale = level_scale(runs, columns, layout.frame, metrics, stacked_names);
+  lay_out_axis(layout, runs, scale);
+
+  LabelPlacer placer(metrics, layout.frame);
+  std::vector<PendingName> names;
+  lay_out_bars(layout, runs, quantity, columns, scale, placer, names);
+  for (const ProfileBar& bar : layout.bars)
+    placer.add_obstacle({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS});
+  // Value labels first: they are what the figure is read for.
+  lay_out_values(layout, runs, columns, metrics.line_height, placer, names);
+  names_beside = lay_out_names(layout, merged_names(std::move(names)), runs.size(), columns.width, metrics, placer);
   return layout;
 }
 
