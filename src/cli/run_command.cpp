@@ -10,6 +10,7 @@
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
+#include "core/engine/role_names.h"
 #include "core/engine/roles.h"
 #include "core/engine/solvents.h"
 #include "core/files/text_file_writer.h"
@@ -51,18 +52,54 @@ void add_run_options(CLI::App& command, RunOptions& options) {
 void add_pathway_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
   for (const Role& role : ROLES) {
-    CLI::Option* file =
-        run->add_option(std::string(role.cli_flag), options.files[role.slot()], std::string(role.cli_help) + " file")
-            ->type_name("FILE");
+    const std::size_t i = role.slot();
+    CLI::Option* file = run->add_option_function<std::vector<std::string>>(
+                               std::string(role.cli_flag),
+                               [&options, i](const std::vector<std::string>& files) {
+                                 options.files[i] = files.front();
+                                 options.conformer_files[i] = files;
+                               },
+                               std::string(role.cli_help) + " file (repeated: one per conformer)")
+                            ->type_name("FILE")
+                            ->expected(1)
+                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     if (role.is_transition_state()) file->required();
-    std::optional<JobNumber>& job = options.jobs[role.slot()];
-    run->add_option_function<std::string>(
-           std::string(role.cli_job_flag), [&job](const std::string& text) { job = read_job_number(text); },
-           "Job of that file, 1-based (default: the last)")
+    auto jobs_into = [](std::optional<JobNumber>* first, std::vector<std::optional<JobNumber>>& all) {
+      return [first, &all](const std::vector<std::string>& texts) {
+        all.clear();
+        for (const std::string& text : texts) all.push_back(read_job_number(text));
+        if (first) *first = all.front();
+      };
+    };
+    run->add_option_function<std::vector<std::string>>(std::string(role.cli_job_flag),
+                                                       jobs_into(&options.jobs[i], options.conformer_jobs[i]),
+                                                       "Job of that file, 1-based (default: the last; repeated: "
+                                                       "one per file)")
         ->check(job_number_check())
         ->type_name("N")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs(file);
+    CLI::Option* single_point =
+        run->add_option(single_point_flag(role), options.single_point_files[i],
+                        "Single point whose electronic energy replaces the frequency job's (one per file)")
+            ->type_name("FILE")
+            ->expected(1)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->needs(file);
+    run->add_option_function<std::vector<std::string>>(single_point_job_flag(role),
+                                                       jobs_into(nullptr, options.single_point_jobs[i]),
+                                                       "Job of that single-point file, 1-based (default: the last)")
+        ->check(job_number_check())
+        ->type_name("N")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->needs(single_point);
   }
+  run->add_option("--conformers", options.conformers,
+                  "A species of several conformers counts their Boltzmann ensemble or the lowest (default ensemble)")
+      ->type_name("ensemble|lowest")
+      ->check(CLI::IsMember({"ensemble", "lowest"}));
   run->add_option("--title", options.title, "Run title")->type_name("TEXT");
   run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")->type_name("X");
   run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
@@ -75,20 +112,45 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
   run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s")->type_name("V");
 }
 
+SpeciesInput species_input(const RunOptions& options, std::size_t slot) {
+  SpeciesInput input;
+  input.files = options.conformer_files[slot];
+  if (input.files.empty() && !options.files[slot].empty()) input.files = {options.files[slot]};
+  input.jobs = options.conformer_jobs[slot];
+  if (input.jobs.empty() && options.jobs[slot]) input.jobs = {options.jobs[slot]};
+  input.single_points = options.single_point_files[slot];
+  input.single_point_jobs = options.single_point_jobs[slot];
+  return input;
+}
+
+std::optional<std::string> pathway_usage_error(const RunOptions& options) {
+  for (const Role& role : ROLES) {
+    const SpeciesInputNames names{std::string(role.cli_flag), std::string(role.cli_job_flag), single_point_flag(role),
+                                  single_point_job_flag(role)};
+    if (auto error = species_input_error(species_input(options, role.slot()), names)) return error;
+  }
+  return std::nullopt;
+}
+
 bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
                   std::ostream& err) {
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
-    SpeciesPick pick = load_species(role, options.files[i], options.jobs[i]);
-    if (pick.note) err << "korvan-cli: " << terminal_text(*pick.note) << '\n';
-    if (pick.failure) {
-      report(err, *pick.failure);
+    const JobPicker pick = [&role](const std::string& file, const std::optional<JobNumber>& job, bool role_test) {
+      return load_species(role, file, job, role_test);
+    };
+    SpeciesLoad load = load_species_input(species_input(options, i), pick);
+    for (const std::string& note : load.notes) err << "korvan-cli: " << terminal_text(note) << '\n';
+    if (load.failure) {
+      report(err, *load.failure);
       return false;
     }
-    request.species[i] = std::move(pick.structure);
+    request.species[i] = load.conformers.front().frequency.job;
+    request.sources[i] = std::move(load.conformers);
     file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
   }
+  request.conformer_choice = options.conformers == "lowest" ? ConformerChoice::lowest : ConformerChoice::ensemble;
   request.title = options.title;
   request.cage_efects = options.cage;
   request.diffusion = options.diffusion;
@@ -102,6 +164,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (!options.profile.empty())
     if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
   if (const std::optional<std::string> clash = save_clash(options)) return refused_files_error(err, *clash);
+  if (auto error = pathway_usage_error(options)) return usage_error(err, *error);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
   if (!load_pathway(options, request, file_labels, err)) return 1;
@@ -113,6 +176,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   }
   if (outcome.warning) report(err, *outcome.warning);
   if (outcome.note) report(err, *outcome.note);
+  for (const CheckFailure& note : outcome.conformer_notes) report(err, note);
   const Ejecucion& record = *outcome.record;
   if (auto note = temperature_mismatch_note(record)) report(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/job_number.h"
 #include "core/engine/roles.h"
@@ -20,6 +21,14 @@ struct RunOptions {
   // In role order (core/engine/roles.h); an empty path is a species not given.
   std::array<std::string, ROLE_COUNT> files;
   std::array<std::optional<JobNumber>, ROLE_COUNT> jobs;  // 1-based
+  // A species of several conformers: every file and job in the order given
+  // (files and jobs above hold the first); empty for one file.
+  std::array<std::vector<std::string>, ROLE_COUNT> conformer_files;
+  std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> conformer_jobs;
+  // The single points, one per conformer in the same order, and their jobs.
+  std::array<std::vector<std::string>, ROLE_COUNT> single_point_files;
+  std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> single_point_jobs;
+  std::string conformers = "ensemble";  // or "lowest"
   std::string title = "Title";
   std::string degeneracy = "1";  // read as the degeneracy box is
   bool cage = false;
@@ -44,6 +53,10 @@ void add_run_options(CLI::App& command, RunOptions& options);
 void add_pathway_options(CLI::App& command, RunOptions& options);
 
 struct RunRequest;
+
+// A job or single-point option given a count that does not match its files;
+// none when every count matches.
+std::optional<std::string> pathway_usage_error(const RunOptions& options);
 
 // Loads and role-tests each given species as `run` does, printing its notes
 // and, on failure, its box on `err`. False when a species failed.

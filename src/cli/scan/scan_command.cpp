@@ -90,6 +90,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
 
   const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
 
+  if (auto error = pathway_usage_error(options.pathway)) return usage_error(err, *error);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
   if (!load_pathway(options.pathway, request, file_labels, err)) return 1;
@@ -102,6 +103,8 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   // As a run says it: the species' energies may not be comparable.
   if (const auto note = mixed_sources_note(request.species))
     err << "korvan-cli: " << terminal_text(note->title) << ": " << terminal_text(note->text) << '\n';
+  for (const CheckFailure& note : prepared.conformer_notes)
+    err << "korvan-cli: " << terminal_text(note.title) << ": " << terminal_text(note.text) << '\n';
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
   out << terminal_text(scan_report_text(result));  // the title and file names from outside

@@ -17,10 +17,12 @@ std::string job_label(const JobSource& source) { return source.file + " job " + 
 
 }  // namespace
 
+bool from_several_calculations(const std::vector<ConformerSource>& conformers) {
+  return conformers.size() > 1 || (conformers.size() == 1 && conformers.front().single_point);
+}
+
 bool has_conformers_or_single_points(const SpeciesSources& sources) {
-  return std::any_of(sources.begin(), sources.end(), [](const std::vector<ConformerSource>& conformers) {
-    return conformers.size() > 1 || (conformers.size() == 1 && conformers.front().single_point);
-  });
+  return std::any_of(sources.begin(), sources.end(), from_several_calculations);
 }
 
 std::optional<double> frequency_job_energy(const Estructura& job) {

@@ -38,6 +38,8 @@ struct ConformerSource {
 // species given as one job without a single point (or no species at all).
 using SpeciesSources = std::array<std::vector<ConformerSource>, ROLE_COUNT>;
 
+// True when the species has more than one conformer or a single point.
+bool from_several_calculations(const std::vector<ConformerSource>& conformers);
 // True when some role has more than one conformer or a single point: the
 // run is then not the plain one-job-per-species run.
 bool has_conformers_or_single_points(const SpeciesSources& sources);

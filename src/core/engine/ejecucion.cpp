@@ -198,17 +198,21 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
     // weighted mean sum_i p_i kappa_i over the transition state's ensemble,
     // each kappa_i fitted with its own barrier from the reactants' and
     // products' lowest E+ZPE. The lowest-G conformer's parameters are shown.
-    double kappa = 0.0;
+    // The weights are normalised here, so that kappa is exactly 1 when every
+    // kappa_i is, whatever the rounding of the ensemble's G.
+    double kappa = 0.0, weights = 0.0;
     std::size_t lowest = 0;
     for (std::size_t i = 0; i < energies.transition_states.size(); ++i) {
       const TransitionStateConformer& conformer = energies.transition_states[i];
       const double barrier = F * ((conformer.e_plus_zpe - Z.R1) - Z.R2);
       const CK::tst factor = tunnelling_factor(tunnelling, Zreact, barrier, conformer.imaginary_cm1, T);
-      kappa += exp(div(-F * (conformer.free_energy - G.TS), R * T)) * factor.Kappa;
+      const double weight = exp(div(-F * (conformer.free_energy - G.TS), R * T));
+      kappa += weight * factor.Kappa;
+      weights += weight;
       if (conformer.free_energy < energies.transition_states[lowest].free_energy) lowest = i;
       if (i == lowest) CalcularTunel = factor;
     }
-    CalcularTunel.Kappa = kappa;
+    CalcularTunel.Kappa = kappa / weights;
   }
 
   Kappa = CalcularTunel.Kappa;

@@ -37,7 +37,7 @@ std::string conformer_block(const Ejecucion& ej) {
   std::string text = "Conformers and single points (Hartree):\n";
   for (const Role& role : ROLES) {
     const std::vector<ConformerSource>& conformers = ej.sources[role.slot()];
-    if (conformers.empty()) continue;
+    if (!from_several_calculations(conformers)) continue;
     const std::vector<ConformerWeight>& weights = ej.run_energies.conformers[role.slot()];
     text += species_line(role, conformers, free_energies[role.slot()], ej.conformer_choice);
     for (std::size_t i = 0; i < conformers.size(); ++i) {

@@ -38,7 +38,7 @@ std::string counted_energies(const Ejecucion& ej, std::size_t slot) {
 // calculation, else as its file printed them.
 std::string summary_energies(const Ejecucion& ej, RoleIndex role, const Estructura& estructura) {
   const std::size_t slot = static_cast<std::size_t>(role);
-  if (!ej.sources[slot].empty()) return counted_energies(ej, slot);
+  if (from_several_calculations(ej.sources[slot])) return counted_energies(ej, slot);
   return species_energies(estructura, role == RoleIndex::TransitionState);
 }
 

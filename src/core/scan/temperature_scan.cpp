@@ -120,6 +120,7 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
   PreparedRun run = prepare_run(request);
   prepared.failure = std::move(run.failure);
   prepared.invalid_boxes = std::move(run.invalid_boxes);
+  prepared.conformer_notes = std::move(run.conformer_notes);
   if (prepared.failure) return prepared;
 
   for (std::size_t i = 0; i < request.species.size(); ++i) {

@@ -32,6 +32,7 @@ struct PreparedScan {
   RunRequest request;
   std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"
   std::vector<DiffusionBox> invalid_boxes;
+  std::vector<CheckFailure> conformer_notes;  // "Duplicate conformers"
 };
 
 // The run command's checks and boxes (minimum set, diffusion, degeneracy),

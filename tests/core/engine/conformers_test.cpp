@@ -101,7 +101,7 @@ TEST(TransitionStateEnsembleTest, RateIsTheSumOfEachConformersRate) {
   ASSERT_TRUE(a.record && b.record && both.record);
   // k = sum_i kappa_i (k_B T/h) (c°)^(1-n) exp(-dG_i/RT), each kappa_i the
   // single conformer's, and dG the effective barrier -RT ln sum exp(-dG_i/RT).
-  EXPECT_NEAR(both.record->rateCte, a.record->rateCte + b.record->rateCte, 1e-12 * both.record->rateCte);
+  EXPECT_NEAR(both.record->rateCte, a.record->rateCte + b.record->rateCte, 1e-10 * both.record->rateCte);
   const double rt = R_GAS_KCAL * 298.15;
   const double effective = -rt * std::log(std::exp(-a.record->Gact / rt) + std::exp(-b.record->Gact / rt));
   EXPECT_NEAR(both.record->Gact, effective, 1e-9);

@@ -1,0 +1,186 @@
+// Species from more than one calculation, run as a user would: single-point
+// energy corrections (an ORCA fixture, the corpus' ethane files) and
+// conformer ensembles (the corpus' aminoxylation conformers). Expected values
+// come from the printed energies by hand or from a separate python3
+// evaluation (F = 627.5095 kcal/mol per Hartree, R = 0.001987 kcal/(mol K),
+// k_B/h = 2.08e10 s^-1 K^-1, as the pathway defines them).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "support/file_bytes.h"
+#include "support/shell_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using korvan::testing_support::read_bytes;
+using korvan::testing_support::run_shell;
+using korvan::testing_support::shell_quoted;
+using korvan::testing_support::ShellOutcome;
+using korvan::testing_support::TempFolder;
+
+const fs::path DATA = KORVAN_TEST_DATA_DIR;
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+const fs::path AMINOX = CORPUS / "gconf_ee_boltz";
+
+ShellOutcome cli(const std::string& arguments) { return run_shell(std::string(KORVAN_CLI_PATH) + " " + arguments); }
+
+std::string option(const std::string& flag, const fs::path& file) { return " " + flag + " " + shell_quoted(file); }
+
+// F- + CH3Cl -> CH3F + Cl- on ORCA outputs (tests/data/orca), CH3Cl with a
+// DLPNO-CCSD(T) single point whose last "FINAL SINGLE POINT ENERGY" is
+// -13.405 (an earlier one in the job prints -13.39).
+std::string sn2_pathway() {
+  const fs::path orca = DATA / "orca";
+  return option("--react1", orca / "sn2/fluoride.out") + option("--react2", orca / "sn2/chloromethane.out") +
+         option("--ts", orca / "orca4_ts.out") + option("--prod1", orca / "sn2/fluoromethane.out") +
+         option("--prod2", orca / "sn2/chloride.out");
+}
+
+TEST(SinglePointCorrection, ReplacesTheElectronicEnergyInGHAndEPlusZpe) {
+  const ShellOutcome run =
+      cli("run" + sn2_pathway() + option("--react2-spc", DATA / "orca/sn2/chloromethane_dlpno.out"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  // G(CH3Cl) = -13.394 - (-13.41) + (-13.405) = -13.389; with F- -20.4865,
+  // TS -33.85584307, CH3F -20.122, Cl- -13.786:
+  // dG# = F(-33.85584307 + 20.4865 + 13.389) - RT ln(0.08206 T) = 10.440758,
+  // dG = F(-20.122 - 13.786 + 20.4865 + 13.389) = -20.394059,
+  // dH# = F(-33.82427958 + 20.46763952 + (-13.36805579 + 0.005)) = 4.025932.
+  EXPECT_NE(run.out.find("activation  (kcal/mol):   10.44\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("reaction (kcal/mol):   -20.39\n"), std::string::npos);
+  EXPECT_NE(run.out.find("dH activation (kcal/mol):\t4.03\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  React-2: G=-13.389000\n"), std::string::npos);
+  EXPECT_NE(run.out.find("      single point " + (DATA / "orca/sn2/chloromethane_dlpno.out").string() +
+                         " job 1 (dlpno-ccsd(t) def2-tzvp def2-tzvp/c; FINAL SINGLE POINT ENERGY): E=-13.405 in "
+                         "place of E=-13.41\n"),
+            std::string::npos);
+}
+
+TEST(SinglePointCorrection, CountsThatDoNotMatchTheFilesAreUsageErrors) {
+  const fs::path single_point = DATA / "orca/sn2/chloromethane_dlpno.out";
+  const ShellOutcome twice =
+      cli("run" + sn2_pathway() + option("--react2-spc", single_point) + option("--react2-spc", single_point));
+  EXPECT_EQ(twice.code, 2);
+  EXPECT_EQ(twice.out, "--react2-spc is given 2 times for 1 --react2 file\nRun with --help for more information.\n");
+  const ShellOutcome jobs = cli("run" + sn2_pathway() + " --react2-job 1 --react2-job 1");
+  EXPECT_EQ(jobs.code, 2);
+  EXPECT_EQ(jobs.out, "--react2-job is given 2 times for 1 --react2 file\nRun with --help for more information.\n");
+}
+
+TEST(SinglePointCorrection, AJobOfAnotherMoleculeIsARunError) {
+  // The single point of the fluoride (one atom) cannot stand for CH3Cl's.
+  const ShellOutcome run =
+      cli("run" + sn2_pathway() + option("--react2-spc", DATA / "orca/sn2/fluoride.out") + " --react2-spc-job 1");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("korvan-cli: Run error: React-2: the single point"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("fluoride.out job 1 is not a job on the molecule of"), std::string::npos);
+}
+
+// Ethane's B3LYP/6-31G* frequency job with the 6-311G(d,p) single point, as
+// two files and as the link job of ethane_spc.out (job 1 the optimisation and
+// frequencies, job 2 the single point): G = -79.778293 - (-79.8304209466) +
+// (-79.8583990481) = -79.8062711015 by hand.
+TEST(SinglePointCorrection, TheEthaneSinglePointAsTwoFilesOrOneLinkJob) {
+  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  const std::string rest =
+      option("--ts", AMINOX / "Aminoxylation_TS1_R.log") + option("--prod1", AMINOX / "aminox_subs_conf713.log");
+  const ShellOutcome plain = cli("run" + option("--react1", CORPUS / "ethane.out") + rest);
+  const ShellOutcome two_files =
+      cli("run" + option("--react1", CORPUS / "ethane.out") + option("--react1-spc", CORPUS / "ethane_TZ.out") + rest);
+  const ShellOutcome link_job = cli("run" + option("--react1", CORPUS / "ethane_spc.out") + " --react1-job 1" +
+                                    option("--react1-spc", CORPUS / "ethane_spc.out") + " --react1-spc-job 2" + rest);
+  for (const ShellOutcome* run : {&plain, &two_files, &link_job}) ASSERT_EQ(run->code, 0) << run->out;
+  EXPECT_NE(two_files.out.find("  React-1: G=-79.806271\n"), std::string::npos) << two_files.out;
+  EXPECT_NE(link_job.out.find("  React-1: G=-79.806271\n"), std::string::npos) << link_job.out;
+  EXPECT_NE(link_job.out.find(" job 2 (#p b3lyp 6-311g(d,p) SCRF(smd,solvent=toluene) geom=check guess=read; SCF "
+                              "Done): E=-79.8583990481 in place of E=-79.8304209466\n"),
+            std::string::npos);
+  // The reaction free energy moves by -F (E_spc - E_freq) = +17.56 kcal/mol
+  // (the reactant's G falls by 0.0279781015 Hartree).
+  EXPECT_NE(plain.out.find("reaction (kcal/mol):   -176762.93\n"), std::string::npos) << plain.out;
+  EXPECT_NE(two_files.out.find("reaction (kcal/mol):   -176745.37\n"), std::string::npos) << two_files.out;
+}
+
+std::string aminoxylation(bool two_transition_states) {
+  std::string text;
+  for (const char* file : {"aminox_cat_conf212_S.log", "aminox_cat_conf280_R.log", "aminox_cat_conf65_S.log"})
+    text += option("--react1", AMINOX / file);
+  text += option("--react2", AMINOX / "aminox_subs_conf713.log") + option("--ts", AMINOX / "Aminoxylation_TS1_R.log");
+  if (two_transition_states) text += option("--ts", AMINOX / "Aminoxylation_TS2_S.log");
+  return text + option("--prod1", AMINOX / "aminox_subs_conf713.log") +
+         option("--prod2", AMINOX / "aminox_cat_conf65_S.log");
+}
+
+TEST(ConformerEnsemble, TheAminoxylationCatalystsWeightsAndGAtThePrintedTemperature) {
+  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  const ShellOutcome run = cli("run" + aminoxylation(true));
+  ASSERT_EQ(run.code, 0) << run.out;
+  // python3: G = -517.708620168 and weights 0.32189, 0.37732, 0.30079 from the
+  // printed -517.707550, -517.707700, -517.707486; the transition states'
+  // -879.145547 and -879.145350 give -879.146108 and 0.55198, 0.44802.
+  for (const char* line : {"  React-1: 3 conformers (ensemble), G=-517.708620\n",
+                           "aminox_cat_conf212_S.log job 1: G=-517.707550, weight 0.3219\n",
+                           "aminox_cat_conf280_R.log job 1: G=-517.707700, weight 0.3773\n",
+                           "aminox_cat_conf65_S.log job 1: G=-517.707486, weight 0.3008\n",
+                           "  Transition state: 2 conformers (ensemble), G=-879.146108\n",
+                           "Aminoxylation_TS1_R.log job 1: G=-879.145547, weight 0.5520\n",
+                           "Aminoxylation_TS2_S.log job 1: G=-879.145350, weight 0.4480\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  const ShellOutcome lowest = cli("run" + aminoxylation(true) + " --conformers lowest");
+  ASSERT_EQ(lowest.code, 0) << lowest.out;
+  EXPECT_NE(lowest.out.find("  React-1: 3 conformers (lowest), G=-517.707700\n"), std::string::npos) << lowest.out;
+  EXPECT_NE(lowest.out.find("aminox_cat_conf212_S.log job 1: G=-517.707550, weight 0.0000\n"), std::string::npos);
+}
+
+TEST(ConformerEnsemble, TheScanReweighsAtEachTemperatureAndSumsTheTransitionStates) {
+  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  TempFolder folder;
+  const fs::path json = folder.path() / "scan.json";
+  const ShellOutcome scan =
+      cli("scan" + aminoxylation(true) + " --temperatures 298.15,400 --tunnelling none" + option("--json", json));
+  ASSERT_EQ(scan.code, 0) << scan.out;
+  // python3 over each conformer's own G (korvan-cli thermo --temperature T):
+  // at 400 K the catalysts weigh 0.4487, 0.3064, 0.2449 (G = -517.727279), and
+  // k = sum_i (k_B T/h) (c°)^(-1) exp(-(G_TS,i - G_R)/RT) over both
+  // transition states is 1.48970 M^-1 s^-1 at 298.15 K, 11.9748 at 400 K; the
+  // effective barriers 17.214207 and 21.671712 kcal/mol.
+  const nlohmann::json rows = nlohmann::json::parse(read_bytes(json))["rows"];
+  const double expected[2][2] = {{17.214207140720287, 1.4897028290864456}, {21.67171243639392, 11.97484424156443}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(rows[i]["Gact"].get<double>(), expected[i][0], 1e-8);
+    EXPECT_NEAR(rows[i]["rate"].get<double>(), expected[i][1], 1e-9 * expected[i][1]);
+    EXPECT_EQ(rows[i]["kappa"].get<double>(), 1.0);
+  }
+}
+
+TEST(ConformerEnsemble, OneConformerPerSpeciesIsTodaysRunAndLowestIsTheLowestConformersRun) {
+  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  const std::string one = aminoxylation(false);
+  const ShellOutcome lowest = cli("run" + one + " --print-data --conformers lowest");
+  const std::string single =
+      option("--react1", AMINOX / "aminox_cat_conf280_R.log") + option("--react2", AMINOX / "aminox_subs_conf713.log") +
+      option("--ts", AMINOX / "Aminoxylation_TS1_R.log") + option("--prod1", AMINOX / "aminox_subs_conf713.log") +
+      option("--prod2", AMINOX / "aminox_cat_conf65_S.log");
+  const ShellOutcome plain = cli("run" + single + " --print-data");
+  const ShellOutcome explicit_ensemble = cli("run" + single + " --print-data --conformers ensemble");
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(explicit_ensemble.out, plain.out);
+  // The lowest catalyst conformer, conf280_R, counted alone: the same numbers
+  // as a run on it, with the conformer block added.
+  ASSERT_EQ(lowest.code, 0);
+  const std::size_t block = lowest.out.find("Conformers and single points (Hartree):\n");
+  ASSERT_NE(block, std::string::npos);
+  const std::size_t block_end = lowest.out.find("\n\n", block) + 2;
+  std::string without_block = lowest.out;
+  without_block.erase(block, block_end - block);
+  const std::size_t label = without_block.find("[aminox_cat_conf212_S.log]");
+  ASSERT_NE(label, std::string::npos);
+  without_block.replace(label, 26, "[aminox_cat_conf280_R.log]");
+  EXPECT_EQ(without_block, plain.out);
+}
+
+}  // namespace
