@@ -5,22 +5,22 @@
 //
 // The module and korvan-cli are built together from one tree, so C++ types
 // cross the boundary; PLOT_MODULE_VERSION, the table's first field, tells
-// korvan-cli that a module of another build lies where it looks.
+// korvan-cli that a module of another build lies where it looks. The build
+// derives it from the version and from this header and those of the types
+// in the table (src/plot/CMakeLists.txt).
 
 #include <string>
 #include <vector>
 
 #include "core/files/picture_file_format.h"
 #include "core/profile/profile_run.h"
+#include "plot/module/plot_module_version.h"
 
 namespace korvan {
 struct ArrheniusPlot;
 }
 
 namespace korvan::plot {
-
-// Raised whenever the table or the type of an argument changes.
-inline constexpr int PLOT_MODULE_VERSION = 1;
 
 struct PlotModuleTable {
   int version;
