@@ -7,6 +7,7 @@
 
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
+#include "core/engine/species_checks.h"
 #include "core/reading/read_output.h"
 #include "core/report/terminal_text.h"
 #include "core/report/thermo_table.h"
@@ -135,8 +136,11 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   Json objects = Json::array();
   bool any_frequencies = false, any_result = false;
   for (long long job = first; job <= last; ++job) {
-    const std::optional<ThermoInput>& input =
-        reading.structures[static_cast<std::size_t>(job - 1)]->thermoInput.input();
+    const Estructura& estructura = *reading.structures[static_cast<std::size_t>(job - 1)];
+    const std::optional<ThermoInput>& input = estructura.thermoInput.input();
+    if (input)
+      if (const auto note = termination_note(options.file, static_cast<std::size_t>(job), estructura))
+        err << "korvan-cli: " << terminal_text(*note) << '\n';
     ThermoTableRow row = job_row(job, input, conditions);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();

@@ -111,6 +111,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.file_labels[i] = std::filesystem::path(row.species[i]).filename().string();
     SpeciesPick pick = pick_from_reading(role, row.species[i], cache.get(paths[i]), conditions.jobs[i]);
     if (pick.note) run.messages.push_back(*pick.note);
+    if (pick.termination_note) run.messages.push_back(*pick.termination_note);
     if (pick.failure) return fail(*pick.failure);
     request.species[i] = pick.structure;
   }

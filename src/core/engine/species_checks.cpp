@@ -56,6 +56,13 @@ std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& est
   return std::nullopt;
 }
 
+std::optional<std::string> termination_note(std::string_view where, std::size_t job_number,
+                                            const Estructura& estructura) {
+  if (estructura.normalTerm.found()) return std::nullopt;
+  return std::string(where) + ": job " + std::to_string(job_number) +
+         " did not terminate normally; its values may be incomplete";
+}
+
 CheckFailure no_job_failure(std::string_view file_name) {
   return CheckFailure{"Read error", not_recognised_text(file_name)};
 }

@@ -25,6 +25,16 @@ long long imag_count(const Estructura& estructura);
 // frequency for the transition state, none for the others.
 std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura);
 
+// The title of the window's box that shows termination_note.
+inline constexpr std::string_view INCOMPLETE_JOB_TITLE = "Incomplete job";
+
+// "{where}: job {job_number} did not terminate normally; its values may be
+// incomplete" for a job without its program's normal-termination line (a run
+// that stopped, or a file still being written); none for one with it.
+// `where` names the species: "Transition state: ts.log", or the file alone.
+std::optional<std::string> termination_note(std::string_view where, std::size_t job_number,
+                                            const Estructura& estructura);
+
 // The box for a file in which no job starts (a text that is no
 // quantum-chemistry output, or an empty file): "Read error".
 CheckFailure no_job_failure(std::string_view file_name);

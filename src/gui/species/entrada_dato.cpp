@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <system_error>
 
 #include "core/engine/species_checks.h"
@@ -157,6 +158,11 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
     botonverfile->setEnabled(true);
     botonclearfile->setEnabled(true);
     show_file_name(filename);
+    const auto job_number = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
+    const std::string where = role_name + ": " + QFileInfo(filename).fileName().toStdString();
+    if (const auto note = termination_note(where, job_number, *chosen))
+      dialogs_.information(this, QString::fromUtf8(INCOMPLETE_JOB_TITLE.data(), INCOMPLETE_JOB_TITLE.size()),
+                           QString::fromStdString(*note));
     return;
   }
   filename = filename_before_read_;

@@ -51,6 +51,7 @@ class EntradaDato : public QFrame {
   static void _readfile_worker(const std::string& path, const std::shared_ptr<PendingRead>& result);
 
   QString Etiqueta;
+  std::string role_name;  // as messages name the role: "Transition state"
   QString textoButton;
   RoleCallback comando;
   QString filename;

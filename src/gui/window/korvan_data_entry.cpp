@@ -109,6 +109,7 @@ void Korvan::seccion_leer_archivos(int x, int y) {
     entry.slot->Activar(from_view(role.slot_caption), [this, callback = entry.callback](const Structure& estructura) {
       return (this->*callback)(estructura);
     });
+    entry.slot->role_name = std::string(role.name);
   }
   new SlotsFit(*data_entry_grid, {run_title, Title}, std::move(species), std::move(slot_cells));
 }

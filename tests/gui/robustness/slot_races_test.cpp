@@ -89,7 +89,9 @@ std::string species_job(const std::string& G) {
          " Sum of electronic and zero-point Energies=          -100.000000\n"
          " Sum of electronic and thermal Enthalpies=           -99.995000\n"
          " Sum of electronic and thermal Free Energies=        " +
-         G + "\n";
+         G +
+         "\n"
+         " Normal termination of Gaussian 16 at Sun Jan  3 12:00:00 2027.\n";
 }
 
 std::string three_jobs() { return species_job("-100.101") + species_job("-100.102") + species_job("-100.103"); }

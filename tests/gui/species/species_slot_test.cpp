@@ -375,6 +375,30 @@ TEST_F(SpeciesSlotTest, RejectedStructureKeepsTheEarlierOneWhichTheNextRunUses) 
 
 // --- failed reads -----------------------------------------------------------
 
+TEST_F(SpeciesSlotTest, AJobWithoutNormalTerminationIsTakenWithAnInformationBox) {
+  QFile whole(fixture("window/ts.log"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  QByteArray text = whole.readAll();
+  const qsizetype at = text.lastIndexOf(" Normal termination of Gaussian");
+  ASSERT_GE(at, 0);
+  text.remove(at, text.indexOf('\n', at) + 1 - at);
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("running.log"));
+  QFile cut(path);
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(text);
+  cut.close();
+
+  ASSERT_TRUE(window.load(*korvan.transition_rate, path));
+  ASSERT_NE(korvan.transition_rate->get_Estructura_Seleccionada(), nullptr);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Incomplete job");
+  EXPECT_EQ(window.dialogs->boxes[0].text,
+            "Transition state: running.log: job 1 did not terminate normally; its values may be incomplete");
+  EXPECT_EQ(value_of(*korvan.transition_rate), "-99.995");
+}
+
 TEST_F(SpeciesSlotTest, FailedReadShowsTheReadersMessageAndLeavesTheSlot) {
   ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/reactant.log")));
   const auto before = korvan.React_1->get_Estructura_Seleccionada();
