@@ -53,6 +53,10 @@ class OneFileDialogs : public korvan::gui::UserDialogs {
   void error(QWidget*, const QString& title, const QString& text) override { show("error", title, text); }
   void warning(QWidget*, const QString& title, const QString& text) override { show("warning", title, text); }
   void information(QWidget*, const QString& title, const QString& text) override { show("information", title, text); }
+  korvan::gui::UnsavedAnswer ask_save_discard_cancel(QWidget*, const QString& title, const QString& text) override {
+    show("question", title, text);
+    return korvan::gui::UnsavedAnswer::discard;
+  }
 
  private:
   static void show(const char* kind, const QString& title, const QString& text) {

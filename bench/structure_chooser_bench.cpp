@@ -61,11 +61,12 @@ struct ItemByItemChooser {
 
   explicit ItemByItemChooser(const std::vector<SelectStructure::Structure>& jobs) : list(new QComboBox(&dialog)) {
     list->setEditable(true);
+    list->lineEdit()->setReadOnly(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
     list->setItemDelegate(new korvan::gui::OneLineItems(list));
-    for (const SelectStructure::Structure& job : jobs)
-      list->addItem(QString::fromStdString(korvan::chooser_item_text(*job)));
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+      list->addItem(QString::fromStdString(korvan::chooser_item_text(*jobs[i], i + 1)));
     list->setCurrentIndex(-1);
     list->setEditText(QString());
     auto* layout = new QVBoxLayout(&dialog);

@@ -136,9 +136,51 @@ std::string format_structure(const Estructura& e) {
   return std::string(trim_blanks_and_separators(text)) + '\n';
 }
 
-std::string chooser_item_text(const Estructura& estructura) {
+namespace {
+
+bool is_blank_or_line_end(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The route or keyword lines on one line: "#p opt freq\n b3lyp/6-31g(d)" gives
+// "opt freq b3lyp/6-31g(d)", "! B3LYP def2-SVP Opt Freq" "B3LYP def2-SVP Opt Freq".
+std::string route_words(std::string_view route) {
+  std::string words;
+  std::size_t at = 0;
+  while (at < route.size()) {
+    while (at < route.size() && is_blank_or_line_end(route[at])) ++at;
+    std::size_t end = at;
+    while (end < route.size() && !is_blank_or_line_end(route[end])) ++end;
+    std::string_view word = route.substr(at, end - at);
+    at = end;
+    // The print-level marker ("#", "#p", "#N", "#t") and ORCA's "!" are no keywords.
+    while (!word.empty() && (word.front() == '!' || (word.front() == '#' && words.empty()))) {
+      word.remove_prefix(1);
+      if (word.size() == 1 && std::string_view("pPnNtT").find(word.front()) != std::string_view::npos) word = {};
+    }
+    if (word.empty()) continue;
+    if (!words.empty()) words.push_back(' ');
+    words.append(word);
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string chooser_item_text(const Estructura& estructura, std::size_t job_number) {
+  const std::string separator = " \u00b7 ";
+  std::string item = std::to_string(job_number);
   const std::string* title = std::get_if<std::string>(&estructura.jobtitle.getValue());
-  return " Job Title: " + (title ? *title : std::string());
+  if (estructura.jobtitle.found() && title && !trimmed(*title).empty()) {
+    // A tab or another control character inside the title reads as a blank on one line.
+    std::string shown = trimmed(*title);
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    item += separator + shown;
+  }
+  const std::string* route = std::get_if<std::string>(&estructura.comand.getValue());
+  if (estructura.comand.found() && route && !route_words(*route).empty()) item += separator + route_words(*route);
+  if (estructura.iSThermo.found() || estructura.Thermal_Free_Energies.found()) item += separator + "frequencies";
+  item += separator + (estructura.normalTerm.found() ? "normal termination" : "no normal termination");
+  return item;
 }
 
 }  // namespace korvan

@@ -11,7 +11,10 @@ class Estructura;
 // Ends in exactly one line feed.
 std::string format_structure(const Estructura& estructura);
 
-// " Job Title: " and the structure's title exactly as stored, untrimmed.
-std::string chooser_item_text(const Estructura& estructura);
+// What tells the jobs of one file apart, joined by " · ": the job's number
+// (from 1), its title when it has one, its route or keywords, "frequencies"
+// when it holds thermochemistry, and whether it terminated normally:
+// "3 · water TS · opt freq b3lyp/6-31g(d) · frequencies · normal termination".
+std::string chooser_item_text(const Estructura& estructura, std::size_t job_number);
 
 }  // namespace korvan

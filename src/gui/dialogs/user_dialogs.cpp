@@ -26,4 +26,12 @@ void QtUserDialogs::information(QWidget* parent, const QString& title, const QSt
   QMessageBox::information(parent, title, text);
 }
 
+UnsavedAnswer QtUserDialogs::ask_save_discard_cancel(QWidget* parent, const QString& title, const QString& text) {
+  const QMessageBox::StandardButton answer = QMessageBox::question(
+      parent, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return UnsavedAnswer::save;
+  if (answer == QMessageBox::Discard) return UnsavedAnswer::discard;
+  return UnsavedAnswer::cancel;
+}
+
 }  // namespace korvan::gui

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace korvan::gui {
 
+// The answers to a question about work that would be lost.
+enum class UnsavedAnswer { save, discard, cancel };
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -24,6 +27,8 @@ class UserDialogs {
   virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Save, Discard or Cancel; Escape and closing the box cancel.
+  virtual UnsavedAnswer ask_save_discard_cancel(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The real dialogs: QFileDialog and QMessageBox.
@@ -35,6 +40,7 @@ class QtUserDialogs : public UserDialogs {
   void error(QWidget* parent, const QString& title, const QString& text) override;
   void warning(QWidget* parent, const QString& title, const QString& text) override;
   void information(QWidget* parent, const QString& title, const QString& text) override;
+  UnsavedAnswer ask_save_discard_cancel(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace korvan::gui

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
@@ -46,9 +46,12 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
 
   structure_list = new QComboBox(this);
   use_style(*structure_list, NamedStyle::Default);  // the one themed widget here
+  // A field the theme draws as an entry (its background follows the diffusion
+  // setting), in which nothing can be typed: a job is picked from the list.
   structure_list->setEditable(true);
+  structure_list->lineEdit()->setReadOnly(true);
   structure_list->setInsertPolicy(QComboBox::NoInsert);
-  structure_list->setCompleter(nullptr);  // typed text counts only as typed
+  structure_list->setCompleter(nullptr);
   structure_list->setItemDelegate(new OneLineItems(structure_list));
   // A file may hold up to MAX_JOBS jobs: the items go in at once (one
   // model reset, not a signal per item), and past MEASURED_ITEMS the list,
@@ -57,7 +60,8 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   // line separator.)
   QStringList items;
   items.reserve(static_cast<qsizetype>(Estructuras.size()));
-  for (const Structure& estructura : Estructuras) items << QString::fromStdString(chooser_item_text(*estructura));
+  for (std::size_t i = 0; i < Estructuras.size(); ++i)
+    items << QString::fromStdString(chooser_item_text(*Estructuras[i], i + 1));
   const bool many = items.size() > MEASURED_ITEMS;
   if (many) {
     // In widths of "X", which follow the font that the style sheet sets later.
@@ -76,17 +80,29 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
 
   view_button = new QPushButton(QStringLiteral("view"), this);
   view_button->setAutoDefault(false);
+  view_button->setEnabled(false);
   set_width_chars(*view_button, 10);
   connect(view_button, &QPushButton::clicked, this, &SelectStructure::view);
   content->addWidget(view_button, 1, 1);
 
   ok_button = new QPushButton(QStringLiteral("OK"), this);
   ok_button->setDefault(true);
+  ok_button->setEnabled(false);
   set_width_chars(*ok_button, 10);
   connect(ok_button, &QPushButton::clicked, this, &SelectStructure::ok);
+  cancel_button = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_button->setAutoDefault(false);
+  set_width_chars(*cancel_button, 10);
+  connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(5, 5, 5, 5);
   buttons->addWidget(ok_button);
+  buttons->addWidget(cancel_button);
+  // OK and view act on a job the user picked, never on one taken for them.
+  connect(structure_list, &QComboBox::currentIndexChanged, this, [this](int index) {
+    ok_button->setEnabled(index >= 0);
+    view_button->setEnabled(index >= 0);
+  });
 
   auto* whole = new QVBoxLayout(this);
   whole->addLayout(content);
@@ -99,32 +115,19 @@ SelectStructure::Structure SelectStructure::choose(QWidget* parent, std::vector<
   return dialog.result;
 }
 
-void SelectStructure::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 SelectStructure::Structure SelectStructure::picked() const {
-  if (Estructuras.empty()) return nullptr;
-  const QString text = structure_list->currentText();
-  int index = structure_list->currentIndex();
-  if (index < 0 || structure_list->itemText(index) != text)
-    index = structure_list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index < 0 || static_cast<std::size_t>(index) >= Estructuras.size()) return Estructuras.back();
+  const int index = structure_list->currentIndex();
+  if (index < 0 || static_cast<std::size_t>(index) >= Estructuras.size()) return nullptr;
   return Estructuras[static_cast<std::size_t>(index)];
 }
 
 void SelectStructure::view() {
-  if (Estructuras.empty()) return;
-  ViewStructure::open(this, picked());
+  if (Structure chosen = picked()) ViewStructure::open(this, chosen);
 }
 
 void SelectStructure::ok() {
   result = picked();
-  accept();
+  if (result) accept();
 }
 
 }  // namespace korvan::gui

@@ -31,14 +31,11 @@ class SelectStructure : public QDialog {
   QString sistema;
   QComboBox* structure_list = nullptr;  // one item per offered structure
   QPushButton* view_button = nullptr;
-  QPushButton* ok_button = nullptr;
-
- protected:
-  // Return acts as OK (the default button); no key cancels.
-  void keyPressEvent(QKeyEvent* event) override;
+  QPushButton* ok_button = nullptr;      // enabled once an item is picked
+  QPushButton* cancel_button = nullptr;  // as Escape: the slot stays as it was
 
  private:
-  // The picked item's structure, else the last offered one; null when none.
+  // The picked item's structure; null when none is picked.
   Structure picked() const;
   void view();
   void ok();

@@ -1,7 +1,9 @@
 #pragma once
-// Consumes every key press (and typed input-method text) sent to the widget
-// it watches, before the widget's own editing sees it. Selecting with the
-// mouse and scrolling stay possible.
+// Keeps typing out of a read-only text panel: every key that could edit its
+// text (and typed input-method text) is consumed before the panel's own
+// handling sees it. Tab and Shift+Tab still move the focus, Copy and Select
+// All act on the panel, the moving keys scroll it, and the window's own
+// shortcuts and menu mnemonics still reach the window.
 
 #include <QObject>
 

@@ -1,15 +1,22 @@
 #include "gui/window/korvan.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "core/version.h"
 #include "gui/about/about_window.h"
 #include "gui/dialogs/user_dialogs.h"
+#include "gui/species/entrada_dato.h"
 #include "gui/species/reader_threads.h"
 #include "gui/theme/theme_table.h"
+#include "gui/widgets/close_guard.h"
 #include "gui/widgets/placed_area.h"
 #include "gui/widgets/view_text.h"
 #include "gui/window/application_icon.h"
@@ -54,6 +61,13 @@ void Korvan::build() {
   seccion_pantalla();
   seccion_leer_archivos();
 
+  chain_tab_order();
+  CloseGuard::install_on(*master, [this] {
+    if (!leaving_ && !may_quit()) return false;
+    leaving_ = true;
+    return true;
+  });
+
   // The theme first, then the named styles over it.
   select_theme("clearlooks");
   style.apply();
@@ -62,6 +76,20 @@ void Korvan::build() {
   // fonts that the styles give.
   master->ensurePolished();
   for (PlacedArea* area : master->findChildren<PlacedArea*>()) area->arrange();
+}
+
+void Korvan::chain_tab_order() {
+  // As a run is set up: the title and the species, the conditions, the run
+  // options, then the Run and Clear buttons and the result panels. Disabled
+  // fields are passed over while they are disabled.
+  std::vector<QWidget*> order = {Title};
+  for (EntradaDato* slot : {React_1, React_2, transition_rate, Product_1, product_2})
+    order.insert(order.end(), {slot->botonActivo, slot->botonverfile, slot->botonclearfile});
+  order.insert(order.end(), {Tunneling, Temperatura, Reaction_path_degeneracy, diffusion->button(1),
+                             diffusion->button(0), solvent, entry_visc, radius_react_1, radius_react_2,
+                             reaction_distance, cage_efects->button(1), cage_efects->button(0), print_data->button(1),
+                             print_data->button(0), run_button, clear_button, salida, salida2});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 int Korvan::run() {

@@ -71,6 +71,9 @@ class Korvan {
   void clear_both();
   void run_calc();
   void on_save();
+  // Whether the window may end: true at once when every run is saved, else
+  // as the user answers Save (and the save succeeds), Discard or Cancel.
+  bool may_quit();
   void about();
   // Tools > Temperature range...: the run's checks and boxes, then the window.
   void temperature_range();
@@ -152,6 +155,9 @@ class Korvan {
 
  private:
   void build();
+  void chain_tab_order();
+  // File > Save; true once the runs are written.
+  bool save_runs();
   // Shows a role's Gibbs free energy in its slot once the test has passed.
   bool accept_species(const Role& role, EntradaDato& slot, const Structure& estructura);
   void append_to(QPlainTextEdit& panel, const std::string& text);
@@ -162,6 +168,10 @@ class Korvan {
 
   // Declared first: the slots hold a reference to it until the window goes.
   std::shared_ptr<UserDialogs> dialogs_;
+  // How many runs the last successful File > Save wrote.
+  std::size_t saved_run_count_ = 0;
+  // Set once the user has agreed to end: closing asks no more.
+  bool leaving_ = false;
 };
 
 }  // namespace korvan::gui

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "gui/window/korvan.h"
 
@@ -9,21 +11,35 @@ namespace korvan::gui {
 
 void Korvan::menu() {
   QMenuBar* bar = master->menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("File"));
-  save_action = file->addAction(QStringLiteral("Save"));
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  save_action = file->addAction(QStringLiteral("&Save"));
+  save_action->setShortcut(QKeySequence::Save);
   QObject::connect(save_action, &QAction::triggered, master.get(), [this] { on_save(); });
-  exit_action = file->addAction(QStringLiteral("Exit"));
-  QObject::connect(exit_action, &QAction::triggered, master.get(), [] { QCoreApplication::quit(); });
+  exit_action = file->addAction(QStringLiteral("E&xit"));
+  exit_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QObject::connect(exit_action, &QAction::triggered, master.get(), [this] {
+    if (!leaving_ && !may_quit()) return;
+    leaving_ = true;
+    QCoreApplication::quit();
+  });
 
-  tools_menu = bar->addMenu(QStringLiteral("Tools"));
-  temperature_range_action = tools_menu->addAction(QStringLiteral("Temperature range…"));
+  tools_menu = bar->addMenu(QStringLiteral("&Tools"));
+  temperature_range_action = tools_menu->addAction(QStringLiteral("&Temperature range…"));
   QObject::connect(temperature_range_action, &QAction::triggered, master.get(), [this] { temperature_range(); });
-  energy_profile_action = tools_menu->addAction(QStringLiteral("Energy profile…"));
+  energy_profile_action = tools_menu->addAction(QStringLiteral("&Energy profile…"));
   QObject::connect(energy_profile_action, &QAction::triggered, master.get(), [this] { energy_profile(); });
 
-  QMenu* help = bar->addMenu(QStringLiteral("help"));
-  about_action = help->addAction(QStringLiteral("About"));
+  QMenu* help = bar->addMenu(QStringLiteral("&help"));
+  about_action = help->addAction(QStringLiteral("&About"));
+  about_action->setShortcut(QKeySequence(Qt::Key_F1));
   QObject::connect(about_action, &QAction::triggered, master.get(), [this] { about(); });
+
+  // F10 opens the first menu, as desktop menu bars do.
+  auto* to_menu_bar = new QShortcut(QKeySequence(Qt::Key_F10), master.get());
+  QObject::connect(to_menu_bar, &QShortcut::activated, bar, [bar] {
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
+  });
 }
 
 }  // namespace korvan::gui

@@ -6,21 +6,46 @@
 
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
+#include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/view_text.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
 
-void Korvan::on_save() {
+void Korvan::on_save() { (void)save_runs(); }
+
+bool Korvan::save_runs() {
+  if (Ejecuciones.empty()) {
+    dialogs_->information(master.get(), from_view(NOTHING_TO_SAVE_TITLE), from_view(NOTHING_TO_SAVE_TEXT));
+    return false;
+  }
   const QString path = dialogs_->save_file(master.get(), dialog_start_directory(),
                                            {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   try {
     write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
   } catch (const std::exception& failure) {
     dialogs_->error(master.get(), QStringLiteral("Save error"), QString::fromStdString(failure.what()));
+    return false;
   }
+  saved_run_count_ = Ejecuciones.size();
+  return true;
+}
+
+bool Korvan::may_quit() {
+  if (Ejecuciones.size() <= saved_run_count_) return true;
+  const QString text = QString::fromStdString(unsaved_runs_text(Ejecuciones.size() - saved_run_count_));
+  switch (dialogs_->ask_save_discard_cancel(master.get(), from_view(UNSAVED_RUNS_TITLE), text)) {
+    case UnsavedAnswer::save:
+      return save_runs();
+    case UnsavedAnswer::discard:
+      return true;
+    case UnsavedAnswer::cancel:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace korvan::gui

@@ -216,21 +216,35 @@ TEST(FormatStructure, TitleTrimmedAndTextEndsInOneLineFeed) {
 
 struct ChooserCase {
   const char* what;
+  std::size_t number;
   std::optional<Value> title;  // none: the job had no title
+  std::optional<Value> route;  // none: no route or keyword line
+  bool thermochemistry;
+  bool normal_termination;
   std::string item;
 };
 
-TEST(ChooserItemText, TheTitleExactlyAsStored) {
+TEST(ChooserItemText, NumberTitleRouteFrequenciesAndTermination) {
   const ChooserCase cases[] = {
-      {"no title found", std::nullopt, " Job Title: "},
-      {"blanks and line feed kept", std::string(" \t water TS \n"), " Job Title:  \t water TS \n"},
-      {"empty title", std::string(), " Job Title: "},
-      {"title that is no text", NoValue{}, " Job Title: "},
+      {"Gaussian job with everything", 3, std::string(" water TS \n"), std::string(" #p B3LYP/6-31G(d) opt freq"), true,
+       true, "3 \u00b7 water TS \u00b7 B3LYP/6-31G(d) opt freq \u00b7 frequencies \u00b7 normal termination"},
+      {"route over two lines, upper-case marker", 12, std::nullopt, std::string("#P opt\n freq=noraman m062x/def2tzvp"),
+       false, true, "12 \u00b7 opt freq=noraman m062x/def2tzvp \u00b7 normal termination"},
+      {"ORCA keywords, no title", 1, std::nullopt, std::string("! B3LYP def2-SVP Opt Freq\n! TightSCF\n"), true, false,
+       "1 \u00b7 B3LYP def2-SVP Opt Freq TightSCF \u00b7 frequencies \u00b7 no normal termination"},
+      {"tabs in the title", 4, std::string(" step\t4\tof 9\n"), std::string(" #p opt"), false, true,
+       "4 \u00b7 step 4 of 9 \u00b7 opt \u00b7 normal termination"},
+      {"a lone # and a blank title", 2, std::string("   \n"), std::string("# hf/sto-3g"), false, false,
+       "2 \u00b7 hf/sto-3g \u00b7 no normal termination"},
+      {"nothing found", 150, NoValue{}, std::nullopt, false, false, "150 \u00b7 no normal termination"},
   };
   for (const ChooserCase& c : cases) {
     Estructura e;
     if (c.title) found(e.jobtitle, *c.title);
-    EXPECT_EQ(chooser_item_text(e), c.item) << c.what;
+    if (c.route) found(e.comand, *c.route);
+    if (c.thermochemistry) found(e.iSThermo, 1.0);
+    if (c.normal_termination) found(e.normalTerm, true);
+    EXPECT_EQ(chooser_item_text(e, c.number), c.item) << c.what;
   }
 }
 

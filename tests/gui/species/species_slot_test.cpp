@@ -31,7 +31,12 @@ using SlotMember = EntradaDato* Korvan::*;
 QString value_of(const EntradaDato& slot) { return slot.datoentrada->text(); }
 
 // The structure chooser's combo item text for a job title.
-QString item(const char* title) { return QStringLiteral(" Job Title:  ") + QLatin1String(title) + "\n"; }
+// Job `number`'s item: its number, title, route, thermochemistry and termination.
+QString item(int number, const char* title) {
+  return QString::fromUtf8("%1 \u00b7 %2 \u00b7 opt freq b3lyp/6-31g(d) \u00b7 frequencies \u00b7 normal termination")
+      .arg(number)
+      .arg(QLatin1String(title));
+}
 
 class SpeciesSlotTest : public ::testing::Test {
  protected:
@@ -149,7 +154,7 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   });
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/three-jobs.log")));
 
-  EXPECT_EQ(items, QStringList({item("first job"), item("second job"), item("third job")}));
+  EXPECT_EQ(items, QStringList({item(1, "first job"), item(2, "second job"), item(3, "third job")}));
   EXPECT_GT(row_height, 0);
   EXPECT_LT(row_height, 2 * line_spacing) << "an item is drawn on one line, without its title's line feed";
   EXPECT_EQ(value_of(*korvan.Product_1), c.value);
@@ -160,42 +165,51 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ThreeJobFile,
-    ::testing::Values(ChooserCase{"OkWithNothingPickedTakesTheThird", press_ok, "-100.022", "three-jobs.log", false},
-                      ChooserCase{"PickingTheFirst",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    press_ok(chooser);
-                                  },
-                                  "-100.02", "three-jobs.log", false},
-                      ChooserCase{"ReturnActsAsOk",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(1);
-                                    QTest::keyClick(chooser.structure_list->lineEdit(), Qt::Key_Return);
-                                  },
-                                  "-100.021", "three-jobs.log", false},
-                      ChooserCase{"TypedTextNotAnItemTakesTheThird",
-                                  [](SelectStructure& chooser) {
-                                    chooser.structure_list->setCurrentIndex(0);
-                                    chooser.structure_list->lineEdit()->setText("first job");
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "three-jobs.log", false},
-                      ChooserCase{"EscapeDoesNotCancel",
-                                  [](SelectStructure& chooser) {
-                                    QTest::keyClick(&chooser, Qt::Key_Escape);
-                                    EXPECT_TRUE(chooser.isVisible());
-                                    press_ok(chooser);
-                                  },
-                                  "-100.022", "three-jobs.log", false},
-                      ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
-                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "product.log", true}),
-    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ThreeJobFile,
+                         ::testing::Values(ChooserCase{"OkWaitsForAPick",
+                                                       [](SelectStructure& chooser) {
+                                                         press_ok(chooser);
+                                                         EXPECT_TRUE(chooser.isVisible());
+                                                         chooser.structure_list->setCurrentIndex(2);
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.022", "three-jobs.log", false},
+                                           ChooserCase{"PickingTheFirst",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         press_ok(chooser);
+                                                       },
+                                                       "-100.02", "three-jobs.log", false},
+                                           ChooserCase{"ReturnActsAsOk",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(1);
+                                                         QTest::keyClick(chooser.structure_list, Qt::Key_Return);
+                                                       },
+                                                       "-100.021", "three-jobs.log", false},
+                                           ChooserCase{"EscapeKeepsTheEarlierStructure",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         QTest::keyClick(&chooser, Qt::Key_Escape);
+                                                       },
+                                                       "-100.031", "product.log", true},
+                                           ChooserCase{"CancelKeepsTheEarlierStructure",
+                                                       [](SelectStructure& chooser) {
+                                                         chooser.structure_list->setCurrentIndex(0);
+                                                         QTest::mouseClick(chooser.cancel_button, Qt::LeftButton);
+                                                       },
+                                                       "-100.031", "product.log", true},
+                                           ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
+                                                       [](SelectStructure& chooser) { chooser.close(); }, "-100.031",
+                                                       "product.log", true}),
+                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
-TEST_F(SpeciesSlotTest, ChooserViewShowsTheLastJobWhenNothingIsPicked) {
+TEST_F(SpeciesSlotTest, ChooserViewShowsThePickedJob) {
   QString shown;
   when_chooser_opens([&](SelectStructure& chooser) {
+    EXPECT_FALSE(chooser.view_button->isEnabled()) << "nothing picked yet";
+    chooser.structure_list->setCurrentIndex(2);
     QTest::mouseClick(chooser.view_button, Qt::LeftButton);
     const auto viewers = chooser.findChildren<ViewStructure*>();
     if (viewers.size() == 1) shown = viewers[0]->panel->toPlainText();

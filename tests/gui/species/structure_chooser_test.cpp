@@ -1,12 +1,14 @@
 // The structure chooser on files of many jobs, up to the reader's bound:
-// the job picked from the open list, or typed, is the job the chooser gives,
-// and the closed box is wide enough for the longest title.
+// every item tells its job apart, the job picked from the open list is the
+// job the chooser gives, OK waits for a pick, and the closed box is wide
+// enough for the longest item.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "core/reading/read_output.h"
 #include "gui/species/select_structure.h"
 #include "support/gui/qt_application.h"
+#include "support/gui/window_driver.h"
 
 namespace korvan::gui::testing_support {
 namespace {
@@ -28,7 +31,8 @@ using Jobs = std::vector<SelectStructure::Structure>;
 Jobs jobs_titled(std::size_t count, const std::function<std::string(std::size_t)>& title) {
   std::string text;
   for (std::size_t job = 1; job <= count; ++job)
-    text += " Initial command:\n ----------\n #p opt\n ----------\n --------\n " + title(job) + "\n --------\n";
+    text +=
+        " Initial command:\n ----------------\n #p opt\n ----------------\n --------\n " + title(job) + "\n --------\n";
   const OutputReading reading = read_output_text("many.log", text);
   return Jobs(reading.structures.begin(), reading.structures.end());
 }
@@ -40,9 +44,12 @@ Jobs numbered_jobs(std::size_t count) {
       count, [](std::size_t job) { return "step " + std::to_string(job) + " of a relaxed scan along the C-H bond"; });
 }
 
-// Job n's item in the list: its title line as read.
+// What follows each job's title in its item: the route of jobs_titled().
+const QString ROUTE_AND_END = QString::fromUtf8(" \u00b7 opt \u00b7 no normal termination");
+
+// Job n's item in the list.
 QString item_of(std::size_t n) {
-  return QStringLiteral(" Job Title:  step %1 of a relaxed scan along the C-H bond\n").arg(n);
+  return QString::fromUtf8("%1 \u00b7 step %1 of a relaxed scan along the C-H bond").arg(n) + ROUTE_AND_END;
 }
 
 class ManyJobs : public ::testing::TestWithParam<std::size_t> {
@@ -79,34 +86,32 @@ TEST_P(ManyJobs, TheLastItemClickedInTheOpenListGivesTheLastJob) {
   EXPECT_EQ(chooser.result, jobs.back());
 }
 
-TEST_P(ManyJobs, ATypedTitleGivesThatJobAndAnyOtherTextTheLast) {
+TEST_P(ManyJobs, OkWaitsForAPickAndGivesThePickedJob) {
+  SelectStructure chooser(nullptr, jobs);
+  chooser.show();
+  ASSERT_NE(chooser.structure_list->lineEdit(), nullptr);
+  EXPECT_TRUE(chooser.structure_list->lineEdit()->isReadOnly()) << "nothing can be typed";
+  QTest::keyClicks(chooser.structure_list->lineEdit(), QStringLiteral("step 2"));
+  EXPECT_EQ(chooser.structure_list->currentText(), "");
+  EXPECT_FALSE(chooser.ok_button->isEnabled()) << "no job is taken for the user";
+  EXPECT_FALSE(chooser.view_button->isEnabled());
+  QTest::keyClick(&chooser, Qt::Key_Return);
+  EXPECT_TRUE(chooser.isVisible());
+  EXPECT_EQ(chooser.result, nullptr);
+
   const std::size_t middle = jobs.size() / 2 + 1;
-  struct Case {
-    QString typed;
-    SelectStructure::Structure expected;
-  };
-  const Case cases[] = {
-      {item_of(middle), jobs[middle - 1]},       {item_of(1), jobs.front()},
-      {item_of(middle).toUpper(), jobs.back()},   // exact match only
-      {item_of(middle).chopped(1), jobs.back()},  // without the title's line feed
-      {QStringLiteral("step 2"), jobs.back()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
-    SelectStructure chooser(nullptr, jobs);
-    chooser.show();
-    chooser.structure_list->setCurrentIndex(0);
-    chooser.structure_list->lineEdit()->setText(c.typed);
-    QTest::mouseClick(chooser.ok_button, Qt::LeftButton);
-    EXPECT_EQ(chooser.result, c.expected);
-  }
+  chooser.structure_list->setCurrentIndex(static_cast<int>(middle - 1));
+  EXPECT_TRUE(chooser.ok_button->isEnabled());
+  EXPECT_TRUE(chooser.view_button->isEnabled());
+  QTest::mouseClick(chooser.ok_button, Qt::LeftButton);
+  EXPECT_EQ(chooser.result, jobs[middle - 1]);
 }
 
 TEST_P(ManyJobs, TheClosedBoxHoldsTheLongestTitle) {
   SelectStructure chooser(nullptr, jobs);
   chooser.show();
   const QComboBox& list = *chooser.structure_list;
-  const QString longest = item_of(jobs.size()).chopped(1);
+  const QString longest = item_of(jobs.size());
   EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(longest));
 }
 
@@ -120,10 +125,11 @@ TEST(TitlesOfEveryKind, TheClosedBoxHoldsTheWidestWhereverItIs) {
   struct Case {
     const char* kind;
     std::string widest;
+    std::string shown = widest;  // as the item shows it
   };
   const Case cases[] = {
       {"capitals wider than X", "MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW WMWM"},
-      {"tabs", "step\t7\tof\tthe\tscan"},
+      {"tabs, shown as blanks", "step\t7\tof\tthe\tscan", "step 7 of the scan"},
       {"accented letters", "\xc3\xa9tape 7 du balayage \xc3\xa0 \xc3\xa9nergie \xc3\xa9lev\xc3\xa9\xc3\xa9"},
       {"combining accents",
        "e\xcc\x81"
@@ -147,8 +153,9 @@ TEST(TitlesOfEveryKind, TheClosedBoxHoldsTheWidestWhereverItIs) {
       SelectStructure chooser(nullptr, jobs);
       chooser.show();
       const QComboBox& list = *chooser.structure_list;
-      const QString widest = QString::fromStdString(" Job Title:  " + c.widest);
-      ASSERT_EQ(list.itemText(static_cast<int>(middle - 1)), widest + u'\n');
+      const QString widest =
+          QString::number(middle) + QString::fromUtf8(" \u00b7 ") + QString::fromStdString(c.shown) + ROUTE_AND_END;
+      ASSERT_EQ(list.itemText(static_cast<int>(middle - 1)), widest);
       EXPECT_GT(list.width(), list.fontMetrics().horizontalAdvance(widest));
     }
   }
@@ -171,6 +178,18 @@ TEST(TitlesOfEveryKind, InAShortListARowWithALineSeparatorIsTwoLinesHigh) {
   EXPECT_GE(two, 2 * line);
   EXPECT_EQ(view.visualRect(view.model()->index(2, 0)).height(), one);
   chooser.structure_list->hidePopup();
+}
+
+// ORCA jobs have no title, and a scan's 150 jobs may share one: each item
+// still names its job.
+TEST(TitlesOfEveryKind, JobsOfOneTitleOrNoneHaveDistinctItems) {
+  for (const std::string& title : {std::string("relaxed scan"), std::string()}) {
+    const Jobs jobs = jobs_titled(150, [&](std::size_t) { return title; });
+    SelectStructure chooser(nullptr, jobs);
+    QSet<QString> items;
+    for (int i = 0; i < chooser.structure_list->count(); ++i) items.insert(chooser.structure_list->itemText(i));
+    EXPECT_EQ(items.size(), 150) << "title \"" << title << "\"";
+  }
 }
 
 // Three jobs, lists past the thousand items the box measures one by one,

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,17 +114,77 @@ TEST_F(MainWindowTest, WindowHasItsFixedSizeAndPanelsTheirPositions) {
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   const QList<QAction*> menus = korvan.master->menuBar()->actions();
   ASSERT_EQ(menus.size(), 3);
-  EXPECT_EQ(menus[0]->text(), "File");
-  EXPECT_EQ(menus[1]->text(), "Tools");
-  EXPECT_EQ(menus[2]->text(), "help");
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Tools");
+  EXPECT_EQ(menus[2]->text(), "&help");
   QStringList file_items;
   for (QAction* item : menus[0]->menu()->actions()) file_items << item->text();
-  EXPECT_EQ(file_items, QStringList({"Save", "Exit"}));
+  EXPECT_EQ(file_items, QStringList({"&Save", "E&xit"}));
   QStringList tools_items;
   for (QAction* item : menus[1]->menu()->actions()) tools_items << item->text();
-  EXPECT_EQ(tools_items, QStringList({QString::fromUtf8("Temperature range…"), QString::fromUtf8("Energy profile…")}));
+  EXPECT_EQ(tools_items,
+            QStringList({QString::fromUtf8("&Temperature range…"), QString::fromUtf8("&Energy profile…")}));
   ASSERT_EQ(menus[2]->menu()->actions().size(), 1);
-  EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "About");
+  EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "&About");
+  EXPECT_EQ(korvan.save_action->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(korvan.exit_action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+  EXPECT_EQ(korvan.about_action->shortcut(), QKeySequence(QStringLiteral("F1")));
+}
+
+// Tab and Shift+Tab leave a result panel, the window's shortcuts and the
+// menu bar still act from it, Ctrl+A and Ctrl+C select and copy its text.
+TEST_F(MainWindowTest, KeyboardLeavesTheResultPanelsAndCopiesFromThem) {
+  QApplication::setActiveWindow(korvan.master.get());
+  korvan.salida->setPlainText(QStringLiteral("k = 3.53e+10\nkappa = 1.2"));
+  korvan.salida2->setPlainText(QStringLiteral("details"));
+  korvan.salida->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return korvan.salida->hasFocus(); }, 2000));
+  QTest::keyClick(korvan.salida, Qt::Key_Tab);
+  EXPECT_TRUE(korvan.salida2->hasFocus()) << "Tab goes on to Details";
+  QTest::keyClick(korvan.salida2, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(korvan.salida->hasFocus()) << "Shift+Tab comes back";
+
+  QApplication::clipboard()->clear();
+  QTest::keyClick(korvan.salida, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(korvan.salida, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), korvan.salida->toPlainText());
+  EXPECT_EQ(korvan.salida->toPlainText(), QStringLiteral("k = 3.53e+10\nkappa = 1.2"));
+
+  QSignalSpy saves(korvan.save_action, &QAction::triggered);
+  QTest::keyClick(korvan.salida, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saves.count(), 1) << "Ctrl+S reaches the window from the panel";
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  window.dialogs->boxes.clear();
+
+  QTest::keyClick(korvan.salida, Qt::Key_F10);
+  QMenuBar* bar = korvan.master->menuBar();
+  EXPECT_EQ(bar->activeAction(), bar->actions().constFirst()) << "F10 opens the File menu";
+  if (QMenu* open = bar->actions().constFirst()->menu()) open->close();
+}
+
+TEST_F(MainWindowTest, TabGoesFromTheTitleThroughTheSlotsToTheRunButton) {
+  QApplication::setActiveWindow(korvan.master.get());
+  korvan.Title->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return korvan.Title->hasFocus(); }, 2000));
+  std::vector<QWidget*> reached;
+  for (int i = 0; i < 40 && reached.size() < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached.push_back(QApplication::focusWidget());
+    if (reached.back() == korvan.run_button) break;
+  }
+  const std::vector<QWidget*> expected = {korvan.React_1->botonActivo,
+                                          korvan.React_2->botonActivo,
+                                          korvan.transition_rate->botonActivo,
+                                          korvan.Product_1->botonActivo,
+                                          korvan.product_2->botonActivo,
+                                          korvan.Temperatura,
+                                          korvan.Reaction_path_degeneracy,
+                                          korvan.diffusion->button(1),
+                                          korvan.cage_efects->button(1),
+                                          korvan.print_data->button(1),
+                                          korvan.run_button};
+  // Each Yes/No pair is one stop: the arrow keys move between its buttons.
+  EXPECT_EQ(reached, expected) << "the empty slots' view and clear are disabled and passed over";
 }
 
 struct ToggleCase {

@@ -71,12 +71,47 @@ TEST_F(ResultsSaveTest, ClearedPanelsStillSaveEveryRun) {
   EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QStringLiteral(KORVAN_TEST_DATA_DIR "/window"));
 }
 
-TEST_F(ResultsSaveTest, SavingBeforeAnyRunWritesAnEmptyFile) {
+TEST_F(ResultsSaveTest, SavingBeforeAnyRunSaysThereIsNothingToSave) {
   const QString path = save_as("empty.txt");
-  EXPECT_TRUE(window.dialogs->boxes.empty());
-  ASSERT_TRUE(QFileInfo::exists(path));
-  EXPECT_EQ(contents_of(path), "");
-  EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QDir::currentPath());
+  EXPECT_TRUE(window.dialogs->asked_save.empty()) << "no file dialog for nothing";
+  EXPECT_FALSE(QFileInfo::exists(path));
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Nothing to save");
+}
+
+// Runs not yet saved: closing or File > Exit asks Save, Discard or Cancel;
+// Cancel keeps the window, Save writes every run first, and once every run
+// is saved nothing is asked.
+TEST_F(ResultsSaveTest, QuittingWithUnsavedRunsAsksFirst) {
+  run_twice();
+  window.dialogs->next_unsaved_answers = {UnsavedAnswer::cancel};
+  EXPECT_FALSE(korvan.master->close());
+  EXPECT_TRUE(korvan.master->isVisible());
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "question");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Unsaved runs");
+  EXPECT_EQ(window.dialogs->boxes[0].text, "2 runs have not been saved. Save them before quitting?");
+
+  // Save whose file dialog is cancelled saves nothing and keeps the window.
+  window.dialogs->next_unsaved_answers = {UnsavedAnswer::save};
+  window.dialogs->next_save_files.push_back(QString());
+  EXPECT_FALSE(korvan.may_quit());
+
+  const QString path = QDir(folder.path()).filePath("runs.txt");
+  window.dialogs->next_unsaved_answers = {UnsavedAnswer::save};
+  window.dialogs->next_save_files.push_back(path);
+  EXPECT_TRUE(korvan.may_quit());
+  EXPECT_EQ(contents_of(path).toStdString(), results_file_text(korvan.Ejecuciones));
+
+  window.dialogs->boxes.clear();
+  EXPECT_TRUE(korvan.may_quit());
+  EXPECT_TRUE(window.dialogs->boxes.empty()) << "every run is saved: nothing to ask";
+  korvan.run_calc();
+  window.dialogs->next_unsaved_answers = {UnsavedAnswer::discard};
+  EXPECT_TRUE(korvan.may_quit());
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].text, "1 run has not been saved. Save it before quitting?");
 }
 
 TEST_F(ResultsSaveTest, CancelledDialogWritesNothing) {

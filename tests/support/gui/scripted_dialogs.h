@@ -12,7 +12,7 @@
 namespace korvan::gui::testing_support {
 
 struct ShownBox {
-  QString kind;  // "error", "warning" or "information"
+  QString kind;  // "error", "warning", "information" or "question"
   QString title;
   QString text;
 };
@@ -30,6 +30,8 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<ShownBox> boxes;
   std::vector<AskedFile> asked_open;
   std::vector<AskedFile> asked_save;
+  // Answers of ask_save_discard_cancel, in order; Discard when none is left.
+  std::deque<UnsavedAnswer> next_unsaved_answers;
   // Called as each box is shown, while the code that shows it waits.
   std::function<void()> on_box;
 
@@ -44,6 +46,13 @@ class ScriptedDialogs : public UserDialogs {
   void error(QWidget*, const QString& title, const QString& text) override { show({"error", title, text}); }
   void warning(QWidget*, const QString& title, const QString& text) override { show({"warning", title, text}); }
   void information(QWidget*, const QString& title, const QString& text) override { show({"information", title, text}); }
+  UnsavedAnswer ask_save_discard_cancel(QWidget*, const QString& title, const QString& text) override {
+    show({"question", title, text});
+    if (next_unsaved_answers.empty()) return UnsavedAnswer::discard;
+    const UnsavedAnswer answer = next_unsaved_answers.front();
+    next_unsaved_answers.pop_front();
+    return answer;
+  }
 
  private:
   void show(ShownBox box) {
