@@ -165,45 +165,43 @@ TEST_P(ThreeJobFile, ChooserGivesTheSlotItsStructure) {
   EXPECT_TRUE(korvan.Product_1->botonclearfile->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ThreeJobFile,
-                         ::testing::Values(ChooserCase{"OkWaitsForAPick",
-                                                       [](SelectStructure& chooser) {
-                                                         press_ok(chooser);
-                                                         EXPECT_TRUE(chooser.isVisible());
-                                                         chooser.structure_list->setCurrentIndex(2);
-                                                         press_ok(chooser);
-                                                       },
-                                                       "-100.022", "three-jobs.log", false},
-                                           ChooserCase{"PickingTheFirst",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(0);
-                                                         press_ok(chooser);
-                                                       },
-                                                       "-100.02", "three-jobs.log", false},
-                                           ChooserCase{"ReturnActsAsOk",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(1);
-                                                         QTest::keyClick(chooser.structure_list, Qt::Key_Return);
-                                                       },
-                                                       "-100.021", "three-jobs.log", false},
-                                           ChooserCase{"EscapeKeepsTheEarlierStructure",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(0);
-                                                         QTest::keyClick(&chooser, Qt::Key_Escape);
-                                                       },
-                                                       "-100.031", "product.log", true},
-                                           ChooserCase{"CancelKeepsTheEarlierStructure",
-                                                       [](SelectStructure& chooser) {
-                                                         chooser.structure_list->setCurrentIndex(0);
-                                                         QTest::mouseClick(chooser.cancel_button, Qt::LeftButton);
-                                                       },
-                                                       "-100.031", "product.log", true},
-                                           ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
-                                                       [](SelectStructure& chooser) { chooser.close(); }, "-100.031",
-                                                       "product.log", true}),
-                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ThreeJobFile,
+    ::testing::Values(ChooserCase{"OkWaitsForAPick",
+                                  [](SelectStructure& chooser) {
+                                    press_ok(chooser);
+                                    EXPECT_TRUE(chooser.isVisible());
+                                    chooser.structure_list->setCurrentIndex(2);
+                                    press_ok(chooser);
+                                  },
+                                  "-100.022", "three-jobs.log", false},
+                      ChooserCase{"PickingTheFirst",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    press_ok(chooser);
+                                  },
+                                  "-100.02", "three-jobs.log", false},
+                      ChooserCase{"ReturnActsAsOk",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(1);
+                                    QTest::keyClick(chooser.structure_list, Qt::Key_Return);
+                                  },
+                                  "-100.021", "three-jobs.log", false},
+                      ChooserCase{"EscapeKeepsTheEarlierStructure",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    QTest::keyClick(&chooser, Qt::Key_Escape);
+                                  },
+                                  "-100.031", "product.log", true},
+                      ChooserCase{"CancelKeepsTheEarlierStructure",
+                                  [](SelectStructure& chooser) {
+                                    chooser.structure_list->setCurrentIndex(0);
+                                    QTest::mouseClick(chooser.cancel_button, Qt::LeftButton);
+                                  },
+                                  "-100.031", "product.log", true},
+                      ChooserCase{"WindowManagerCloseKeepsTheEarlierStructure",
+                                  [](SelectStructure& chooser) { chooser.close(); }, "-100.031", "product.log", true}),
+    [](const ::testing::TestParamInfo<ChooserCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpeciesSlotTest, ChooserViewShowsThePickedJob) {
   QString shown;
