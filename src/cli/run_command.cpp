@@ -101,7 +101,13 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
       ->type_name("ensemble|lowest")
       ->check(CLI::IsMember({"ensemble", "lowest"}));
   run->add_option("--title", options.title, "Run title")->type_name("TEXT");
-  run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")->type_name("X");
+  run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")
+      ->type_name("X")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return read_degeneracy(text) ? std::string() : "must be a finite number greater than 0";
+          },
+          "X > 0"));
   run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
   run->add_flag("--print-data", options.print_data, "Print the input summary");
   run->add_flag("--diffusion", options.diffusion, "Limit the rate by diffusion");
@@ -177,6 +183,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.warning) report(err, *outcome.warning);
   if (outcome.note) report(err, *outcome.note);
   for (const CheckFailure& note : outcome.conformer_notes) report(err, note);
+  for (const CheckFailure& note : outcome.notes) report(err, note);
   const Ejecucion& record = *outcome.record;
   if (auto note = temperature_mismatch_note(record)) report(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);

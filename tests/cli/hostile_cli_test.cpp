@@ -179,6 +179,24 @@ TEST_F(HostileCli, ThermoReadsJobNumbersAndNumbersAsRunDoes) {
   EXPECT_NE(scan.err.find("--cutoff: \"0x64\" is not a decimal number"), std::string::npos) << scan.err;
 }
 
+TEST_F(HostileCli, ADegeneracyThatIsNotAFiniteNumberAboveZeroIsAUsageError) {
+  for (const char* degeneracy : {"-2", "0", "nan", "inf", "two"}) {
+    const Outcome outcome = cli("run " + pathway + " --degeneracy=" + degeneracy);
+    EXPECT_EQ(outcome.code, 2) << degeneracy;
+    EXPECT_EQ(outcome.out, "") << degeneracy;
+    EXPECT_EQ(outcome.err,
+              "--degeneracy: must be a finite number greater than 0\nRun with --help for more information.\n")
+        << degeneracy;
+  }
+  write_bytes(file("table.csv"),
+              "title,react1,ts,ts_job,prod1,degeneracy\nminus,minimum.log,ts_two_jobs.log,,product.log,-2\n");
+  const Outcome batch = cli("batch table.csv");
+  EXPECT_EQ(batch.code, 1);
+  EXPECT_EQ(batch.err,
+            "korvan-cli: row 1 (minus): Invalid degeneracy: Reaction path degeneracy must be greater than 0.\n");
+  EXPECT_EQ(cli("run " + pathway + " --degeneracy 0.5").code, 0);
+}
+
 TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   fs::create_symlink("minimum.log", file("link.log"));

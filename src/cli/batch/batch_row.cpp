@@ -51,6 +51,9 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
   for (const Role& role : ROLES)
     if (row.species[role.slot()].find('\0') != std::string::npos)
       return CheckFailure{"Invalid table cell", std::string(role.csv_column) + ": a file name cannot hold a NUL byte"};
+  // The run's own box, before any file is read.
+  if (!row.degeneracy.empty())
+    if (std::optional<CheckFailure> failure = degeneracy_failure(row.degeneracy)) return failure;
   if (row.fraction && !read_fraction_cell(*row.fraction))
     return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
   for (const Role& role : ROLES) {
@@ -131,6 +134,7 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
     run.messages.push_back(run.summary.message);
   }
   if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
+  for (const CheckFailure& note : outcome.notes) run.messages.push_back(note.title + ": " + note.text);
   // Notes go to stderr only: the row's status and message stay the run's.
   if (auto note = temperature_mismatch_note(*run.record)) run.messages.push_back(note->title + ": " + note->text);
   return run;

@@ -189,6 +189,15 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
     warn_negative_Gact = true;
     CalcularTunel.Kappa = 1.0;
     rateCte = NaN;
+    // Without a barrier the encounter itself limits the rate: k_TST grows
+    // past any bound and k_diff k_TST / (k_diff + k_TST) tends to k_diff.
+    if (diffusion && Gact <= 0) {
+      try {
+        rateCte = kDiff = diffusion_limit(*this, T);
+      } catch (const EngineError&) {
+        // A record made without the diffusion checks (a radius of 0): no limit.
+      }
+    }
     return;
   }
   if (energies.transition_states.empty()) {

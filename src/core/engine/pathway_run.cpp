@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "core/engine/conformer_checks.h"
+#include "core/engine/pathway_balance.h"
+#include "core/engine/solvents.h"
 #include "core/engine/species_sources.h"
+#include "core/format/number_format.h"
 
 namespace korvan {
 CheckFailure negative_barrier_warning() {
@@ -11,6 +14,25 @@ CheckFailure negative_barrier_warning() {
           "ΔG‡ is negative for this pathway.\nConventional TST can't be used "
           "for this mechanism."};
 }
+
+std::optional<CheckFailure> deep_tunnelling_note(const Ejecucion& record) {
+  constexpr double DEEP_TUNNELLING_KAPPA = 100.0;
+  if (!(record.Kappa > DEEP_TUNNELLING_KAPPA)) return std::nullopt;
+  return CheckFailure{"Deep tunnelling", "κ = " + format_general6(record.Kappa) +
+                                             " is above 100: a one-dimensional Eckart barrier is unreliable for "
+                                             "tunnelling this deep"};
+}
+
+namespace {
+
+// The cage correction of a solution-phase encounter asked for in the gas.
+std::optional<CheckFailure> gas_phase_cage_note(const RunRequest& request) {
+  if (!request.cage_efects || request.diffusion_boxes.solvent != GAS_PHASE_SOLVENT) return std::nullopt;
+  return CheckFailure{"Cage effects in the gas phase",
+                      "the cage correction is a solution-phase correction; it is applied as asked"};
+}
+
+}  // namespace
 
 CheckFailure run_failure(const std::exception& error) {
   if (const auto* tunnel = dynamic_cast<const exception_tunnel*>(&error))
@@ -21,6 +43,7 @@ CheckFailure run_failure(const std::exception& error) {
 PreparedRun prepare_run(const RunRequest& request) {
   PreparedRun prepared;
   if ((prepared.failure = assert_minimum_loaded(request.species))) return prepared;
+  if ((prepared.failure = transition_state_balance_failure(request.species))) return prepared;
   if (has_conformers_or_single_points(request.sources)) {
     SourceChecks checks = check_species_sources(request.sources);
     if ((prepared.failure = std::move(checks.failure))) return prepared;
@@ -37,20 +60,19 @@ PreparedRun prepare_run(const RunRequest& request) {
     }
   }
 
-  const std::optional<double> degeneracy = read_degeneracy(request.degeneracy);
-  if (!degeneracy) {
-    prepared.failure = invalid_degeneracy();
-    return prepared;
-  }
+  if ((prepared.failure = degeneracy_failure(request.degeneracy))) return prepared;
+  const double degeneracy = *read_degeneracy(request.degeneracy);
 
   const auto& [react_1, react_2, transition_state, product_1, product_2] = request.species;
   try {
     prepared.record.emplace(request.title, react_1, react_2, transition_state, product_1, product_2,
                             request.cage_efects, request.diffusion, request.diffusion_boxes.solvent, diffusion.radius_1,
-                            diffusion.radius_2, diffusion.distance, *degeneracy, request.print_data,
+                            diffusion.radius_2, diffusion.distance, degeneracy, request.print_data,
                             diffusion.visc_custom);
     prepared.record->sources = request.sources;
     prepared.record->conformer_choice = request.conformer_choice;
+    prepared.notes = balance_notes(request.species);
+    if (std::optional<CheckFailure> cage = gas_phase_cage_note(request)) prepared.notes.push_back(*cage);
   } catch (const std::exception& error) {
     prepared.failure = run_failure(error);
   }
@@ -64,11 +86,13 @@ RunOutcome perform_run(const RunRequest& request) {
   outcome.invalid_boxes = std::move(prepared.invalid_boxes);
   outcome.conformer_notes = std::move(prepared.conformer_notes);
   if (!prepared.record) return outcome;
+  outcome.notes = std::move(prepared.notes);
   try {
     Ejecucion& record = *prepared.record;
     record.run();
     if (record.warn_negative_Gact) outcome.warning = negative_barrier_warning();
     outcome.note = mixed_sources_note(request.species);
+    if (std::optional<CheckFailure> deep = deep_tunnelling_note(record)) outcome.notes.push_back(*deep);
     outcome.record = std::move(record);
   } catch (const std::exception& error) {
     outcome.failure = run_failure(error);

@@ -40,6 +40,9 @@ struct RunOutcome {
   std::optional<CheckFailure> note;
   // "Duplicate conformers" notes, one per pair.
   std::vector<CheckFailure> conformer_notes;
+  // Further information boxes of a finished run, after note: the products'
+  // balance, cage effects in the gas phase, deep tunnelling.
+  std::vector<CheckFailure> notes;
 };
 
 RunOutcome perform_run(const RunRequest& request);
@@ -51,6 +54,9 @@ struct PreparedRun {
   std::optional<CheckFailure> failure;
   std::vector<DiffusionBox> invalid_boxes;
   std::vector<CheckFailure> conformer_notes;
+  // The notes of the request itself: the products' balance and cage effects
+  // in the gas phase.
+  std::vector<CheckFailure> notes;
 };
 PreparedRun prepare_run(const RunRequest& request);
 
@@ -59,5 +65,9 @@ PreparedRun prepare_run(const RunRequest& request);
 CheckFailure run_failure(const std::exception& error);
 // "Negative free-energy barrier".
 CheckFailure negative_barrier_warning();
+// "Deep tunnelling" for a record whose kappa is above 100, where a
+// one-dimensional Eckart barrier no longer describes the tunnelling; none
+// otherwise.
+std::optional<CheckFailure> deep_tunnelling_note(const Ejecucion& record);
 
 }  // namespace korvan

@@ -23,6 +23,9 @@ inline constexpr std::array<Solvent, 4> SOLVENTS = {{
     {"Water", 0.000891},
 }};
 
+// The table's gas: no solvent cage, so no cage correction belongs to it.
+inline constexpr std::string_view GAS_PHASE_SOLVENT = "Gas phase (Air)";
+
 // The last entry of the window's list: the solvent whose viscosity the user types.
 inline constexpr std::string_view OTHER_SOLVENT = "Other";
 

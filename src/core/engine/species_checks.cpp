@@ -1,5 +1,6 @@
 #include "core/engine/species_checks.h"
 
+#include <cmath>
 #include <variant>
 
 #include "core/engine/solvents.h"
@@ -98,11 +99,19 @@ std::optional<double> require_pos_float(std::string_view text, std::string_view 
 }
 
 std::optional<double> read_degeneracy(std::string_view text) {
-  if (text.empty()) return 0.0;
-  return parse_decimal_number(text);
+  const std::optional<double> number = parse_decimal_number(text);
+  if (!number || !(*number > 0) || !std::isfinite(*number)) return std::nullopt;
+  return number;
 }
 
 CheckFailure invalid_degeneracy() { return {"Invalid degeneracy", "Reaction path degeneracy must be a number."}; }
+
+std::optional<CheckFailure> degeneracy_failure(std::string_view text) {
+  if (!parse_decimal_number(text)) return invalid_degeneracy();
+  if (!read_degeneracy(text))
+    return CheckFailure{"Invalid degeneracy", "Reaction path degeneracy must be greater than 0."};
+  return std::nullopt;
+}
 
 DiffusionReading read_diffusion_inputs(const DiffusionBoxes& boxes) {
   DiffusionReading reading;

@@ -49,10 +49,14 @@ std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded);
 std::optional<double> require_pos_float(std::string_view text, std::string_view label,
                                         std::vector<std::string>& errors);
 
-// The degeneracy box: blanks around allowed, empty means 0; none for anything
-// else that is not a number.
+// The degeneracy box: a finite number greater than 0, blanks around allowed;
+// none for anything else (a negative degeneracy gave a negative rate constant).
 std::optional<double> read_degeneracy(std::string_view text);
-CheckFailure invalid_degeneracy();  // "Invalid degeneracy"
+CheckFailure invalid_degeneracy();  // "Invalid degeneracy": not a number
+// The box for a degeneracy text that read_degeneracy refuses: "must be a
+// number", or "must be greater than 0" for a number that is not; none for a
+// valid one.
+std::optional<CheckFailure> degeneracy_failure(std::string_view text);
 
 // The diffusion boxes as typed.
 struct DiffusionBoxes {

@@ -279,7 +279,7 @@ TEST(HostileBoxes, TextsThatAreNotFiniteDecimalsAreRefused) {
       {"1,5", "3.5", "Invalid degeneracy"},
       {"\xEF\xBC\x91", "3.5", "Invalid degeneracy"},  // a full-width digit one
       {std::string("1\0", 2), "3.5", "Invalid degeneracy"},
-      {"1e-400", "3.5", nullptr},  // below the smallest double: 0
+      {"1e-400", "3.5", "Invalid degeneracy"},  // below the smallest double: 0
       {digits, "3.5", "Invalid degeneracy"},
       {"0." + digits, "3.5", nullptr},
       {"1", "inf", "Missing/invalid diffusion data"},

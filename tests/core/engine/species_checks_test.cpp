@@ -96,14 +96,19 @@ TEST(SpeciesChecksTest, MinimumCheckReportsTheFirstMissingRole) {
   for (const Case& c : cases) EXPECT_EQ(assert_minimum_loaded(c.loaded), c.expected);
 }
 
-TEST(SpeciesChecksTest, DegeneracyBoxEmptyMeansZero) {
-  EXPECT_EQ(read_degeneracy(""), 0.0);
+TEST(SpeciesChecksTest, DegeneracyBoxTakesAFiniteNumberAboveZero) {
   EXPECT_EQ(read_degeneracy(" 2 "), 2.0);
-  EXPECT_EQ(read_degeneracy("-1"), -1.0);  // no range test
-  EXPECT_EQ(read_degeneracy(" "), std::nullopt);
-  EXPECT_EQ(read_degeneracy("two"), std::nullopt);
-  EXPECT_EQ(read_degeneracy("inf"), std::nullopt);
+  EXPECT_EQ(read_degeneracy("0.5"), 0.5);
+  // A degeneracy of 0 or below gave a rate constant of 0 or a negative one.
+  for (const char* refused : {"", " ", "two", "inf", "0", "-0", "-1", "1e-400"})
+    EXPECT_EQ(read_degeneracy(refused), std::nullopt) << refused;
   EXPECT_EQ(invalid_degeneracy(), (CheckFailure{"Invalid degeneracy", "Reaction path degeneracy must be a number."}));
+  EXPECT_EQ(degeneracy_failure("two"), invalid_degeneracy());
+  EXPECT_EQ(degeneracy_failure(""), invalid_degeneracy());
+  EXPECT_EQ(degeneracy_failure("-2"),
+            (CheckFailure{"Invalid degeneracy", "Reaction path degeneracy must be greater than 0."}));
+  EXPECT_EQ(degeneracy_failure("0"), degeneracy_failure("-2"));
+  EXPECT_EQ(degeneracy_failure("3"), std::nullopt);
 }
 
 TEST(SpeciesChecksTest, PositiveNumberBoxNamesWhatIsWrong) {

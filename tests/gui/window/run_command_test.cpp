@@ -174,7 +174,7 @@ TEST_F(RunCalcTest, FlashingABoxTwiceStillRestoresItsColour) {
 
 TEST_F(RunCalcTest, DegeneracyThatIsNotANumberStopsWithItsBox) {
   load_pathway();
-  for (const char* text : {"two", " ", "1,5"}) {
+  for (const char* text : {"two", " ", "", "1,5"}) {
     window.dialogs->boxes.clear();
     korvan.Reaction_path_degeneracy->setText(text);
     korvan.run_calc();
@@ -188,12 +188,17 @@ TEST_F(RunCalcTest, DegeneracyThatIsNotANumberStopsWithItsBox) {
   EXPECT_EQ(korvan.Tunneling->text(), "");
 }
 
-TEST_F(RunCalcTest, EmptyDegeneracyGivesARateOfZero) {
+TEST_F(RunCalcTest, ADegeneracyOfZeroOrBelowStopsWithItsBox) {
   load_pathway();
-  korvan.Reaction_path_degeneracy->clear();
-  korvan.run_calc();
-  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
-  EXPECT_TRUE(korvan.salida->toPlainText().contains("Rate Constant :    0.00e+00\n"));
+  for (const char* text : {"0", "-2"}) {
+    window.dialogs->boxes.clear();
+    korvan.Reaction_path_degeneracy->setText(text);
+    korvan.run_calc();
+    ASSERT_EQ(window.dialogs->boxes.size(), 1u) << text;
+    EXPECT_EQ(window.dialogs->boxes[0].title, "Invalid degeneracy");
+    EXPECT_EQ(window.dialogs->boxes[0].text, "Reaction path degeneracy must be greater than 0.");
+  }
+  EXPECT_TRUE(korvan.Ejecuciones.empty());
 }
 
 TEST_F(RunCalcTest, NonPositiveBarrierWarnsAndIsStillStored) {
