@@ -7,8 +7,11 @@
 
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
+#include "core/engine/conformer_checks.h"
+#include "core/engine/single_point.h"
 #include "core/engine/species_checks.h"
 #include "core/reading/read_output.h"
+#include "core/report/conformer_texts.h"
 #include "core/report/terminal_text.h"
 #include "core/report/thermo_table.h"
 
@@ -52,7 +55,85 @@ ThermoTableRow job_row(long long job, const std::optional<ThermoInput>& input, c
   return row;
 }
 
-Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, const std::optional<ThermoInput>& input) {
+// The single point of --spc, once checked against the job it stands for.
+struct ThermoSinglePoint {
+  long long frequency_job = 0;  // 1-based
+  JobSource source;
+  double shift = 0.0;  // E_spc - E_freq
+  double energy = 0.0;
+};
+
+// The energies with the single point's electronic energy in place of the
+// frequency job's.
+void shift_energies(ThermoResult& result, double shift) {
+  result.electronic_energy += shift;
+  for (ThermoEnergies* energies : {&result.harmonic, &result.quasi_harmonic}) {
+    energies->e_plus_zpe += shift;
+    energies->enthalpy += shift;
+    energies->free_energy += shift;
+  }
+}
+
+// The single point of --spc for the one job it can stand for; none, with the
+// message printed and `code` set, when it cannot.
+std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options, const OutputReading& reading,
+                                                   long long first, long long last, std::ostream& err, int& code) {
+  std::vector<long long> frequency_jobs;
+  for (long long job = first; job <= last; ++job)
+    if (reading.structures[static_cast<std::size_t>(job - 1)]->thermoInput.input()) frequency_jobs.push_back(job);
+  if (frequency_jobs.size() > 1) {
+    code = usage_error(err, "--spc: " + options.file + " holds " + std::to_string(frequency_jobs.size()) +
+                                " jobs with frequencies; choose one with --job");
+    return std::nullopt;
+  }
+  if (frequency_jobs.empty()) {
+    err << "korvan-cli: " << terminal_text(options.file) << ": "
+        << (options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies") << '\n';
+    code = 1;
+    return std::nullopt;
+  }
+  const long long job = frequency_jobs.front();
+  OutputReading single_point_reading;
+  try {
+    single_point_reading = read_output(options.single_point);
+  } catch (const ReadError& error) {
+    err << "korvan-cli: " << terminal_text(options.single_point) << ": " << terminal_text(error.where_and_why())
+        << '\n';
+    code = 1;
+    return std::nullopt;
+  }
+  const std::size_t count = single_point_reading.structures.size();
+  std::optional<std::size_t> index = count ? std::optional<std::size_t>(count - 1) : std::nullopt;
+  if (options.single_point_job) index = job_index(*options.single_point_job, count);
+  if (!index) {
+    err << "korvan-cli: " << terminal_text(options.single_point) << ": "
+        << (options.single_point_job ? "no job " + options.single_point_job->digits : std::string("no job")) << '\n';
+    code = 1;
+    return std::nullopt;
+  }
+  ThermoSinglePoint single_point;
+  single_point.frequency_job = job;
+  single_point.source = {single_point_reading.structures[*index], options.single_point,
+                         static_cast<long long>(*index) + 1};
+  const ConformerSource conformer{{reading.structures[static_cast<std::size_t>(job - 1)], options.file, job},
+                                  single_point.source};
+  if (const std::optional<std::string> mismatch = single_point_mismatch(conformer)) {
+    code = usage_error(err, "--spc: " + *mismatch);
+    return std::nullopt;
+  }
+  try {
+    single_point.shift = single_point_shift(conformer);
+  } catch (const std::exception& error) {
+    err << "korvan-cli: " << terminal_text(error.what()) << '\n';
+    code = 1;
+    return std::nullopt;
+  }
+  single_point.energy = single_point_energy(*single_point.source.job)->hartree;
+  return single_point;
+}
+
+Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, const std::optional<ThermoInput>& input,
+              const std::optional<ThermoSinglePoint>& single_point) {
   const StandardState& state = conditions.standard_state;
   const ThermoResult* result = row.outcome.result ? &*row.outcome.result : nullptr;
   std::optional<double> temperature = conditions.temperature_K;
@@ -70,6 +151,9 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
               {"concentration", state.concentration_molar ? Json(*state.concentration_molar) : Json(nullptr)},
               {"scale", conditions.treatment.frequency_scale},
               {"electronic_energy", value(&ThermoResult::electronic_energy)},
+              {"frequency_job_energy",
+               input && input->electronic_energy_hartree ? Json(*input->electronic_energy_hartree) : Json(nullptr)},
+              {"spc_energy", single_point ? Json(single_point->energy) : Json(nullptr)},
               {"zpe", energy(&ThermoResult::harmonic, &ThermoEnergies::zpe)},
               {"enthalpy", energy(&ThermoResult::harmonic, &ThermoEnergies::enthalpy)},
               {"qh_enthalpy", energy(&ThermoResult::quasi_harmonic, &ThermoEnergies::enthalpy)},
@@ -105,6 +189,16 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
           ->type_name("M");
   pressure->excludes(concentration);
   add_treatment_options(*thermo, options.treatment);
+  CLI::Option* single_point =
+      thermo->add_option("--spc", options.single_point, "Single point whose electronic energy replaces the job's")
+          ->type_name("FILE");
+  thermo
+      ->add_option_function<std::string>(
+          "--spc-job", [&options](const std::string& text) { options.single_point_job = read_job_number(text); },
+          "Job of the single-point file (1-based; default the last)")
+      ->check(job_number_check())
+      ->type_name("N")
+      ->needs(single_point);
   thermo->add_flag("--json", options.json, "Print the results as JSON");
 }
 
@@ -132,6 +226,14 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     first = last = static_cast<long long>(*index) + 1;
   }
 
+  std::optional<ThermoSinglePoint> single_point;
+  if (!options.single_point.empty()) {
+    int code = 0;
+    single_point = read_single_point(options, reading, first, last, err, code);
+    if (!single_point) return code;
+    first = last = single_point->frequency_job;
+  }
+
   std::vector<ThermoTableRow> rows;
   Json objects = Json::array();
   bool any_frequencies = false, any_result = false;
@@ -142,9 +244,10 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
       if (const auto note = termination_note(options.file, static_cast<std::size_t>(job), estructura))
         err << "korvan-cli: " << terminal_text(*note) << '\n';
     ThermoTableRow row = job_row(job, input, conditions);
+    if (single_point && row.outcome.result) shift_energies(*row.outcome.result, single_point->shift);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();
-    if (options.json) objects.push_back(row_json(row, conditions, input));
+    if (options.json) objects.push_back(row_json(row, conditions, input, single_point));
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
@@ -155,8 +258,9 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (options.json)
     out << objects.dump(2) << '\n';
   else
-    out << terminal_text(thermo_table_text(options.file, conditions.temperature_K, conditions.standard_state,
-                                           conditions.treatment, rows));
+    out << terminal_text(thermo_table_text(
+        options.file, conditions.temperature_K, conditions.standard_state, conditions.treatment, rows,
+        single_point ? std::optional<std::string>(single_point_text(single_point->source)) : std::nullopt));
   return any_result ? 0 : 1;
 }
 

@@ -77,10 +77,10 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
   ASSERT_EQ(jobs.size(), 3u);
   std::vector<std::string> keys;
   for (auto field = jobs[0].begin(); field != jobs[0].end(); ++field) keys.push_back(field.key());
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale", "electronic_energy",
-                                      "zpe", "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term",
-                                      "free_energy", "qh_free_energy", "imaginary_frequencies"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale",
+                                            "electronic_energy", "frequency_job_energy", "spc_energy", "zpe",
+                                            "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term", "free_energy",
+                                            "qh_free_energy", "imaginary_frequencies"}));
   const auto& first = jobs[0];
   EXPECT_EQ(first["job"], 1);
   EXPECT_EQ(first["temperature"], 350.0);
@@ -221,6 +221,87 @@ TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
   EXPECT_NEAR(jobs[0]["qh_free_energy"].get<double>(), -205.38952991, 1e-6);
   EXPECT_NEAR(jobs[0]["enthalpy"].get<double>(), -205.35939754, 1e-6);
   EXPECT_EQ(jobs[0]["imaginary_frequencies"], nlohmann::json::array());
+}
+
+// --spc: the single point's electronic energy in place of the job's. The
+// shifts are the printed energies' differences, by hand.
+const std::string ORCA_DATA = std::string(KORVAN_TEST_DATA_DIR) + "/orca/";
+
+nlohmann::json thermo_json(ThermoOptions options) {
+  options.json = true;
+  const Outcome outcome = thermo(options);
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  return outcome.code == 0 ? nlohmann::json::parse(outcome.out).at(0) : nlohmann::json();
+}
+
+TEST(ThermoSinglePoint, ReplacesTheJobsElectronicEnergyInEveryEnergy) {
+  // hono_dlpno.out: orca5_freq.out's geometry turned and moved, its last
+  // "FINAL SINGLE POINT ENERGY -205.512345678901"; the job's own is
+  // -205.381295518158: a shift of -0.131050160743 Hartree.
+  const nlohmann::json plain = thermo_json(options_for(ORCA_DATA + "orca5_freq.out"));
+  ThermoOptions options = options_for(ORCA_DATA + "orca5_freq.out");
+  options.single_point = ORCA_DATA + "hono_dlpno.out";
+  const nlohmann::json corrected = thermo_json(options);
+  EXPECT_EQ(plain["spc_energy"], nullptr);
+  EXPECT_EQ(corrected["spc_energy"], -205.512345678901);
+  EXPECT_EQ(corrected["frequency_job_energy"], -205.381295518158);
+  EXPECT_EQ(corrected["electronic_energy"], -205.512345678901);
+  for (const char* key : {"enthalpy", "qh_enthalpy", "free_energy", "qh_free_energy"})
+    EXPECT_NEAR(corrected[key].get<double>() - plain[key].get<double>(), -0.131050160743, 1e-10) << key;
+  EXPECT_EQ(corrected["zpe"], plain["zpe"]);
+  EXPECT_EQ(corrected["entropy_term"], plain["entropy_term"]);
+
+  options.json = false;
+  const Outcome table = thermo(options);
+  EXPECT_NE(table.out.find("Single point: " + ORCA_DATA +
+                           "hono_dlpno.out job 1 (dlpno-ccsd(t) def2-tzvp def2-tzvp/c; FINAL SINGLE POINT ENERGY): "
+                           "E=-205.512345678901\n"),
+            std::string::npos)
+      << table.out;
+}
+
+TEST(ThermoSinglePoint, TheEthaneSinglePointAsTwoFilesOrAsTheLinkJob) {
+  const std::filesystem::path corpus = std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian/goodvibes-examples";
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  // E_freq -79.8304209466 ("SCF Done" of the frequency job), E_spc
+  // -79.8583990481 (6-311G(d,p)): G moves by -0.0279781015 Hartree.
+  const nlohmann::json plain = thermo_json(options_for((corpus / "ethane.out").string()));
+  ThermoOptions two_files = options_for((corpus / "ethane.out").string());
+  two_files.single_point = (corpus / "ethane_TZ.out").string();
+  ThermoOptions link_job = options_for((corpus / "ethane_spc.out").string());
+  link_job.job = 1;
+  link_job.single_point = (corpus / "ethane_spc.out").string();
+  link_job.single_point_job = 2;
+  for (const ThermoOptions& options : {two_files, link_job}) {
+    const nlohmann::json corrected = thermo_json(options);
+    EXPECT_EQ(corrected["spc_energy"], -79.8583990481);
+    EXPECT_EQ(corrected["frequency_job_energy"], -79.8304209466);
+    EXPECT_NEAR(corrected["free_energy"].get<double>() - plain["free_energy"].get<double>(), -0.0279781015, 1e-10);
+    EXPECT_NEAR(corrected["free_energy"].get<double>(), -79.806271, 5e-7);
+  }
+}
+
+TEST(ThermoSinglePoint, ASinglePointThatCannotStandForTheJobIsAUsageError) {
+  struct Case {
+    const char* name;
+    std::string file, single_point;
+    std::string err;
+  } cases[] = {
+      {"another geometry", ORCA_DATA + "orca5_freq.out", ORCA_DATA + "hono_dlpno_other_geometry.out",
+       "--spc: the single point " + ORCA_DATA + "hono_dlpno_other_geometry.out job 1 is on another geometry than " +
+           ORCA_DATA + "orca5_freq.out job 1 (RMS 0.129 Å after alignment; the tolerance is 0.01 Å)\n"},
+      {"several frequency jobs and no --job", THREE_JOBS, ORCA_DATA + "hono_dlpno.out",
+       "--spc: " + THREE_JOBS + " holds 2 jobs with frequencies; choose one with --job\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ThermoOptions options = options_for(c.file);
+    options.single_point = c.single_point;
+    const Outcome outcome = thermo(options);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.err + "Run with --help for more information.\n");
+  }
 }
 
 }  // namespace

@@ -21,4 +21,10 @@ struct SourceChecks {
 
 SourceChecks check_species_sources(const SpeciesSources& sources);
 
+// Why the conformer's single point cannot stand for its frequency job: "the
+// single point b.log job 2 is on another geometry than a.log job 1 (RMS 0.153
+// Å after alignment; the tolerance is 0.01 Å)", or of another molecule, or
+// without an energy. None when it can.
+std::optional<std::string> single_point_mismatch(const ConformerSource& conformer);
+
 }  // namespace korvan

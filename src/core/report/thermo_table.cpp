@@ -55,7 +55,8 @@ std::string imaginary_note(const ThermoTableRow& row) {
 }  // namespace
 
 std::string thermo_table_text(const std::string& file, std::optional<double> temperature_K, const StandardState& state,
-                              const VibrationalTreatment& treatment, const std::vector<ThermoTableRow>& rows) {
+                              const VibrationalTreatment& treatment, const std::vector<ThermoTableRow>& rows,
+                              const std::optional<std::string>& single_point) {
   std::string text = "File: " + file + "\n";
   text += "Temperature (K): " + (temperature_K ? format_raw(*temperature_K) : own_temperatures(rows)) + "\n";
   if (state.concentration_molar)
@@ -66,6 +67,7 @@ std::string thermo_table_text(const std::string& file, std::optional<double> tem
   text += "Quasi-harmonic entropy: " + std::string(entropy_treatment_name(treatment.entropy)) + "\n";
   text += "Quasi-harmonic enthalpy: " + std::string(enthalpy_treatment_name(treatment.enthalpy)) + "\n";
   text += "Quasi-harmonic cutoff (cm\u207b\u00b9): " + format_raw(treatment.cutoff_cm1) + "\n";
+  if (single_point) text += "Single point: " + *single_point + "\n";
   text += "Energies in Hartree per particle\n\n";
 
   text += right_aligned("Job", JOB_WIDTH);

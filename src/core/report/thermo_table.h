@@ -18,8 +18,10 @@ struct ThermoTableRow {
 };
 
 // `temperature_K` is the one asked for, or none when each job used its own.
-// Ends in exactly one line feed.
+// `single_point`: the single point whose electronic energy the rows hold, as
+// single_point_text names it. Ends in exactly one line feed.
 std::string thermo_table_text(const std::string& file, std::optional<double> temperature_K, const StandardState& state,
-                              const VibrationalTreatment& treatment, const std::vector<ThermoTableRow>& rows);
+                              const VibrationalTreatment& treatment, const std::vector<ThermoTableRow>& rows,
+                              const std::optional<std::string>& single_point = std::nullopt);
 
 }  // namespace korvan
