@@ -9,9 +9,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// No system follows more links than this in one path (Linux: 40).
+constexpr int MAX_LINKS = 40;
+
+// The path a write would reach: a link whose target does not exist yet is
+// followed as opening it for writing follows it, which weakly_canonical,
+// stopping at the first missing name, does not do.
 fs::path resolved(const fs::path& path) {
   std::error_code ignored;
   fs::path absolute = fs::absolute(path, ignored);
+  for (int link = 0; link < MAX_LINKS && fs::is_symlink(fs::symlink_status(absolute, ignored)); ++link) {
+    const fs::path target = fs::read_symlink(absolute, ignored);
+    if (target.empty()) break;
+    absolute = target.is_absolute() ? target : absolute.parent_path() / target;
+  }
   fs::path canonical = fs::weakly_canonical(absolute, ignored);
   return canonical.empty() ? absolute.lexically_normal() : canonical;
 }
@@ -22,6 +33,14 @@ std::string clash(const NamedPath& output, const NamedPath& other, const char* w
 }
 
 }  // namespace
+
+std::optional<std::pair<dev_t, ino_t>> file_identity(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+fs::path resolved_path(const fs::path& path) { return resolved(path); }
 
 bool same_file(const fs::path& first, const fs::path& second) {
   struct stat a {};

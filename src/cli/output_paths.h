@@ -4,9 +4,12 @@
 // one path keep only the last. Both are usage errors, found before anything
 // is read or written.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvan {
@@ -19,8 +22,15 @@ struct NamedPath {
 };
 
 // Whether the two paths name one file: the same device and inode when both
-// exist, else the same path once made absolute and its links resolved.
+// exist, else the same path once made absolute and its links resolved (a
+// link to a file not written yet, too).
 bool same_file(const std::filesystem::path& first, const std::filesystem::path& second);
+
+// The device and inode of the file at `path`, links followed; none when
+// there is no such file.
+std::optional<std::pair<dev_t, ino_t>> file_identity(const std::filesystem::path& path);
+// The absolute path a write to `path` reaches, its links resolved.
+std::filesystem::path resolved_path(const std::filesystem::path& path);
 
 // The usage error for the first output that names the same file as an input
 // or as an earlier output; none when every output has a file of its own.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -281,6 +282,68 @@ TEST_F(HostileCli, DiagramsThatWouldReplaceAnInputOrAnOutputAreUsageErrors) {
   const Outcome written = cli("batch table.csv --profiles diagrams --csv diagrams/summary.csv");
   EXPECT_EQ(written.code, 0) << written.err;
   EXPECT_TRUE(fs::exists(file("diagrams/1_one.png")));
+}
+
+// A link in the diagrams' folder named like a diagram reaches the file it
+// links to, wherever that lies: an input, or an output not written yet.
+TEST_F(HostileCli, DiagramNamesThatAreLinksToAnInputOrAnOutputAreUsageErrors) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  const std::string minimum = read_bytes(file("minimum.log"));
+  const std::string table = read_bytes(file("table.csv"));
+  struct Case {
+    std::string what;
+    std::function<void()> link;
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a symbolic link to an input", [this] { fs::create_symlink("../minimum.log", file("d/1_one.svg")); },
+       "batch table.csv --profiles d --profile-format svg",
+       "--profiles (the diagram of row 1) and the react1 cell of row 1 name the same file (d/1_one.svg): an output "
+       "must not replace an input"},
+      {"a hard link to an input", [this] { fs::create_hard_link(file("minimum.log"), file("d/1_one.svg")); },
+       "batch table.csv --profiles d --profile-format svg",
+       "--profiles (the diagram of row 1) and the react1 cell of row 1 name the same file"},
+      {"a symbolic link to the table", [this] { fs::create_symlink("../table.csv", file("d/1_one.svg")); },
+       "batch table.csv --profiles d --profile-format svg",
+       "--profiles (the diagram of row 1) and the table name the same file"},
+      {"a symbolic link to the --csv file not written yet",
+       [this] { fs::create_symlink("../cl.csv", file("d/1_one.png")); }, "batch table.csv --profiles d --csv cl.csv",
+       "--profiles (the diagram of row 1) and --csv name the same file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file("d"));
+    fs::create_directory(file("d"));
+    c.link();
+    expect_refused(cli(c.arguments), c.message);
+    EXPECT_EQ(read_bytes(file("minimum.log")), minimum);
+    EXPECT_EQ(read_bytes(file("table.csv")), table);
+    EXPECT_FALSE(fs::exists(file("cl.csv")));
+  }
+}
+
+// A link whose target does not exist yet is followed as a write follows it.
+TEST_F(HostileCli, DanglingLinksToAnotherOutputAreUsageErrors) {
+  write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
+  fs::create_symlink("out.csv", file("cl.csv"));
+  fs::create_symlink("out.csv.svg", file("cl.svg"));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"batch table.csv --csv cl.csv --json out.csv", "--csv and --json name the same file (cl.csv)"},
+      {"scan " + pathway + " --ts-job 2 --temperatures 300 --csv cl.csv --json out.csv",
+       "--csv and --json name the same file (cl.csv)"},
+      {"run " + pathway + " --ts-job 2 --save out.csv.svg --profile cl.svg", "--save and --profile name the same file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    expect_refused(cli(c.arguments), c.message);
+    EXPECT_FALSE(fs::exists(file("out.csv")));
+    EXPECT_FALSE(fs::exists(file("out.csv.svg")));
+  }
 }
 
 TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {

@@ -1,6 +1,9 @@
 #include "cli/batch/batch_profiles.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <system_error>
 #include <unordered_set>
@@ -39,13 +42,39 @@ std::optional<std::string> BatchProfiles::clash(const std::function<std::unique_
     for (const NamedPath& path : *paths)
       if (same_file(path.path.has_parent_path() ? path.path.parent_path() : std::filesystem::path("."), folder_))
         here.push_back({&path, paths == &inputs});
-  if (here.empty()) return std::nullopt;
-  auto clash_with = [&](const std::string& source, const std::filesystem::path& diagram) -> std::optional<std::string> {
-    for (const Here& other : here) {
-      if (other.path->path.filename() != diagram.filename()) continue;
-      const NamedPath written{"--profiles (" + source + ")", diagram};
-      return other.input ? output_clash({written}, {*other.path}) : output_clash({written, *other.path}, {});
+  // A diagram's name that is already in the folder may be a link, symbolic
+  // or hard, to any input or output, wherever that lies.
+  std::error_code error;
+  const bool folder_exists = std::filesystem::is_directory(folder_, error);
+  if (here.empty() && !folder_exists) return std::nullopt;
+  std::map<std::pair<dev_t, ino_t>, Here> by_identity;
+  std::map<std::filesystem::path, Here> by_path;
+  if (folder_exists)
+    for (const std::vector<NamedPath>* paths : {&inputs, &outputs})
+      for (const NamedPath& path : *paths) {
+        const Here entry{&path, paths == &inputs};
+        if (const auto identity = file_identity(path.path)) by_identity.emplace(*identity, entry);
+        by_path.emplace(resolved_path(path.path), entry);
+      }
+  const auto reached = [&](const std::filesystem::path& diagram) -> std::optional<Here> {
+    const std::filesystem::file_status entry = std::filesystem::symlink_status(diagram, error);
+    if (!folder_exists || !std::filesystem::exists(entry)) return std::nullopt;
+    if (const auto identity = file_identity(diagram)) {
+      if (const auto found = by_identity.find(*identity); found != by_identity.end()) return found->second;
+    } else if (const auto found = by_path.find(resolved_path(diagram)); found != by_path.end()) {
+      return found->second;  // a link to an output not written yet
     }
+    return std::nullopt;
+  };
+  auto clash_with = [&](const std::string& source, const std::filesystem::path& diagram) -> std::optional<std::string> {
+    const NamedPath written{"--profiles (" + source + ")", diagram};
+    const auto clash_of = [&](const Here& other) {
+      return other.input ? output_clash({written}, {*other.path}) : output_clash({written, *other.path}, {});
+    };
+    for (const Here& other : here)
+      if (other.path->path.filename() == diagram.filename())
+        if (auto found = clash_of(other)) return found;
+    if (const std::optional<Here> other = reached(diagram)) return clash_of(*other);
     return std::nullopt;
   };
   // Every reaction gets a name here, whether or not its channels run: a
