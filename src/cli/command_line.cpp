@@ -39,6 +39,7 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 
 CommandLine::CommandLine()
     : app_(std::make_unique<CLI::App>("Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli")) {
+  use_usage_error_form(*app_);
   app_->allow_extras();  // reported by run(), in their order
   app_->set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
   for (const Command& command : korvan_cli_commands()) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/usage_error.h"
 #include "core/kinetics/molar_fractions.h"
 #include "core/report/fractions_text.h"
 
@@ -30,13 +31,11 @@ void add_fractions_options(CLI::App& command, FractionsOptions& options) {
 int execute_fractions(const FractionsOptions& options, std::ostream& out, std::ostream& err) {
   const PkaReading pka = read_pka_list(options.pka);
   if (pka.problem) {
-    err << "korvan-cli: --pka: " << *pka.problem << '\n';
-    return 2;
+    return usage_error(err, "--pka: " + *pka.problem);
   }
   const PhReading ph = read_ph_values(options.ph);
   if (ph.problem) {
-    err << "korvan-cli: --ph: " << *ph.problem << '\n';
-    return 2;
+    return usage_error(err, "--ph: " + *ph.problem);
   }
   out << (options.json ? fractions_json(pka.values, ph.values) : fractions_text(pka.values, ph.values, ph.is_range));
   return 0;

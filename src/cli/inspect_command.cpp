@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "cli/failure_report.h"
 #include "cli/output_spool.h"
 #include "cli/structure_json.h"
 #include "core/files/text_file_writer.h"
@@ -69,10 +70,10 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
     }
     return 0;
   } catch (const ReadError& error) {
-    err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
+    report_failure(err, options.file, error.where_and_why());
     return 1;
   } catch (const SaveError& error) {
-    err << "korvan-cli: cannot write output: " << terminal_text(error.what()) << '\n';
+    report_failure(err, "cannot write output", error.what());
     return 1;
   }
 }

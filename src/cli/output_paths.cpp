@@ -50,6 +50,13 @@ bool same_file(const fs::path& first, const fs::path& second) {
   return resolved(first) == resolved(second);
 }
 
+std::vector<NamedPath> given_paths(std::initializer_list<NamedPath> paths) {
+  std::vector<NamedPath> given;
+  for (const NamedPath& path : paths)
+    if (!path.path.empty()) given.push_back(path);
+  return given;
+}
+
 std::optional<std::string> output_clash(const std::vector<NamedPath>& outputs, const std::vector<NamedPath>& inputs) {
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (const NamedPath& input : inputs)

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ bool same_file(const std::filesystem::path& first, const std::filesystem::path& 
 std::optional<std::pair<dev_t, ino_t>> file_identity(const std::filesystem::path& path);
 // The absolute path a write to `path` reaches, its links resolved.
 std::filesystem::path resolved_path(const std::filesystem::path& path);
+
+// The paths of `paths` that were given: an empty path is an output not asked for.
+std::vector<NamedPath> given_paths(std::initializer_list<NamedPath> paths);
 
 // The usage error for the first output that names the same file as an input
 // or as an earlier output; none when every output has a file of its own.

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
 #include "cli/profile/profile_writer.h"
+#include "cli/save_report.h"
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
@@ -21,25 +23,6 @@
 #include "core/report/terminal_text.h"
 
 namespace korvan {
-namespace {
-
-void report(std::ostream& err, const CheckFailure& box) {
-  err << "korvan-cli: " << terminal_text(box.title) << ": " << terminal_text(box.text) << '\n';
-}
-
-// A results file saved over a Gaussian file it reads would destroy it.
-std::optional<std::string> save_clash(const RunOptions& options) {
-  std::vector<NamedPath> outputs;
-  if (!options.save.empty()) outputs.push_back({"--save", options.save});
-  if (!options.profile.empty()) outputs.push_back({"--profile", options.profile});
-  if (outputs.empty()) return std::nullopt;
-  std::vector<NamedPath> inputs;
-  for (const Role& role : ROLES)
-    if (!options.files[role.slot()].empty()) inputs.push_back({std::string(role.cli_flag), options.files[role.slot()]});
-  return output_clash(outputs, inputs);
-}
-
-}  // namespace
 
 void add_run_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
@@ -138,6 +121,18 @@ std::optional<std::string> pathway_usage_error(const RunOptions& options) {
   return std::nullopt;
 }
 
+std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const std::vector<NamedPath>& outputs) {
+  if (outputs.empty()) return std::nullopt;
+  // Every file read: each conformer's and each single point's too.
+  std::vector<NamedPath> inputs;
+  for (const Role& role : ROLES) {
+    const SpeciesInput input = species_input(pathway, role.slot());
+    for (const std::string& file : input.files) inputs.push_back({std::string(role.cli_flag), file});
+    for (const std::string& file : input.single_points) inputs.push_back({single_point_flag(role), file});
+  }
+  return output_clash(outputs, inputs);
+}
+
 bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
                   std::ostream& err) {
   for (const Role& role : ROLES) {
@@ -147,9 +142,9 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
       return load_species(role, file, job, role_test);
     };
     SpeciesLoad load = load_species_input(species_input(options, i), pick);
-    for (const std::string& note : load.notes) err << "korvan-cli: " << terminal_text(note) << '\n';
+    for (const std::string& note : load.notes) err << CLI_PREFIX << terminal_text(note) << '\n';
     if (load.failure) {
-      report(err, *load.failure);
+      report_failure(err, *load.failure);
       return false;
     }
     request.species[i] = load.conformers.front().frequency.job;
@@ -169,7 +164,9 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
     if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
-  if (const std::optional<std::string> clash = save_clash(options)) return refused_files_error(err, *clash);
+  if (const auto clash =
+          pathway_output_clash(options, given_paths({{"--save", options.save}, {"--profile", options.profile}})))
+    return usage_error(err, *clash);
   if (auto error = pathway_usage_error(options)) return usage_error(err, *error);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
@@ -177,15 +174,15 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
 
   const RunOutcome outcome = perform_run(request);
   if (outcome.failure) {
-    report(err, *outcome.failure);
+    report_failure(err, *outcome.failure);
     return 1;
   }
-  if (outcome.warning) report(err, *outcome.warning);
-  if (outcome.note) report(err, *outcome.note);
-  for (const CheckFailure& note : outcome.conformer_notes) report(err, note);
-  for (const CheckFailure& note : outcome.notes) report(err, note);
+  if (outcome.warning) report_failure(err, *outcome.warning);
+  if (outcome.note) report_failure(err, *outcome.note);
+  for (const CheckFailure& note : outcome.conformer_notes) report_failure(err, note);
+  for (const CheckFailure& note : outcome.notes) report_failure(err, note);
   const Ejecucion& record = *outcome.record;
-  if (auto note = temperature_mismatch_note(record)) report(err, *note);
+  if (auto note = temperature_mismatch_note(record)) report_failure(err, *note);
   const PanelTexts panels = panel_texts(record, file_labels);
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
@@ -194,7 +191,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     try {
       write_text_file(options.save, results_file_text({record}));
     } catch (const SaveError& error) {
-      report(err, {"Save error", error.what()});
+      report_save_error(err, error);
       return 1;
     }
   }

@@ -53,6 +53,11 @@ void add_run_options(CLI::App& command, RunOptions& options);
 void add_pathway_options(CLI::App& command, RunOptions& options);
 
 struct RunRequest;
+struct NamedPath;
+
+// The usage error for an output that names a species file of the pathway or
+// another output (cli/output_paths.h), found before anything is read.
+std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const std::vector<NamedPath>& outputs);
 
 // A job or single-point option given a count that does not match its files;
 // none when every count matches.

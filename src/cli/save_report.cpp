@@ -1,11 +1,12 @@
 #include "cli/save_report.h"
 
-#include "core/report/terminal_text.h"
+#include "cli/failure_report.h"
+#include "core/report/save_error_title.h"
 
 namespace korvan {
 
 void report_save_error(std::ostream& err, const SaveError& error) {
-  err << "korvan-cli: Save error: " << terminal_text(error.what()) << '\n';
+  report_failure(err, SAVE_ERROR_TITLE, error.what());
 }
 
 bool write_output_file(const std::filesystem::path& path, const std::string& text, std::ostream& err) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
 #include "core/engine/conformer_checks.h"
@@ -212,7 +213,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     reading = read_output(options.file);
   } catch (const ReadError& error) {
     // As inspect reports it: the path as given, then where and why.
-    err << "korvan-cli: " << terminal_text(options.file) << ": " << terminal_text(error.where_and_why()) << '\n';
+    report_failure(err, options.file, error.where_and_why());
     return 1;
   }
   const auto count = static_cast<long long>(reading.structures.size());
@@ -220,7 +221,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (options.job) {
     const std::optional<std::size_t> index = job_index(*options.job, reading.structures.size());
     if (!index) {
-      err << "korvan-cli: " << terminal_text(options.file) << ": no job " << options.job->digits << '\n';
+      report_failure(err, options.file, "no job " + options.job->digits);
       return 1;
     }
     first = last = static_cast<long long>(*index) + 1;
@@ -251,8 +252,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
-    err << "korvan-cli: " << terminal_text(options.file) << ": "
-        << (options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies") << '\n';
+    report_failure(err, options.file,
+                   options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies");
     return 1;
   }
   if (options.json)

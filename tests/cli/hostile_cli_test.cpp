@@ -217,8 +217,7 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
       {"batch table.csv --save out.txt --json out.txt",
        "--save and --json name the same file (out.txt): the second write would replace the first"},
       {"batch table.csv --save out.txt --csv ./out.txt", "--save and --csv name the same file"},
-      // scan refuses them as run and batch do (it once printed them in
-      // CLI11's form, without "korvan-cli: " and with a "Run with --help").
+      // scan refuses them as run and batch do.
       {"scan " + pathway + " --ts-job 2 --temperatures 300 --csv minimum.log",
        "--csv and --react1 name the same file (minimum.log): an output must not replace an input\n"},
       {"scan " + pathway + " --ts-job 2 --temperatures 300 --json ./product.log",
@@ -458,16 +457,17 @@ TEST_F(HostileCli, UsageErrorsSayWhatWasWrong) {
       {"", "A subcommand is required"},
       {"batch a.csv b c", "The following arguments were not expected: b c"},
       {"inspect a.log --bogus", "The following argument was not expected: --bogus"},
-      {"batch a.csv --jobs abc", "--jobs: \"abc\" is not a whole number from 1 to 1024"},
-      {"batch a.csv --jobs 0", "--jobs: \"0\" is not a whole number from 1 to 1024"},
+      {"batch a.csv --threads abc", "--threads: \"abc\" is not a whole number from 1 to 1024"},
+      {"batch a.csv --jobs 0", "--threads: \"0\" is not a whole number from 1 to 1024"},  // the old name
+      {"run --ts ts.log --react1-job 2", "--react1-job requires --react1"},
+      {"thermo", "FILE is required"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const Outcome outcome = cli(c.arguments);
     EXPECT_EQ(outcome.code, 2);
-    EXPECT_EQ(outcome.err.rfind(c.first_line, 0), 0u) << outcome.err;
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - sizeof("Run with --help for more information.\n"))
-        << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("korvan-cli: " + c.first_line, 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
   }
 }
 

@@ -130,7 +130,7 @@ TEST(ScanCommand, BadRangesAndOptionsAreUsageErrorsThatWriteNothing) {
     const ShellOutcome outcome = scan(pathway() + c.arguments + " --json " + shell_quoted(json));
     EXPECT_EQ(outcome.code, 2) << c.arguments << "\n" << outcome.out;
     if (!c.first_line.empty()) {
-      EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), c.first_line);
+      EXPECT_EQ(outcome.out, "korvan-cli: " + c.first_line + "\n");
     }
     EXPECT_FALSE(fs::exists(json)) << c.arguments;
   }

@@ -155,7 +155,7 @@ TEST(ThermoCommand, BadConditionsAreUsageErrorsWithTheReason) {
     c.set(options);
     const Outcome outcome = thermo(options);
     EXPECT_EQ(outcome.code, 2) << c.reason;
-    EXPECT_EQ(outcome.err, std::string(c.reason) + "\nRun with --help for more information.\n");
+    EXPECT_EQ(outcome.err, "korvan-cli: " + std::string(c.reason) + "\n");
     EXPECT_EQ(outcome.out, "");
   }
 }

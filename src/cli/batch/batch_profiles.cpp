@@ -10,8 +10,10 @@
 
 #include "cli/batch/batch_row.h"
 #include "cli/batch/batch_table.h"
+#include "cli/failure_report.h"
 #include "core/engine/roles.h"
 #include "core/profile/profile_file_name.h"
+#include "core/report/save_error_title.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
@@ -99,8 +101,8 @@ bool BatchProfiles::prepare(std::ostream& err) {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   if (!error && std::filesystem::is_directory(folder_, error)) return true;
-  err << "korvan-cli: Save error: " << terminal_text(folder_.string()) << ": "
-      << (error ? error.message() : std::string("not a folder")) << '\n';
+  report_failure(err, SAVE_ERROR_TITLE,
+                 folder_.string() + ": " + (error ? error.message() : std::string("not a folder")));
   return false;
 }
 

@@ -20,9 +20,11 @@
 #include "cli/batch/progress_line.h"
 #include "cli/batch/row_queue.h"
 #include "cli/batch/table_index.h"
+#include "cli/failure_report.h"
 #include "cli/output_paths.h"
 #include "cli/output_spool.h"
 #include "cli/save_report.h"
+#include "cli/usage_error.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
@@ -61,20 +63,6 @@ std::filesystem::path table_folder(const std::filesystem::path& table) {
   if (folder == "/dev" || folder == "/dev/fd" || (folder.filename() == "fd" && *std::next(folder.begin()) == "proc"))
     return {};
   return table.parent_path();
-}
-
-std::vector<NamedPath> given_outputs(const BatchOptions& options) {
-  std::vector<NamedPath> outputs;
-  if (options.save) outputs.push_back({"--save", *options.save});
-  if (options.csv) outputs.push_back({"--csv", *options.csv});
-  if (options.json) outputs.push_back({"--json", *options.json});
-  if (options.reactions) outputs.push_back({"--reactions", *options.reactions});
-  return outputs;
-}
-
-int usage_error(std::ostream& err, const std::string& text) {
-  err << "korvan-cli: " << text << '\n';
-  return 2;
 }
 
 // What the pass over the whole table gives: a table that cannot be used is
@@ -169,7 +157,10 @@ unsigned batch_threads(unsigned asked) {
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
   // Outputs that would replace the table, a Gaussian file or one another are
   // refused before anything is read or written.
-  const std::vector<NamedPath> outputs = given_outputs(options);
+  const std::vector<NamedPath> outputs = given_paths({{"--save", options.save.value_or("")},
+                                                      {"--csv", options.csv.value_or("")},
+                                                      {"--json", options.json.value_or("")},
+                                                      {"--reactions", options.reactions.value_or("")}});
   if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
   std::optional<BatchProfiles> profiles;
   if (options.profiles) {
@@ -199,7 +190,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     }
     index = index_whole_table(*bytes, open_table, threads);
   } catch (const TableError& error) {
-    return usage_error(err, terminal_text(error.what()));
+    return usage_error(err, error.what());
   }
   TableFacts facts = table_facts(index, folder);
   if (!outputs.empty())
@@ -260,8 +251,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       }
       std::string& messages = result.messages[result.rows];
       for (const std::string& message : run.messages)
-        messages += "korvan-cli: row " + std::to_string(run.summary.row) + " (" + terminal_text(run.summary.title) +
-                    "): " + terminal_text(message) + '\n';
+        messages += std::string(CLI_PREFIX) + "row " + std::to_string(run.summary.row) + " (" +
+                    terminal_text(run.summary.title) + "): " + terminal_text(message) + '\n';
       result.any_messages = result.any_messages || !messages.empty();
       if (run.record) {
         if (print_panels) {
@@ -335,7 +326,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     fill_branching(summaries, reactions);
     out << terminal_text(reactions_block(reactions));  // names and titles from the table
   } else if (options.reactions) {
-    err << "korvan-cli: --reactions: the table has no channel column\n";
+    report_failure(err, "--reactions", "the table has no channel column");
   }
 
   if (results) written &= save_output(*results, *options.save, err);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "cli/failure_report.h"
 #include "cli/output_paths.h"
 #include "cli/save_report.h"
 #include "cli/usage_error.h"
@@ -34,18 +35,6 @@ std::optional<std::string> option_error(const ScanOptions& options) {
 #endif
   }
   return std::nullopt;
-}
-
-// Outputs that would overwrite an input or each other.
-std::optional<std::string> scan_output_clash(const ScanOptions& options) {
-  std::vector<NamedPath> outputs, inputs;
-  for (const auto& [flag, path] :
-       {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
-    if (!path->empty()) outputs.push_back({flag, *path});
-  for (const Role& role : ROLES)
-    if (!options.pathway.files[role.slot()].empty())
-      inputs.push_back({std::string(role.cli_flag), options.pathway.files[role.slot()]});
-  return output_clash(outputs, inputs);
 }
 
 bool write_plot(const std::string& path, const ScanResult& result, std::ostream& err) {
@@ -86,7 +75,9 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (!temperatures.error.empty()) return usage_error(err, "--temperatures: " + temperatures.error);
   if (const auto error = option_error(options)) return usage_error(err, *error);
   // As run and batch refuse them.
-  if (const auto clash = scan_output_clash(options)) return refused_files_error(err, *clash);
+  if (const auto clash = pathway_output_clash(
+          options.pathway, given_paths({{"--csv", options.csv}, {"--json", options.json}, {"--plot", options.plot}})))
+    return usage_error(err, *clash);
 
   const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
 
@@ -96,15 +87,12 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (!load_pathway(options.pathway, request, file_labels, err)) return 1;
   const PreparedScan prepared = prepare_scan(request, treatment);
   if (prepared.failure) {
-    err << "korvan-cli: " << terminal_text(prepared.failure->title) << ": " << terminal_text(prepared.failure->text)
-        << '\n';
+    report_failure(err, *prepared.failure);
     return 1;
   }
   // As a run says it: the species' energies may not be comparable.
-  if (const auto note = mixed_sources_note(request.species))
-    err << "korvan-cli: " << terminal_text(note->title) << ": " << terminal_text(note->text) << '\n';
-  for (const CheckFailure& note : prepared.conformer_notes)
-    err << "korvan-cli: " << terminal_text(note.title) << ": " << terminal_text(note.text) << '\n';
+  if (const auto note = mixed_sources_note(request.species)) report_failure(err, *note);
+  for (const CheckFailure& note : prepared.conformer_notes) report_failure(err, note);
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
   out << terminal_text(scan_report_text(result));  // the title and file names from outside

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/report/save_error_title.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "plot/energy_profile_chart.h"
@@ -129,7 +130,7 @@ void EnergyProfileWindow::save(const QString& filter, const QString& suffix) {
   try {
     plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()));
   } catch (const std::exception& failure) {
-    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+    dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }
 }
 

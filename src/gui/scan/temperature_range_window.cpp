@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "core/files/text_file_writer.h"
+#include "core/report/save_error_title.h"
 #include "core/report/scan_texts.h"
 #include "core/scan/scan_boxes.h"
 #include "core/scan/temperature_scan.h"
@@ -220,7 +221,7 @@ void TemperatureRangeWindow::save_table() {
   try {
     write_text_file(local_path(path), scan_csv(*result_));
   } catch (const std::exception& failure) {
-    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+    dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }
 }
 
@@ -234,7 +235,7 @@ void TemperatureRangeWindow::save_plot() {
   try {
     plot::write_arrhenius_plot(local_path(path), plot_);
   } catch (const std::exception& failure) {
-    dialogs_.error(this, QStringLiteral("Save error"), q(failure.what()));
+    dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/files/text_file_writer.h"
 #include "core/report/results_file.h"
+#include "core/report/save_error_title.h"
 #include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
@@ -27,7 +28,7 @@ bool Korvan::save_runs() {
   try {
     write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
   } catch (const std::exception& failure) {
-    dialogs_->error(master.get(), QStringLiteral("Save error"), QString::fromStdString(failure.what()));
+    dialogs_->error(master.get(), from_view(SAVE_ERROR_TITLE), QString::fromStdString(failure.what()));
     return false;
   }
   saved_run_count_ = Ejecuciones.size();
