@@ -65,10 +65,10 @@ TEST(SinglePointCorrection, CountsThatDoNotMatchTheFilesAreUsageErrors) {
   const ShellOutcome twice =
       cli("run" + sn2_pathway() + option("--react2-spc", single_point) + option("--react2-spc", single_point));
   EXPECT_EQ(twice.code, 2);
-  EXPECT_EQ(twice.out, "--react2-spc is given 2 times for 1 --react2 file\nRun with --help for more information.\n");
+  EXPECT_EQ(twice.out, "korvan-cli: --react2-spc is given 2 times for 1 --react2 file\n");
   const ShellOutcome jobs = cli("run" + sn2_pathway() + " --react2-job 1 --react2-job 1");
   EXPECT_EQ(jobs.code, 2);
-  EXPECT_EQ(jobs.out, "--react2-job is given 2 times for 1 --react2 file\nRun with --help for more information.\n");
+  EXPECT_EQ(jobs.out, "korvan-cli: --react2-job is given 2 times for 1 --react2 file\n");
 }
 
 TEST(SinglePointCorrection, AJobOfAnotherMoleculeIsARunError) {

@@ -212,6 +212,11 @@ TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
        "--save and --react1 name the same file (minimum.log): an output must not replace an input"},
       {"run " + pathway + " --ts-job 2 --save ./minimum.log", "--save and --react1 name the same file"},
       {"run " + pathway + " --ts-job 2 --save link.log", "--save and --react1 name the same file"},
+      // A second conformer's file and a single point are read too.
+      {"run " + pathway + " --ts-job 2 --react1 second.log --save second.log",
+       "--save and --react1 name the same file (second.log)"},
+      {"run " + pathway + " --ts-job 2 --react1-spc spc.log --save spc.log",
+       "--save and --react1-spc name the same file (spc.log): an output must not replace an input"},
       {"batch table.csv --csv table.csv", "--csv and the table name the same file (table.csv)"},
       {"batch table.csv --json product.log", "--json and the prod1 cell of row 1 name the same file (product.log)"},
       {"batch table.csv --save out.txt --json out.txt",
