@@ -185,9 +185,7 @@ TEST_F(HostileCli, ADegeneracyThatIsNotAFiniteNumberAboveZeroIsAUsageError) {
     const Outcome outcome = cli("run " + pathway + " --degeneracy=" + degeneracy);
     EXPECT_EQ(outcome.code, 2) << degeneracy;
     EXPECT_EQ(outcome.out, "") << degeneracy;
-    EXPECT_EQ(outcome.err,
-              "--degeneracy: must be a finite number greater than 0\nRun with --help for more information.\n")
-        << degeneracy;
+    EXPECT_EQ(outcome.err, "korvan-cli: --degeneracy: must be a finite number greater than 0\n") << degeneracy;
   }
   write_bytes(file("table.csv"),
               "title,react1,ts,ts_job,prod1,degeneracy\nminus,minimum.log,ts_two_jobs.log,,product.log,-2\n");
