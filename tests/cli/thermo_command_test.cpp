@@ -300,7 +300,7 @@ TEST(ThermoSinglePoint, ASinglePointThatCannotStandForTheJobIsAUsageError) {
     const Outcome outcome = thermo(options);
     EXPECT_EQ(outcome.code, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.err + "Run with --help for more information.\n");
+    EXPECT_EQ(outcome.err, "korvan-cli: " + c.err);
   }
 }
 
