@@ -68,6 +68,12 @@ CheckFailure no_job_failure(std::string_view file_name) {
   return CheckFailure{"Read error", not_recognised_text(file_name)};
 }
 
+std::optional<RoleIndex> run_temperature_role(const LoadedMap& loaded) {
+  if (loaded[role_at(RoleIndex::Product1).slot()]) return RoleIndex::Product1;
+  if (loaded[role_at(RoleIndex::TransitionState).slot()]) return RoleIndex::TransitionState;
+  return std::nullopt;
+}
+
 std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded) {
   const auto& [react_1, react_2, transition_state, product_1, product_2] = loaded;
   if (!transition_state) return CheckFailure{"Missing data", "Please load: Transition state"};

@@ -41,6 +41,10 @@ CheckFailure no_job_failure(std::string_view file_name);
 
 // The five slots' chosen structures in role order (null for an empty slot).
 using LoadedMap = std::array<std::shared_ptr<const Estructura>, ROLE_COUNT>;
+// The role whose job's temperature a run takes for every species: Product-1,
+// else the transition state (as Ejecucion takes it); none when neither is loaded.
+std::optional<RoleIndex> run_temperature_role(const LoadedMap& loaded);
+
 // "Missing data" for the first missing role, or none.
 std::optional<CheckFailure> assert_minimum_loaded(const LoadedMap& loaded);
 

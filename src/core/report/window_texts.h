@@ -16,4 +16,10 @@ inline constexpr std::string_view UNSAVED_RUNS_TITLE = "Unsaved runs";
 // "2 runs have not been saved. Save them before quitting?"
 std::string unsaved_runs_text(std::size_t unsaved);
 
+inline constexpr std::string_view TYPED_TEMPERATURE_TITLE = "Temperature";
+// "The temperature typed (350 K) is not used: a run takes the temperature its
+// species' frequencies were computed at, here Product-1's 310.0 K, which the
+// Temperature box now shows."
+std::string typed_temperature_replaced_text(std::string_view typed, std::string_view used, std::string_view role);
+
 }  // namespace korvan

@@ -54,9 +54,13 @@ QComboBox* choice(std::initializer_list<const char*> names, QWidget* parent) {
 
 }  // namespace
 
-TemperatureRangeWindow::TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RunRequest request)
-    : QWidget(owner, Qt::Window), dialogs_(dialogs), request_(std::move(request)) {
-  setAttribute(Qt::WA_DeleteOnClose);
+TemperatureRangeWindow::TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RequestSource current,
+                                               BoxFlasher flash)
+    : QWidget(owner, Qt::Window),
+      dialogs_(dialogs),
+      current_request_(std::move(current)),
+      flash_boxes_(std::move(flash)) {
+  // Closing hides it: opened again, it shows the choices and the scan it had.
   setWindowTitle(QStringLiteral("Temperature range • Korvan"));
   resize(1240, 720);
   build_controls();
@@ -155,7 +159,8 @@ void TemperatureRangeWindow::compute() {
     dialogs_.error(this, q(inputs.failure->title), q(inputs.failure->text));
     return;
   }
-  const PreparedScan prepared = prepare_scan(request_, inputs.treatment);
+  const PreparedScan prepared = prepare_scan(current_request_(), inputs.treatment);
+  if (flash_boxes_ && !prepared.invalid_boxes.empty()) flash_boxes_(prepared.invalid_boxes);
   if (prepared.failure) {
     dialogs_.error(this, q(prepared.failure->title), q(prepared.failure->text));
     return;

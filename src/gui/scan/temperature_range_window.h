@@ -3,7 +3,9 @@
 // range of temperatures, as a table and an Arrhenius plot, with the fits.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/engine/pathway_run.h"
 #include "core/plot/arrhenius_plot.h"
@@ -24,12 +26,18 @@ class UserDialogs;
 
 class TemperatureRangeWindow : public QWidget {
  public:
-  // Over the species and conditions of `request`, which passed the run's
-  // checks; a top-level window owned by `owner`, deleted when closed.
-  TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RunRequest request);
+  // The species and conditions of the main window as they are now.
+  using RequestSource = std::function<RunRequest()>;
+  // Shows which of the main window's diffusion boxes cannot be used.
+  using BoxFlasher = std::function<void(const std::vector<DiffusionBox>&)>;
 
-  // Compute: reads the boxes, scans, fills the table, the fits and the plot;
-  // a box that cannot be used shows its error box instead.
+  // Over the main window's species and conditions, taken from `current` at
+  // each Compute; a top-level window owned by `owner`, hidden when closed.
+  TemperatureRangeWindow(QWidget* owner, UserDialogs& dialogs, RequestSource current, BoxFlasher flash);
+
+  // Compute: reads the boxes, takes the main window's pathway and options as
+  // they are now, scans, fills the table, the fits and the plot; a box or a
+  // check that fails shows its error box instead.
   void compute();
   // Save table (CSV) and Save plot (PNG or SVG): ask for a file, write it.
   void save_table();
@@ -63,7 +71,8 @@ class TemperatureRangeWindow : public QWidget {
   void show_plot();
 
   UserDialogs& dialogs_;
-  RunRequest request_;
+  RequestSource current_request_;
+  BoxFlasher flash_boxes_;
   std::optional<ScanResult> result_;
   ArrheniusPlot plot_;
 };

@@ -160,6 +160,8 @@ class Korvan {
   bool save_runs();
   // Shows a role's Gibbs free energy in its slot once the test has passed.
   bool accept_species(const Role& role, EntradaDato& slot, const Structure& estructura);
+  // The Temperature box shows the temperature a run of `species` takes.
+  void show_run_temperature(const LoadedMap& species);
   void append_to(QPlainTextEdit& panel, const std::string& text);
   QLineEdit& diffusion_box_entry(DiffusionBox box);
   std::array<std::string, ROLE_COUNT> file_labels() const;

@@ -10,6 +10,7 @@
 
 #include "core/format/number_format.h"
 #include "core/job/estructura.h"
+#include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
 #include "gui/widgets/grid_cell.h"
@@ -124,16 +125,31 @@ bool Korvan::_check_loaded(const Role& role, const Estructura& estructura) {
 bool Korvan::accept_species(const Role& role, EntradaDato& slot, const Structure& estructura) {
   if (!_check_loaded(role, *estructura)) return false;
   slot.setDato(as_double(estructura->Thermal_Free_Energies.getValue()));
+  LoadedMap species = _get_loaded_map();
+  species[role.slot()] = estructura;
+  show_run_temperature(species);
   return true;
 }
 
-bool Korvan::def_react_1(const Structure& estructura) {
-  if (!_check_loaded(role_at(RoleIndex::React1), *estructura)) return false;
+void Korvan::show_run_temperature(const LoadedMap& species) {
+  // The temperature the next run takes, else (before a transition state or
+  // Product-1 is loaded) React-1's.
+  const RoleIndex source = run_temperature_role(species).value_or(RoleIndex::React1);
+  const Structure& estructura = species[role_at(source).slot()];
+  if (!estructura) return;
+  const QString shown = QString::fromStdString(format_raw(estructura->temp.getValue()));
+  // A value the user typed while the box was open is not used by any run: say so.
+  if (Temperatura->isEnabled() && Temperatura->isModified() && Temperatura->text().trimmed() != shown)
+    dialogs_->information(master.get(), from_view(TYPED_TEMPERATURE_TITLE),
+                          QString::fromStdString(typed_temperature_replaced_text(
+                              Temperatura->text().trimmed().toStdString(), shown.toStdString(), role_at(source).name)));
   Temperatura->setEnabled(true);
-  Temperatura->setText(QString::fromStdString(format_raw(estructura->temp.getValue())));
+  Temperatura->setText(shown);
   Temperatura->setEnabled(false);
-  React_1->setDato(as_double(estructura->Thermal_Free_Energies.getValue()));
-  return true;
+}
+
+bool Korvan::def_react_1(const Structure& estructura) {
+  return accept_species(role_at(RoleIndex::React1), *React_1, estructura);
 }
 
 bool Korvan::def_react_2(const Structure& estructura) {

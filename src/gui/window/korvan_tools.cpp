@@ -11,16 +11,26 @@
 namespace korvan::gui {
 
 void Korvan::temperature_range() {
-  RunRequest request = run_request();
+  // One window, which keeps its own choices while the program runs.
+  if (temperature_range_window) {
+    temperature_range_window->show();
+    temperature_range_window->raise();
+    temperature_range_window->activateWindow();
+    return;
+  }
   // The run's checks and boxes first, then every species' thermochemistry.
-  const PreparedScan prepared = prepare_scan(request, VibrationalTreatment{});
+  const PreparedScan prepared = prepare_scan(run_request(), VibrationalTreatment{});
   for (DiffusionBox box : prepared.invalid_boxes) _flash_invalid(diffusion_box_entry(box));
   if (prepared.failure) {
     dialogs_->error(master.get(), QString::fromStdString(prepared.failure->title),
                     QString::fromStdString(prepared.failure->text));
     return;
   }
-  auto* window = new TemperatureRangeWindow(master.get(), *dialogs_, std::move(request));
+  auto* window = new TemperatureRangeWindow(
+      master.get(), *dialogs_, [this] { return run_request(); },
+      [this](const std::vector<DiffusionBox>& boxes) {
+        for (DiffusionBox box : boxes) _flash_invalid(diffusion_box_entry(box));
+      });
   temperature_range_window = window;
   window->show();
 }

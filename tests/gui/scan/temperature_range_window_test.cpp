@@ -116,6 +116,41 @@ TEST_F(TemperatureRangeTest, ComputeFillsTheTableTheFitsAndThePlot) {
   EXPECT_EQ(scan->result()->tunnelling, CK::Tunnelling::wigner);
 }
 
+// Each Compute takes the main window as it is then; the window keeps its own
+// choices when it is closed and opened again.
+TEST_F(TemperatureRangeTest, ComputeFollowsTheMainWindowAndTheWindowKeepsItsChoices) {
+  load_pathway();
+  TemperatureRangeWindow* scan = open();
+  ASSERT_NE(scan, nullptr);
+  scan->tunnelling_choice->setCurrentText("wigner");
+  scan->entropy_choice->setCurrentText("grimme");
+  QTest::mouseClick(scan->compute_button, Qt::LeftButton);
+  ASSERT_TRUE(scan->result());
+  const double single = scan->result()->rows[0].rate;
+
+  // The degeneracy multiplies every rate constant.
+  korvan.Reaction_path_degeneracy->setText("2");
+  korvan.Title->setText("doubled");
+  QTest::mouseClick(scan->compute_button, Qt::LeftButton);
+  EXPECT_EQ(scan->result()->title, "doubled");
+  EXPECT_NEAR(scan->result()->rows[0].rate / single, 2.0, 1e-12);
+
+  // Without a transition state there is nothing to compute, as for a run.
+  QTest::mouseClick(korvan.transition_rate->botonclearfile, Qt::LeftButton);
+  window.dialogs->boxes.clear();
+  QTest::mouseClick(scan->compute_button, Qt::LeftButton);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Missing data");
+
+  scan->close();
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("scan/ts.log")));
+  EXPECT_EQ(open(), scan) << "the same window again";
+  EXPECT_TRUE(scan->isVisible());
+  EXPECT_EQ(scan->tunnelling_choice->currentText(), "wigner");
+  EXPECT_EQ(scan->entropy_choice->currentText(), "grimme");
+  EXPECT_EQ(scan->result()->title, "doubled") << "and the scan it showed";
+}
+
 TEST_F(TemperatureRangeTest, BadBoxesShowWhyAndComputeNothing) {
   load_pathway();
   TemperatureRangeWindow* scan = open();

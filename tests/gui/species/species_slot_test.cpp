@@ -72,9 +72,12 @@ TEST_P(OneJobFile, LoadsWithoutChooserAndShowsItsFreeEnergy) {
   EXPECT_TRUE(window.dialogs->boxes.empty());
   EXPECT_EQ(slot.filename, fixture(c.file));
 
-  const bool first_reactant = c.slot == &Korvan::React_1;
-  EXPECT_EQ(korvan.Temperatura->text(), first_reactant ? "310.0" : "298.15");
-  EXPECT_EQ(korvan.Temperatura->isEnabled(), !first_reactant);
+  // React-1, the transition state and Product-1 show the temperature a run
+  // would take (every fixture but React-1's is at 298.15 K).
+  const bool shows_temperature =
+      c.slot == &Korvan::React_1 || c.slot == &Korvan::transition_rate || c.slot == &Korvan::Product_1;
+  EXPECT_EQ(korvan.Temperatura->text(), c.slot == &Korvan::React_1 ? "310.0" : "298.15");
+  EXPECT_EQ(korvan.Temperatura->isEnabled(), !shows_temperature);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                       OneJobCase{"Product1", &Korvan::Product_1, "window/product.log", "-100.031"},
                       OneJobCase{"Product2", &Korvan::product_2, "window/reactant.log", "-100.02"}),
     [](const ::testing::TestParamInfo<OneJobCase>& info) { return std::string(info.param.role); });
+
+// The box shows the temperature the next run takes: React-1's at first, then
+// Product-1's; a value typed before is replaced, and a box says so.
+TEST_F(SpeciesSlotTest, TemperatureBoxShowsWhatTheRunTakesAndSaysWhenATypedValueGoes) {
+  korvan.Temperatura->selectAll();
+  QTest::keyClicks(korvan.Temperatura, "350");
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));
+  EXPECT_EQ(korvan.Temperatura->text(), "310.0");
+  EXPECT_FALSE(korvan.Temperatura->isEnabled());
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Temperature");
+  EXPECT_EQ(window.dialogs->boxes[0].text.toStdString(),
+            "The temperature typed (350 K) is not used: a run takes the temperature its species' frequencies were "
+            "computed at, here React-1's 310.0 K, which the Temperature box now shows.");
+
+  window.dialogs->boxes.clear();
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15") << "a run takes Product-1's";
+  EXPECT_TRUE(window.dialogs->boxes.empty()) << "nothing typed was replaced";
+}
 
 TEST_F(SpeciesSlotTest, ASecondReactant1ReplacesTemperatureAndValue) {
   ASSERT_TRUE(window.load(*korvan.React_1, fixture("window/second-reactant.log")));
@@ -376,7 +400,7 @@ TEST_F(SpeciesSlotTest, RejectedStructureKeepsTheEarlierOneWhichTheNextRunUses) 
   }
   EXPECT_EQ(value_of(*korvan.transition_rate), "-99.995");
   EXPECT_EQ(value_of(*korvan.React_1), "-50.015");
-  EXPECT_EQ(korvan.Temperatura->text(), "310.0") << "the rejected reactant's temperature is not shown";
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15") << "Product-1's, which the run takes";
 
   window.dialogs->boxes.clear();
   korvan.run_calc();
