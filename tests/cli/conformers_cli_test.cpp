@@ -80,29 +80,28 @@ TEST(SinglePointCorrection, AJobOfAnotherMoleculeIsARunError) {
   EXPECT_NE(run.out.find("fluoride.out job 1 is not a job on the molecule of"), std::string::npos);
 }
 
-// Ethane's B3LYP/6-31G* frequency job with the 6-311G(d,p) single point, as
-// two files and as the link job of ethane_spc.out (job 1 the optimisation and
-// frequencies, job 2 the single point): G = -79.778293 - (-79.8304209466) +
-// (-79.8583990481) = -79.8062711015 by hand.
-TEST(SinglePointCorrection, TheEthaneSinglePointAsTwoFilesOrOneLinkJob) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
-  const std::string rest =
-      option("--ts", AMINOX / "Aminoxylation_TS1_R.log") + option("--prod1", AMINOX / "aminox_subs_conf713.log");
-  const ShellOutcome plain = cli("run" + option("--react1", CORPUS / "ethane.out") + rest);
-  const ShellOutcome two_files =
-      cli("run" + option("--react1", CORPUS / "ethane.out") + option("--react1-spc", CORPUS / "ethane_TZ.out") + rest);
-  const ShellOutcome link_job = cli("run" + option("--react1", CORPUS / "ethane_spc.out") + " --react1-job 1" +
-                                    option("--react1-spc", CORPUS / "ethane_spc.out") + " --react1-spc-job 2" + rest);
-  for (const ShellOutcome* run : {&plain, &two_files, &link_job}) ASSERT_EQ(run->code, 0) << run->out;
-  EXPECT_NE(two_files.out.find("  React-1: G=-79.806271\n"), std::string::npos) << two_files.out;
-  EXPECT_NE(link_job.out.find("  React-1: G=-79.806271\n"), std::string::npos) << link_job.out;
-  EXPECT_NE(link_job.out.find(" job 2 (#p b3lyp 6-311g(d,p) SCRF(smd,solvent=toluene) geom=check guess=read; SCF "
-                              "Done): E=-79.8583990481 in place of E=-79.8304209466\n"),
+// The same single point as the second job of one file (an ORCA compound job:
+// the frequencies, then "$new_job" and the single point), named twice.
+TEST(SinglePointCorrection, ALinkJobNamesItsFileTwice) {
+  const fs::path orca = DATA / "orca";
+  const std::string rest = option("--react1", orca / "sn2/fluoride.out") + option("--ts", orca / "orca4_ts.out") +
+                           option("--prod1", orca / "sn2/fluoromethane.out") +
+                           option("--prod2", orca / "sn2/chloride.out");
+  const ShellOutcome two_files = cli("run" + rest + option("--react2", orca / "sn2/chloromethane.out") +
+                                     option("--react2-spc", orca / "sn2/chloromethane_dlpno.out"));
+  const ShellOutcome link_job =
+      cli("run" + rest + option("--react2", orca / "sn2/chloromethane_link.out") + " --react2-job 1" +
+          option("--react2-spc", orca / "sn2/chloromethane_link.out") + " --react2-spc-job 2");
+  ASSERT_EQ(link_job.code, 0) << link_job.out;
+  EXPECT_NE(link_job.out.find("activation  (kcal/mol):   10.44\n"), std::string::npos) << link_job.out;
+  auto without_block = [](std::string text) {
+    const std::size_t block = text.find("Conformers and single points");
+    return text.substr(0, block);
+  };
+  EXPECT_EQ(without_block(link_job.out), without_block(two_files.out));
+  EXPECT_NE(link_job.out.find("chloromethane_link.out job 2 (dlpno-ccsd(t) def2-tzvp def2-tzvp/c; FINAL SINGLE "
+                              "POINT ENERGY): E=-13.405 in place of E=-13.41\n"),
             std::string::npos);
-  // The reaction free energy moves by -F (E_spc - E_freq) = +17.56 kcal/mol
-  // (the reactant's G falls by 0.0279781015 Hartree).
-  EXPECT_NE(plain.out.find("reaction (kcal/mol):   -176762.93\n"), std::string::npos) << plain.out;
-  EXPECT_NE(two_files.out.find("reaction (kcal/mol):   -176745.37\n"), std::string::npos) << two_files.out;
 }
 
 std::string aminoxylation(bool two_transition_states) {

@@ -1,11 +1,13 @@
 #include "cli/batch/batch_row.h"
 
+#include <algorithm>
 #include <new>
 
 #include "cli/batch/file_cache.h"
 #include "cli/batch/table_cells.h"
 #include "cli/species_loader.h"
 #include "core/engine/pathway_run.h"
+#include "core/engine/role_names.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/temperature_mismatch.h"
 
@@ -20,8 +22,21 @@ struct RowConditions {
   bool cage = false;
   bool print_data = false;
   bool diffusion = false;
-  std::array<std::optional<JobNumber>, ROLE_COUNT> jobs;
+  std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> jobs;
+  std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> single_point_jobs;
+  ConformerChoice conformers = ConformerChoice::ensemble;
 };
+
+// The job numbers of a job cell, one per item; the failure of the first that
+// is none.
+std::optional<CheckFailure> read_job_cell(std::string_view column, const std::string& cell,
+                                          std::vector<std::optional<JobNumber>>& jobs) {
+  for (const std::string& item : cell_items(cell)) {
+    jobs.push_back(read_job_number(item));
+    if (!jobs.back()) return invalid_cell(column, cell, "a job number");
+  }
+  return std::nullopt;
+}
 
 // The channel and fraction cells, when the table has them. The summary keeps
 // them even when the fraction fails the row.
@@ -56,19 +71,33 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     if (std::optional<CheckFailure> failure = degeneracy_failure(row.degeneracy)) return failure;
   if (row.fraction && !read_fraction_cell(*row.fraction))
     return invalid_cell("fraction", *row.fraction, "a molar fraction in (0, 1]");
+  for (const Role& role : ROLES)
+    for (const auto& [column, cell] : {std::pair{std::string(role.csv_column), &row.species[role.slot()]},
+                                       std::pair{single_point_column(role), &row.single_points[role.slot()]}}) {
+      const std::vector<std::string> items = cell_items(*cell);
+      if (std::find(items.begin(), items.end(), std::string()) != items.end())
+        return invalid_cell(column, *cell, "a list of files separated by \";\"");
+    }
   for (const Role& role : ROLES) {
-    const std::string& cell = row.jobs[role.slot()];
-    if (cell.empty()) continue;
-    conditions.jobs[role.slot()] = read_job_number(cell);
-    if (!conditions.jobs[role.slot()]) return invalid_cell(role.job_column, cell, "a job number");
+    if (row.single_points[role.slot()].find('\0') != std::string::npos)
+      return CheckFailure{"Invalid table cell", single_point_column(role) + ": a file name cannot hold a NUL byte"};
+    if (auto failure = read_job_cell(role.job_column, row.jobs[role.slot()], conditions.jobs[role.slot()]))
+      return failure;
+    if (auto failure = read_job_cell(single_point_job_column(role), row.single_point_jobs[role.slot()],
+                                     conditions.single_point_jobs[role.slot()]))
+      return failure;
   }
+  if (row.conformers == "lowest")
+    conditions.conformers = ConformerChoice::lowest;
+  else if (!row.conformers.empty() && row.conformers != "ensemble")
+    return invalid_cell("conformers", row.conformers, "ensemble or lowest");
   return std::nullopt;
 }
 
 // A file's reading as `korvan-cli run` would have loaded it: the read error,
 // or the job pick and role test on its structures.
 SpeciesPick pick_from_reading(const Role& role, const std::string& file, const FileReading& reading,
-                              const std::optional<JobNumber>& job) {
+                              const std::optional<JobNumber>& job, bool role_test) {
   if (reading.error) {
     try {
       std::rethrow_exception(reading.error);
@@ -78,7 +107,7 @@ SpeciesPick pick_from_reading(const Role& role, const std::string& file, const F
       return {nullptr, CheckFailure{std::string(role.name) + ": " + file, "out of memory"}, std::nullopt};
     }
   }
-  return pick_job(role, file, reading.structures, job);
+  return pick_job(role, file, reading.structures, job, role_test);
 }
 
 }  // namespace
@@ -91,7 +120,7 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
 
 std::string row_title(const BatchRow& row) { return row.title.empty() ? "Title" : row.title; }
 
-RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COUNT>& paths, const FileCache& cache) {
+RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache& cache) {
   RowRun run;
   run.summary.row = row.number;
   run.summary.title = row_title(row);
@@ -110,14 +139,32 @@ RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COU
   request.title = run.summary.title;
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
-    if (paths[i].empty()) continue;
-    run.file_labels[i] = std::filesystem::path(row.species[i]).filename().string();
-    SpeciesPick pick = pick_from_reading(role, row.species[i], cache.get(paths[i]), conditions.jobs[i]);
-    if (pick.note) run.messages.push_back(*pick.note);
-    if (pick.termination_note) run.messages.push_back(*pick.termination_note);
-    if (pick.failure) return fail(*pick.failure);
-    request.species[i] = pick.structure;
+    if (paths.species[i].empty()) continue;
+    SpeciesInput input{cell_items(row.species[i]), conditions.jobs[i], cell_items(row.single_points[i]),
+                       conditions.single_point_jobs[i]};
+    const SpeciesInputNames names{std::string(role.csv_column), std::string(role.job_column), single_point_column(role),
+                                  single_point_job_column(role)};
+    if (auto error = species_input_error(input, names)) return fail({"Invalid table cell", *error});
+    // The items as written name the files in messages; the cache holds them
+    // under their paths, in the same order.
+    const auto path_of = [&](const std::string& file) -> const std::string& {
+      for (std::size_t k = 0; k < input.files.size(); ++k)
+        if (input.files[k] == file) return paths.species[i][k];
+      for (std::size_t k = 0; k < input.single_points.size(); ++k)
+        if (input.single_points[k] == file) return paths.single_points[i][k];
+      return file;
+    };
+    const JobPicker pick = [&](const std::string& file, const std::optional<JobNumber>& job, bool role_test) {
+      return pick_from_reading(role, file, cache.get(path_of(file)), job, role_test);
+    };
+    SpeciesLoad load = load_species_input(input, pick);
+    for (std::string& note : load.notes) run.messages.push_back(std::move(note));
+    if (load.failure) return fail(*load.failure);
+    run.file_labels[i] = std::filesystem::path(input.files.front()).filename().string();
+    request.species[i] = load.conformers.front().frequency.job;
+    request.sources[i] = std::move(load.conformers);
   }
+  request.conformer_choice = conditions.conformers;
   request.cage_efects = conditions.cage;
   request.diffusion = conditions.diffusion;
   request.print_data = conditions.print_data;

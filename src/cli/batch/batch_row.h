@@ -31,7 +31,13 @@ struct RowRun {
 // The row's title as the run uses it: "Title" for an empty cell.
 std::string row_title(const BatchRow& row);
 
-// `paths` are the row's species paths from resolve_species_path, in role order.
-RowRun run_batch_row(const BatchRow& row, const std::array<std::string, ROLE_COUNT>& paths, const FileCache& cache);
+// The paths of a row's files from resolve_species_path, in role order: each
+// species cell's items and each single-point cell's items, in cell order.
+struct RowFiles {
+  std::array<std::vector<std::string>, ROLE_COUNT> species;
+  std::array<std::vector<std::string>, ROLE_COUNT> single_points;
+};
+
+RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache& cache);
 
 }  // namespace korvan

@@ -25,6 +25,7 @@
 #include "cli/output_spool.h"
 #include "cli/save_report.h"
 #include "cli/usage_error.h"
+#include "core/engine/role_names.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
@@ -34,19 +35,23 @@
 namespace korvan {
 namespace {
 
-using RowPaths = std::array<std::string, ROLE_COUNT>;
-
-// Each species cell's path, resolved once: a table names the same files
-// again and again, and resolving a path is a good part of a row's work.
+// Each species cell item's path, resolved once: a table names the same
+// files again and again, and resolving a path is a good part of a row's work.
 using CellPaths = std::unordered_map<std::string, std::string>;
 
-RowPaths row_paths(const BatchRow& row, const std::filesystem::path& folder, const CellPaths& known) {
-  RowPaths paths;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
+RowFiles row_paths(const BatchRow& row, const std::filesystem::path& folder, const CellPaths& known) {
+  RowFiles paths;
+  auto resolve = [&](const std::string& cell, std::vector<std::string>& into) {
     // A cell holding a NUL fails its row unread: the system would read a shorter name.
-    if (row.species[i].find('\0') != std::string::npos) continue;
-    const auto found = known.find(row.species[i]);
-    paths[i] = found != known.end() ? found->second : resolve_species_path(folder, row.species[i]);
+    if (cell.find('\0') != std::string::npos) return;
+    for (const std::string& item : cell_items(cell)) {
+      const auto found = known.find(item);
+      into.push_back(found != known.end() ? found->second : resolve_species_path(folder, item));
+    }
+  };
+  for (std::size_t i = 0; i < ROLE_COUNT; ++i) {
+    resolve(row.species[i], paths.species[i]);
+    resolve(row.single_points[i], paths.single_points[i]);
   }
   return paths;
 }
@@ -90,12 +95,16 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
   for (const CellUse& use : index.first_uses) {
     // A cell holding a NUL fails its row unread.
     if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
-    std::string path = resolve_species_path(folder, use.cell);
-    facts.paths.emplace(use.cell, path);
-    if (!seen.insert(path).second) continue;
-    facts.inputs.push_back(
-        {"the " + std::string(ROLES[use.slot].csv_column) + " cell of row " + std::to_string(use.row), path});
-    facts.files.push_back(std::move(path));
+    const Role& role = ROLES[use.slot % ROLE_COUNT];
+    const std::string column = use.slot < ROLE_COUNT ? std::string(role.csv_column) : single_point_column(role);
+    for (const std::string& item : cell_items(use.cell)) {
+      if (item.empty()) continue;
+      std::string path = resolve_species_path(folder, item);
+      facts.paths.emplace(item, path);
+      if (!seen.insert(path).second) continue;
+      facts.inputs.push_back({"the " + column + " cell of row " + std::to_string(use.row), path});
+      facts.files.push_back(std::move(path));
+    }
   }
   return facts;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/engine/role_names.h"
 #include "core/engine/roles.h"
 #include "core/text/trim.h"
 
@@ -25,7 +26,7 @@ struct Column {
 
 // The roles' file and job columns fill the species and job arrays; the
 // others one field each.
-const std::array<Column, 10> CONDITION_COLUMNS = {{
+const std::array<Column, 11> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
     {"cage", &BatchRow::cage},
@@ -36,6 +37,7 @@ const std::array<Column, 10> CONDITION_COLUMNS = {{
     {"radius2", &BatchRow::radius2},
     {"distance", &BatchRow::distance},
     {"viscosity", &BatchRow::viscosity},
+    {"conformers", &BatchRow::conformers},
 }};
 
 using CellTarget = BatchTableReader::CellTarget;
@@ -59,6 +61,8 @@ std::optional<CellTarget> target_of(std::string_view name) {
   for (const Role& role : ROLES) {
     if (role.csv_column == name) return CellTarget{nullptr, &BatchRow::species, role.slot()};
     if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
+    if (single_point_column(role) == name) return CellTarget{nullptr, &BatchRow::single_points, role.slot()};
+    if (single_point_job_column(role) == name) return CellTarget{nullptr, &BatchRow::single_point_jobs, role.slot()};
   }
   return std::nullopt;
 }
@@ -84,6 +88,20 @@ void on_record_end(int, void* data) {
 }
 
 }  // namespace
+
+std::vector<std::string> cell_items(const std::string& cell) {
+  if (cell.empty()) return {};
+  if (cell.find(';') == std::string::npos) return {cell};
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = cell.find(';', start);
+    items.emplace_back(trim_blanks(std::string_view(cell).substr(start, end - start)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return items;
+}
 
 void BatchTableReader::ParserCloser::operator()(csv_parser* parser) const {
   csv_free(parser);

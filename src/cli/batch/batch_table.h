@@ -33,6 +33,11 @@ struct BatchRow {
   std::string title;
   std::array<std::string, ROLE_COUNT> species;  // file cells in role order
   std::array<std::string, ROLE_COUNT> jobs;     // job cells in role order
+  // Single-point file and job cells in role order. A species, job or single
+  // point cell may list several conformers' items separated by ";".
+  std::array<std::string, ROLE_COUNT> single_points;
+  std::array<std::string, ROLE_COUNT> single_point_jobs;
+  std::string conformers;  // "ensemble" (or empty) or "lowest"
   std::string degeneracy;
   std::string cage;
   std::string print_data;
@@ -110,6 +115,11 @@ class BatchTableReader {
   std::size_t complete_ = 0;                      // records handed out, the header included
   std::vector<CellTarget> targets_;
 };
+
+// The items of a species, job or single-point cell: its ";"-separated parts
+// without the blanks around them, or the whole cell as written when it holds
+// no ";". None for an empty cell.
+std::vector<std::string> cell_items(const std::string& cell);
 
 // Parses CSV text (header row first; quoted fields; CR LF or LF; an optional
 // UTF-8 byte-order mark). `name` stands for the table in error texts.

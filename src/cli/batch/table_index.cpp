@@ -62,7 +62,7 @@ struct IndexContext {
   std::size_t field = 0;
   std::size_t records = 0;
   bool too_long = false;
-  std::array<CellSet, ROLE_COUNT> seen;
+  std::array<CellSet, FILE_CELL_SLOTS> seen;
   std::vector<CellUse> uses;  // rows counted from 1 in this part
 };
 
@@ -294,7 +294,9 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads,
     index.targets = BatchTableReader(header, bytes.name()).targets();
     std::vector<int> slots;
     for (const BatchTableReader::CellTarget& target : index.targets)
-      slots.push_back(target.slots == &BatchRow::species ? static_cast<int>(target.slot) : -1);
+      slots.push_back(target.slots == &BatchRow::species         ? static_cast<int>(target.slot)
+                      : target.slots == &BatchRow::single_points ? static_cast<int>(ROLE_COUNT + target.slot)
+                                                                 : -1);
 
     // The rows are cut into parts of about equal size, each starting after a
     // line end outside quotes; the quotes before a part say which line ends
@@ -331,7 +333,7 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads,
     });
     if (!ok) return std::nullopt;
 
-    std::array<CellSet, ROLE_COUNT> seen;
+    std::array<CellSet, FILE_CELL_SLOTS> seen;
     for (const PartIndex& part : indexed) {
       for (TableRun run : part.runs) {
         run.first_row += index.rows;

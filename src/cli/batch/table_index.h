@@ -49,10 +49,13 @@ struct TableRun {
   std::size_t rows = 0;
 };
 
-// A species cell in a role, where it is first used.
+// Species cells, then single-point cells, of each role.
+inline constexpr std::size_t FILE_CELL_SLOTS = 2 * ROLE_COUNT;
+
+// A species or single-point cell in a role, where it is first used.
 struct CellUse {
   std::size_t row = 0;
-  std::size_t slot = 0;  // role slot
+  std::size_t slot = 0;  // role slot of a species cell; ROLE_COUNT + role slot of a single-point cell
   std::string cell;
 };
 
