@@ -23,6 +23,16 @@
 #include "core/report/terminal_text.h"
 
 namespace korvan {
+namespace {
+
+// "reactant 1" for "Reactant 1", in a help text's middle.
+std::string lower_first(std::string_view text) {
+  std::string lowered(text);
+  if (!lowered.empty() && lowered.front() >= 'A' && lowered.front() <= 'Z') lowered.front() += 'a' - 'A';
+  return lowered;
+}
+
+}  // namespace
 
 void add_run_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
@@ -30,6 +40,28 @@ void add_run_options(CLI::App& command, RunOptions& options) {
   run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
+}
+
+void add_symmetry_options(CLI::App& command, RunOptions& options) {
+  command
+      .add_option("--symmetry", options.symmetry,
+                  "Rotational symmetry numbers from each file or from each geometry's point group (default file)")
+      ->type_name("file|geometry")
+      ->check(CLI::IsMember({"file", "geometry"}));
+  for (const Role& role : ROLES) {
+    std::optional<int>& sigma = options.sigmas[role.slot()];
+    command
+        .add_option_function<std::string>(
+            "--" + std::string(role.csv_column) + "-sigma",
+            [&sigma](const std::string& text) { sigma = read_symmetry_number(text); },
+            "Rotational symmetry number of " + lower_first(role.cli_help) + ", over the file's and the geometry's")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+              return read_symmetry_number(text) ? std::string() : "must be a whole number from 1 to 1000";
+            },
+            ""));
+  }
 }
 
 void add_pathway_options(CLI::App& command, RunOptions& options) {
@@ -83,6 +115,7 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
                   "A species of several conformers counts their Boltzmann ensemble or the lowest (default ensemble)")
       ->type_name("ensemble|lowest")
       ->check(CLI::IsMember({"ensemble", "lowest"}));
+  add_symmetry_options(*run, options);
   run->add_option("--title", options.title, "Run title")->type_name("TEXT");
   run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")
       ->type_name("X")
@@ -90,7 +123,7 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
           [](const std::string& text) {
             return read_degeneracy(text) ? std::string() : "must be a finite number greater than 0";
           },
-          "X > 0"));
+          ""));
   run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
   run->add_flag("--print-data", options.print_data, "Print the input summary");
   run->add_flag("--diffusion", options.diffusion, "Limit the rate by diffusion");
@@ -158,6 +191,8 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
   request.print_data = options.print_data;
   request.diffusion_boxes = {options.solvent, options.radius_1, options.radius_2, options.distance, options.viscosity};
   request.degeneracy = options.degeneracy;
+  request.symmetry.source = symmetry_source_named(options.symmetry).value_or(SymmetrySource::file);
+  request.symmetry.overrides = options.sigmas;
   return true;
 }
 

@@ -29,6 +29,9 @@ struct RunOptions {
   std::array<std::vector<std::string>, ROLE_COUNT> single_point_files;
   std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> single_point_jobs;
   std::string conformers = "ensemble";  // or "lowest"
+  std::string symmetry = "file";        // or "geometry": the symmetry numbers the species get
+  // Per role, a symmetry number that wins over the file's and the geometry's.
+  std::array<std::optional<int>, ROLE_COUNT> sigmas;
   std::string title = "Title";
   std::string degeneracy = "1";  // read as the degeneracy box is
   bool cage = false;
@@ -47,6 +50,9 @@ struct RunOptions {
 
 // Registers the options on the command; they are filled when it is parsed.
 void add_run_options(CLI::App& command, RunOptions& options);
+
+// --symmetry and --react1-sigma … --prod2-sigma.
+void add_symmetry_options(CLI::App& command, RunOptions& options);
 
 // The species, job and condition flags of `run` (all but --save), for the
 // commands that take a pathway as `run` does.

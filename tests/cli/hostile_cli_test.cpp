@@ -196,6 +196,22 @@ TEST_F(HostileCli, ADegeneracyThatIsNotAFiniteNumberAboveZeroIsAUsageError) {
   EXPECT_EQ(cli("run " + pathway + " --degeneracy 0.5").code, 0);
 }
 
+TEST_F(HostileCli, SymmetryChoicesOutsideTheirFormsAreRefused) {
+  for (const char* option : {"--symmetry both", "--ts-sigma 0", "--react1-sigma 2.5", "--prod1-sigma 1001"})
+    EXPECT_EQ(cli("run " + pathway + " " + std::string(option)).code, 2) << option;
+  EXPECT_EQ(cli("run " + pathway + " --symmetry geometry --ts-sigma 3").code, 0);
+  write_bytes(file("table.csv"),
+              "title,react1,ts,ts_job,prod1,symmetry,ts_sigma\n"
+              "both,minimum.log,ts_two_jobs.log,,product.log,both,\n"
+              "zero,minimum.log,ts_two_jobs.log,,product.log,geometry,0\n"
+              "fine,minimum.log,ts_two_jobs.log,2,product.log,geometry,3\n");
+  const Outcome batch = cli("batch table.csv");
+  EXPECT_EQ(batch.code, 1);
+  EXPECT_EQ(batch.err,
+            "korvan-cli: row 1 (both): Invalid table cell: symmetry: \"both\" is not file or geometry\n"
+            "korvan-cli: row 2 (zero): Invalid table cell: ts_sigma: \"0\" is not a whole number from 1 to 1000\n");
+}
+
 TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   fs::create_symlink("minimum.log", file("link.log"));

@@ -25,6 +25,7 @@ struct RowConditions {
   std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> jobs;
   std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> single_point_jobs;
   ConformerChoice conformers = ConformerChoice::ensemble;
+  SymmetryChoice symmetry;
 };
 
 // The job numbers of a job cell, one per item; the failure of the first that
@@ -91,6 +92,18 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     conditions.conformers = ConformerChoice::lowest;
   else if (!row.conformers.empty() && row.conformers != "ensemble")
     return invalid_cell("conformers", row.conformers, "ensemble or lowest");
+  if (!row.symmetry.empty()) {
+    const std::optional<SymmetrySource> source = symmetry_source_named(row.symmetry);
+    if (!source) return invalid_cell("symmetry", row.symmetry, "file or geometry");
+    conditions.symmetry.source = *source;
+  }
+  for (const Role& role : ROLES) {
+    const std::string& cell = row.sigmas[role.slot()];
+    if (cell.empty()) continue;
+    conditions.symmetry.overrides[role.slot()] = read_symmetry_number(cell);
+    if (!conditions.symmetry.overrides[role.slot()])
+      return invalid_cell(std::string(role.csv_column) + "_sigma", cell, "a whole number from 1 to 1000");
+  }
   return std::nullopt;
 }
 
@@ -170,6 +183,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   request.print_data = conditions.print_data;
   request.diffusion_boxes = {row.solvent, row.radius1, row.radius2, row.distance, row.viscosity};
   request.degeneracy = row.degeneracy.empty() ? "1" : row.degeneracy;
+  request.symmetry = conditions.symmetry;
 
   RunOutcome outcome = perform_run(request);
   if (outcome.failure) return fail(*outcome.failure);

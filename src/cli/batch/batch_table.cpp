@@ -26,7 +26,7 @@ struct Column {
 
 // The roles' file and job columns fill the species and job arrays; the
 // others one field each.
-const std::array<Column, 11> CONDITION_COLUMNS = {{
+const std::array<Column, 12> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
     {"cage", &BatchRow::cage},
@@ -38,7 +38,15 @@ const std::array<Column, 11> CONDITION_COLUMNS = {{
     {"distance", &BatchRow::distance},
     {"viscosity", &BatchRow::viscosity},
     {"conformers", &BatchRow::conformers},
+    {"symmetry", &BatchRow::symmetry},
 }};
+
+// "react1_sigma" for the role whose file column is "react1".
+bool is_sigma_column(std::string_view name, const Role& role) {
+  constexpr std::string_view SUFFIX = "_sigma";
+  return name.size() == role.csv_column.size() + SUFFIX.size() &&
+         name.substr(0, role.csv_column.size()) == role.csv_column && name.substr(role.csv_column.size()) == SUFFIX;
+}
 
 using CellTarget = BatchTableReader::CellTarget;
 
@@ -63,6 +71,7 @@ std::optional<CellTarget> target_of(std::string_view name) {
     if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
     if (single_point_column(role) == name) return CellTarget{nullptr, &BatchRow::single_points, role.slot()};
     if (single_point_job_column(role) == name) return CellTarget{nullptr, &BatchRow::single_point_jobs, role.slot()};
+    if (is_sigma_column(name, role)) return CellTarget{nullptr, &BatchRow::sigmas, role.slot()};
   }
   return std::nullopt;
 }

@@ -47,6 +47,8 @@ struct BatchRow {
   std::string radius2;
   std::string distance;
   std::string viscosity;
+  std::string symmetry;                        // "file", "geometry" or empty (file)
+  std::array<std::string, ROLE_COUNT> sigmas;  // symmetry-number cells in role order
   // Only in a table that has the column; a missing cell is then the empty text.
   std::optional<std::string> channel;   // the reaction this row is a channel of
   std::optional<std::string> fraction;  // molar fraction of the reacting form

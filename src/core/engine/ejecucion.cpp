@@ -128,6 +128,23 @@ Ejecucion::Ejecucion(std::string title, Species react_1, Species react_2, Specie
 void Ejecucion::run() { run_at(temp, printed_energies(), CK::Tunnelling::eckart); }
 
 PathwayEnergies Ejecucion::printed_energies() const {
+  PathwayEnergies energies = files_energies();
+  // R T ln(sigma_used / sigma_file) on each printed G whose sigma the run
+  // changes, in the engine's own constants so that k changes by the ratio.
+  std::array<double*, ROLE_COUNT> free_energies = {&energies.G.R1, &energies.G.R2, &energies.G.TS, &energies.G.P1,
+                                                   &energies.G.P2};
+  for (const Role& role : ROLES) {
+    const std::optional<SpeciesSymmetry>& species = symmetry[role.slot()];
+    if (!species || species->ratio() == 1.0) continue;
+    const double correction = R_GAS_KCAL * temp * std::log(species->ratio()) / HARTREE_TO_KCAL;
+    *free_energies[role.slot()] += correction;
+    if (role.is_transition_state())
+      for (TransitionStateConformer& conformer : energies.transition_states) conformer.free_energy += correction;
+  }
+  return energies;
+}
+
+PathwayEnergies Ejecucion::files_energies() const {
   if (has_conformers_or_single_points(sources)) {
     const std::array<Species, ROLE_COUNT> species = {React_1, React_2, transition_rate, Product_1, product_2};
     std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT> roles;

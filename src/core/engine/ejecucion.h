@@ -10,6 +10,7 @@
 #include "core/ck/tunnelling.h"
 #include "core/engine/conformers.h"
 #include "core/engine/engine_error.h"
+#include "core/engine/symmetry_choice.h"
 #include "core/job/estructura.h"
 
 namespace korvan {
@@ -84,6 +85,8 @@ class Ejecucion {
   // The printed sums of the record's structures, as run() reads them: with
   // conformers or single points, their ensembles at temp.
   PathwayEnergies printed_energies() const;
+  // The same as the files print them, before any change of symmetry number.
+  PathwayEnergies files_energies() const;
   // The solvent's viscosity, Pa s; NaN for an unknown solvent.
   double visc() const;
 
@@ -110,6 +113,9 @@ class Ejecucion {
   // one job per species.
   SpeciesSources sources;
   ConformerChoice conformer_choice = ConformerChoice::ensemble;
+  // Per role, the symmetry numbers of the species and the one the run uses;
+  // a printed G gains R T ln(sigma_used / sigma_file). All none: the files'.
+  PathwaySymmetry symmetry;
 
   double dH_react = NaN;
   double dHact = NaN;

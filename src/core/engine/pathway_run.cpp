@@ -71,7 +71,10 @@ PreparedRun prepare_run(const RunRequest& request) {
                             diffusion.visc_custom);
     prepared.record->sources = request.sources;
     prepared.record->conformer_choice = request.conformer_choice;
-    prepared.notes = balance_notes(request.species);
+    prepared.record->symmetry = pathway_symmetry(request.species, request.symmetry);
+    if (std::optional<CheckFailure> symmetry = symmetry_note(prepared.record->symmetry))
+      prepared.notes.push_back(*symmetry);
+    for (CheckFailure& note : balance_notes(request.species)) prepared.notes.push_back(std::move(note));
     if (std::optional<CheckFailure> cage = gas_phase_cage_note(request)) prepared.notes.push_back(*cage);
   } catch (const std::exception& error) {
     prepared.failure = run_failure(error);

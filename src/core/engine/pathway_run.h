@@ -22,6 +22,8 @@ struct RunRequest {
   bool print_data = false;
   DiffusionBoxes diffusion_boxes;  // read only when diffusion is on; solvent always passed
   std::string degeneracy = "1";
+  // The symmetry numbers the run gives the species; by default the files'.
+  SymmetryChoice symmetry;
 };
 
 struct RunOutcome {
@@ -40,8 +42,9 @@ struct RunOutcome {
   std::optional<CheckFailure> note;
   // "Duplicate conformers" notes, one per pair.
   std::vector<CheckFailure> conformer_notes;
-  // Further information boxes of a finished run, after note: the products'
-  // balance, cage effects in the gas phase, deep tunnelling.
+  // Further information boxes of a finished run, after note: the symmetry
+  // numbers, the products' balance, cage effects in the gas phase, deep
+  // tunnelling.
   std::vector<CheckFailure> notes;
 };
 
