@@ -222,12 +222,14 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
 
+  // A failed save leaves the diagram to be written all the same.
+  bool written = true;
   if (!options.save.empty()) {
     try {
       write_text_file(options.save, results_file_text({record}));
     } catch (const SaveError& error) {
       report_save_error(err, error);
-      return 1;
+      written = false;
     }
   }
   if (!options.profile.empty()) {
@@ -236,9 +238,9 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     const ProfileQuantity quantity =
         options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy;
     const ProfileRun run = profile_run(record, names, quantity);
-    if (!ProfileWriter().write(options.profile, {run}, quantity, run.title, err)) return 1;
+    written &= ProfileWriter().write(options.profile, {run}, quantity, run.title, err);
   }
-  return 0;
+  return written ? 0 : 1;
 }
 
 }  // namespace korvan

@@ -150,6 +150,22 @@ TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
             "and the rotational temperatures\n");
 }
 
+// As thermo: a table whose every temperature lacks a rate is a failed scan.
+// A transition state 0.1 hartree below its reactant has a negative barrier at
+// every temperature.
+TEST(ScanCommand, NoRateAtAnyTemperatureExitsOne) {
+  const TempFolder folder("korvan-scan-cli");
+  std::string ts = read_bytes(DATA / "scan/ts.log");
+  ts.replace(ts.find("-590.090012000"), 14, "-590.223456000");
+  const fs::path low = folder.write("low_ts.log", ts);
+  const ShellOutcome none =
+      scan(" --react1 " + shell_quoted(DATA / "scan/reactant.log") + " --ts " + shell_quoted(low) + " --prod1 " +
+           shell_quoted(DATA / "scan/product.log") + " --temperatures 280,300");
+  EXPECT_EQ(none.code, 1) << none.out;
+  EXPECT_NE(none.out.find("Negative free-energy barrier"), std::string::npos) << none.out;
+  EXPECT_EQ(scan(pathway() + " --temperatures 280,300").code, 0);
+}
+
 TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
   const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";
@@ -160,7 +176,7 @@ TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
       run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +
                 shell_quoted(gaussian / "HCN_triplet.out") + " --prod1 " + shell_quoted(gaussian / "HCN_singlet.out") +
                 " --temperatures 300 2>&1 >/dev/null)");
-  EXPECT_EQ(outcome.code, 0);
+  EXPECT_EQ(outcome.code, 1);  // these species give no rate at 300 K
   EXPECT_EQ(outcome.out,
             "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
             "state: Gaussian 09, Product-1: Gaussian 09). Energies from different programs or methods are rarely "

@@ -110,8 +110,8 @@ std::filesystem::path BatchProfiles::file_for(const std::string& stem) const {
   return folder_ / (stem + "." + format_);
 }
 
-bool BatchProfiles::add_row(const RowRun& run, std::ostream& err) {
-  if (!run.record) return true;
+void BatchProfiles::add_row(const RowRun& run) {
+  if (!run.record) return;
   // The file labels are the cells' base names: the species' names here.
   std::array<std::string, ROLE_COUNT> names;
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(run.file_labels[i]);
@@ -126,12 +126,13 @@ bool BatchProfiles::add_row(const RowRun& run, std::ostream& err) {
     }
     reaction_runs_[index].push_back(profile);
   }
-  return writer_.write(file_for(row_profile_stem(run.summary.row, run.summary.title)), {profile}, quantity_,
-                       profile.title, err);
+  row_diagrams_.emplace_back(file_for(row_profile_stem(run.summary.row, run.summary.title)), profile);
 }
 
 bool BatchProfiles::finish(std::ostream& err) {
   bool written = true;
+  for (const auto& [path, profile] : row_diagrams_)
+    written &= writer_.write(path, {profile}, quantity_, profile.title, err);
   std::unordered_set<std::string> stems;
   for (std::size_t i = 0; i < reaction_names_.size(); ++i) {
     if (reaction_runs_[i].empty()) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // `korvan-cli batch --profiles DIR`: one energy-profile diagram per row that
 // ran, and with a channel column one per reaction holding all its channels.
-// Only each channel's small ProfileRun is kept until the end.
+// Only each row's small ProfileRun is kept until the end.
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/output_paths.h"
@@ -34,12 +35,13 @@ class BatchProfiles {
   // Creates the folder when it is missing; false, with the reason on `err`,
   // when it cannot be.
   bool prepare(std::ostream& err);
-  // Writes the diagram of a row that ran ("3_Title.png") and keeps its run
-  // for its reaction; false when the file could not be written. Rows come
-  // in table order.
-  bool add_row(const RowRun& run, std::ostream& err);
-  // Writes each reaction's diagram ("reaction_Name.png"); false when one
-  // could not be written.
+  // Keeps the diagram of a row that ran ("3_Title.png") and its run for its
+  // reaction. Rows come in table order.
+  void add_row(const RowRun& run);
+  // Writes the rows' diagrams, then each reaction's ("reaction_Name.png");
+  // false when one could not be written. Called after every text output is
+  // written, so that a picture that fails (a plotting module that cannot
+  // load, or kills the process) loses none of them.
   bool finish(std::ostream& err);
 
  private:
@@ -49,6 +51,7 @@ class BatchProfiles {
   std::string format_;
   ProfileQuantity quantity_;
   ProfileWriter writer_;
+  std::vector<std::pair<std::filesystem::path, ProfileRun>> row_diagrams_;
   std::vector<std::string> reaction_names_;             // in order of first row
   std::vector<std::vector<ProfileRun>> reaction_runs_;  // their channels that ran
 };

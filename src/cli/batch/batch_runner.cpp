@@ -308,7 +308,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
         if (keep_records) {
           RowRun& run = taken->runs[i];
           if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
-          if (profiles) written &= profiles->add_row(run, err);
+          if (profiles) profiles->add_row(run);
           if (!stream_summaries) summaries.push_back(std::move(run.summary));
         }
         if (print_panels) {
@@ -328,7 +328,6 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
     if (taken->error) std::rethrow_exception(taken->error);
   }
   progress.finish(done);
-  if (profiles) written &= profiles->finish(err);
   if (json_entries) json_entries->finish();
   const std::vector<Reaction> reactions = channels.reactions();
   if (facts.channels) {
@@ -347,6 +346,8 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
         json ? save_output(*json, *options.json, err) : write_output_file(*options.json, summary_json(summaries), err);
   if (options.reactions)
     written &= write_output_file(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
+  // The pictures last: the text outputs are on disk whatever befalls them.
+  if (profiles) written &= profiles->finish(err);
   return any_failed || !written ? 1 : 0;
 }
 

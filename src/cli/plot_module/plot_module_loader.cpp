@@ -1,7 +1,15 @@
 #include "cli/plot_module/plot_module_loader.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <system_error>
 #include <variant>
 
@@ -26,6 +34,40 @@ std::string dl_error() {
   return text ? text : "unknown error";
 }
 
+// Why the file at `path` cannot be the module, or nothing when it can: a
+// module cut short (an install that was interrupted) is mapped by dlopen and
+// kills the process with SIGBUS on first use, and a named pipe in its place
+// blocks dlopen for ever. Its ELF headers give the size it must have.
+std::optional<std::string> module_file_fault(const std::filesystem::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;  // dlopen says why
+  struct Closer {
+    int descriptor;
+    ~Closer() { ::close(descriptor); }
+  } closer{descriptor};
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return path.string() + ": not a regular file";
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const auto read_at = [descriptor](void* into, std::size_t bytes, std::uint64_t offset) {
+    return ::pread(descriptor, into, bytes, static_cast<off_t>(offset)) == static_cast<ssize_t>(bytes);
+  };
+  Elf64_Ehdr header{};
+  if (!read_at(&header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64)
+    return path.string() + ": not a 64-bit ELF library";
+  const std::string cut = path.string() + ": cut short (" + std::to_string(size) + " bytes";
+  std::uint64_t needed = std::max<std::uint64_t>(header.e_shoff + std::uint64_t{header.e_shnum} * header.e_shentsize,
+                                                 header.e_phoff + std::uint64_t{header.e_phnum} * header.e_phentsize);
+  if (needed > size) return cut + ", its headers need " + std::to_string(needed) + ")";
+  for (std::uint16_t i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    if (!read_at(&segment, sizeof segment, header.e_phoff + std::uint64_t{i} * header.e_phentsize)) return cut + ")";
+    needed = std::max<std::uint64_t>(needed, segment.p_offset + segment.p_filesz);
+  }
+  if (needed > size) return cut + ", its segments need " + std::to_string(needed) + ")";
+  return std::nullopt;
+}
+
 // The table, or why there is none.
 std::variant<const plot::PlotModuleTable*, std::string> open_module() {
   const std::vector<std::filesystem::path> candidates = module_candidates();
@@ -40,6 +82,7 @@ std::variant<const plot::PlotModuleTable*, std::string> open_module() {
       break;
     }
   }
+  if (std::optional<std::string> fault = module_file_fault(chosen)) return *fault;
   void* handle = dlopen(chosen.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return dl_error();
   const auto entry = reinterpret_cast<plot::PlotModuleEntry>(dlsym(handle, plot::PLOT_MODULE_ENTRY));

@@ -40,10 +40,15 @@ ProfileWriter::~ProfileWriter() = default;
 bool ProfileWriter::write(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title, std::ostream& err) {
 #ifdef KORVAN_WITH_PLOT
+  if (module_failed_) return false;
   try {
     const std::optional<PlotFileFormat> format = plot_file_format(path);
     if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
-    if (!application_) application_ = std::make_unique<Application>(plot_module(path));
+    if (!application_) {
+      module_failed_ = true;
+      application_ = std::make_unique<Application>(plot_module(path));
+      module_failed_ = false;
+    }
     write_binary_file(path, application_->module().render_energy_profile(*format, runs, quantity, title));
     return true;
   } catch (const SaveError& error) {

@@ -31,13 +31,15 @@ class ProfileWriter {
   ProfileWriter& operator=(const ProfileWriter&) = delete;
 
   // False, with "korvan-cli: Save error: {reason}" on `err`, when the file
-  // cannot be written.
+  // cannot be written. A plotting module that cannot be loaded is reported
+  // at the first write only; the later ones give false at once.
   bool write(const std::filesystem::path& path, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
              const std::string& title, std::ostream& err);
 
  private:
   struct Application;
   std::unique_ptr<Application> application_;
+  bool module_failed_ = false;
 };
 
 }  // namespace korvan

@@ -1,6 +1,7 @@
 #include "cli/scan/scan_command.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 
 #include "cli/failure_report.h"
@@ -102,7 +103,10 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (!options.csv.empty()) written &= write_output_file(options.csv, scan_csv(result), err);
   if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
   if (!options.plot.empty()) written &= write_plot(options.plot, result, err);
-  return written ? 0 : 1;
+  // As thermo: a scan that gives no rate at any temperature has failed.
+  const bool any_rate =
+      std::any_of(result.rows.begin(), result.rows.end(), [](const ScanRow& row) { return row.reason.empty(); });
+  return written && any_rate ? 0 : 1;
 }
 
 }  // namespace korvan

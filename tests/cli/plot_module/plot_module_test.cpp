@@ -2,9 +2,11 @@
 // only then and finds only from its own location; korvan-cli itself loads
 // no Qt library at start-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +165,72 @@ TEST_F(PlotModule, ACorruptModuleIsRefusedWithTheLoadersReason) {
   const std::string ending = "): '" + svg.string() + "'\n";
   EXPECT_NE(run.out.find(ending, at + opening.size() + 1), std::string::npos) << run.out;
   EXPECT_FALSE(fs::exists(svg));
+}
+
+// An interrupted install leaves the module cut short, which dlopen maps and
+// the first call then dies of (SIGBUS); a named pipe in its place would block
+// dlopen. Both are refused from the file itself, before it is opened.
+TEST_F(PlotModule, AModuleCutShortOrAPipeIsRefusedBeforeItIsOpened) {
+  const fs::path cli = installed_cli();
+  const fs::path module = fs::canonical(folder_.path()) / "bin" / MODULE.filename();
+  const std::string whole = read_bytes(MODULE);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"cut short", [&] { std::ofstream(module, std::ios::binary) << whole.substr(0, whole.size() / 2); },
+       module.string() + ": cut short (" + std::to_string(whole.size() / 2) + " bytes, its headers need " +
+           std::to_string(whole.size()) + ")"},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(module.c_str(), 0600), 0); }, module.string() + ": not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(module);
+    c.make();
+    const fs::path svg = folder_.path() / "profile.svg";
+    const auto run = run_shell("timeout 60 " + profile_run(cli, svg));
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_NE(run.out.find("korvan-cli: Save error: Cannot load the plotting module (" + c.reason + "): '" +
+                           svg.string() + "'\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(svg));
+  }
+}
+
+// batch draws its diagrams after writing its text outputs, and a module that
+// cannot load is reported once for all of them.
+TEST_F(PlotModule, BatchWritesItsTextOutputsAndReportsABrokenModuleOnce) {
+  const fs::path cli = installed_cli();
+  const fs::path module = fs::canonical(folder_.path()) / "bin" / MODULE.filename();
+  const std::string whole = read_bytes(MODULE);
+  std::ofstream(module, std::ios::binary) << whole.substr(0, whole.size() / 2);
+  const fs::path window = DATA / "window";
+  std::string table = "title,react1,ts,prod1\n";
+  for (const char* title : {"one", "two", "three"})
+    table += std::string(title) + "," + (window / "reactant.log").string() + "," + (window / "ts.log").string() + "," +
+             (window / "product.log").string() + "\n";
+  std::ofstream(folder_.path() / "table.csv") << table;
+  const auto run = run_shell("cd " + shell_quoted(folder_.path()) + " && " + shell_quoted(cli) +
+                             " batch table.csv --save results.txt --csv summary.csv --profiles diagrams");
+  EXPECT_EQ(run.code, 1) << run.out;
+  std::size_t reports = 0;
+  for (std::size_t at = 0; (at = run.out.find("Cannot load the plotting module", at)) != std::string::npos; ++at)
+    ++reports;
+  EXPECT_EQ(reports, 1u) << run.out;
+  EXPECT_NE(read_bytes(folder_.path() / "results.txt").find("three"), std::string::npos);
+  EXPECT_NE(read_bytes(folder_.path() / "summary.csv").find("three"), std::string::npos);
+}
+
+// A --save that fails leaves --profile to be written all the same.
+TEST_F(PlotModule, AFailedSaveStillWritesTheDiagram) {
+  const fs::path svg = folder_.path() / "profile.svg";
+  const auto run = run_shell(profile_run(CLI, svg) + " --save " + shell_quoted(folder_.path() / "no/such/folder.txt"));
+  EXPECT_EQ(run.code, 1) << run.out;
+  EXPECT_NE(run.out.find("korvan-cli: Save error: "), std::string::npos) << run.out;
+  EXPECT_TRUE(is_svg(read_bytes(svg)));
 }
 
 }  // namespace
