@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
@@ -151,12 +152,14 @@ TEST(ScanCommand, FailsAsARunFailsAndWithoutAThermochemistry) {
 }
 
 // As thermo: a table whose every temperature lacks a rate is a failed scan.
-// A transition state 0.1 hartree below its reactant has a negative barrier at
-// every temperature.
+// A transition state 0.2 hartree lower than it was, below its reactant, has a
+// negative barrier at every temperature.
 TEST(ScanCommand, NoRateAtAnyTemperatureExitsOne) {
   const TempFolder folder("korvan-scan-cli");
   std::string ts = read_bytes(DATA / "scan/ts.log");
-  ts.replace(ts.find("-590.090012000"), 14, "-590.223456000");
+  for (const auto& [from, to] : {std::pair{"-590.0", "-590.2"}, std::pair{"-590.11", "-590.31"}})
+    for (std::size_t at = 0; (at = ts.find(from, at)) != std::string::npos; at += 4)
+      ts.replace(at, std::string_view(from).size(), to);
   const fs::path low = folder.write("low_ts.log", ts);
   const ShellOutcome none =
       scan(" --react1 " + shell_quoted(DATA / "scan/reactant.log") + " --ts " + shell_quoted(low) + " --prod1 " +
