@@ -16,6 +16,7 @@
 #include "core/report/save_error_title.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/screen_size.h"
 #include "plot/energy_profile_chart.h"
 #include "plot/plot_file.h"
 
@@ -31,7 +32,7 @@ std::filesystem::path local_path(const QString& path) {
 }  // namespace
 
 EnergyProfileView::EnergyProfileView(QWidget* parent) : QWidget(parent) {
-  setMinimumSize(plot::ENERGY_PROFILE_SIZE / 2);
+  setMinimumSize(within_screen(*this, plot::ENERGY_PROFILE_SIZE / 2));
   setAutoFillBackground(false);
 }
 
@@ -85,7 +86,7 @@ EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, R
   connect(quantity_choice, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
   connect(save_png_button, &QPushButton::clicked, this, [this] { save_png(); });
   connect(save_svg_button, &QPushButton::clicked, this, [this] { save_svg(); });
-  resize(plot::ENERGY_PROFILE_SIZE + QSize(220, 90));
+  resize(within_screen(*this, plot::ENERGY_PROFILE_SIZE + QSize(220, 90)));
   refresh();
 }
 

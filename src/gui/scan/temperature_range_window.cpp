@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolTip>
@@ -28,6 +29,7 @@
 #include "core/scan/temperature_scan.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/screen_size.h"
 #include "plot/arrhenius_chart.h"
 
 namespace korvan::gui {
@@ -62,13 +64,21 @@ TemperatureRangeWindow::TemperatureRangeWindow(QWidget* owner, UserDialogs& dial
       flash_boxes_(std::move(flash)) {
   // Closing hides it: opened again, it shows the choices and the scan it had.
   setWindowTitle(QStringLiteral("Temperature range • Korvan"));
-  resize(1240, 720);
+  resize(within_screen(*this, QSize(1240, 720)));
   build_controls();
 }
 
 void TemperatureRangeWindow::build_controls() {
   const ScanBoxes defaults;
-  auto* layout = new QVBoxLayout(this);
+  // On a screen narrower than the controls, the window scrolls.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* whole = new QVBoxLayout(this);
+  whole->setContentsMargins(0, 0, 0, 0);
+  whole->addWidget(scroll);
 
   auto* controls = new QGridLayout;
   from_box = number_box(q(defaults.from), this);
@@ -139,6 +149,8 @@ void TemperatureRangeWindow::build_controls() {
   buttons->addWidget(save_plot_button);
   buttons->addStretch(1);
   layout->addLayout(buttons);
+
+  scroll->setWidget(content);
 
   connect(compute_button, &QPushButton::clicked, this, [this] { compute(); });
   connect(save_table_button, &QPushButton::clicked, this, [this] { save_table(); });

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "core/version.h"
 #include "gui/about/about_window.h"
@@ -41,9 +43,13 @@ void Korvan::build() {
   // The list of runs starts empty. The window holds its root area at (0, 0)
   // and shows the root area's top-left 1160 x 680 pixels.
   master = std::make_unique<QMainWindow>();
-  auto* visible = new QWidget(master.get());
+  auto* visible = new QWidget;
   visible->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
-  master->setCentralWidget(visible);
+  // On a screen smaller than the window the same layout scrolls (fit_to_screen).
+  window_scroll = new QScrollArea(master.get());
+  window_scroll->setFrameShape(QFrame::NoFrame);
+  window_scroll->setWidget(visible);
+  master->setCentralWidget(window_scroll);
   _principal = new PlacedArea(visible);
   use_style(*_principal, NamedStyle::Default);
   _principal->move(0, 0);
@@ -76,6 +82,7 @@ void Korvan::build() {
   // fonts that the styles give.
   master->ensurePolished();
   for (PlacedArea* area : master->findChildren<PlacedArea*>()) area->arrange();
+  fit_to_screen(master->screen()->availableGeometry().size());
 }
 
 void Korvan::chain_tab_order() {

@@ -23,7 +23,9 @@ class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
+class QSize;
 class QWidget;
 
 namespace korvan::gui {
@@ -75,6 +77,11 @@ class Korvan {
   // as the user answers Save (and the save succeeds), Discard or Cancel.
   bool may_quit();
   void about();
+  // Where the whole window fits in `available` (a screen's free area, in
+  // logical pixels), it keeps its fixed size and shows no scroll bar; on a
+  // smaller screen it opens as large as the screen allows and the same
+  // layout scrolls, so every control can be reached.
+  void fit_to_screen(QSize available);
   // Tools > Temperature range...: the run's checks and boxes, then the window.
   void temperature_range();
   // Tools > Energy profile...: opens the window, or brings it to the front.
@@ -100,6 +107,9 @@ class Korvan {
   std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
 
   std::unique_ptr<QMainWindow> master;
+  // The window's content: the fixed 1160 x 680 area, scrolled only on a
+  // screen too small for it.
+  QScrollArea* window_scroll = nullptr;
   PlacedArea* _principal = nullptr;
   KorvanStyles style;
 

@@ -19,7 +19,8 @@ using korvan::gui::testing_support::fixture;
 using korvan::gui::testing_support::WindowUnderTest;
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop screen, on which the window keeps its fixed size.
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KORVAN_TEST_DATA_DIR "/screens/desktop.json");
   QApplication application(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
