@@ -24,7 +24,12 @@ ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>
   // Titles and file names come from outside: a control character or a byte
   // that is not UTF-8 would make the SVG file ill-formed XML.
   std::array<std::string, 5> shown;
-  for (std::size_t i = 0; i < names.size(); ++i) shown[i] = terminal_text(names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    shown[i] = terminal_text(names[i]);
+    // A species of several conformers goes by its first file's name.
+    const std::size_t conformers = record.sources[i].size();
+    if (!shown[i].empty() && conformers > 1) shown[i] += " (" + std::to_string(conformers) + " conformers)";
+  }
   run.title = terminal_text(record.title);
   run.reactants = joined(shown[0], shown[1], "Reactants");
   run.transition_state = shown[2].empty() ? "TS" : shown[2];

@@ -26,7 +26,7 @@ struct ProfileRun {
 // The run's diagram data. `names` are the five species' names in role order
 // (file base names, or what the user called them); an empty name is a species
 // not given. A state with no name at all is called "Reactants", "TS" or
-// "Products".
+// "Products"; a species of several conformers is "{name} (3 conformers)".
 ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity);
 
 // A file's base name without its extension: "aminox_subs_conf713" for

@@ -7,6 +7,7 @@
 #include "core/engine/conformer_checks.h"
 #include "core/engine/ejecucion.h"
 #include "core/engine/pathway_run.h"
+#include "core/profile/profile_run.h"
 #include "support/species_fixture.h"
 
 namespace korvan {
@@ -109,6 +110,14 @@ TEST(TransitionStateEnsembleTest, RateIsTheSumOfEachConformersRate) {
   EXPECT_NEAR(both.record->Kappa,
               both.record->rateCte / (EYRING_KB_OVER_H * 298.15 * std::exp(-both.record->Gact / rt)), 1e-9);
   EXPECT_EQ(both.record->run_energies.conformers[2].size(), 2u);
+}
+
+TEST(TransitionStateEnsembleTest, TheProfileNamesAnEnsembleByItsFirstFileAndItsCount) {
+  const RunOutcome both = run_with_transition_states({source(TS_A, "a.log"), source(TS_B, "b.log")});
+  ASSERT_TRUE(both.record);
+  const ProfileRun profile = profile_run(*both.record, {"r1", "r2", "a", "p1", ""}, ProfileQuantity::free_energy);
+  EXPECT_EQ(profile.transition_state, "a (2 conformers)");
+  EXPECT_EQ(profile.reactants, "r1 + r2");
 }
 
 TEST(TransitionStateEnsembleTest, LowestChoiceIsTheLowestConformersRun) {
