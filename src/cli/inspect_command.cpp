@@ -58,6 +58,7 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
       err << "korvan-cli: " << terminal_text(not_recognised_text(options.file)) << '\n';
       return 1;
     }
+    spool.check();  // nothing on stdout when the spool failed
     if (options.json) {
       // The document's keys in order; the name as every message writes it:
       // bytes that are not UTF-8 become U+FFFD.
@@ -71,6 +72,9 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
     return 0;
   } catch (const ReadError& error) {
     report_failure(err, options.file, error.where_and_why());
+    return 1;
+  } catch (const SpoolError& error) {
+    report_failure(err, error.place(), error.reason());
     return 1;
   } catch (const SaveError& error) {
     report_failure(err, "cannot write output", error.what());

@@ -18,9 +18,15 @@ constexpr std::size_t PIECE = std::size_t{1} << 20;
 
 }  // namespace
 
+SpoolError::SpoolError(const std::string& folder, const std::string& reason)
+    : SaveError("cannot spool to TMPDIR (" + folder + "): " + reason),
+      place_("cannot spool to TMPDIR (" + folder + ")"),
+      reason_(reason) {}
+
 OutputSpool::OutputSpool() {
   std::error_code ignored;
-  std::string name = (std::filesystem::temp_directory_path(ignored) / "korvan-batch-XXXXXX").string();
+  folder_ = std::filesystem::temp_directory_path(ignored).string();
+  std::string name = (std::filesystem::path(folder_) / "korvan-batch-XXXXXX").string();
   // Without a temporary folder that takes a file, the text is held in memory.
   fd_ = ::mkstemp(name.data());
   if (fd_ >= 0) ::unlink(name.c_str());  // gone with the process, whatever ends it
@@ -52,19 +58,27 @@ void OutputSpool::flush() {
   buffer_.clear();
 }
 
+void OutputSpool::fail(int error) const {
+  throw SpoolError(folder_, std::error_code(error, std::generic_category()).message());
+}
+
+void OutputSpool::check() {
+  if (fd_ < 0) return;
+  flush();
+  if (error_ != 0) fail(error_);
+}
+
 void OutputSpool::copy_to(std::ostream& out) {
   if (fd_ < 0) {
     out << held_;
     return;
   }
-  flush();
-  const auto failed = [](int error) { return SaveError(std::error_code(error, std::generic_category()).message()); };
-  if (error_ != 0) throw failed(error_);
+  check();
   std::vector<char> piece(PIECE);
   for (off_t at = 0;;) {
     const ssize_t count = ::pread(fd_, piece.data(), piece.size(), at);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) throw failed(errno);
+    if (count < 0) fail(errno);
     if (count == 0) return;
     out.write(piece.data(), count);
     at += count;
@@ -76,11 +90,7 @@ void OutputSpool::save(const std::filesystem::path& target) {
     write_text_file(target, held_);
     return;
   }
-  flush();
-  const auto failed = [&target](int error) {
-    return SaveError(std::error_code(error, std::generic_category()).message() + ": '" + target.string() + "'");
-  };
-  if (error_ != 0) throw failed(error_);
+  check();
   int read_error = 0;
   const TextPieces pieces = [this, &read_error](const std::function<void(std::string_view)>& write) {
     std::vector<char> piece(PIECE);
@@ -94,7 +104,7 @@ void OutputSpool::save(const std::filesystem::path& target) {
     }
   };
   write_text_file(target, pieces);
-  if (read_error != 0) throw failed(read_error);
+  if (read_error != 0) fail(read_error);
 }
 
 }  // namespace korvan

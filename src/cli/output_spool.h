@@ -10,7 +10,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/text_file_writer.h"
+
 namespace korvan {
+
+// The spool file could not be written or read (a full or read-only TMPDIR):
+// "cannot spool to TMPDIR (/tmp): No space left on device", as place() and
+// reason().
+class SpoolError : public SaveError {
+ public:
+  SpoolError(const std::string& folder, const std::string& reason);
+  const std::string& place() const { return place_; }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string place_;
+  std::string reason_;
+};
 
 class OutputSpool {
  public:
@@ -21,17 +37,23 @@ class OutputSpool {
 
   void append(std::string_view text);
 
-  // Makes everything appended the content of `target`. Throws SaveError,
-  // naming `target`, also when the spool itself could not be written.
+  // Throws SpoolError when what was appended could not all be spooled, so
+  // that a command can fail before it prints anything.
+  void check();
+
+  // Makes everything appended the content of `target`. Throws SaveError
+  // naming `target`, or SpoolError when the spool itself failed.
   void save(const std::filesystem::path& target);
 
-  // Writes everything appended to `out`. Throws SaveError (with the
-  // spool's reason) when the spool itself could not be written or read.
+  // Writes everything appended to `out`. Throws SpoolError when the spool
+  // itself could not be written or read.
   void copy_to(std::ostream& out);
 
  private:
   void flush();
+  [[noreturn]] void fail(int error) const;
 
+  std::string folder_;  // the temporary folder
   int fd_ = -1;
   int error_ = 0;       // the first failure of the spool file
   std::string buffer_;  // what is not in the file yet

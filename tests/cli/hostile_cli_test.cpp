@@ -364,6 +364,30 @@ TEST_F(HostileCli, DanglingLinksToAnotherOutputAreUsageErrors) {
   }
 }
 
+// A spool that cannot be written (a full TMPDIR; here a file-size limit of
+// 1 KiB, which fails its writes the same way) is named as such, and a failed
+// inspect prints nothing on stdout.
+TEST_F(HostileCli, ASpoolThatCannotBeWrittenNamesTmpdirAndPrintsNothing) {
+  fs::create_directory(file("tmp"));
+  const std::string minimum = read_bytes(file("minimum.log"));
+  write_bytes(file("four.log"), minimum + minimum + minimum + minimum);
+  std::string table = table_header;
+  for (int row = 0; row < 10; ++row) table += "one,minimum.log,ts_two_jobs.log,2,product.log\n";
+  write_bytes(file("table.csv"), table);
+  const std::string limited = "trap '' XFSZ; ulimit -f 1; TMPDIR=" + file("tmp").string() + " ";
+  const std::string expected = "korvan-cli: cannot spool to TMPDIR (" + file("tmp").string() + "): File too large\n";
+  for (const char* arguments : {"inspect four.log", "inspect --json four.log"}) {
+    SCOPED_TRACE(arguments);
+    const Outcome outcome = shell(limited + CLI + " " + arguments);
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, expected);
+  }
+  const Outcome batch = shell(limited + CLI + " batch table.csv --save results.txt");
+  EXPECT_EQ(batch.code, 1);
+  EXPECT_NE(batch.err.find(expected), std::string::npos) << batch.err;
+}
+
 TEST_F(HostileCli, AStdoutThatCannotBeWrittenFailsTheCommand) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   const std::string commands[] = {"inspect minimum.log", "inspect --json minimum.log", "run " + pathway + " --ts-job 2",

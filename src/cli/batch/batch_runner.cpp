@@ -145,6 +145,9 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
   try {
     spool.save(path);
     return true;
+  } catch (const SpoolError& error) {
+    report_failure(err, error.place(), error.reason());
+    return false;
   } catch (const SaveError& error) {
     report_save_error(err, error);
     return false;
