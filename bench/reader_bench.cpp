@@ -1,7 +1,8 @@
 // The Gaussian reader on files built at run time from the shared corpus
 // (never stored in the repository; in TMPDIR, removed at the end): the
 // corpus once, then the corpus repeated to 100 MB, 500 MB and 2 GB, each
-// next to `wc -l` on the same warm file in the same run, with their ratio;
+// next to `wc -l` (and another build's reader, when given) on the same warm
+// file in the same run, with their ratios;
 // then the peak memory of `korvan-cli inspect`, `inspect --json`, `run` (the
 // file as reactant, transition state and product) and `batch` (one row of
 // that run) on each, and on the hostile inputs (a million job
@@ -11,6 +12,8 @@
 //
 //   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
 //   KORVAN_BENCH_CLI=other/korvan-cli build/bench/reader_bench   another build's korvan-cli
+//   KORVAN_BENCH_OTHER_READER=other/bench/read_gaussian build/bench/reader_bench
+//                                     another build's reader beside this one's
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -29,7 +32,6 @@
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
-#include "core/gaussian/simd_path.h"
 #include "spawn_quietly.h"
 
 namespace {
@@ -97,37 +99,31 @@ double read_seconds(const fs::path& path) {
   return seconds_since(start);
 }
 
-// `wc -l FILE` started directly (no shell), its output to /dev/null; the
-// time includes starting the process, about a millisecond.
-double wc_seconds(const fs::path& path) {
+// A program started directly (no shell), its output to /dev/null; the time
+// includes starting the process, about a millisecond.
+double program_seconds(std::vector<std::string> words) {
   const auto start = std::chrono::steady_clock::now();
-  if (korvan_bench::spawn_quietly({"/usr/bin/wc", "-l", path.string()}, false) != 0) return -1;
+  if (korvan_bench::spawn_quietly(std::move(words), false) != 0) return -1;
   return seconds_since(start);
 }
 
-// Reader and `wc -l` on the same warm file, alternately, `rounds` times;
-// the best of each. The reader on the widest path of its byte scans, then on
-// each narrower one this processor has (the same results, other speeds).
+// Reader and `wc -l` on the same warm file, alternately, `rounds` times; the
+// best of each. The reader is this build's `read_gaussian` program, started
+// like `wc -l`, and, with KORVAN_BENCH_OTHER_READER, another build's beside it.
 void compare_with_wc(const fs::path& path, int rounds) {
-  using korvan::SimdPath;
   read_seconds(path);  // warms the page cache
   const double mb = static_cast<double>(fs::file_size(path)) / 1e6;
-  for (SimdPath simd : {SimdPath::Avx512, SimdPath::Avx2, SimdPath::Portable}) {
-    if (!korvan::simd_path_available(simd)) continue;
-    korvan::use_simd_path(simd);
-    double reader = 1e30, wc = 1e30;
-    for (int round = 0; round < rounds; ++round) {
-      reader = std::min(reader, read_seconds(path));
-      wc = std::min(wc, wc_seconds(path));
-    }
-    if (simd == korvan::widest_simd_path())
-      std::printf("%8.1f MB  reader %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", mb, reader,
-                  mb / reader, wc, mb / wc, reader / wc);
-    else
-      std::printf("%8s     %-8s %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx\n", "",
-                  std::string(korvan::simd_path_name(simd)).c_str(), reader, mb / reader, wc, mb / wc, reader / wc);
+  const char* other_reader = std::getenv("KORVAN_BENCH_OTHER_READER");
+  double reader = 1e30, other = 1e30, wc = 1e30;
+  for (int round = 0; round < rounds; ++round) {
+    reader = std::min(reader, program_seconds({KORVAN_READ_GAUSSIAN, path.string()}));
+    if (other_reader) other = std::min(other, program_seconds({other_reader, path.string()}));
+    wc = std::min(wc, program_seconds({"/usr/bin/wc", "-l", path.string()}));
   }
-  korvan::use_simd_path(korvan::widest_simd_path());
+  std::printf("%8.1f MB  reader %7.3f s (%5.0f MB/s)  wc -l %7.3f s (%5.0f MB/s)  reader/wc %.2fx", mb, reader,
+              mb / reader, wc, mb / wc, reader / wc);
+  if (other_reader) std::printf("  other reader %7.3f s  reader/other %.2fx", other, reader / other);
+  std::printf("\n");
 }
 
 void peak_memory(const std::string& label, const fs::path& path) {
@@ -200,11 +196,9 @@ int main(int argc, char** argv) {
     append_files(out, sources);
   }
   files.small_bytes = fs::file_size(files.small);
-  std::printf(
-      "reader and wc -l on one core, warm cache, best of the rounds (%u cores here); the reader's byte scans "
-      "on the %s path, then on each narrower one\n",
-      std::thread::hardware_concurrency(), std::string(korvan::simd_path_name(korvan::widest_simd_path())).c_str());
-  std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", wc_seconds("/dev/null"));
+  std::printf("reader and wc -l on one core, warm cache, best of the rounds (%u cores here)\n",
+              std::thread::hardware_concurrency());
+  std::printf("starting wc itself: %.4f s (wc -l /dev/null)\n", program_seconds({"/usr/bin/wc", "-l", "/dev/null"}));
   settle(files.small);
   compare_with_wc(files.small, 9);
   peak_memory("corpus once", files.small);

@@ -13,9 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gaussian/log_line.h"
 #include "core/gaussian/read_log_gaussian.h"
-#include "core/gaussian/simd_path.h"
 #include "core/input/line_splitter.h"
 #include "finding.h"
 #include "support/reader/reference_lines.h"
@@ -112,53 +110,13 @@ void check_file_read(std::string_view text) {
                      from_memory.c_str());
 }
 
-// The reader's shortcuts (byte masks, lines no active attribute can take
+// The reader's shortcuts (letter masks, lines no active attribute can take
 // skipped unseen) must not change what is read.
 void check_against_plain_scan(std::string_view text) {
   const std::string read = korvan::testing_support::digest_of_text("fuzz.log", text);
   const std::string expected = korvan::testing_support::reference_digest(text);
   KORVAN_FUZZ_EXPECT(read == expected, "the reader differs from the plain scan:\n%s\n---\n%s", read.c_str(),
                      expected.c_str());
-}
-
-// Every path of the byte scans (simd_path.h) reads alike.
-void check_scan_paths(std::string_view text) {
-  using korvan::SimdPath;
-  const SimdPath widest = korvan::widest_simd_path();
-  if (widest == SimdPath::Portable) return;
-  const std::string read = korvan::testing_support::digest_of_text("fuzz.log", text);
-  for (SimdPath path : {SimdPath::Avx2, SimdPath::Portable}) {
-    if (path >= widest) continue;
-    korvan::use_simd_path(path);
-    const std::string other = korvan::testing_support::digest_of_text("fuzz.log", text);
-    korvan::use_simd_path(widest);
-    KORVAN_FUZZ_EXPECT(read == other, "the %s path differs from the %s path:\n%s\n---\n%s",
-                       std::string(korvan::simd_path_name(path)).c_str(),
-                       std::string(korvan::simd_path_name(widest)).c_str(), other.c_str(), read.c_str());
-  }
-}
-
-// The byte set of each line, and of the line less its last one or two
-// bytes, is the same on every path: a bit too many would only let the
-// scanner look at more lines, which the structures above do not show.
-void check_line_bytes_paths(const std::vector<std::string>& lines) {
-  using korvan::SimdPath;
-  const SimdPath widest = korvan::widest_simd_path();
-  for (const std::string& line : lines) {
-    for (std::size_t cut = 0; cut < 3 && cut <= line.size(); ++cut) {
-      const std::string_view text(line.data(), line.size() - cut);
-      const std::uint64_t bits = korvan::line_bytes(text).bits();
-      for (SimdPath path : {SimdPath::Avx2, SimdPath::Portable}) {
-        if (path >= widest) continue;
-        korvan::use_simd_path(path);
-        const std::uint64_t other = korvan::line_bytes(text).bits();
-        korvan::use_simd_path(widest);
-        KORVAN_FUZZ_EXPECT(bits == other, "line bytes of a %zu-byte line: %s gives %016llx, %s %016llx", text.size(),
-                           std::string(korvan::simd_path_name(widest)).c_str(), static_cast<unsigned long long>(bits),
-                           std::string(korvan::simd_path_name(path)).c_str(), static_cast<unsigned long long>(other));
-      }
-    }
-  }
 }
 
 // Line ends do not change what is read: the same lines ended by CR LF or by a
@@ -194,8 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_line_cutting(text, lines, block_size, 1 + (size > 1 ? data[1] % 64 : 0));
   check_outcome(text, lines);
   check_against_plain_scan(text);
-  check_scan_paths(text);
-  check_line_bytes_paths(lines);
   if (size > 0 && data[size - 1] % 32 == 0) check_file_read(text);
   if (size > 0 && data[size - 1] % 4 == 1) check_line_end_forms(text);
   return 0;

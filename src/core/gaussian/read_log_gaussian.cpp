@@ -1,7 +1,5 @@
 #include "core/gaussian/read_log_gaussian.h"
 
-#include <algorithm>
-#include <array>
 #include <new>
 
 #include "core/input/file_blocks.h"
@@ -16,6 +14,7 @@ namespace {
 // there " Entering Link 1 = C:\G09W\l1.exe PID=     21864." opens it.
 constexpr Needle INITIAL_COMMAND{"Initial command:"};
 constexpr Needle ENTERING_LINK_1{"Entering Link 1 ="};
+constexpr LetterSet OPENER_LETTERS = INITIAL_COMMAND.letters.rarest() | ENTERING_LINK_1.letters.rarest();
 
 }  // namespace
 
@@ -62,22 +61,16 @@ void read_log_gaussian::fail_out_of_memory() {
 
 void read_log_gaussian::analizar(LineSplitter& lines) {
   linea = 0;
-  filters_.reserve(FILTERS_RESERVED);
+  watched_letters_ = OPENER_LETTERS;
+  every_line_watched_ = false;
   bool link1_seen = false;  // the current job has had its "Entering Link 1 =" line
   std::string_view text;
-  ByteSet bytes;
   try {
-    for (;;) {
-      if (filter_stale_) update_filter();
-      if (filter_->lets_every_line()) {
-        if (!lines.next(text, bytes)) break;
-        scan_line(LogLine(text, bytes, linea + 1), link1_seen);
-        continue;
-      }
-      // The lines passed over would go through scan_line without a
-      // change: only their count matters.
-      if (!lines.next(text, *filter_, linea)) break;
-      scan_line(LogLine(text, linea + 1), link1_seen);
+    while (lines.next(text)) {
+      const LogLine line(text, ++linea);
+      if (line.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+      // A line that holds none of the watched letters changes nothing.
+      if (every_line_watched_ || line.letters().intersects(watched_letters_)) scan_line(line, link1_seen);
     }
   } catch (const LineTooLong&) {
     ++linea;
@@ -104,146 +97,44 @@ void read_log_gaussian::hand_over_job() {
 }
 
 void read_log_gaussian::watch() {
-  ByteSet watched;
-  ByteSet companions;
+  LetterSet watched = OPENER_LETTERS;
   bool every_line = false;
-  bool no_digit_alone = false;
-  for (const Atributo* atributo : (*scanner_)->atributos()) {
+  watching_count_ = 0;
+  for (Atributo* atributo : (*scanner_)->atributos()) {
     if (!atributo->active()) continue;
-    const ByteSet pivots = atributo->pivot_bytes();
+    const LetterSet pivots = atributo->pivot_letters();
     every_line = every_line || pivots.empty();
     watched = watched | pivots;
-    if (pivots.intersects(ByteSet::no_digit())) {
-      // A line that reaches it holds every byte it requires: the rarest
-      // of the others will do, if it is a byte of its own.
-      const ByteSet others = ByteSet::of_bits(atributo->required_bytes().bits() & ~ByteSet::no_digit().bits());
-      const ByteSet companion = others.rarest();
-      if (pivots.bits() != ByteSet::no_digit().bits() || tracked_byte(companion) == 0)
-        no_digit_alone = true;
-      else
-        companions = companions | companion;
-    }
+    watching_[watching_count_++] = {atributo, atributo->required_letters()};
   }
-  if (watched.bits() != watched_bytes_.bits() || every_line != every_line_watched_ ||
-      companions.bits() != no_digit_companions_.bits() || no_digit_alone != no_digit_alone_)
-    filter_stale_ = true;
-  watched_bytes_ = watched;
+  watched_letters_ = watched;
   every_line_watched_ = every_line;
-  no_digit_companions_ = companions;
-  no_digit_alone_ = no_digit_alone;
-}
-
-// The bytes whose absence from a line lets scan_line pass it over unchanged.
-void read_log_gaussian::update_filter() {
-  filter_stale_ = false;
-  // The watched bytes go back and forth between a few states (an
-  // orbital block opens and closes, a frame line comes and goes): the
-  // filters of those states are built once.
-  const FilterKey key{
-      watched_bytes_.bits(), no_digit_companions_.bits(),
-      static_cast<unsigned char>(Estructuras.empty() * 1 + every_line_watched_ * 2 + no_digit_alone_ * 4)};
-  const std::pair<const FilterKey, LineFilter>* found = nullptr;
-  if (previous_ && previous_->first == key) {
-    found = previous_;
-  } else if (const auto known = filters_.find(key); known != filters_.end()) {
-    found = &*known;
-  }
-  if (!found) {
-    if (filters_.size() >= MAX_FILTERS) {
-      filters_.clear();
-      current_ = nullptr;
-    }
-    found = &*filters_.emplace(key, make_filter()).first;
-  }
-  previous_ = current_;
-  current_ = found;
-  filter_ = &found->second;
-}
-
-namespace {
-
-// The texts of a filter, on the stack: a new filter costs the reader no
-// allocation but its own. Room for every tracked item and the digits.
-class FilterText {
- public:
-  FilterText& operator+=(std::string_view text) {
-    const std::size_t count = std::min(text.size(), bytes_.size() - size_);
-    std::copy_n(text.data(), count, bytes_.data() + size_);
-    size_ += count;
-    return *this;
-  }
-  FilterText& operator+=(char byte) { return *this += std::string_view(&byte, 1); }
-  operator std::string_view() const { return std::string_view(bytes_.data(), size_); }
-
- private:
-  std::array<char, 3 * byte_mask_detail::TRACKED.size() + 10> bytes_{};
-  std::size_t size_ = 0;
-};
-
-}  // namespace
-
-LineFilter read_log_gaussian::make_filter() const {
-  FilterText chosen;
-  FilterText pairs;
-  FilterText triples;
-  const auto add_bytes = [&chosen, &pairs, &triples](ByteSet set) {
-    for (std::uint64_t bits = set.bits(); bits != 0; bits &= bits - 1) {
-      const ByteSet one = ByteSet::of_bits(bits & (~bits + 1));
-      if (const char byte = tracked_byte(one)) chosen += byte;
-      const std::string_view item = tracked_item(one);
-      (item.size() == 2 ? pairs : triples) += item;
-    }
-  };
-  // The openers of a job, by their rarest bytes, and what the attributes
-  // watch: one set, so that an item both need takes one bucket.
-  const ByteSet openers = INITIAL_COMMAND.bytes.rarest() | ENTERING_LINK_1.bytes.rarest();
-  if (Estructuras.empty()) {
-    add_bytes(openers);
-    return LineFilter(chosen, {}, false, false, pairs, triples);
-  }
-  if (every_line_watched_) return LineFilter();
-  add_bytes(openers | watched_bytes_);
-  if (watched_bytes_.intersects(ByteSet::of_bits(std::uint64_t{1} << byte_mask_detail::DIGIT_BIT)))
-    chosen += "0123456789";
-  FilterText companions;
-  for (std::uint64_t bits = no_digit_companions_.bits(); bits != 0; bits &= bits - 1)
-    companions += tracked_byte(ByteSet::of_bits(bits & (~bits + 1)));
-  const bool no_digit = watched_bytes_.intersects(ByteSet::no_digit());
-  // Every line with an eight-byte word of dashes holds four in a row.
-  const bool dash_word = watched_bytes_.intersects(ByteSet::of_bits(byte_mask_detail::DASH_WORD));
-  return LineFilter(chosen, no_digit ? std::string_view(companions) : std::string_view(), no_digit && no_digit_alone_,
-                    dash_word, pairs, triples);
 }
 
 void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
-  ++linea;
-  if (line.has_non_ascii() && !is_valid_utf8(line.text())) fail("not valid UTF-8 text");
-
   bool opens_job = false;
   if (line.contains(INITIAL_COMMAND)) {
-    filter_stale_ = true;
     open_job();
     link1_seen = false;
     opens_job = true;
   }
   if (line.contains(ENTERING_LINK_1)) {
     if (Estructuras.empty() || link1_seen) {
-      filter_stale_ = true;
       open_job();
       opens_job = true;
     }
     link1_seen = true;
   }
   if (Estructuras.empty()) return;
-  if (opens_job) every_line_watched_ = true;
-  if (!every_line_watched_ && !line.bytes().intersects(watched_bytes_)) return;
+  if (opens_job) watch();
 
   Estructura& current = *Estructuras.back();
   bool changed = false;  // an attribute that looked at the line now watches other lines
-  for (Atributo* atributo : (*scanner_)->atributos()) {
-    if (!line.bytes().covers(atributo->required_bytes()) || !atributo->active()) continue;
-    const std::uint64_t pivots = atributo->pivot_bytes().bits();
-    const std::uint64_t required = atributo->required_bytes().bits();
+  for (std::size_t i = 0; i < watching_count_; ++i) {
+    const auto [atributo, required_letters] = watching_[i];
+    if (!line.letters().covers(required_letters) || !atributo->active()) continue;
+    const std::uint64_t pivots = atributo->pivot_letters().bits();
+    const std::uint64_t required = atributo->required_letters().bits();
     if (atributo->revision_condition(line, current)) {
       try {
         atributo->Definir(line);
@@ -252,10 +143,10 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
       }
       atributo->set_line_num(linea);
     }
-    changed = changed || !atributo->active() || atributo->pivot_bytes().bits() != pivots ||
-              atributo->required_bytes().bits() != required;
+    changed = changed || !atributo->active() || atributo->pivot_letters().bits() != pivots ||
+              atributo->required_letters().bits() != required;
   }
-  if (changed || opens_job) watch();
+  if (changed) watch();
 }
 
 }  // namespace korvan

@@ -3,17 +3,16 @@
 // Estructura per job. A failed read throws ReadError, running out of memory
 // included; there is no partly built reader.
 
-#include <cstdint>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/gaussian/job_scanner.h"
-#include "core/gaussian/line_filter.h"
+#include "core/gaussian/log_line.h"
 #include "core/input/line_splitter.h"
 #include "core/job/estructura.h"
 #include "core/job/read_error.h"
@@ -55,8 +54,6 @@ class read_log_gaussian {
   void scan_line(const LogLine& line, bool& link1_seen);
   void open_job();
   void watch();
-  void update_filter();
-  LineFilter make_filter() const;
   [[noreturn]] void fail(std::string reason) const;
   // A read that ran out of memory fails like any other, naming the file.
   [[noreturn]] void fail_out_of_memory();
@@ -71,41 +68,20 @@ class read_log_gaussian {
   // (behind a pointer so that the reader can move).
   std::unique_ptr<std::optional<JobScanner>> scanner_ = std::make_unique<std::optional<JobScanner>>();
 
-  // For the current job: the rarest required byte of each active attribute,
-  // and whether one of them takes every line. A line that holds none of these
-  // bytes reaches no attribute, so the scan skips it without asking each one.
-  // Attributes change what they require only while they look at a line.
-  ByteSet watched_bytes_;
-  bool every_line_watched_ = true;
-  // An attribute whose only way in is a line without digits waits, all the
-  // same, for a line that holds one of these bytes as well (the job title's
-  // frame of dashes); empty when one waits for any such line.
-  ByteSet no_digit_companions_;
-  bool no_digit_alone_ = false;
-  // The same facts as the first look at each line takes them; rebuilt when
-  // they change, which happens a few times per job.
-  struct FilterKey {
-    std::uint64_t watched;
-    std::uint64_t companions;
-    unsigned char flags;
-    bool operator==(const FilterKey&) const = default;
+  // One letter of each form of line that can open a job or reach an active
+  // attribute of the current one, and whether one of them takes every line.
+  // A line that holds none of these letters changes nothing, so the scan
+  // passes it over without asking each one. Attributes change what they
+  // watch only while they look at a line.
+  LetterSet watched_letters_;
+  bool every_line_watched_ = false;
+  // The active attributes, in their order, with the letters each requires.
+  struct Watching {
+    Atributo* atributo;
+    LetterSet required;
   };
-  struct FilterKeyHash {
-    std::size_t operator()(const FilterKey& key) const {
-      return std::hash<std::uint64_t>{}(key.watched * 0x9E3779B97F4A7C15ULL ^ key.companions ^ key.flags);
-    }
-  };
-  // A read meets about a hundred states however many jobs it has (the corpus:
-  // 113); the bound only keeps a hostile file from growing the map.
-  static constexpr std::size_t MAX_FILTERS = 512;
-  static constexpr std::size_t FILTERS_RESERVED = 128;
-  std::unordered_map<FilterKey, LineFilter, FilterKeyHash> filters_;  // stable addresses
-  const LineFilter* filter_ = nullptr;
-  // The filter before the current one: the states mostly alternate (an
-  // orbital line, then the next), so it is looked at first.
-  const std::pair<const FilterKey, LineFilter>* current_ = nullptr;
-  const std::pair<const FilterKey, LineFilter>* previous_ = nullptr;
-  bool filter_stale_ = true;
+  std::array<Watching, Estructura::ATTRIBUTE_COUNT> watching_{};
+  std::size_t watching_count_ = 0;
 };
 
 }  // namespace korvan

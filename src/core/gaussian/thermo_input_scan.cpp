@@ -59,24 +59,24 @@ constexpr std::array<const Needle*, 9> INSIDE_BLOCK = {&TEMPERATURE_PRESSURE,
                                                        &CORRECTION,
                                                        &SUM};
 
-// One byte of each form, the rarest; and the bytes every form holds.
+// One letter of each form; and the letters every form holds.
 template <std::size_t N>
-constexpr ByteSet rarest_of(const std::array<const Needle*, N>& needles) {
-  ByteSet set;
-  for (const Needle* needle : needles) set = set | needle->bytes.rarest();
+constexpr LetterSet first_letters_of(const std::array<const Needle*, N>& needles) {
+  LetterSet set;
+  for (const Needle* needle : needles) set = set | needle->letters.rarest();
   return set;
 }
 template <std::size_t N>
-constexpr ByteSet common_of(const std::array<const Needle*, N>& needles) {
-  ByteSet set = needles[0]->bytes;
-  for (const Needle* needle : needles) set = set & needle->bytes;
+constexpr LetterSet common_of(const std::array<const Needle*, N>& needles) {
+  LetterSet set = needles[0]->letters;
+  for (const Needle* needle : needles) set = set & needle->letters;
   return set;
 }
 
-constexpr ByteSet OUTSIDE_FORMS = rarest_of(OUTSIDE_BLOCK);
-constexpr ByteSet OUTSIDE_REQUIRED = common_of(OUTSIDE_BLOCK);
-constexpr ByteSet INSIDE_FORMS = rarest_of(INSIDE_BLOCK);
-constexpr ByteSet INSIDE_REQUIRED = common_of(INSIDE_BLOCK);
+constexpr LetterSet OUTSIDE_FORMS = first_letters_of(OUTSIDE_BLOCK);
+constexpr LetterSet OUTSIDE_REQUIRED = common_of(OUTSIDE_BLOCK);
+constexpr LetterSet INSIDE_FORMS = first_letters_of(INSIDE_BLOCK);
+constexpr LetterSet INSIDE_REQUIRED = common_of(INSIDE_BLOCK);
 
 // The numbers of the text as doubles; a number that is no decimal (a "d"
 // exponent, say) is NaN, so that the engine names it rather than the read
@@ -120,7 +120,7 @@ ThermoInputScan::ThermoInputScan(ThermoInputAttribute& field) : Atributo(field),
 }
 
 void ThermoInputScan::set_watched_lines() {
-  required_bytes_ = in_block_ ? INSIDE_REQUIRED : OUTSIDE_REQUIRED;
+  required_letters_ = in_block_ ? INSIDE_REQUIRED : OUTSIDE_REQUIRED;
   line_forms_ = in_block_ ? INSIDE_FORMS : OUTSIDE_FORMS;
 }
 

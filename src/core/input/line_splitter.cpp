@@ -1,6 +1,5 @@
 #include "core/input/line_splitter.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace korvan {
@@ -27,87 +26,19 @@ bool LineSplitter::refill() {
   return true;
 }
 
-// The first CR or LF at or after begin_, or end_. The next CR is searched
-// for once and kept until a line passes it, so that a block without CRs (the
-// usual text) costs one search for them, not one per line.
-std::size_t LineSplitter::find_line_end() {
-  const char* base = block_.get();
-  const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
-  const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
-  if (!next_cr_known_ || next_cr_ < begin_) {
-    const void* cr = std::memchr(base + begin_, '\r', end_ - begin_);
-    next_cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : end_;
-    next_cr_known_ = true;
-  }
-  return std::min(limit, next_cr_);
+void LineSplitter::find_next_cr() {
+  const void* cr = std::memchr(block_.get() + begin_, '\r', end_ - begin_);
+  next_cr_ = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - block_.get()) : end_;
+  next_cr_known_ = true;
 }
 
-// The line from begin_ to its end at `line_end` (a CR or LF inside the
-// block), with a LF in place of a CR; begin_ moves past the line end.
-std::string_view LineSplitter::take_line(std::size_t line_end) {
-  char* base = block_.get();
-  const std::size_t start = begin_;
-  begin_ = line_end + 1;
-  if (base[line_end] == '\r') {
-    base[line_end] = '\n';
-    if (begin_ == end_)
-      skip_leading_lf_ = true;  // its LF, if any, opens the next block
-    else if (base[begin_] == '\n')
-      ++begin_;
-  }
-  return std::string_view(base + start, line_end + 1 - start);
-}
-
-bool LineSplitter::next(std::string_view& line) {
-  // The line alone: a reader that wants no mask (ORCA's) pays for no pass
-  // over the line's bytes beyond finding its end.
-  if (begin_ < end_) {
-    const std::size_t at = find_line_end();
-    if (at < end_ && at - begin_ <= max_line_bytes_) {
-      line = take_line(at);
-      return true;
-    }
-  }
-  return next_across_blocks(line);
-}
-
-bool LineSplitter::next(std::string_view& line, ByteSet& bytes) {
-  // Nearly every line lies whole inside the block: its end by memchr, then
-  // its bytes and pairs in one pass over it.
-  if (begin_ < end_) {
-    const std::size_t at = find_line_end();
-    if (at < end_ && at - begin_ <= max_line_bytes_) {
-      line = take_line(at);
-      bytes = line_bytes(line);
-      return true;
-    }
-  }
-  if (!next_across_blocks(line)) return false;
-  bytes = line_bytes(line);
-  return true;
-}
-
-bool LineSplitter::next(std::string_view& line, const LineFilter& filter, long long& passed_over) {
-  for (;;) {
-    if (begin_ < end_) {
-      const LineFilter::Scan scan = filter.next_line(block_.get(), begin_, end_, max_line_bytes_);
-      passed_over += scan.passed_over;
-      begin_ = scan.line_start;
-      if (scan.found && scan.line_end - scan.line_start <= max_line_bytes_) {
-        line = take_line(scan.line_end);
-        return true;
-      }
-      if (scan.cr_at_end) skip_leading_lf_ = true;  // its LF, if any, opens the next block
-    }
-    if (begin_ >= end_) {
-      if (!refill()) return false;
-      continue;
-    }
-    // A line that runs over the block's end, or one too long.
-    if (!next_across_blocks(line)) return false;
-    if (filter.matters(line)) return true;
-    ++passed_over;
-  }
+// A LF takes the CR's place, and the LF of a CR LF is passed over.
+void LineSplitter::end_cr_line(std::size_t line_end) {
+  block_[line_end] = '\n';
+  if (begin_ == end_)
+    skip_leading_lf_ = true;  // its LF, if any, opens the next block
+  else if (block_[begin_] == '\n')
+    ++begin_;
 }
 
 bool LineSplitter::next_across_blocks(std::string_view& line) {

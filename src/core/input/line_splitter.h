@@ -4,14 +4,12 @@
 // Only the current line and one block are held, whatever the file's size.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "core/gaussian/line_filter.h"
-#include "core/gaussian/log_line.h"
 
 namespace korvan {
 
@@ -38,17 +36,41 @@ class LineSplitter {
 
   // The next line, valid until the next call; false at the end of the input.
   // Throws LineTooLong when the line without its end exceeds max_line_bytes.
-  bool next(std::string_view& line);
-  // The same, with the tracked bytes and pairs of the line (a second pass).
-  bool next(std::string_view& line, ByteSet& bytes);
-  // The next line that matters to `filter`; the lines passed over on the
-  // way are added to `passed_over` as they go.
-  bool next(std::string_view& line, const LineFilter& filter, long long& passed_over);
+  bool next(std::string_view& line) {
+    // Nearly every line lies whole inside the block: its end by memchr.
+    if (begin_ < end_) {
+      const std::size_t at = find_line_end();
+      if (at < end_ && at - begin_ <= max_line_bytes_) {
+        line = take_line(at);
+        return true;
+      }
+    }
+    return next_across_blocks(line);
+  }
 
  private:
   bool refill();
-  std::size_t find_line_end();
-  std::string_view take_line(std::size_t line_end);
+  // The first CR or LF at or after begin_, or end_. The next CR is searched
+  // for once and kept until a line passes it, so that a block without CRs
+  // (the usual text) costs one search for them, not one per line.
+  std::size_t find_line_end() {
+    const char* base = block_.get();
+    const void* lf = std::memchr(base + begin_, '\n', end_ - begin_);
+    const std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : end_;
+    if (!next_cr_known_ || next_cr_ < begin_) find_next_cr();
+    return limit < next_cr_ ? limit : next_cr_;
+  }
+  void find_next_cr();
+  // The line from begin_ to its end at `line_end` (a CR or LF inside the
+  // block), with a LF in place of a CR; begin_ moves past the line end.
+  std::string_view take_line(std::size_t line_end) {
+    char* base = block_.get();
+    const std::size_t start = begin_;
+    begin_ = line_end + 1;
+    if (base[line_end] == '\r') end_cr_line(line_end);
+    return std::string_view(base + start, line_end + 1 - start);
+  }
+  void end_cr_line(std::size_t line_end);
   bool next_across_blocks(std::string_view& line);
 
   ReadBlock read_block_;

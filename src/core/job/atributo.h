@@ -47,18 +47,18 @@ class Atributo {
   long long set_line_num(long long line_number) { return field_.set_line_num(line_number); }
   const AtributoGeneric& field() const { return field_; }
 
-  // The tracked bytes that a line must hold for this attribute to take it or
-  // to change its own state on it. The scanner offers it no other line, so
-  // that a line of numbers costs a mask test per attribute, not a search.
-  const ByteSet& required_bytes() const { return required_bytes_; }
-  // One byte of each form of line that can reach the attribute (the rarest
-  // of each); a line holding none of them does not. Empty: every line can.
-  ByteSet pivot_bytes() const { return line_forms_.empty() ? required_bytes_.rarest() : line_forms_; }
+  // The letters that a line must hold for this attribute to take it or to
+  // change its own state on it. The scanner offers it no other line, so that
+  // a line of numbers costs a mask test per attribute, not a search.
+  const LetterSet& required_letters() const { return required_letters_; }
+  // One letter of each form of line that can reach the attribute; a line
+  // holding none of them does not. Empty: every line can.
+  LetterSet pivot_letters() const { return line_forms_.empty() ? required_letters_.rarest() : line_forms_; }
 
  protected:
   AtributoGeneric& field_;
-  ByteSet required_bytes_;  // empty: every line is offered
-  ByteSet line_forms_;      // set by a kind that takes lines of several forms
+  LetterSet required_letters_;  // empty: every line is offered
+  LetterSet line_forms_;        // set by a kind that takes lines of several forms
 };
 
 }  // namespace korvan

@@ -21,7 +21,7 @@ constexpr Needle BETA_VIRTUAL{"Beta virt. eigenvalues --"};
 
 // Any line can change the class of the line back to "X"; while it is "X",
 // only a population analysis or an eigenvalue line can change anything.
-constexpr ByteSet CLASS_X_LINE_BYTES = POPULATION_ANALYSIS.bytes & EIGENVALUES.bytes;
+constexpr LetterSet CLASS_X_LINE_LETTERS = POPULATION_ANALYSIS.letters & EIGENVALUES.letters;
 
 }  // namespace
 
@@ -31,45 +31,24 @@ FramedLineAttribute::FramedLineAttribute(AtributoGeneric& field, const Needle& f
       frame_(frame),
       whole_line_frame_(whole_line_frame),
       candidate_(candidate),
-      frame_bytes_(frame.bytes) {
-  // A line that is the frame holds no digit when the frame holds none.
-  if (whole_line_frame && frame.text.find_first_of("0123456789") == std::string_view::npos)
-    frame_bytes_ = frame_bytes_ | ByteSet::no_digit();
+      frame_letters_(whole_line_frame && frame.text.starts_with(" -") ? frame.letters | LetterSet::blank_dash_start()
+                                                                      : frame.letters) {
   set_step(PasoVerificado::No);
 }
 
-// Waiting for an opening line, only frame lines matter; after the framed
-// line, every line. Right after an opening line, the next line matters;
-// where the candidate holds tracked bytes, only a line holding them or a
-// frame can change anything there: any other line sends the attribute back
-// to waiting, which the next line offered to it shows by its number. The
-// same two forms are watched while waiting, so that the reader's filter
-// stays the same from one frame line to the next.
+// Waiting for an opening line, only frame lines matter; after it, the next
+// line and the one after, whatever they hold.
 void FramedLineAttribute::set_step(PasoVerificado step) {
   actual = step;
-  const bool by_forms = !candidate_.bytes.empty() && step != PasoVerificado::Siguiente;
-  if (step == PasoVerificado::No)
-    required_bytes_ = frame_bytes_;
-  else
-    required_bytes_ = by_forms ? frame_bytes_ & candidate_.bytes : ByteSet();
-  line_forms_ = by_forms ? frame_bytes_.rarest() | candidate_.bytes.rarest() : ByteSet();
+  required_letters_ = step == PasoVerificado::No ? frame_letters_ : LetterSet();
 }
 
-bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura& estructura) {
+bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructura&) {
   switch (actual) {
     case PasoVerificado::No:
-      if (is_frame(line)) {
-        set_step(PasoVerificado::Anterior);
-        frame_line_ = line.number();
-      }
+      if (is_frame(line)) set_step(PasoVerificado::Anterior);
       return false;
     case PasoVerificado::Anterior:
-      if (line.number() != frame_line_ + 1) {
-        // The lines passed over since the opening line held neither form:
-        // the first of them sent the attribute back to waiting.
-        set_step(PasoVerificado::No);
-        return revision_condition(line, estructura);
-      }
       if (line.contains(candidate_)) {
         set_step(PasoVerificado::Siguiente);
         return true;
@@ -96,7 +75,7 @@ Comando::Comando(AtributoGeneric& field) : FramedLineAttribute(field, ROUTE_FRAM
 JobTitle::JobTitle(AtributoGeneric& field) : FramedLineAttribute(field, TITLE_FRAME, true, BLANK) {}
 
 ChargeMultiplicityLine::ChargeMultiplicityLine(ChargeMultiplicity& field) : Atributo(field) {
-  required_bytes_ = CHARGE.bytes | MULTIPLICITY.bytes;
+  required_letters_ = CHARGE.letters | MULTIPLICITY.letters;
 }
 
 bool ChargeMultiplicityLine::revision_condition(const LogLine& line, const Estructura&) {
@@ -111,18 +90,18 @@ void ChargeMultiplicityLine::Definir(const LogLine& line) {
 }
 
 // A population analysis line or an eigenvalue line.
-constexpr ByteSet CLASS_X_LINE_FORMS = POPULATION_ANALYSIS.bytes.rarest() | EIGENVALUES.bytes.rarest();
+constexpr LetterSet CLASS_X_LINE_FORMS = POPULATION_ANALYSIS.letters.rarest() | EIGENVALUES.letters.rarest();
 
 OrbitalEigenvalues::OrbitalEigenvalues(ListaOrbitales& field) : Atributo(field) {
-  required_bytes_ = CLASS_X_LINE_BYTES;
+  required_letters_ = CLASS_X_LINE_LETTERS;
   line_forms_ = CLASS_X_LINE_FORMS;
 }
 
 bool OrbitalEigenvalues::revision_condition(const LogLine& line, const Estructura&) {
   const bool taken = classify(line);
   const bool class_x = Orbital_Lineactual == "X";
-  required_bytes_ = class_x ? CLASS_X_LINE_BYTES : ByteSet();
-  line_forms_ = class_x ? CLASS_X_LINE_FORMS : ByteSet();
+  required_letters_ = class_x ? CLASS_X_LINE_LETTERS : LetterSet();
+  line_forms_ = class_x ? CLASS_X_LINE_FORMS : LetterSet();
   return taken;
 }
 

@@ -32,9 +32,8 @@ class FramedLineAttribute : public Atributo {
   const Needle& frame_;
   bool whole_line_frame_;
   const Needle& candidate_;
-  ByteSet frame_bytes_;  // what a frame line holds
+  LetterSet frame_letters_;  // what a frame line holds
   PasoVerificado actual = PasoVerificado::No;
-  long long frame_line_ = 0;  // the number of the last opening line
   std::string ValueTemp;
 };
 

@@ -68,7 +68,7 @@ bool FlagAttribute::revision_condition(const LogLine& line, const Estructura&) {
 
 void FlagAttribute::Definir(const LogLine&) { field_.take(true); }
 
-ChkPointFile::ChkPointFile(AtributoGeneric& field) : Atributo(field) { required_bytes_ = CHK_POINT.bytes; }
+ChkPointFile::ChkPointFile(AtributoGeneric& field) : Atributo(field) { required_letters_ = CHK_POINT.letters; }
 
 bool ChkPointFile::revision_condition(const LogLine& line, const Estructura&) { return line.contains(CHK_POINT); }
 
@@ -81,7 +81,7 @@ void ChkPointFile::Definir(const LogLine& line) {
 }
 
 MultipleFrecuenciaNegativa::MultipleFrecuenciaNegativa(AtributoGeneric& field) : Atributo(field) {
-  required_bytes_ = IMAGINARY_FREQUENCIES.bytes;
+  required_letters_ = IMAGINARY_FREQUENCIES.letters;
 }
 
 bool MultipleFrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
@@ -106,9 +106,9 @@ void MultipleFrecuenciaNegativa::Definir(const LogLine& line) {
   }
 }
 
-// The latch line and the frequency line both hold these bytes.
+// The latch line and the frequency line both hold these letters.
 FrecuenciaNegativa::FrecuenciaNegativa(AtributoGeneric& field) : DoubleAttribute(field, FREQUENCIES) {
-  required_bytes_ = IMAGINARY_FREQUENCIES.bytes & FREQUENCIES.bytes;
+  required_letters_ = IMAGINARY_FREQUENCIES.letters & FREQUENCIES.letters;
 }
 
 bool FrecuenciaNegativa::revision_condition(const LogLine& line, const Estructura&) {
@@ -130,7 +130,7 @@ ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy(AtributoGeneric& field)
     : DoubleAttribute(field, ENTHALPY_CORRECTION) {}
 ThermalCorrectionToGibbs::ThermalCorrectionToGibbs(AtributoGeneric& field) : DoubleAttribute(field, GIBBS_CORRECTION) {}
 
-SCF::SCF(AtributoGeneric& field) : Atributo(field) { required_bytes_ = SCF_DONE.bytes; }
+SCF::SCF(AtributoGeneric& field) : Atributo(field) { required_letters_ = SCF_DONE.letters; }
 
 bool SCF::revision_condition(const LogLine& line, const Estructura&) { return line.contains(SCF_DONE); }
 

@@ -12,7 +12,7 @@ namespace korvan {
 class DoubleAttribute : public Atributo {
  public:
   DoubleAttribute(AtributoGeneric& field, const Needle& trigger) : Atributo(field), trigger_(trigger) {
-    required_bytes_ = trigger.bytes;
+    required_letters_ = trigger.letters;
   }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;
@@ -29,7 +29,7 @@ class DoubleAttribute : public Atributo {
 class FlagAttribute : public Atributo {
  public:
   FlagAttribute(AtributoGeneric& field, const Needle& trigger) : Atributo(field), trigger_(trigger) {
-    required_bytes_ = trigger.bytes;
+    required_letters_ = trigger.letters;
   }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
   void Definir(const LogLine& line) override;

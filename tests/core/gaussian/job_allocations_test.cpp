@@ -57,8 +57,7 @@ TEST(JobAllocations, AJobThatFindsNothingAllocatesOnlyItself) {
 }
 
 // A job's cost is what a second job of the same lines adds to the read: the
-// reader's own state (the filters of the states its attributes pass through,
-// made once per read) is paid by the first.
+// reader's own state, made once per read, is paid by the first.
 long long allocations_of_one_more(const std::string& job) {
   return allocations_of_read(repeated(job, 2)) - allocations_of_read(job);
 }

@@ -1,4 +1,4 @@
-// The scanner offers an attribute only the lines that hold the bytes it
+// The scanner offers an attribute only the lines that hold the letters it
 // needs. Offering every line to every active attribute, in order, must give
 // the very same structures: on the real outputs of the corpus and on seeded
 // random mixes of the lines the attributes look for.
@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/gaussian/line_filter.h"
-#include "core/gaussian/simd_path.h"
 #include "support/file_bytes.h"
 #include "support/reader/reference_scan.h"
 #include "support/reader/structure_digest.h"
@@ -32,24 +30,7 @@ using testing_support::reference_digest;
 std::string read_by_the_scanner(const std::string& text) { return digest_of_text("fuzz.log", text); }
 std::string offered_every_line(const std::string& text) { return reference_digest(text); }
 
-// Each case runs on every path of the byte scans that this machine has
-// (AVX-512, AVX2, portable).
-class ScannerPrefilter : public testing::TestWithParam<SimdPath> {
- protected:
-  void SetUp() override {
-    if (!simd_path_available(GetParam())) GTEST_SKIP() << "this processor lacks the path";
-    use_simd_path(GetParam());
-  }
-  void TearDown() override { use_simd_path(widest_simd_path()); }
-};
-
-INSTANTIATE_TEST_SUITE_P(LineFilterPaths, ScannerPrefilter,
-                         testing::Values(SimdPath::Avx512, SimdPath::Avx2, SimdPath::Portable),
-                         [](const testing::TestParamInfo<SimdPath>& info) {
-                           return std::string(simd_path_name(info.param));
-                         });
-
-TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
+TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
   if (!fs::is_directory(corpus))
     GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
@@ -124,7 +105,7 @@ const std::vector<std::string>& mix_pieces() {
   return pieces;
 }
 
-TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
+TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
   const std::vector<std::string>& pieces = mix_pieces();
   std::mt19937 random(42);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
@@ -145,7 +126,7 @@ TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnRandomMixes) {
 
 // Mixes of a few MB: lines and CR LF pairs cut by the reader's block ends,
 // long runs of lines that no attribute takes between the ones they take.
-TEST_P(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnLargeMixes) {
+TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnLargeMixes) {
   const std::vector<std::string>& pieces = mix_pieces();
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);

@@ -16,7 +16,7 @@ std::string reference_digest(std::string_view text) {
   const auto error = [](long long line, const std::string& reason) {
     return std::string("error: ") + ReadError("fuzz.log", line, reason).what();
   };
-  const ByteSet every_byte = ByteSet::of_bits(~std::uint64_t{0});
+  const LetterSet every_letter = LetterSet::of_bits(~std::uint64_t{0});
   std::vector<std::shared_ptr<Estructura>> estructuras;
   std::vector<std::unique_ptr<JobScanner>> scanners;  // one per job
   bool link1_seen = false;
@@ -38,7 +38,7 @@ std::string reference_digest(std::string_view text) {
     }
     if (estructuras.empty()) continue;
     Estructura& current = *estructuras.back();
-    const LogLine log_line(line, every_byte, linea);
+    const LogLine log_line(line, every_letter, linea);
     for (Atributo* atributo : scanners.back()->atributos()) {
       if (!atributo->active() || !atributo->revision_condition(log_line, current)) continue;
       try {
