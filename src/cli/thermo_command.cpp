@@ -11,6 +11,7 @@
 #include "core/engine/conformer_checks.h"
 #include "core/engine/single_point.h"
 #include "core/engine/species_checks.h"
+#include "core/engine/symmetry_choice.h"
 #include "core/reading/read_output.h"
 #include "core/report/conformer_texts.h"
 #include "core/report/terminal_text.h"
@@ -162,7 +163,8 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
               {"qh_entropy_term", entropy(&ThermoResult::quasi_harmonic)},
               {"free_energy", energy(&ThermoResult::harmonic, &ThermoEnergies::free_energy)},
               {"qh_free_energy", energy(&ThermoResult::quasi_harmonic, &ThermoEnergies::free_energy)},
-              {"imaginary_frequencies", row.imaginary_frequencies_cm1}};
+              {"imaginary_frequencies", row.imaginary_frequencies_cm1},
+              {"symmetry_number", input && input->symmetry_number ? Json(*input->symmetry_number) : Json(nullptr)}};
   if (!result) object["reason"] = row.outcome.reason;
   return object;
 }
@@ -200,6 +202,21 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
       ->check(job_number_check())
       ->type_name("N")
       ->needs(single_point);
+  thermo
+      ->add_option("--symmetry", options.symmetry,
+                   "Rotational symmetry number from each job's file or its geometry's point group (default file)")
+      ->type_name("file|geometry")
+      ->check(CLI::IsMember({"file", "geometry"}));
+  thermo
+      ->add_option_function<std::string>(
+          "--sigma", [&options](const std::string& text) { options.sigma = read_symmetry_number(text); },
+          "Rotational symmetry number of every job, over the file's and the geometry's")
+      ->type_name("N")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return read_symmetry_number(text) ? std::string() : "must be a whole number from 1 to 1000";
+          },
+          ""));
   thermo->add_flag("--json", options.json, "Print the results as JSON");
 }
 
@@ -240,7 +257,10 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   bool any_frequencies = false, any_result = false;
   for (long long job = first; job <= last; ++job) {
     const Estructura& estructura = *reading.structures[static_cast<std::size_t>(job - 1)];
-    const std::optional<ThermoInput>& input = estructura.thermoInput.input();
+    std::optional<ThermoInput> input = estructura.thermoInput.input();
+    if (input)
+      input = with_symmetry_number(
+          *input, estructura, symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
     if (input)
       if (const auto note = termination_note(options.file, static_cast<std::size_t>(job), estructura))
         err << "korvan-cli: " << terminal_text(*note) << '\n';

@@ -25,6 +25,8 @@ struct ThermoOptions {
   TreatmentOptions treatment;                 // --scale, --qs, --qh, --cutoff
   std::string single_point;                   // --spc: its electronic energy replaces the job's; empty for none
   std::optional<JobNumber> single_point_job;  // --spc-job; none: its last job
+  std::string symmetry = "file";              // or "geometry": the rotational symmetry number of each job
+  std::optional<int> sigma;                   // --sigma: over both
   bool json = false;
 };
 

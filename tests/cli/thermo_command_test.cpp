@@ -80,7 +80,7 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
   EXPECT_EQ(keys, (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale",
                                             "electronic_energy", "frequency_job_energy", "spc_energy", "zpe",
                                             "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term", "free_energy",
-                                            "qh_free_energy", "imaginary_frequencies"}));
+                                            "qh_free_energy", "imaginary_frequencies", "symmetry_number"}));
   const auto& first = jobs[0];
   EXPECT_EQ(first["job"], 1);
   EXPECT_EQ(first["temperature"], 350.0);
@@ -101,6 +101,31 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
     EXPECT_EQ(jobs[index]["free_energy"], nullptr);
     EXPECT_EQ(jobs[index]["reason"], reason);
   }
+}
+
+TEST(ThermoCommand, TheSymmetryNumberIsTheFilesTheGeometrysOrTheOneGiven) {
+  const std::string orca_ts = std::string(KORVAN_CORPUS_DIR) + "/orca/rmg-arkane/Orca_TS_test.log";
+  if (!std::filesystem::exists(orca_ts)) GTEST_SKIP() << orca_ts << " is absent";
+  ThermoOptions options = options_for(orca_ts);
+  options.json = true;
+  const auto first_job = [&](const ThermoOptions& asked) {
+    const Outcome outcome = thermo(asked);
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    return nlohmann::ordered_json::parse(outcome.out)[0];
+  };
+  // ORCA 4.0 assumed sigma = 3 for the C3v F...CH3...Cl- transition state,
+  // which its geometry's point group gives too.
+  const nlohmann::ordered_json file = first_job(options);
+  EXPECT_EQ(file["symmetry_number"], 3);
+  options.symmetry = "geometry";
+  EXPECT_EQ(first_job(options)["free_energy"], file["free_energy"]);
+  // sigma = 1 lowers G by k T ln 3 = 0.0010372930983684892 Hartree at
+  // 298.15 K (CODATA 2018, python3).
+  options.sigma = 1;
+  const nlohmann::ordered_json given = first_job(options);
+  EXPECT_EQ(given["symmetry_number"], 1);
+  EXPECT_NEAR(file["free_energy"].get<double>() - given["free_energy"].get<double>(), 0.0010372930983684892, 1e-12);
+  EXPECT_EQ(given["enthalpy"], file["enthalpy"]);
 }
 
 TEST(ThermoCommand, OneJobOnly) {

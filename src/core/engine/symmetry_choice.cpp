@@ -48,6 +48,22 @@ SpeciesSymmetry species_symmetry(const Estructura& job, const SymmetryChoice& ch
   return symmetry;
 }
 
+ThermoInput with_symmetry_number(const ThermoInput& input, const Estructura& job, SymmetrySource source,
+                                 std::optional<int> given) {
+  ThermoInput chosen = input;
+  if (given) {
+    chosen.symmetry_number = given;
+  } else if (source == SymmetrySource::geometry) {
+    if (const std::optional<PointGroup> group = job_point_group(job)) chosen.symmetry_number = group->symmetry_number;
+  }
+  return chosen;
+}
+
+ThermoInput with_chosen_symmetry(const ThermoInput& input, const Estructura& job, const SymmetryChoice& choice,
+                                 const Role& role) {
+  return with_symmetry_number(input, job, choice.source, choice.overrides[role.slot()]);
+}
+
 PathwaySymmetry pathway_symmetry(const LoadedMap& species, const SymmetryChoice& choice) {
   PathwaySymmetry symmetry;
   for (const Role& role : ROLES)

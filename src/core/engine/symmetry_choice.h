@@ -14,6 +14,7 @@
 #include "core/engine/roles.h"
 #include "core/engine/species_checks.h"
 #include "core/molecule/point_group.h"
+#include "core/thermo/thermo_input.h"
 
 namespace korvan {
 
@@ -46,6 +47,14 @@ struct SpeciesSymmetry {
 
 // The symmetry numbers of one job under `choice`, for the species of role `role`.
 SpeciesSymmetry species_symmetry(const Estructura& job, const SymmetryChoice& choice, const Role& role);
+
+// The job's thermochemistry input with the symmetry number `given`, else its
+// geometry's for SymmetrySource::geometry; the input as printed otherwise.
+ThermoInput with_symmetry_number(const ThermoInput& input, const Estructura& job, SymmetrySource source,
+                                 std::optional<int> given);
+// The same with what `choice` gives the species of role `role`.
+ThermoInput with_chosen_symmetry(const ThermoInput& input, const Estructura& job, const SymmetryChoice& choice,
+                                 const Role& role);
 
 // Per role, none for an empty slot.
 using PathwaySymmetry = std::array<std::optional<SpeciesSymmetry>, ROLE_COUNT>;

@@ -99,7 +99,9 @@ std::optional<CheckFailure> prepare_conformers(const RunRequest& request, const 
       const std::optional<ThermoInput>& input = source.frequency.job->thermoInput.input();
       std::string reason = "no frequency calculation in this job";
       std::optional<ThermoModel> model;
-      if (input) model = ThermoModel::prepare(*input, treatment, reason);
+      if (input)
+        model = ThermoModel::prepare(with_chosen_symmetry(*input, *source.frequency.job, request.symmetry, ROLES[i]),
+                                     treatment, reason);
       if (!model) return missing_thermochemistry(ROLES[i].name, source.frequency.file + ": " + reason);
       try {
         conformers[i].push_back({std::move(*model), single_point_shift(source)});
@@ -127,7 +129,9 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
     if (!request.species[i]) continue;
     const std::optional<ThermoInput>& input = request.species[i]->thermoInput.input();
     std::string reason = "no frequency calculation in this job";
-    if (input) prepared.models[i] = ThermoModel::prepare(*input, treatment, reason);
+    if (input)
+      prepared.models[i] = ThermoModel::prepare(
+          with_chosen_symmetry(*input, *request.species[i], request.symmetry, ROLES[i]), treatment, reason);
     if (!prepared.models[i]) {
       prepared.failure = missing_thermochemistry(ROLES[i].name, reason);
       return prepared;

@@ -73,6 +73,29 @@ TEST(TemperatureScan, AtTheFilesTemperatureEachRowAgreesWithTheRun) {
   }
 }
 
+TEST(TemperatureScan, AChosenSymmetryNumberChangesRunAndScanAlike) {
+  SKIP_WITHOUT_CORPUS();
+  // HCN -> HNC over the Cs triplet, whose file prints sigma = 1: with sigma = 2
+  // for the transition state q_rot halves, and so does k, at every
+  // temperature (the barrier's height and so kappa stay). The scan's R T ln 2
+  // is in CODATA 2018's k_B / E_h, the engine's exponent in its own R =
+  // 0.001987 kcal/mol/K and 627.5095 kcal/mol per Hartree:
+  // exp(-ln 2 * 627.5095 * 3.166811563e-6 / 0.001987) = 0.49996436004371547 (python3).
+  RunRequest request = request_for({"one reactant", {"HCN_singlet.out", "", "HCN_triplet.out", "HCN_singlet.out", ""}});
+  const RunOutcome file_run = perform_run(request);
+  const ScanResult file_scan =
+      run_scan(prepare_scan(request, {}), CK::Tunnelling::eckart, {file_run.record->temp, 500});
+  request.symmetry.overrides[role_at(RoleIndex::TransitionState).slot()] = 2;
+  const RunOutcome run = perform_run(request);
+  const ScanResult scan = run_scan(prepare_scan(request, {}), CK::Tunnelling::eckart, {run.record->temp, 500});
+  ASSERT_TRUE(file_run.record && run.record);
+  EXPECT_NEAR(run.record->rateCte / file_run.record->rateCte, 0.5, 1e-9);
+  ASSERT_EQ(scan.rows.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i)
+    EXPECT_NEAR(scan.rows[i].rate / file_scan.rows[i].rate, 0.49996436004371547, 1e-9) << i;
+  EXPECT_NEAR(scan.rows[0].rate, run.record->rateCte, 1e-2 * run.record->rateCte);
+}
+
 TEST(TemperatureScan, EyringAndArrheniusFitsFollowTheThermochemistry) {
   SKIP_WITHOUT_CORPUS();
   // HCN -> HNC over the triplet: one reactant, no tunnelling, so
