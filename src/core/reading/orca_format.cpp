@@ -18,18 +18,9 @@ std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> he
   return orca::banner_line(head_lines);
 }
 
-OutputReading read_orca_file(const std::string& path) { return orca_reading(read_log_orca(path)); }
-
-OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock source) {
-  return orca_reading(read_log_orca(name, std::move(source)));
-}
-
-OutputReading read_orca_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
+OutputReading read_orca(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
+  if (!sink) return orca_reading(read_log_orca(name, std::move(source)));
   return orca_reading(read_log_orca(name, std::move(source), sink));
-}
-
-OutputReading read_orca_text(const std::string& name, std::string_view text) {
-  return orca_reading(read_log_orca::from_text(name, text));
 }
 
 std::string orca_version(std::string_view head) {

@@ -14,11 +14,9 @@
 namespace korvan {
 
 std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> head_lines);
-OutputReading read_orca_file(const std::string& path);
-OutputReading read_orca_source(const std::string& name, LineSplitter::ReadBlock source);
-// Each job to `sink` once the whole file is read (read_log_orca says why).
-OutputReading read_orca_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
-OutputReading read_orca_text(const std::string& name, std::string_view text);
+// With a sink, each job goes to it once the whole file is read (read_log_orca
+// says why).
+OutputReading read_orca(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
 // "5.0.4" from the "Program Version 5.0.4 -  RELEASE  -" line of the head.
 std::string orca_version(std::string_view head);
 

@@ -15,18 +15,8 @@ OutputReading gaussian_reading(read_log_gaussian&& reader) {
   return {reader.file_name(), "Gaussian", std::move(reader.Estructuras), reader.lines_read(), std::string()};
 }
 
-OutputReading read_gaussian_file(const std::string& path) { return gaussian_reading(read_log_gaussian(path)); }
-
-OutputReading read_gaussian_source(const std::string& name, LineSplitter::ReadBlock source) {
-  return gaussian_reading(read_log_gaussian(name, std::move(source)));
-}
-
-OutputReading read_gaussian_source_jobs(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
+OutputReading read_gaussian(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
   return gaussian_reading(read_log_gaussian(name, std::move(source), sink));
-}
-
-OutputReading read_gaussian_text(const std::string& name, std::string_view text) {
-  return gaussian_reading(read_log_gaussian::from_text(name, text));
 }
 
 // " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016" above the route gives "16".
@@ -48,9 +38,8 @@ std::string gaussian_version(std::string_view head) {
 // Gaussian comes last: any file in which no banner is found has always been
 // read as a Gaussian output, and its reader says what it lacks.
 const std::array<OutputFormat, 2> FORMATS = {{
-    {"ORCA", orca_banner_line, read_orca_file, read_orca_source, read_orca_text, read_orca_source_jobs, orca_version},
-    {"Gaussian", gaussian_banner_line, read_gaussian_file, read_gaussian_source, read_gaussian_text,
-     read_gaussian_source_jobs, gaussian_version},
+    {"ORCA", orca_banner_line, read_orca, orca_version},
+    {"Gaussian", gaussian_banner_line, read_gaussian, gaussian_version},
 }};
 
 }  // namespace

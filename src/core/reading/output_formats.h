@@ -1,7 +1,8 @@
 #pragma once
 // The readers read_output chooses from. A reader for another program is one
-// new file with its read functions and a test of the file's first lines, plus
-// its row in output_formats.cpp.
+// new file with its read function (a byte source in, jobs or a ReadError out)
+// and a test of the file's first lines, plus its row in output_formats.cpp;
+// reading a file, a text or job by job is built on it once (read_output.cpp).
 
 #include <cstddef>
 #include <optional>
@@ -19,14 +20,12 @@ struct OutputFormat {
   // The index of the first of the head's lines (head_lines of at most
   // FORMAT_HEAD_BYTES) that starts this program's banner, if any.
   std::optional<std::size_t> (*banner_line)(std::span<const std::string_view> head_lines);
-  OutputReading (*read_file)(const std::string& path);
-  // The same for bytes already opened: `name` is the path as given.
-  OutputReading (*read_source)(const std::string& name, LineSplitter::ReadBlock source);
-  OutputReading (*read_text)(const std::string& name, std::string_view text);
-  // read_source handing each job to the sink and keeping none (Gaussian's
-  // as each completes; ORCA's at the end of the file); null for a reader
-  // that has no such read.
-  OutputReading (*read_source_jobs)(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
+  // The reader: the bytes that `source` gives in (`name`, the path or name as
+  // given, stands for the file in errors), the jobs out, or a ReadError. Each
+  // job goes to `sink` when it is complete and is not kept (Gaussian's as each
+  // completes, ORCA's at the end of the file); without a sink the reading
+  // keeps every job.
+  OutputReading (*read)(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);
   // The program's version as the head of the file prints it; empty when it
   // does not.
   std::string (*version_in)(std::string_view head);

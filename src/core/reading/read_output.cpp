@@ -52,13 +52,40 @@ std::optional<OpenedFile> open_output(const std::string& path) {
   return opened;
 }
 
-// Every job of the reading names the program that wrote it, so that a run can
-// tell when its species come from different programs.
-OutputReading stamped(OutputReading reading, const OutputFormat& format, std::string_view head) {
-  if (reading.version.empty()) reading.version = format.version_in(head);
-  const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(reading.format), reading.version});
-  for (const std::shared_ptr<Estructura>& estructura : reading.structures) estructura->set_program(stamp);
+// The one read of every entry point: the format's reader over the source,
+// and every job stamped with the program that wrote it, so that a run can
+// tell when its species come from different programs. `head`: the file's
+// first bytes, empty when they could not be read.
+OutputReading read_source(const std::string& name, const OutputFormat& format, std::string_view head,
+                          LineSplitter::ReadBlock source, const JobSink& sink) {
+  const std::string head_version = format.version_in(head);
+  if (!sink) {
+    OutputReading reading = format.read(name, std::move(source), sink);
+    if (reading.version.empty()) reading.version = head_version;
+    const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(reading.format), reading.version});
+    for (const std::shared_ptr<Estructura>& estructura : reading.structures) estructura->set_program(stamp);
+    return reading;
+  }
+  const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(format.name), head_version});
+  OutputReading reading = format.read(name, std::move(source), [&](std::shared_ptr<Estructura> job) {
+    // A reader that found the version itself (ORCA's) has stamped its jobs
+    // with it, as a whole read does.
+    if (job->program().empty()) job->set_program(stamp);
+    sink(std::move(job));
+  });
+  if (reading.version.empty()) reading.version = head_version;
   return reading;
+}
+
+// The file at `path` through read_source. A file whose first bytes cannot be
+// read goes to the last format's reader, opened again, which reports why.
+OutputReading read_path(const std::string& path, const JobSink& sink) {
+  std::optional<OpenedFile> opened = open_output(path);
+  if (!opened) {
+    const OutputFormat& fallback = output_formats().back();
+    return read_source(path, fallback, {}, open_file_blocks(path, display_file_name(path)), sink);
+  }
+  return read_source(path, format_of(opened->head), opened->head, std::move(opened->source), sink);
 }
 
 }  // namespace
@@ -67,44 +94,13 @@ std::string program_label(const OutputReading& reading) {
   return reading.version.empty() ? std::string(reading.format) : std::string(reading.format) + " " + reading.version;
 }
 
-OutputReading read_output(const std::string& path) {
-  std::optional<OpenedFile> opened = open_output(path);
-  if (!opened) {
-    const OutputFormat& fallback = output_formats().back();
-    return stamped(fallback.read_file(path), fallback, {});
-  }
-  const OutputFormat& format = format_of(opened->head);
-  return stamped(format.read_source(path, std::move(opened->source)), format, opened->head);
-}
+OutputReading read_output(const std::string& path) { return read_path(path, {}); }
 
-OutputReading read_output_jobs(const std::string& path, const JobSink& sink) {
-  std::optional<OpenedFile> opened = open_output(path);
-  const OutputFormat& format = opened ? format_of(opened->head) : output_formats().back();
-  const std::string version = opened ? format.version_in(opened->head) : std::string();
-  if (!opened || !format.read_source_jobs) {
-    // A reader without a job-by-job read: the whole reading, then its jobs.
-    OutputReading reading = opened ? stamped(format.read_source(path, std::move(opened->source)), format, opened->head)
-                                   : stamped(format.read_file(path), format, {});
-    for (std::shared_ptr<Estructura>& estructura : reading.structures) sink(std::move(estructura));
-    reading.structures.clear();
-    return reading;
-  }
-  const auto stamp = std::make_shared<const ProgramStamp>(ProgramStamp{std::string(format.name), version});
-  OutputReading reading =
-      format.read_source_jobs(path, std::move(opened->source), [&](std::shared_ptr<Estructura> job) {
-        // A reader that found the version itself (ORCA's) has stamped its
-        // jobs with it, as a whole read does.
-        if (job->program().empty()) job->set_program(stamp);
-        sink(std::move(job));
-      });
-  if (reading.version.empty()) reading.version = version;
-  return reading;
-}
+OutputReading read_output_jobs(const std::string& path, const JobSink& sink) { return read_path(path, sink); }
 
 OutputReading read_output_text(const std::string& name, std::string_view text) {
   const std::string_view head = text.substr(0, FORMAT_HEAD_BYTES);
-  const OutputFormat& format = format_of(head);
-  return stamped(format.read_text(name, text), format, head);
+  return read_source(name, format_of(head), head, text_blocks(text), {});
 }
 
 }  // namespace korvan
