@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/help_formatter.h"
 #include "cli/usage_error.h"
 #include "core/version.h"
 
@@ -40,6 +41,7 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 CommandLine::CommandLine()
     : app_(std::make_unique<CLI::App>("Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli")) {
   use_usage_error_form(*app_);
+  app_->formatter(std::make_shared<HelpFormatter>());
   app_->allow_extras();  // reported by run(), in their order
   app_->set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
   for (const Command& command : korvan_cli_commands()) {
@@ -47,6 +49,11 @@ CommandLine::CommandLine()
     subcommand->allow_extras();
     commands_.emplace_back(subcommand, command.add_options(*subcommand));
   }
+  // After the commands: a footer set before them would be theirs too.
+  app_->footer(
+      "Structured output: a command that prints one result takes --json as a flag and prints JSON\n"
+      "instead of text (inspect, thermo, fractions); a command that writes several outputs takes\n"
+      "--json FILE beside them (run, scan, batch).");
 }
 
 CommandLine::~CommandLine() = default;

@@ -18,7 +18,7 @@ CLI::Validator job_number_check() {
         text = number->digits;
         return {};
       },
-      "N");
+      "");
 }
 
 namespace {
@@ -56,7 +56,7 @@ CLI::Validator whole_number_check(unsigned long long low, unsigned long long hig
         text = number->digits;
         return {};
       },
-      "N");
+      "");
 }
 
 }  // namespace korvan

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "cli/choice_check.h"
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
@@ -18,6 +19,7 @@
 #include "core/files/text_file_writer.h"
 #include "core/profile/profile_run.h"
 #include "core/report/results_file.h"
+#include "core/report/run_json.h"
 #include "core/report/run_texts.h"
 #include "core/report/temperature_mismatch.h"
 #include "core/report/terminal_text.h"
@@ -38,6 +40,7 @@ void add_run_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
   add_pathway_options(*run, options);
   run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
+  run->add_option("--json", options.json, "Write the run as JSON")->type_name("FILE");
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
 }
@@ -86,10 +89,9 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
         if (first) *first = all.front();
       };
     };
-    run->add_option_function<std::vector<std::string>>(std::string(role.cli_job_flag),
-                                                       jobs_into(&options.jobs[i], options.conformer_jobs[i]),
-                                                       "Job of that file, 1-based (default: the last; repeated: "
-                                                       "one per file)")
+    run->add_option_function<std::vector<std::string>>(
+           std::string(role.cli_job_flag), jobs_into(&options.jobs[i], options.conformer_jobs[i]),
+           "Job of the " + std::string(role.cli_flag) + " file, 1-based (default: the last; repeated: one per file)")
         ->check(job_number_check())
         ->type_name("N")
         ->expected(1)
@@ -102,22 +104,23 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
             ->expected(1)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
             ->needs(file);
-    run->add_option_function<std::vector<std::string>>(single_point_job_flag(role),
-                                                       jobs_into(nullptr, options.single_point_jobs[i]),
-                                                       "Job of that single-point file, 1-based (default: the last)")
+    run->add_option_function<std::vector<std::string>>(
+           single_point_job_flag(role), jobs_into(nullptr, options.single_point_jobs[i]),
+           "Job of the " + single_point_flag(role) + " file, 1-based (default: the last)")
         ->check(job_number_check())
         ->type_name("N")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->needs(single_point);
   }
-  run->add_option("--conformers", options.conformers,
-                  "A species of several conformers counts their Boltzmann ensemble or the lowest (default ensemble)")
-      ->type_name("ensemble|lowest")
-      ->check(CLI::IsMember({"ensemble", "lowest"}));
+  with_choices(run->add_option("--conformers", options.conformers,
+                               "A species of several conformers counts their Boltzmann ensemble or the lowest "
+                               "(default ensemble)"),
+               CONFORMER_CHOICE_NAMES);
   add_symmetry_options(*run, options);
-  run->add_option("--title", options.title, "Run title")->type_name("TEXT");
-  run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy")
+  const RunRequest defaults;
+  run->add_option("--title", options.title, "Run title (default " + defaults.title + ")")->type_name("TEXT");
+  run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy (default " + defaults.degeneracy + ")")
       ->type_name("X")
       ->check(CLI::Validator(
           [](const std::string& text) {
@@ -127,11 +130,12 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
   run->add_flag("--cage", options.cage, "Correct the barrier for cage effects");
   run->add_flag("--print-data", options.print_data, "Print the input summary");
   run->add_flag("--diffusion", options.diffusion, "Limit the rate by diffusion");
-  run->add_option("--solvent", options.solvent, "Solvent: " + solvent_choices())->type_name("NAME");
-  run->add_option("--radius1", options.radius_1, "Radius of reactant 1, Å")->type_name("R");
-  run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å")->type_name("R");
-  run->add_option("--distance", options.distance, "Reaction distance, Å")->type_name("D");
-  run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s")->type_name("V");
+  run->add_option("--solvent", options.solvent, "Solvent, with --diffusion: " + solvent_choices())->type_name("NAME");
+  run->add_option("--radius1", options.radius_1, "Radius of reactant 1, Å, with --diffusion")->type_name("R");
+  run->add_option("--radius2", options.radius_2, "Radius of reactant 2, Å, with --diffusion")->type_name("R");
+  run->add_option("--distance", options.distance, "Reaction distance, Å, with --diffusion")->type_name("D");
+  run->add_option("--viscosity", options.viscosity, "Viscosity of the solvent other, Pa·s, with --diffusion")
+      ->type_name("V");
 }
 
 SpeciesInput species_input(const RunOptions& options, std::size_t slot) {
@@ -166,23 +170,23 @@ std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const
   return output_clash(outputs, inputs);
 }
 
-bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
-                  std::ostream& err) {
+PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader& read) {
+  PathwayLoad load;
+  RunRequest& request = load.request;
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
-    const JobPicker pick = [&role](const std::string& file, const std::optional<JobNumber>& job, bool role_test) {
-      return load_species(role, file, job, role_test);
-    };
-    SpeciesLoad load = load_species_input(species_input(options, i), pick);
-    for (const std::string& note : load.notes) err << CLI_PREFIX << terminal_text(note) << '\n';
-    if (load.failure) {
-      report_failure(err, *load.failure);
-      return false;
+    const JobPicker pick = [&role, &read](const std::string& file, const std::optional<JobNumber>& job,
+                                          bool role_test) { return read(role, file, job, role_test); };
+    SpeciesLoad species = load_species_input(species_input(options, i), pick);
+    for (std::string& note : species.notes) load.notes.push_back(std::move(note));
+    if (species.failure) {
+      load.failure = std::move(species.failure);
+      return load;
     }
-    request.species[i] = load.conformers.front().frequency.job;
-    request.sources[i] = std::move(load.conformers);
-    file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
+    request.species[i] = species.conformers.front().frequency.job;
+    request.sources[i] = std::move(species.conformers);
+    load.file_labels[i] = std::filesystem::path(options.files[i]).filename().string();
   }
   request.conformer_choice = options.conformers == "lowest" ? ConformerChoice::lowest : ConformerChoice::ensemble;
   request.title = options.title;
@@ -193,45 +197,64 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
   request.degeneracy = options.degeneracy;
   request.symmetry.source = symmetry_source_named(options.symmetry).value_or(SymmetrySource::file);
   request.symmetry.overrides = options.sigmas;
-  return true;
+  return load;
+}
+
+bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
+                  std::ostream& err, PathwayLoad* kept) {
+  PathwayLoad load = load_pathway_request(options, load_species);
+  for (const std::string& note : load.notes) err << CLI_PREFIX << terminal_text(note) << '\n';
+  if (load.failure) report_failure(err, *load.failure);
+  const bool loaded = !load.failure;
+  request = std::move(load.request);
+  file_labels = load.file_labels;
+  if (kept) *kept = std::move(load);
+  return loaded;
 }
 
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
     if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
-  if (const auto clash =
-          pathway_output_clash(options, given_paths({{"--save", options.save}, {"--profile", options.profile}})))
+  if (const auto clash = pathway_output_clash(
+          options, given_paths({{"--save", options.save}, {"--json", options.json}, {"--profile", options.profile}})))
     return usage_error(err, *clash);
   if (auto error = pathway_usage_error(options)) return usage_error(err, *error);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
-  if (!load_pathway(options, request, file_labels, err)) return 1;
-
-  const RunOutcome outcome = perform_run(request);
+  PathwayLoad loading;
+  const bool loaded = load_pathway(options, request, file_labels, err, &loading);
+  std::vector<std::string>& warnings = loading.notes;
+  RunOutcome outcome;
+  if (loaded)
+    outcome = perform_run(request);
+  else
+    outcome.failure = loading.failure;
+  // The species not read for the failure still show their files, without a job.
+  for (std::size_t i = 0; i < ROLE_COUNT; ++i)
+    if (request.sources[i].empty() && !options.files[i].empty())
+      request.sources[i].push_back(ConformerSource{JobSource{nullptr, options.files[i], 0}, std::nullopt});
+  const auto warn = [&](const CheckFailure& note) {
+    report_failure(err, note);
+    warnings.push_back(note.title + ": " + note.text);
+  };
   if (outcome.failure) {
-    report_failure(err, *outcome.failure);
+    if (loaded) report_failure(err, *outcome.failure);  // a species' failure was reported as it was read
+    if (!options.json.empty()) write_output_file(options.json, run_json(request, outcome, warnings), err);
     return 1;
   }
-  if (outcome.warning) report_failure(err, *outcome.warning);
-  if (outcome.note) report_failure(err, *outcome.note);
-  for (const CheckFailure& note : outcome.conformer_notes) report_failure(err, note);
-  for (const CheckFailure& note : outcome.notes) report_failure(err, note);
+  if (outcome.warning) warn(*outcome.warning);
+  if (outcome.note) warn(*outcome.note);
+  for (const CheckFailure& note : outcome.conformer_notes) warn(note);
+  for (const CheckFailure& note : outcome.notes) warn(note);
   const Ejecucion& record = *outcome.record;
-  if (auto note = temperature_mismatch_note(record)) report_failure(err, *note);
+  if (auto note = temperature_mismatch_note(record)) warn(*note);
   const PanelTexts panels = panel_texts(record, file_labels);
   out << terminal_text(panels.results) << terminal_text(panels.details);
   out.flush();
 
-  // A failed save leaves the diagram to be written all the same.
-  bool written = true;
-  if (!options.save.empty()) {
-    try {
-      write_text_file(options.save, results_file_text({record}));
-    } catch (const SaveError& error) {
-      report_save_error(err, error);
-      written = false;
-    }
-  }
+  // A failed save leaves the other outputs to be written all the same.
+  bool written = !options.save.empty() ? write_output_file(options.save, results_file_text({record}), err) : true;
+  if (!options.json.empty()) written &= write_output_file(options.json, run_json(request, outcome, warnings), err);
   if (!options.profile.empty()) {
     std::array<std::string, ROLE_COUNT> names;
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(options.files[i]);

@@ -3,12 +3,16 @@
 // computes it, with the two result panels' texts on stdout.
 
 #include <array>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/job_number.h"
+#include "cli/species_loader.h"
+#include "core/engine/check_failure.h"
+#include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 
 namespace CLI {
@@ -32,8 +36,8 @@ struct RunOptions {
   std::string symmetry = "file";        // or "geometry": the symmetry numbers the species get
   // Per role, a symmetry number that wins over the file's and the geometry's.
   std::array<std::optional<int>, ROLE_COUNT> sigmas;
-  std::string title = "Title";
-  std::string degeneracy = "1";  // read as the degeneracy box is
+  std::string title = RunRequest{}.title;
+  std::string degeneracy = RunRequest{}.degeneracy;  // read as the degeneracy box is
   bool cage = false;
   bool print_data = false;
   bool diffusion = false;
@@ -44,6 +48,7 @@ struct RunOptions {
   std::string distance;
   std::string viscosity;
   std::string save;               // results file to write; empty for none
+  std::string json;               // the run as JSON (core/report/run_json.h); empty for none
   std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
   bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
 };
@@ -58,7 +63,6 @@ void add_symmetry_options(CLI::App& command, RunOptions& options);
 // commands that take a pathway as `run` does.
 void add_pathway_options(CLI::App& command, RunOptions& options);
 
-struct RunRequest;
 struct NamedPath;
 
 // The usage error for an output that names a species file of the pathway or
@@ -69,11 +73,30 @@ std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const
 // none when every count matches.
 std::optional<std::string> pathway_usage_error(const RunOptions& options);
 
-// Loads and role-tests each given species as `run` does, printing its notes
-// and, on failure, its box on `err`. False when a species failed.
-// file_labels: the files' names in role order, as the input summary shows them.
+// Reads one file of a species and picks its job (cli/species_loader.h): from
+// disk for `run` and `scan` (load_species), from the files a batch has read
+// for a table row.
+using SpeciesReader = std::function<SpeciesPick(const Role& role, const std::string& file,
+                                                const std::optional<JobNumber>& job, bool role_test)>;
+
+// A pathway's run request as `run` builds it from its options; `batch`
+// builds each row's from the row's cells turned into the same options.
+struct PathwayLoad {
+  RunRequest request;
+  std::array<std::string, ROLE_COUNT> file_labels;  // the files' names, as the input summary shows them
+  std::vector<std::string> notes;                   // in the order the species were read
+  std::optional<CheckFailure> failure;              // the first species that failed; the rest are not read
+};
+
+// Loads and role-tests each given species in role order through `read`,
+// then takes the conditions from the options.
+PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader& read);
+
+// load_pathway_request from disk, printing each note and, on failure, its box
+// on `err`. False when a species failed. `load`, when given, keeps the
+// notes and the failure too.
 bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std::string, ROLE_COUNT>& file_labels,
-                  std::ostream& err);
+                  std::ostream& err, PathwayLoad* load = nullptr);
 
 // Runs the pathway; gives the exit code: 0 done (a negative barrier only
 // warns), 1 a failed read, check, run or save, 2 a diagram file name that

@@ -186,10 +186,11 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
   CLI::Option* pressure = thermo->add_option("--pressure", options.pressure, "Pressure, atm (default 1)")
                               ->transform(decimal_number_check())
                               ->type_name("ATM");
-  CLI::Option* concentration =
-      thermo->add_option("--concentration", options.concentration, "Standard state by concentration, mol/L")
-          ->transform(decimal_number_check())
-          ->type_name("M");
+  CLI::Option* concentration = thermo
+                                   ->add_option("--concentration", options.concentration,
+                                                "Standard state by concentration, mol/L (default: by pressure)")
+                                   ->transform(decimal_number_check())
+                                   ->type_name("M");
   pressure->excludes(concentration);
   add_treatment_options(*thermo, options.treatment);
   CLI::Option* single_point =

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "cli/choice_check.h"
 #include "cli/number_options.h"
 #include "core/thermo/treatment_names.h"
 
@@ -12,12 +13,10 @@ void add_treatment_options(CLI::App& command, TreatmentOptions& options) {
   command.add_option("--scale", options.scale, "Frequency scale factor (default 1)")
       ->transform(decimal_number_check())
       ->type_name("S");
-  command.add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)")
-      ->type_name("none|grimme|truhlar")
-      ->check(CLI::IsMember({"none", "grimme", "truhlar"}));
-  command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)")
-      ->type_name("none|head-gordon")
-      ->check(CLI::IsMember({"none", "head-gordon"}));
+  with_choices(command.add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)"),
+               ENTROPY_TREATMENT_NAMES);
+  with_choices(command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)"),
+               ENTHALPY_TREATMENT_NAMES);
   command.add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")
       ->transform(decimal_number_check())
       ->type_name("CM1");

@@ -32,12 +32,12 @@ void add_batch_options(CLI::App& command, BatchOptions& options) {
   batch->add_option("--csv", options.csv, "Write a summary of every row as CSV")->type_name("FILE");
   batch->add_option("--json", options.json, "Write a summary of every row as JSON")->type_name("FILE");
   batch->add_option("--reactions", options.reactions, "Write each reaction's overall rate constant (.csv or .json)")
-      ->type_name("FILE")
+      ->type_name("FILE.csv|FILE.json")
       ->check(CLI::Validator(
           [](const std::string& path) {
             return reactions_format(path) ? std::string() : "the file must end in .csv or .json: " + path;
           },
-          "FILE.csv|FILE.json"));
+          ""));
   batch->add_option("--profiles", options.profiles, "Write an energy-profile diagram per row and per reaction")
       ->type_name("DIR");
   batch->add_option("--profile-format", options.profile_format, "Format of those diagrams: png (default) or svg")

@@ -131,7 +131,7 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
   return (path.is_absolute() ? path : table_folder / path).lexically_normal().string();
 }
 
-std::string row_title(const BatchRow& row) { return row.title.empty() ? "Title" : row.title; }
+std::string row_title(const BatchRow& row) { return row.title.empty() ? RunRequest{}.title : row.title; }
 
 RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache& cache) {
   RowRun run;

@@ -28,7 +28,7 @@ struct RowRun {
   std::vector<std::string> messages;                // stderr lines, without "korvan-cli: row K (TITLE): "
 };
 
-// The row's title as the run uses it: "Title" for an empty cell.
+// The row's title as the run uses it: the run's default for an empty cell.
 std::string row_title(const BatchRow& row);
 
 // The paths of a row's files from resolve_species_path, in role order: each

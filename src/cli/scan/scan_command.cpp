@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/choice_check.h"
 #include "cli/failure_report.h"
 #include "cli/output_paths.h"
 #include "cli/save_report.h"
@@ -62,9 +63,8 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
   scan->add_option("--temperatures", options.temperatures, "Kelvin: FROM:TO:STEP or T1,T2,...")
       ->type_name("RANGE")
       ->required();
-  scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)")
-      ->type_name("eckart|wigner|none")
-      ->check(CLI::IsMember({"eckart", "wigner", "none"}));
+  with_choices(scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)"),
+               CK::TUNNELLING_NAMES);
   add_treatment_options(*scan, options.treatment);
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");

@@ -3,15 +3,7 @@
 namespace korvan::CK {
 
 std::string_view tunnelling_name(Tunnelling tunnelling) {
-  switch (tunnelling) {
-    case Tunnelling::eckart:
-      return "eckart";
-    case Tunnelling::wigner:
-      return "wigner";
-    case Tunnelling::none:
-      break;
-  }
-  return "none";
+  return TUNNELLING_NAMES.at(static_cast<std::size_t>(tunnelling));
 }
 
 std::optional<Tunnelling> tunnelling_from_name(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tunnelling factor a pathway calculation applies.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -12,7 +13,10 @@ enum class Tunnelling {
   none,    // kappa = 1
 };
 
-// "eckart", "wigner", "none".
+// The names of the factors in the enum's order: the command-line choices, the
+// help, the window's drop-down and the JSON all read them here.
+inline constexpr std::array<std::string_view, 3> TUNNELLING_NAMES = {"eckart", "wigner", "none"};
+
 std::string_view tunnelling_name(Tunnelling tunnelling);
 std::optional<Tunnelling> tunnelling_from_name(std::string_view name);
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/roles.h"
@@ -21,6 +22,11 @@ namespace korvan {
 class Estructura;
 
 enum class ConformerChoice { ensemble, lowest };
+// The choices' names in the enum's order, as options and texts give them.
+inline constexpr std::array<std::string_view, 2> CONFORMER_CHOICE_NAMES = {"ensemble", "lowest"};
+inline std::string_view conformer_choice_name(ConformerChoice choice) {
+  return CONFORMER_CHOICE_NAMES[static_cast<std::size_t>(choice)];
+}
 
 // A job of a file, as the user named them (file as given, job 1-based).
 struct JobSource {

@@ -171,7 +171,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
   const double R = R_GAS_KCAL;
   temp = temperatureK;
   const double T = temp;
-  dH_react = dHact = Zreact = Zact = Greact = Gact = rateCte = rateTST = kDiff = Kappa = NaN;
+  dH_react = dHact = Zreact = Zact = Greact = Gact = Gact_without_cage = rateCte = rateTST = kDiff = Kappa = NaN;
   CalcularTunel = CK::tst();
   warn_negative_Gact = false;
   run_energies = energies;
@@ -199,6 +199,7 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
 
   Greact = corr1Mr + F * (((G.P2 + G.P1) - G.R1) - G.R2);
   Gact = corr1Mt + F * ((G.TS - G.R1) - G.R2);
+  Gact_without_cage = Gact;
 
   if (cage_efects && deltaNt != 0) Gact = Gact - cage_correction(countR, R, T);
 

@@ -122,7 +122,8 @@ class Ejecucion {
   double Zreact = NaN;
   double Zact = NaN;
   double Greact = NaN;
-  double Gact = NaN;
+  double Gact = NaN;               // with the cage correction when cage_efects
+  double Gact_without_cage = NaN;  // before it
   double rateCte = NaN;
   double rateTST = NaN;  // before the diffusion limit
   double kDiff = NaN;    // the diffusion limit, M^-1 s^-1; NaN without diffusion

@@ -13,8 +13,7 @@ std::string species_line(const Role& role, const std::vector<ConformerSource>& c
                          ConformerChoice choice) {
   std::string text = "  " + std::string(role.name) + ": ";
   if (conformers.size() > 1)
-    text += std::to_string(conformers.size()) + " conformers (" +
-            (choice == ConformerChoice::ensemble ? "ensemble" : "lowest") + "), ";
+    text += std::to_string(conformers.size()) + " conformers (" + std::string(conformer_choice_name(choice)) + "), ";
   return text + "G=" + format_fixed6(free_energy) + "\n";
 }
 

@@ -3,15 +3,7 @@
 namespace korvan {
 
 std::string_view entropy_treatment_name(QuasiHarmonicEntropy treatment) {
-  switch (treatment) {
-    case QuasiHarmonicEntropy::Grimme:
-      return "grimme";
-    case QuasiHarmonicEntropy::Truhlar:
-      return "truhlar";
-    case QuasiHarmonicEntropy::None:
-      break;
-  }
-  return "none";
+  return ENTROPY_TREATMENT_NAMES.at(static_cast<std::size_t>(treatment));
 }
 
 std::optional<QuasiHarmonicEntropy> entropy_treatment_from_name(std::string_view name) {
@@ -21,7 +13,7 @@ std::optional<QuasiHarmonicEntropy> entropy_treatment_from_name(std::string_view
 }
 
 std::string_view enthalpy_treatment_name(QuasiHarmonicEnthalpy treatment) {
-  return treatment == QuasiHarmonicEnthalpy::HeadGordon ? "head-gordon" : "none";
+  return ENTHALPY_TREATMENT_NAMES.at(static_cast<std::size_t>(treatment));
 }
 
 std::optional<QuasiHarmonicEnthalpy> enthalpy_treatment_from_name(std::string_view name) {

@@ -21,12 +21,16 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
+#include "core/ck/tunnelling.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/save_error_title.h"
 #include "core/report/scan_texts.h"
 #include "core/scan/scan_boxes.h"
 #include "core/scan/temperature_scan.h"
+#include "core/thermo/treatment_names.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/screen_size.h"
@@ -48,9 +52,10 @@ QLineEdit* number_box(const QString& text, QWidget* parent) {
   return box;
 }
 
-QComboBox* choice(std::initializer_list<const char*> names, QWidget* parent) {
+QComboBox* choice(std::span<const std::string_view> names, QWidget* parent) {
   auto* combo = new QComboBox(parent);
-  for (const char* name : names) combo->addItem(QString::fromUtf8(name));
+  for (std::string_view name : names)
+    combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   return combo;
 }
 
@@ -84,10 +89,10 @@ void TemperatureRangeWindow::build_controls() {
   from_box = number_box(q(defaults.from), this);
   to_box = number_box(q(defaults.to), this);
   step_box = number_box(q(defaults.step), this);
-  tunnelling_choice = choice({"eckart", "wigner", "none"}, this);
+  tunnelling_choice = choice(CK::TUNNELLING_NAMES, this);
   scale_box = number_box(q(defaults.scale), this);
-  entropy_choice = choice({"none", "grimme", "truhlar"}, this);
-  enthalpy_choice = choice({"none", "head-gordon"}, this);
+  entropy_choice = choice(ENTROPY_TREATMENT_NAMES, this);
+  enthalpy_choice = choice(ENTHALPY_TREATMENT_NAMES, this);
   cutoff_box = number_box(q(defaults.cutoff), this);
   compute_button = new QPushButton(QStringLiteral("Compute"), this);
   const std::pair<const char*, QWidget*> fields[] = {

@@ -1,0 +1,91 @@
+#include "core/report/run_json.h"
+
+#include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
+#include "core/kinetics/reaction_channels.h"
+#include "core/report/json_number.h"
+#include "core/text/decimal_number.h"
+
+namespace korvan {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json text_or_null(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
+
+// A box's number as the run reads it; null for an empty or unreadable box.
+Json box_number(const std::string& text) { return json_number_or_null(parse_decimal_number(text)); }
+
+// job 0: a file not read, for a run that failed first.
+Json job_json(const JobSource& source) {
+  return Json{{"file", source.file}, {"job", source.job_number > 0 ? Json(source.job_number) : Json(nullptr)}};
+}
+
+// A species of one job is {file, job}; one of several conformers or with a
+// single point adds them all, the first being the one file and job.
+Json input_json(const std::vector<ConformerSource>& conformers) {
+  if (conformers.empty()) return nullptr;
+  Json input = job_json(conformers.front().frequency);
+  if (!from_several_calculations(conformers)) return input;
+  Json list = Json::array();
+  for (const ConformerSource& conformer : conformers) {
+    Json entry = job_json(conformer.frequency);
+    entry["single_point"] = conformer.single_point ? job_json(*conformer.single_point) : Json(nullptr);
+    list.push_back(std::move(entry));
+  }
+  input["conformers"] = std::move(list);
+  return input;
+}
+
+Json options_json(const RunRequest& request) {
+  const DiffusionBoxes& boxes = request.diffusion_boxes;
+  return Json{{"degeneracy", box_number(request.degeneracy)},
+              {"cage", request.cage_efects},
+              {"diffusion", request.diffusion},
+              {"solvent", text_or_null(boxes.solvent)},
+              {"radius1", box_number(boxes.radius_1)},
+              {"radius2", box_number(boxes.radius_2)},
+              {"distance", box_number(boxes.distance)},
+              {"viscosity", box_number(boxes.viscosity)},
+              {"conformers", conformer_choice_name(request.conformer_choice)},
+              {"print_data", request.print_data}};
+}
+
+}  // namespace
+
+std::string run_json(const RunRequest& request, const RunOutcome& outcome, const std::vector<std::string>& warnings) {
+  Json document;
+  document["title"] = request.title;
+  Json inputs = Json::object();
+  for (const Role& role : ROLES) {
+    inputs[std::string(role.csv_column)] = input_json(request.sources[role.slot()]);
+  }
+  document["inputs"] = std::move(inputs);
+  document["options"] = options_json(request);
+  const Ejecucion* record = outcome.record ? &*outcome.record : nullptr;
+  const auto number = [record](double Ejecucion::*field) {
+    return record ? json_number_or_null(record->*field) : Json(nullptr);
+  };
+  document["delta_g"] = number(&Ejecucion::Greact);
+  document["delta_g_act"] = number(&Ejecucion::Gact_without_cage);
+  document["delta_g_act_cage"] = request.cage_efects ? number(&Ejecucion::Gact) : Json(nullptr);
+  document["delta_h_act"] = number(&Ejecucion::dHact);
+  document["delta_zpe_act"] = number(&Ejecucion::Zact);
+  document["kappa"] = number(&Ejecucion::Kappa);
+  document["rate"] = number(&Ejecucion::rateCte);
+  document["units"] =
+      record && record->reactant_count > 0 ? Json(std::string(rate_units(record->reactant_count))) : Json(nullptr);
+  document["rate_tst"] = number(&Ejecucion::rateTST);
+  document["k_diff"] = number(&Ejecucion::kDiff);
+  document["warnings"] = warnings;
+  Json reason = nullptr;
+  if (outcome.failure)
+    reason = outcome.failure->title + ": " + outcome.failure->text;
+  else if (record && !std::isfinite(record->rateCte))
+    reason = outcome.warning ? outcome.warning->title + ": " + outcome.warning->text
+                             : std::string("the rate constant is not a finite number");
+  document["reason"] = std::move(reason);
+  return json_document_text(document);
+}
+
+}  // namespace korvan

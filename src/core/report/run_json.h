@@ -1,0 +1,24 @@
+#pragma once
+// `korvan-cli run --json FILE`: one pathway's run as one JSON object.
+//   title, inputs (per role, "react1" … "prod2": {file, job} or null),
+//   options (the run's options), delta_g, delta_g_act (ΔG‡ without the cage
+//   correction), delta_g_act_cage (with it; null without --cage),
+//   delta_h_act, delta_zpe_act (kcal/mol), kappa, rate (the rate constant the
+//   panels print), units ("s-1" or "M-1 s-1"), rate_tst, k_diff (null
+//   without diffusion), warnings (texts), reason (null, or why there is no
+//   rate). Numbers unrounded, null where there is no value. Later keys are
+//   added after these; these keep their meaning.
+
+#include <string>
+#include <vector>
+
+namespace korvan {
+
+struct RunRequest;
+struct RunOutcome;
+
+// `warnings`: every note and warning of the run as "{title}: {text}", in the
+// order stderr shows them.
+std::string run_json(const RunRequest& request, const RunOutcome& outcome, const std::vector<std::string>& warnings);
+
+}  // namespace korvan

@@ -1,0 +1,145 @@
+// `korvan-cli run --json FILE`: the keys, and numbers checked against the
+// corpus files' printed sums evaluated by hand (python3) with the method's
+// constants: 627.5095 kcal/mol per Hartree, R = 0.001987 kcal/(mol K),
+// k_B/h = 2.08e10 s^-1 K^-1, 0.08206 L atm/(mol K), and for the diffusion
+// limit CODATA k_B and N_A with water's 0.000891 Pa s.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/run_command.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace korvan {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
+const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
+
+struct Written {
+  int code;
+  std::string err;
+  json document;
+};
+
+Written run_with_json(RunOptions options) {
+  const testing_support::TempFolder folder;
+  options.json = (folder.path() / "run.json").string();
+  std::ostringstream out, err;
+  const int code = execute_run(options, out, err);
+  json document;
+  if (fs::exists(options.json)) document = json::parse(testing_support::read_bytes(options.json));
+  return {code, err.str(), document};
+}
+
+void expect_close(const json& value, double expected, const char* key) {
+  ASSERT_TRUE(value.is_number()) << key << ": " << value;
+  EXPECT_NEAR(value.get<double>(), expected, std::abs(expected) * 1e-9) << key;
+}
+
+TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
+  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  RunOptions options;
+  options.files[0] = (CORPUS / "HCN_singlet.out").string();
+  options.files[2] = (CORPUS / "HCN_triplet.out").string();
+  options.files[3] = (CORPUS / "HCN_singlet.out").string();
+  const Written written = run_with_json(options);
+  ASSERT_EQ(written.code, 0) << written.err;
+  const json& run = written.document;
+  std::vector<std::string> keys;
+  for (const auto& item : run.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"title", "inputs", "options", "delta_g", "delta_g_act", "delta_g_act_cage",
+                                            "delta_h_act", "delta_zpe_act", "kappa", "rate", "units", "rate_tst",
+                                            "k_diff", "warnings", "reason"}));
+  EXPECT_EQ(run["title"], "Title");
+  EXPECT_EQ(run["inputs"]["ts"], (json{{"file", options.files[2]}, {"job", 1}}));
+  EXPECT_TRUE(run["inputs"]["react2"].is_null());
+  EXPECT_TRUE(run["inputs"]["prod2"].is_null());
+  EXPECT_EQ(run["options"]["degeneracy"], 1.0);
+  EXPECT_EQ(run["options"]["cage"], false);
+  // G, H and E+ZPE as the files print them: singlet -93.362269, -93.339373,
+  // -93.342874; triplet -93.161850, -93.137780, -93.141220.
+  expect_close(run["delta_g"], 0.0, "delta_g");
+  expect_close(run["delta_g_act"], 125.7648264805, "delta_g_act");
+  expect_close(run["delta_h_act"], 126.5015226335, "delta_h_act");
+  expect_close(run["delta_zpe_act"], 126.5398007130, "delta_zpe_act");
+  EXPECT_TRUE(run["delta_g_act_cage"].is_null());
+  // Eyring: k = kappa 2.08e10 T exp(-dG/RT) = kappa 3.951519229352e-80 s^-1 at 298.15 K.
+  expect_close(run["rate"], run["kappa"].get<double>() * 3.951519229352117e-80, "rate");
+  EXPECT_EQ(run["rate_tst"], run["rate"]);
+  EXPECT_EQ(run["units"], "s-1");
+  EXPECT_TRUE(run["k_diff"].is_null());
+  EXPECT_EQ(run["warnings"], json::array());
+  EXPECT_TRUE(run["reason"].is_null());
+}
+
+TEST(RunJson, TwoReactantsWithCageAndDiffusionGiveBothBarriersAndTheLimit) {
+  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  const fs::path folder = CORPUS / "gconf_ee_boltz";
+  RunOptions options;
+  options.files = {(folder / "aminox_cat_conf280_R.log").string(), (folder / "aminox_subs_conf713.log").string(),
+                   (folder / "Aminoxylation_TS1_R.log").string(), (folder / "aminox_cat_conf65_S.log").string(),
+                   (folder / "aminox_subs_conf713.log").string()};
+  options.cage = options.diffusion = true;
+  options.solvent = "Water";
+  options.radius_1 = "4.5";
+  options.radius_2 = "3.5";
+  options.distance = "8";
+  const Written written = run_with_json(options);
+  ASSERT_EQ(written.code, 0) << written.err;
+  const json& run = written.document;
+  // dG‡ = -RT ln(0.08206 T) + 627.5095 (G_TS - G_R1 - G_R2); the cage takes RT (ln 200 - 1) off.
+  expect_close(run["delta_g_act"], 16.988863125154325, "delta_g_act");
+  expect_close(run["delta_g_act_cage"], 14.442436542678603, "delta_g_act_cage");
+  expect_close(run["delta_h_act"], 3.7023060500337293, "delta_h_act");
+  expect_close(run["delta_zpe_act"], 4.422686955998432, "delta_zpe_act");
+  expect_close(run["rate_tst"], run["kappa"].get<double>() * 160.33577888673562, "rate_tst");
+  // Smoluchowski with Stokes-Einstein: 4000 pi (D_A + D_B) R N_A.
+  expect_close(run["k_diff"], 7537016248.056242, "k_diff");
+  const double k_tst = run["rate_tst"].get<double>(), k_diff = run["k_diff"].get<double>();
+  expect_close(run["rate"], k_diff * k_tst / (k_diff + k_tst), "rate");
+  EXPECT_EQ(run["units"], "M-1 s-1");
+  EXPECT_EQ(run["options"]["solvent"], "Water");
+  EXPECT_EQ(run["options"]["radius1"], 4.5);
+  EXPECT_TRUE(run["options"]["viscosity"].is_null());
+  EXPECT_EQ(run["rate"].dump().find("e+02"), std::string::npos) << "unrounded, not as the panel prints it";
+}
+
+TEST(RunJson, ARunWithoutARateSaysWhy) {
+  RunOptions failed;
+  failed.files[0] = (DATA / "minimum.log").string();
+  failed.files[2] = (DATA / "ts_two_jobs.log").string();
+  failed.files[3] = (DATA / "product.log").string();
+  failed.jobs[2] = JobNumber{"1"};
+  const Written written = run_with_json(failed);
+  EXPECT_EQ(written.code, 1);
+  EXPECT_EQ(written.document["reason"],
+            "Thermo missing: Transition state: missing/invalid thermochemical data (G, ZPE, H or T).");
+  for (const char* key : {"delta_g", "delta_g_act", "kappa", "rate", "units", "rate_tst"})
+    EXPECT_TRUE(written.document[key].is_null()) << key;
+  EXPECT_EQ(written.document["inputs"]["react1"]["job"], 1);
+  EXPECT_EQ(written.document["inputs"]["ts"], (json{{"file", failed.files[2]}, {"job", nullptr}}));  // its failure
+
+  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  const fs::path folder = CORPUS / "gconf_ee_boltz";
+  RunOptions negative;
+  negative.files[0] = (folder / "aminox_cat_conf212_S.log").string();
+  negative.files[2] = (folder / "Aminoxylation_TS1_R.log").string();
+  negative.files[3] = (folder / "aminox_cat_conf65_S.log").string();
+  const Written barrier = run_with_json(negative);
+  EXPECT_EQ(barrier.code, 0) << barrier.err;
+  EXPECT_TRUE(barrier.document["rate"].is_null());
+  ASSERT_TRUE(barrier.document["reason"].is_string());
+  EXPECT_EQ(barrier.document["reason"].get<std::string>().rfind("Negative free-energy barrier: ", 0), 0u);
+  EXPECT_EQ(barrier.document["warnings"].front(), barrier.document["reason"]);
+  EXPECT_LT(barrier.document["delta_g_act"].get<double>(), 0.0);
+}
+
+}  // namespace
+}  // namespace korvan
