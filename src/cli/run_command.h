@@ -69,6 +69,9 @@ struct NamedPath;
 // another output (cli/output_paths.h), found before anything is read.
 std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const std::vector<NamedPath>& outputs);
 
+// A species of the options as one file per conformer, with their jobs and single points.
+SpeciesInput species_input(const RunOptions& options, std::size_t slot);
+
 // A job or single-point option given a count that does not match its files;
 // none when every count matches.
 std::optional<std::string> pathway_usage_error(const RunOptions& options);

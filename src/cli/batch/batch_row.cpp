@@ -5,6 +5,7 @@
 
 #include "cli/batch/file_cache.h"
 #include "cli/batch/table_cells.h"
+#include "cli/run_command.h"
 #include "cli/species_loader.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/role_names.h"
@@ -148,42 +149,51 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   RowConditions conditions;
   if (auto failure = read_conditions(row, conditions)) return fail(*failure);
 
-  RunRequest request;
-  request.title = run.summary.title;
+  // The row as the options of `korvan-cli run` (an empty cell is the option
+  // left out), loaded and run as `run` loads and runs them.
+  RunOptions options;
+  options.title = run.summary.title;
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (paths.species[i].empty()) continue;
-    SpeciesInput input{cell_items(row.species[i]), conditions.jobs[i], cell_items(row.single_points[i]),
-                       conditions.single_point_jobs[i]};
+    options.conformer_files[i] = cell_items(row.species[i]);
+    options.files[i] = options.conformer_files[i].front();
+    options.conformer_jobs[i] = conditions.jobs[i];
+    options.single_point_files[i] = cell_items(row.single_points[i]);
+    options.single_point_jobs[i] = conditions.single_point_jobs[i];
     const SpeciesInputNames names{std::string(role.csv_column), std::string(role.job_column), single_point_column(role),
                                   single_point_job_column(role)};
-    if (auto error = species_input_error(input, names)) return fail({"Invalid table cell", *error});
-    // The items as written name the files in messages; the cache holds them
-    // under their paths, in the same order.
-    const auto path_of = [&](const std::string& file) -> const std::string& {
-      for (std::size_t k = 0; k < input.files.size(); ++k)
-        if (input.files[k] == file) return paths.species[i][k];
-      for (std::size_t k = 0; k < input.single_points.size(); ++k)
-        if (input.single_points[k] == file) return paths.single_points[i][k];
-      return file;
-    };
-    const JobPicker pick = [&](const std::string& file, const std::optional<JobNumber>& job, bool role_test) {
-      return pick_from_reading(role, file, cache.get(path_of(file)), job, role_test);
-    };
-    SpeciesLoad load = load_species_input(input, pick);
-    for (std::string& note : load.notes) run.messages.push_back(std::move(note));
-    if (load.failure) return fail(*load.failure);
-    run.file_labels[i] = std::filesystem::path(input.files.front()).filename().string();
-    request.species[i] = load.conformers.front().frequency.job;
-    request.sources[i] = std::move(load.conformers);
+    if (auto error = species_input_error(species_input(options, i), names)) return fail({"Invalid table cell", *error});
   }
-  request.conformer_choice = conditions.conformers;
-  request.cage_efects = conditions.cage;
-  request.diffusion = conditions.diffusion;
-  request.print_data = conditions.print_data;
-  request.diffusion_boxes = {row.solvent, row.radius1, row.radius2, row.distance, row.viscosity};
-  request.degeneracy = row.degeneracy.empty() ? "1" : row.degeneracy;
-  request.symmetry = conditions.symmetry;
+  if (!row.degeneracy.empty()) options.degeneracy = row.degeneracy;
+  options.conformers = conformer_choice_name(conditions.conformers);
+  options.cage = conditions.cage;
+  options.print_data = conditions.print_data;
+  options.diffusion = conditions.diffusion;
+  options.solvent = row.solvent;
+  options.radius_1 = row.radius1;
+  options.radius_2 = row.radius2;
+  options.distance = row.distance;
+  options.viscosity = row.viscosity;
+  // The items as written name the files in messages; the cache holds them
+  // under their paths, in the same order.
+  const SpeciesReader from_cache = [&](const Role& role, const std::string& file, const std::optional<JobNumber>& job,
+                                       bool role_test) {
+    const std::size_t i = role.slot();
+    const std::string* path = &file;
+    for (std::size_t k = 0; k < options.conformer_files[i].size(); ++k)
+      if (options.conformer_files[i][k] == file) path = &paths.species[i][k];
+    if (path == &file)
+      for (std::size_t k = 0; k < options.single_point_files[i].size(); ++k)
+        if (options.single_point_files[i][k] == file) path = &paths.single_points[i][k];
+    return pick_from_reading(role, file, cache.get(*path), job, role_test);
+  };
+  PathwayLoad load = load_pathway_request(options, from_cache);
+  run.file_labels = load.file_labels;
+  for (std::string& note : load.notes) run.messages.push_back(std::move(note));
+  if (load.failure) return fail(*load.failure);
+  RunRequest& request = load.request;
+  request.symmetry = conditions.symmetry;  // read and checked from its cells already
 
   RunOutcome outcome = perform_run(request);
   if (outcome.failure) return fail(*outcome.failure);
@@ -195,6 +205,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
     run.messages.push_back(run.summary.message);
   }
   if (outcome.note) run.messages.push_back(outcome.note->title + ": " + outcome.note->text);
+  for (const CheckFailure& note : outcome.conformer_notes) run.messages.push_back(note.title + ": " + note.text);
   for (const CheckFailure& note : outcome.notes) run.messages.push_back(note.title + ": " + note.text);
   // Notes go to stderr only: the row's status and message stay the run's.
   if (auto note = temperature_mismatch_note(*run.record)) run.messages.push_back(note->title + ": " + note->text);
