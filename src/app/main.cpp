@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "gui/window/application_icon.h"
 #include "gui/window/korvan.h"
+#include "gui/window/qt_start_guard.h"
 
 namespace {
 
@@ -38,12 +39,19 @@ int main(int argc, char** argv) {
     std::fputs(korvan::desktop_usage().c_str(), stdout);
     return 0;
   }
+  const std::string program = korvan::program_to_start(argv[0]);
   if (!has_display(arguments)) {
-    std::fputs(korvan::no_display_message().c_str(), stderr);
+    if (const auto message = korvan::unknown_option_without_qt(arguments_after_name(argc, argv))) {
+      std::fputs(message->c_str(), stderr);
+      return 2;
+    }
+    std::fputs(korvan::no_display_message(program).c_str(), stderr);
     return 1;
   }
 
+  korvan::gui::hold_qt_messages_while_starting(program);
   QApplication application(argc, argv);
+  korvan::gui::qt_started();
   // What Qt did not take as its own options.
   std::vector<std::string> remaining;
   const QStringList left = QApplication::arguments();

@@ -1,11 +1,19 @@
 #include "plot/offscreen_application.h"
 
 #include <QApplication>
+#include <cstdio>
+
+#include "core/report/desktop_command_line.h"
+#include "plot/qt_messages.h"
 
 namespace korvan::plot {
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+// Qt's messages stay out of the command's output, but for one that ends the
+// program, which would otherwise end it without a word.
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (qt_message_ends_program(type)) std::fputs(qt_ended_message("korvan-cli", message.toStdString()).c_str(), stderr);
+}
 
 char program_name[] = "korvan-cli";
 char platform_option[] = "-platform";

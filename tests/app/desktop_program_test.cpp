@@ -29,7 +29,27 @@ TEST(DesktopProgram, WithoutADisplaySaysHowToRunHeadlessAndExitsOne) {
   EXPECT_EQ(outcome.code, 1);
   EXPECT_EQ(outcome.out,
             "korvan: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); to run without one, "
-            "start it as QT_QPA_PLATFORM=offscreen korvan\n");
+            "start it as QT_QPA_PLATFORM=offscreen " +
+                std::string(KORVAN_PATH) + "\n");
+}
+
+// A display that is named but gone (an X server that stopped, a closed ssh
+// session's forwarding) once ended the program in Qt's abort, exit code 134.
+TEST(DesktopProgram, ADisplayThatCannotBeReachedIsOneLineAndExitOne) {
+  const ShellOutcome outcome = run_shell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:5791 " + KORVAN);
+  EXPECT_EQ(outcome.code, 1);
+  EXPECT_EQ(outcome.out,
+            "korvan: cannot connect to the display (DISPLAY=:5791); to run without one, start it as "
+            "QT_QPA_PLATFORM=offscreen " +
+                std::string(KORVAN_PATH) + "\n");
+}
+
+TEST(DesktopProgram, AnUnknownOptionWithoutADisplayIsAUsageErrorToo) {
+  const ShellOutcome outcome = run_shell(WITHOUT_DISPLAY + KORVAN + " --bogus");
+  EXPECT_EQ(outcome.code, 2);
+  EXPECT_EQ(outcome.out, "korvan: unknown option --bogus\nRun with --help for more information.\n");
+  // Qt's own options are no usage error: the display is what is missing.
+  EXPECT_EQ(run_shell(WITHOUT_DISPLAY + KORVAN + " -style fusion ts.log").code, 1);
 }
 
 TEST(DesktopProgram, AnUnknownOptionIsAUsageErrorBeforeAnyWindow) {

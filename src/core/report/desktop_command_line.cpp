@@ -1,5 +1,7 @@
 #include "core/report/desktop_command_line.h"
 
+#include <algorithm>
+
 #include "core/version.h"
 
 namespace korvan {
@@ -41,9 +43,64 @@ bool display_available(const char* display, const char* wayland_display, const c
   return set(display) || set(wayland_display) || set(qt_qpa_platform) || platform_given;
 }
 
-std::string no_display_message() {
+std::string program_to_start(const char* argv0) {
+  const std::string_view started = argv0 ? argv0 : "";
+  return started.find('/') == std::string_view::npos ? "korvan" : std::string(started);
+}
+
+std::string no_display_message(std::string_view program) {
   return "korvan: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are unset); "
-         "to run without one, start it as QT_QPA_PLATFORM=offscreen korvan\n";
+         "to run without one, start it as QT_QPA_PLATFORM=offscreen " +
+         std::string(program) + "\n";
+}
+
+std::string unreachable_display_message(const char* display, const char* wayland_display, std::string_view program) {
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  std::string named;
+  if (set(wayland_display)) named = "WAYLAND_DISPLAY=" + std::string(wayland_display);
+  if (set(display)) named += (named.empty() ? "" : ", ") + ("DISPLAY=" + std::string(display));
+  return "korvan: cannot connect to the display" + (named.empty() ? std::string() : " (" + named + ")") +
+         "; to run without one, start it as QT_QPA_PLATFORM=offscreen " + std::string(program) + "\n";
+}
+
+std::string qt_ended_message(std::string_view name, std::string_view message) {
+  return std::string(name) + ": Qt ended the program: " + std::string(message) + "\n";
+}
+
+std::optional<std::string> unknown_option_without_qt(const std::vector<std::string>& arguments) {
+  // Qt's options for every program (QGuiApplication and QApplication), the
+  // first group with a value after them.
+  static const std::vector<std::string_view> WITH_VALUE = {
+      "platform", "platformpluginpath", "platformtheme", "plugin",       "qmljsdebugger", "style",    "stylesheet",
+      "session",  "qwindowgeometry",    "qwindowicon",   "qwindowtitle", "display",       "geometry", "title",
+      "name"};
+  static const std::vector<std::string_view> FLAGS = {"reverse", "widgetcount", "nograb",
+                                                      "dograb",  "sync",        "qwindowalwaysontop"};
+  const auto among = [](const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  std::vector<std::string> left;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--") {
+      left.insert(left.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+      break;
+    }
+    if (argument == "--version" || argument == "-h" || argument == "--help") continue;
+    std::string_view name = argument;
+    if (name.starts_with("--"))
+      name.remove_prefix(2);
+    else if (name.starts_with("-"))
+      name.remove_prefix(1);
+    const std::string_view bare = name.substr(0, name.find('='));
+    if (name.size() < argument.size() && among(WITH_VALUE, bare)) {
+      if (bare.size() == name.size()) ++i;  // the value is the next argument
+      continue;
+    }
+    if (name.size() < argument.size() && among(FLAGS, name)) continue;
+    left.push_back(argument);
+  }
+  return unknown_option_message(left);
 }
 
 std::optional<std::string> unknown_option_message(const std::vector<std::string>& remaining) {

@@ -224,6 +224,15 @@ TEST_F(PlotModule, BatchWritesItsTextOutputsAndReportsABrokenModuleOnce) {
   EXPECT_NE(read_bytes(folder_.path() / "summary.csv").find("three"), std::string::npos);
 }
 
+// Qt's messages are kept quiet while korvan-cli draws, but one that ends the
+// program (here a warning made fatal) is said, not a silent abort.
+TEST_F(PlotModule, AQtMessageThatEndsTheProgramIsSaid) {
+  const fs::path svg = folder_.path() / "profile.svg";
+  const auto run = run_shell("env -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 " + profile_run(CLI, svg));
+  EXPECT_NE(run.code, 0);
+  EXPECT_NE(run.out.find("korvan-cli: Qt ended the program: "), std::string::npos) << run.out;
+}
+
 // A --save that fails leaves --profile to be written all the same.
 TEST_F(PlotModule, AFailedSaveStillWritesTheDiagram) {
   const fs::path svg = folder_.path() / "profile.svg";

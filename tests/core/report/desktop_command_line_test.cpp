@@ -44,6 +44,37 @@ TEST(DesktopCommandLine, ADisplayIsAnySetVariableOrAPlatformOption) {
             "start it as QT_QPA_PLATFORM=offscreen korvan\n");
 }
 
+TEST(DesktopCommandLine, TheHintNamesTheProgramAsItWasStarted) {
+  EXPECT_EQ(program_to_start("korvan"), "korvan");
+  EXPECT_EQ(program_to_start("build/src/app/korvan"), "build/src/app/korvan");
+  EXPECT_EQ(program_to_start(nullptr), "korvan");
+  EXPECT_EQ(no_display_message("./korvan").substr(no_display_message("./korvan").rfind(' ')), " ./korvan\n");
+  EXPECT_EQ(unreachable_display_message(":3", nullptr),
+            "korvan: cannot connect to the display (DISPLAY=:3); to run without one, start it as "
+            "QT_QPA_PLATFORM=offscreen korvan\n");
+  EXPECT_EQ(unreachable_display_message(":3", "wayland-1", "k"),
+            "korvan: cannot connect to the display (WAYLAND_DISPLAY=wayland-1, DISPLAY=:3); to run without one, "
+            "start it as QT_QPA_PLATFORM=offscreen k\n");
+}
+
+TEST(DesktopCommandLine, WithoutQtAnOptionThatIsNeitherKorvansNorQtsIsUnknown) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool unknown;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, true},
+      {{"-style", "fusion", "ts.log"}, false},
+      {{"-style=fusion", "-reverse"}, false},
+      {{"-platform", "xcb", "--x"}, true},
+      {{"--", "--bogus"}, false},
+      {{"--version", "-h"}, false},
+      {{"-stylex"}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(unknown_option_without_qt(c.arguments).has_value(), c.unknown) << c.arguments.front();
+}
+
 TEST(DesktopCommandLine, WhatQtLeftIsAnUnknownOptionOrFilesThatAreNotLoaded) {
   EXPECT_EQ(unknown_option_message({"ts.log", "--frobnicate"}),
             "korvan: unknown option --frobnicate\nRun with --help for more information.\n");
