@@ -11,10 +11,9 @@ namespace {
 
 constexpr double kReferencePixelSize = 100.0;
 
-QRawFont load_face(bool italic) {
+QRawFont load_face() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  font.setItalic(italic);
   font.setPixelSize(static_cast<int>(kReferencePixelSize));
   return QRawFont::fromFont(font, QFontDatabase::Greek);
 }
@@ -25,13 +24,13 @@ constexpr double kTexXHeight = 0.430555;
 
 }  // namespace
 
-MathFonts::MathFonts() : upright_(load_face(false)), italic_(load_face(true)) {}
+MathFonts::MathFonts() : upright_(load_face()) {}
 
-const QRawFont& MathFonts::face(bool italic, double pixel_size) {
-  const std::pair<bool, long> key{italic, std::lround(pixel_size * 1000.0)};
+const QRawFont& MathFonts::face(double pixel_size) {
+  const long key = std::lround(pixel_size * 1000.0);
   auto found = sized_.find(key);
   if (found == sized_.end()) {
-    QRawFont sized = italic ? italic_ : upright_;
+    QRawFont sized = upright_;
     sized.setPixelSize(pixel_size);
     found = sized_.emplace(key, std::move(sized)).first;
   }
@@ -39,7 +38,7 @@ const QRawFont& MathFonts::face(bool italic, double pixel_size) {
 }
 
 MathFontParameters MathFonts::parameters(double pixel_size) {
-  const QRawFont& font = face(false, pixel_size);
+  const QRawFont& font = face(pixel_size);
   MathFontParameters p;
   p.em = pixel_size;
   p.x_height = font.xHeight() > 0 ? font.xHeight() : 0.5 * pixel_size;

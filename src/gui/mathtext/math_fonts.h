@@ -5,7 +5,6 @@
 #include <QRawFont>
 #include <QString>
 #include <map>
-#include <utility>
 
 namespace korvan::gui::mathtext {
 
@@ -22,22 +21,27 @@ struct MathFontParameters {
   double denom1 = 0, denom2 = 0;        // denominator drop: display, text
 };
 
-// DejaVu Sans (upright and oblique), the face Debian ships as fonts-dejavu-core.
+// DejaVu Sans, the face Debian ships as fonts-dejavu-core. Italic letters are
+// its upright glyphs slanted by ITALIC_SLANT, so that a formula looks the same
+// whether or not an oblique face (fonts-dejavu-extra) is installed.
 // Not thread-safe: one instance per typesetting run on one thread.
 class MathFonts {
  public:
+  // The horizontal shift per unit of height of an italic letter (about 11°,
+  // as fontconfig slants a face that has no oblique).
+  static constexpr double ITALIC_SLANT = 0.2;
+
   MathFonts();
 
-  // The face at `pixel_size` pixels per em.
-  const QRawFont& face(bool italic, double pixel_size);
+  // The upright face at `pixel_size` pixels per em.
+  const QRawFont& face(double pixel_size);
   MathFontParameters parameters(double pixel_size);
 
   QString family() const { return upright_.familyName(); }
 
  private:
   QRawFont upright_;
-  QRawFont italic_;
-  std::map<std::pair<bool, long>, QRawFont> sized_;
+  std::map<long, QRawFont> sized_;
 };
 
 }  // namespace korvan::gui::mathtext

@@ -151,7 +151,7 @@ class Typesetter {
   }
 
   Box glyph_box(const Glyphs& glyphs, double pixel_size, double* italic_correction) {
-    const QRawFont& font = fonts_.face(glyphs.italic, pixel_size);
+    const QRawFont& font = fonts_.face(pixel_size);
     const QList<quint32> indexes = font.glyphIndexesForString(glyphs.text);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
     QPainterPath path;
@@ -160,6 +160,8 @@ class Typesetter {
       path.addPath(font.pathForGlyph(indexes[i]).translated(x, 0));
       x += advances[i].x();
     }
+    // Slanted about the baseline: y grows downwards, so ink above it moves right.
+    if (glyphs.italic) path = QTransform(1, 0, -MathFonts::ITALIC_SLANT, 1, 0, 0).map(path);
     Box box;
     box.width = x;
     const QRectF ink = path.boundingRect();

@@ -8,6 +8,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -26,9 +28,9 @@ namespace korvan::gui {
 namespace {
 
 // Lists up to this many items are sized by Qt, which lays out every item's
-// text (about 3 us each, twice); longer ones from their widest title as
-// widest_title() finds it, up to WIDEST_UNMEASURED_ITEM widths of "X" (a
-// title line holds a few tens of characters).
+// text (about 3 us each, twice); longer ones from their widest item as
+// widest_title() finds it, up to WIDEST_UNMEASURED_ITEM widths of "X" (an
+// item holds a few tens of characters).
 constexpr qsizetype MEASURED_ITEMS = 1000;
 constexpr int WIDEST_UNMEASURED_ITEM = 100;
 
@@ -64,12 +66,19 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
     items << QString::fromStdString(chooser_item_text(*Estructuras[i], i + 1));
   const bool many = items.size() > MEASURED_ITEMS;
   if (many) {
-    // In widths of "X", which follow the font that the style sheet sets later.
+    // Measured in the font the list shows, once the style sheet has set it,
+    // and made into the box's width as the style sizes a box for that text.
+    structure_list->ensurePolished();
     const QFontMetrics metrics = structure_list->fontMetrics();
-    const int x = std::max(1, metrics.horizontalAdvance(u'X'));
-    const int widest = (widest_title(items, metrics) + x - 1) / x;
+    const int widest = std::min(widest_title(items, metrics), WIDEST_UNMEASURED_ITEM * metrics.horizontalAdvance(u'X'));
+    QStyleOptionComboBox option;
+    option.initFrom(structure_list);
+    option.editable = true;
+    const QSize box = structure_list->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                                QSize(widest, metrics.height()), structure_list);
     structure_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    structure_list->setMinimumContentsLength(std::min(widest, WIDEST_UNMEASURED_ITEM));
+    structure_list->setMinimumContentsLength(1);
+    structure_list->setMinimumWidth(box.width());
   }
   structure_list->setModel(new QStringListModel(std::move(items), structure_list));
   if (auto* list_view = qobject_cast<QListView*>(structure_list->view()); list_view && many)

@@ -1,69 +1,44 @@
 #include "gui/species/widest_title.h"
 
+#include <QHash>
 #include <algorithm>
-#include <vector>
 
 namespace korvan::gui {
 
 namespace {
 
-constexpr int UNKNOWN = -1;
-constexpr int SHAPED = -2;
-
-// Whether a character's advance adds up with its neighbours' (a printable
-// character of a script that neither joins nor reorders its letters), so that
-// a title of such characters is measured from a table. A tab moves to the next
-// tab stop; a line separator starts a second line; a combining mark, a joiner,
-// half a surrogate pair or a letter of a joining script (Arabic, Devanagari,
-// Hangul jamo) is shaped with its neighbours: a title holding one is laid out.
-bool adds_up(QChar c) {
-  switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-      return false;
-    default:
-      break;
-  }
-  switch (c.script()) {
-    case QChar::Script_Common:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_ascii_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
 int widest_title(const QStringList& items, const QFontMetrics& metrics) {
-  std::vector<int> advances(0x10000, UNKNOWN);  // by UTF-16 unit, filled as met
+  int narrowest_digit = metrics.horizontalAdvance(u'0');
+  int widest_digit = narrowest_digit;
+  for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+    narrowest_digit = std::min(narrowest_digit, metrics.horizontalAdvance(QChar(digit)));
+    widest_digit = std::max(widest_digit, metrics.horizontalAdvance(QChar(digit)));
+  }
+  const int digit_spread = widest_digit - narrowest_digit;
+
+  // Each shape (the item with every digit a "0") and its laid-out width.
+  QHash<QString, int> shapes;
   int widest = 0;
   for (const QString& item : items) {
     qsizetype length = item.size();
     while (length > 0 && (item[length - 1] == u'\n' || item[length - 1] == u'\r')) --length;
-    int width = 0;
-    for (qsizetype at = 0; at < length; ++at) {
-      int& advance = advances[item[at].unicode()];
-      if (advance == UNKNOWN) advance = adds_up(item[at]) ? metrics.horizontalAdvance(item[at]) : SHAPED;
-      if (advance == SHAPED) {
-        width = metrics.horizontalAdvance(item, static_cast<int>(length));
-        break;
-      }
-      width += advance;
+    QString shape = item.left(length);
+    int digits = 0;
+    for (QChar& c : shape) {
+      if (!is_ascii_digit(c)) continue;
+      c = u'0';
+      ++digits;
     }
-    widest = std::max(widest, width);
+    auto known = shapes.constFind(shape);
+    if (known == shapes.constEnd()) {
+      const int width = metrics.horizontalAdvance(item.left(length)) + digits * digit_spread;
+      known = shapes.insert(shape, width);
+    }
+    widest = std::max(widest, *known);
   }
   return widest;
 }

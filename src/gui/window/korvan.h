@@ -170,6 +170,8 @@ class Korvan {
   bool save_runs();
   // Shows a role's Gibbs free energy in its slot once the test has passed.
   bool accept_species(const Role& role, EntradaDato& slot, const Structure& estructura);
+  // The data-entry area as tall as the fonts need (305 pixels where they fit).
+  void set_data_entry_height(int height);
   // The Temperature box shows the temperature a run of `species` takes.
   void show_run_temperature(const LoadedMap& species);
   void append_to(QPlainTextEdit& panel, const std::string& text);

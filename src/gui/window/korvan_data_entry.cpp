@@ -2,10 +2,14 @@
 // role callbacks that test and show each species.
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/format/number_format.h"
@@ -31,15 +35,19 @@ constexpr int SLOT_ROOM = 5;  // pixels above and below each slot, where they fi
 
 // Keeps the five slots inside the area: each gets SLOT_ROOM pixels above and
 // below it, or as many as the area's height leaves once the fonts have given
-// the rows their heights. Measured again whenever the grid is laid out anew.
+// the rows their heights; fonts so tall that the rows do not fit at all ask
+// for a taller area. Measured again whenever the grid is laid out anew.
 class SlotsFit : public QObject {
  public:
+  using AreaHeight = std::function<void(int)>;
+
   SlotsFit(QWidget& grid, std::vector<QWidget*> title_row, std::vector<EntradaDato*> species,
-           std::vector<QWidget*> slot_cells)
+           std::vector<QWidget*> slot_cells, AreaHeight set_area_height)
       : QObject(&grid),
         title_row_(std::move(title_row)),
         slots_(std::move(species)),
-        slot_cells_(std::move(slot_cells)) {
+        slot_cells_(std::move(slot_cells)),
+        set_area_height_(std::move(set_area_height)) {
     grid.installEventFilter(this);
   }
 
@@ -56,6 +64,7 @@ class SlotsFit : public QObject {
     for (const EntradaDato* slot : slots_) rows_height += slot->sizeHint().height();
     const int spare = AREA_HEIGHT - GRID_Y - rows_height;
     const int room = std::clamp(spare / (2 * static_cast<int>(slots_.size())), 0, SLOT_ROOM);
+    set_area_height_(std::max(AREA_HEIGHT, GRID_Y + rows_height));
     for (QWidget* cell : slot_cells_) {
       QLayout* holder = cell->layout();
       if (holder != nullptr && holder->contentsMargins() != QMargins(0, room, 0, room))
@@ -66,6 +75,7 @@ class SlotsFit : public QObject {
   std::vector<QWidget*> title_row_;
   std::vector<EntradaDato*> slots_;
   std::vector<QWidget*> slot_cells_;
+  AreaHeight set_area_height_;
 };
 
 }  // namespace
@@ -112,7 +122,22 @@ void Korvan::seccion_leer_archivos(int x, int y) {
     });
     entry.slot->role_name = std::string(role.name);
   }
-  new SlotsFit(*data_entry_grid, {run_title, Title}, std::move(species), std::move(slot_cells));
+  new SlotsFit(*data_entry_grid, {run_title, Title}, std::move(species), std::move(slot_cells),
+               [this](int height) { set_data_entry_height(height); });
+}
+
+void Korvan::set_data_entry_height(int height) {
+  const int growth = height - data_entry_area->height();
+  if (growth == 0) return;
+  // The panels below the data entry move down with its bottom edge, and the
+  // window's area grows as much.
+  data_entry_area->setFixedHeight(height);
+  for (QWidget* below : {conditions_panel, static_cast<QWidget*>(diffusion_box)})
+    below->move(below->x(), below->y() + growth);
+  QWidget& content = *window_scroll->widget();
+  content.setFixedHeight(content.height() + growth);
+  _principal->setFixedHeight(_principal->height() + growth);
+  if (master->screen() != nullptr) fit_to_screen(master->screen()->availableGeometry().size());
 }
 
 bool Korvan::_check_loaded(const Role& role, const Estructura& estructura) {

@@ -12,14 +12,16 @@
 namespace korvan::gui {
 
 void Korvan::fit_to_screen(QSize available) {
-  const QSize content(WINDOW_WIDTH, WINDOW_HEIGHT + master->menuBar()->sizeHint().height());
+  // The fixed area: 1160 x 680, or taller where the fonts need it.
+  const QSize area = window_scroll->widget()->size();
+  const QSize content(area.width(), area.height() + master->menuBar()->sizeHint().height());
   // The window manager's frame once the window is shown; none before.
   const QSize frame = master->isVisible() ? master->frameGeometry().size() - master->geometry().size() : QSize(0, 0);
   const QSize room = available - frame;
   if (content.width() <= room.width() && content.height() <= room.height()) {
     window_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     window_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    window_scroll->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    window_scroll->setFixedSize(area);
     master->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return;
   }

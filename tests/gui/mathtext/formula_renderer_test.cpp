@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "support/gui/about_formulas.h"
@@ -22,6 +27,68 @@ bool column_is_clear(const QImage& image, int x) {
     if (qAlpha(image.pixel(x, y)) != 0) return false;
   }
   return true;
+}
+
+// Whether this process's fonts offer DejaVu Sans's oblique (fonts-dejavu-extra).
+bool has_oblique_face() {
+  return QFontDatabase::styles(QStringLiteral("DejaVu Sans")).contains(QStringLiteral("Oblique"));
+}
+
+// The child's side of the next test: writes each formula's PNG and whether
+// an oblique face was there into the folder KORVAN_FORMULA_FOLDER names.
+TEST(FormulaPictures, WrittenForTheParent) {
+  const QString folder = qEnvironmentVariable("KORVAN_FORMULA_FOLDER");
+  if (folder.isEmpty()) GTEST_SKIP() << "run by FormulaPictures.TheSameWithoutAnObliqueFace";
+  for (std::size_t i = 0; i < testing_support::kAboutFormulas.size(); ++i) {
+    QFile out(QDir(folder).filePath(QString::number(i) + QStringLiteral(".png")));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(render_formula(testing_support::kAboutFormulas[i]).png);
+  }
+  QFile oblique(QDir(folder).filePath(QStringLiteral("oblique")));
+  ASSERT_TRUE(oblique.open(QIODevice::WriteOnly));
+  oblique.write(has_oblique_face() ? "yes" : "no");
+}
+
+// On a machine without fonts-dejavu-extra the formulas are drawn as they are
+// here: a child process whose fontconfig hides the oblique faces renders
+// the same pictures, byte for byte.
+TEST(FormulaPictures, TheSameWithoutAnObliqueFace) {
+  if (!qEnvironmentVariable("KORVAN_FORMULA_FOLDER").isEmpty()) GTEST_SKIP() << "the child";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+  QFile conf(config);
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  const QByteArray system = qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral("/etc/fonts/fonts.conf")).toUtf8();
+  conf.write(
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+      "  <include ignore_missing=\"yes\">" +
+      system +
+      "</include>\n"
+      "  <selectfont><rejectfont><glob>*Oblique*</glob><glob>*Italic*</glob></rejectfont></selectfont>\n"
+      "</fontconfig>\n");
+  conf.close();
+
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+  environment.insert(QStringLiteral("KORVAN_FORMULA_FOLDER"), folder.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=FormulaPictures.WrittenForTheParent")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+  QFile oblique(folder.filePath(QStringLiteral("oblique")));
+  ASSERT_TRUE(oblique.open(QIODevice::ReadOnly));
+  EXPECT_EQ(oblique.readAll(), "no") << "the child's fonts hide the oblique face";
+  for (std::size_t i = 0; i < testing_support::kAboutFormulas.size(); ++i) {
+    SCOPED_TRACE(testing_support::kAboutFormulas[i].toStdString());
+    QFile picture(folder.filePath(QString::number(i) + QStringLiteral(".png")));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.readAll(), render_formula(testing_support::kAboutFormulas[i]).png);
+  }
 }
 
 TEST(FormulaRenderer, EachAboutFormulaBecomesATransparentPngWithBlackInk) {

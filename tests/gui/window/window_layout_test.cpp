@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -135,9 +136,19 @@ TEST_F(WindowLayoutTest, SlotsKeepTheirPlacesInsideTheAreaWhateverTheFileNames) 
 
 TEST_F(WindowLayoutTest, SlotsGiveUpTheirRoomRatherThanLeaveTheAreaInTallerFonts) {
   QWidget& area = *korvan.data_entry_area;
-  const int room_in_the_themes_fonts = rect_in(*korvan.React_2, area).top() - rect_in(*korvan.React_1, area).bottom();
-  EXPECT_EQ(room_in_the_themes_fonts, 2 * 5 + 1) << "5 pixels above and below each slot where they fit";
+  // 5 pixels above and below each slot where the fonts leave them, fewer where not.
+  const int gap = rect_in(*korvan.React_2, area).top() - rect_in(*korvan.React_1, area).bottom();
+  EXPECT_LE(gap, 2 * 5 + 1);
+  EXPECT_GE(gap, 1);
+  const int below_last = area.height() - 1 - rect_in(*korvan.product_2, area).bottom();
+  EXPECT_GE(below_last, 0) << "Product-2 stays inside the area";
+  if (gap < 2 * 5 + 1) {
+    EXPECT_LE(below_last, 2 * 5 * 5) << "room is given up only where the area is full";
+  }
+  EXPECT_EQ(area.height(), 305) << "the theme's fonts fit the area";
 
+  // Fonts too tall for the area even without room: the area grows, and the
+  // panels under it move down rather than lie under the slots.
   QString taller = korvan.style.style_sheet();
   qApp->setStyleSheet(taller.replace(QStringLiteral("11pt"), QStringLiteral("16pt")));
   ASSERT_TRUE(window.load(*korvan.product_2, fixture("window/reactant.log")));
@@ -146,6 +157,12 @@ TEST_F(WindowLayoutTest, SlotsGiveUpTheirRoomRatherThanLeaveTheAreaInTallerFonts
   EXPECT_GT(korvan.product_2->labelEtiquetafilename->fontMetrics().height(), 20) << "the fonts did grow";
   EXPECT_LE(last_label.bottom(), area.height() - 1) << "Product-2's file name stays inside the area";
   EXPECT_LT(rect_in(*korvan.Product_1, area).bottom(), rect_in(*korvan.product_2, area).top());
+  const QRect entry = korvan.data_entry_area->geometry();
+  EXPECT_GE(korvan.conditions_panel->y(), entry.bottom()) << "the conditions stand below the slots";
+  EXPECT_GE(korvan.diffusion_box->y(), korvan.conditions_panel->geometry().bottom());
+  EXPECT_GE(korvan.window_scroll->widget()->height(),
+            korvan.diffusion_box->geometry().bottom() - korvan.diffusion_box->height() / 2)
+      << "the window grew with them";
   korvan.style.apply();
 }
 
