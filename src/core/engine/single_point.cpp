@@ -32,8 +32,15 @@ std::optional<double> last_scf_energy(const Estructura& job) {
 }  // namespace
 
 std::optional<SinglePointEnergy> single_point_energy(const Estructura& job) {
+  // A correlated level's field of the archive entry is above any SCF energy;
+  // the archive's HF field is the last "SCF Done" energy to fewer digits.
+  if (job.archive_energy && job.archive_energy->level != "HF")
+    return SinglePointEnergy{job.archive_energy->hartree, "archive " + job.archive_energy->level};
   const std::optional<double> energy = last_scf_energy(job);
-  if (!energy || !std::isfinite(*energy)) return std::nullopt;
+  if (!energy || !std::isfinite(*energy)) {
+    if (job.archive_energy) return SinglePointEnergy{job.archive_energy->hartree, "archive HF"};
+    return std::nullopt;
+  }
   return SinglePointEnergy{*energy, job.program() == "ORCA" ? "FINAL SINGLE POINT ENERGY" : "SCF Done"};
 }
 

@@ -18,8 +18,13 @@ struct SinglePointEnergy {
 };
 
 // The job's final electronic energy at the highest level it reports:
-// - ORCA: the job's last "FINAL SINGLE POINT ENERGY";
-// - Gaussian: the job's last "SCF Done" energy (HF or DFT).
+// - ORCA: the job's last "FINAL SINGLE POINT ENERGY" (which is the job's own
+//   method's total: DLPNO-CCSD(T), MP2, a double hybrid, ...);
+// - Gaussian: its archive entry's highest correlated level, in the order of
+//   ARCHIVE_ENERGY_LEVELS (CCSD(T), QCISD(T), CCSD, QCISD, CCD, MP5, MP4SDTQ,
+//   MP4SDQ, MP4DQ, MP4D, MP3, MP2); else the job's last "SCF Done" energy
+//   (HF or DFT, to more digits than the archive's HF field); else the
+//   archive's HF field.
 // None when the job printed no such energy.
 std::optional<SinglePointEnergy> single_point_energy(const Estructura& job);
 

@@ -12,6 +12,7 @@
 
 #include "core/job/atributo.h"
 #include "core/job/job_fields.h"
+#include "core/job/reported_energy.h"
 #include "core/molecule/geometry.h"
 
 namespace korvan {
@@ -54,6 +55,9 @@ class Estructura {
   // The job's last geometry; none when it printed none (or one with an atom
   // that is no element, such as a dummy atom).
   std::optional<Geometry> geometry;
+  // The highest-level energy of a Gaussian job's archive entry; none without
+  // one (an ORCA job, a job cut off before its entry).
+  std::optional<ReportedEnergy> archive_energy;
 
   // The program that wrote the job and its version; empty when not known (a
   // job read from a text).

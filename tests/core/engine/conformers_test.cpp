@@ -7,6 +7,7 @@
 #include "core/engine/conformer_checks.h"
 #include "core/engine/ejecucion.h"
 #include "core/engine/pathway_run.h"
+#include "core/engine/single_point.h"
 #include "core/profile/profile_run.h"
 #include "support/species_fixture.h"
 
@@ -139,6 +140,41 @@ TEST(TransitionStateEnsembleTest, OneConformerRunsExactlyAsAPlainRun) {
   EXPECT_EQ(one.record->rateCte, expected.record->rateCte);
   EXPECT_EQ(one.record->Kappa, expected.record->Kappa);
   EXPECT_EQ(one.record->Zact, expected.record->Zact);
+}
+
+// The single point's energy by the rule single_point.h states, a job of each form.
+TEST(SinglePointEnergyTest, TheHighestLevelTheJobReports) {
+  struct Case {
+    const char* name;
+    const char* program;
+    const char* scf;                        // the last SCF energy as read; none: not found
+    std::optional<ReportedEnergy> archive;  // the archive entry's highest field
+    std::optional<SinglePointEnergy> expected;
+  } cases[] = {
+      {"ORCA's last FINAL SINGLE POINT ENERGY", "ORCA", "-76.330000000000", std::nullopt,
+       SinglePointEnergy{-76.33, "FINAL SINGLE POINT ENERGY"}},
+      {"Gaussian CCSD(T) from the archive", "Gaussian", "-74.9643287989", ReportedEnergy{"CCSD(T)", -75.0177604},
+       SinglePointEnergy{-75.0177604, "archive CCSD(T)"}},
+      {"Gaussian MP2 from the archive", "Gaussian", "-74.9643287989", ReportedEnergy{"MP2", -75.0022821},
+       SinglePointEnergy{-75.0022821, "archive MP2"}},
+      {"Gaussian DFT: SCF Done, with more digits than the archive's HF", "Gaussian", "-79.8583990481",
+       ReportedEnergy{"HF", -79.858399}, SinglePointEnergy{-79.8583990481, "SCF Done"}},
+      {"Gaussian DFT cut off before its archive", "Gaussian", "-79.8583990481", std::nullopt,
+       SinglePointEnergy{-79.8583990481, "SCF Done"}},
+      {"no energy at all", "Gaussian", nullptr, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Estructura job;
+    job.set_program(c.program, "");
+    if (c.scf) job.scf.take(std::string(c.scf));
+    job.archive_energy = c.archive;
+    const std::optional<SinglePointEnergy> energy = single_point_energy(job);
+    ASSERT_EQ(energy.has_value(), c.expected.has_value());
+    if (!energy) continue;
+    EXPECT_EQ(energy->hartree, c.expected->hartree);
+    EXPECT_EQ(energy->source, c.expected->source);
+  }
 }
 
 std::shared_ptr<Estructura> job_with_charge(double G, long long charge) {
