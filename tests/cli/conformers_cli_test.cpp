@@ -135,6 +135,25 @@ TEST(ConformerEnsemble, TheAminoxylationCatalystsWeightsAndGAtThePrintedTemperat
   EXPECT_NE(lowest.out.find("aminox_cat_conf212_S.log job 1: G=-517.707550, weight 0.0000\n"), std::string::npos);
 }
 
+TEST(ConformerEnsemble, RunJsonListsEachConformersGAndWeight) {
+  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  TempFolder folder;
+  const fs::path json = folder.path() / "run.json";
+  const ShellOutcome run = cli("run" + aminoxylation(true) + option("--json", json));
+  ASSERT_EQ(run.code, 0) << run.out;
+  const nlohmann::json conformers = nlohmann::json::parse(read_bytes(json))["conformers"];
+  // The same python3 weights as above; a species of one job weighs 1.
+  const double catalyst[3] = {0.3218893290295886, 0.37731912659795924, 0.30079154437614053};
+  ASSERT_EQ(conformers["react1"].size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(conformers["react1"][i]["weight"].get<double>(), catalyst[i], 1e-9);
+  EXPECT_EQ(conformers["react1"][1]["free_energy"], -517.7077);
+  EXPECT_EQ(conformers["react1"][1]["job"], 1);
+  EXPECT_EQ(conformers["react2"],
+            nlohmann::json::parse(R"([{"file": ")" + (AMINOX / "aminox_subs_conf713.log").string() +
+                                  R"(", "job": 1, "free_energy": -361.467939, "weight": 1.0}])"));
+  EXPECT_NEAR(conformers["ts"][0]["weight"].get<double>(), 0.5519782931903828, 1e-9);
+}
+
 TEST(ConformerEnsemble, TheScanReweighsAtEachTemperatureAndSumsTheTransitionStates) {
   if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
   TempFolder folder;

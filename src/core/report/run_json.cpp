@@ -37,6 +37,33 @@ Json input_json(const std::vector<ConformerSource>& conformers) {
   return input;
 }
 
+// Per role, each conformer counted with its G (Hartree) and Boltzmann weight;
+// a species of one job is one conformer of weight 1. Null for a species not
+// given, and every species null for a run that did not run.
+Json conformers_json(const RunRequest& request, const Ejecucion* record) {
+  Json roles = Json::object();
+  for (const Role& role : ROLES) {
+    const std::vector<ConformerSource>& sources = request.sources[role.slot()];
+    Json& list = roles[std::string(role.csv_column)];
+    if (!record || sources.empty()) {
+      list = nullptr;
+      continue;
+    }
+    const std::vector<ConformerWeight>& weights = record->run_energies.conformers[role.slot()];
+    const SpeciesSums& G = record->run_energies.G;
+    const std::array<double, ROLE_COUNT> free_energies = {G.R1, G.R2, G.TS, G.P1, G.P2};
+    list = Json::array();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      Json entry = job_json(sources[i].frequency);
+      const bool counted = i < weights.size();
+      entry["free_energy"] = json_number_or_null(counted ? weights[i].free_energy : free_energies[role.slot()]);
+      entry["weight"] = json_number_or_null(counted ? weights[i].weight : 1.0);
+      list.push_back(std::move(entry));
+    }
+  }
+  return roles;
+}
+
 Json options_json(const RunRequest& request) {
   const DiffusionBoxes& boxes = request.diffusion_boxes;
   return Json{{"degeneracy", box_number(request.degeneracy)},
@@ -85,6 +112,7 @@ std::string run_json(const RunRequest& request, const RunOutcome& outcome, const
     reason = outcome.warning ? outcome.warning->title + ": " + outcome.warning->text
                              : std::string("the rate constant is not a finite number");
   document["reason"] = std::move(reason);
+  document["conformers"] = conformers_json(request, record);
   return json_document_text(document);
 }
 

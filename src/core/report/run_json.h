@@ -6,7 +6,10 @@
 //   delta_h_act, delta_zpe_act (kcal/mol), kappa, rate (the rate constant the
 //   panels print), units ("s-1" or "M-1 s-1"), rate_tst, k_diff (null
 //   without diffusion), warnings (texts), reason (null, or why there is no
-//   rate). Numbers unrounded, null where there is no value. Later keys are
+//   rate), conformers (per role a list of {file, job, free_energy, weight}:
+//   each conformer's G in Hartree and Boltzmann weight, one of weight 1 for a
+//   species of one job; null for a species not given or a run that failed).
+//   Numbers unrounded, null where there is no value. Later keys are
 //   added after these; these keep their meaning.
 
 #include <string>
