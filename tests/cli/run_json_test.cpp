@@ -56,7 +56,7 @@ TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
   for (const auto& item : run.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"title", "inputs", "options", "delta_g", "delta_g_act", "delta_g_act_cage",
                                             "delta_h_act", "delta_zpe_act", "kappa", "rate", "units", "rate_tst",
-                                            "k_diff", "warnings", "reason"}));
+                                            "k_diff", "warnings", "reason", "conformers"}));
   EXPECT_EQ(run["title"], "Title");
   EXPECT_EQ(run["inputs"]["ts"], (json{{"file", options.files[2]}, {"job", 1}}));
   EXPECT_TRUE(run["inputs"]["react2"].is_null());
