@@ -5,14 +5,19 @@
 // on every core, side by side; the separate runs take the first 1,000 rows.
 // BM_MillionRowsPeakMemory runs `korvan-cli batch` on 1,000,000 rows with all
 // three outputs and reports the child's peak resident memory.
+// BM_SharedFilesBatch runs 1,000,000 rows (KORVAN_SHARED_ROWS) that all name
+// the same three files, on one thread and on one per core, and reports the
+// process's CPU time beside the wall time: the threads share those files.
 //
 //   build/bench/batch_bench                       (the 1,000 runs take a while)
 //   build/bench/batch_bench --benchmark_filter=InProcess
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -229,12 +234,65 @@ void BM_MillionRowsPeakMemory(benchmark::State& state) {
   state.counters["peak_rss_MB"] = peak_mb;
 }
 
+double process_cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int shared_rows_asked() {
+  const char* rows = std::getenv("KORVAN_SHARED_ROWS");
+  return rows ? std::max(1, std::atoi(rows)) : MILLION;
+}
+
+// Every row names the same reactant, transition state and product: the usual
+// table, where the threads share a few parsed files.
+const fs::path& shared_files_table() {
+  static const fs::path table = [] {
+    const fs::path path = workload().folder / "shared.csv";
+    std::string text = "title,react1,ts,prod1,cage\n";
+    const int rows = shared_rows_asked();
+    text.reserve(static_cast<std::size_t>(rows) * 48);
+    for (int row = 0; row < rows; ++row)
+      text += "site " + std::to_string(row) + ",role0_0.log,role2_0.log,role3_0.log,yes\n";
+    std::ofstream(path) << text;
+    return path;
+  }();
+  return table;
+}
+
+// `threads` 0 stands for one per core. cpu_s: the process's user and system
+// time over the batch; cpu_per_wall: how many cores it kept busy.
+void BM_SharedFilesBatch(benchmark::State& state) {
+  if (!usable(state)) return;
+  korvan::BatchOptions options;
+  options.table = shared_files_table();
+  options.csv = workload().folder / "shared-summary.csv";
+  options.threads = static_cast<unsigned>(state.range(0));
+  std::ostringstream err;
+  double cpu = 0, wall = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    const double cpu_before = process_cpu_seconds();
+    const auto wall_before = std::chrono::steady_clock::now();
+    if (korvan::run_batch(options, out, err) != 0) state.SkipWithError(err.str().c_str());
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_before).count();
+    cpu += process_cpu_seconds() - cpu_before;
+  }
+  state.counters["rows"] = shared_rows_asked();
+  state.counters["threads"] = korvan::batch_threads(options.threads);
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_per_wall"] = cpu / wall;
+}
+
 BENCHMARK(BM_ReadDistinctFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IndexTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchInProcess)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BatchCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeparateRunCommands)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SharedFilesBatch)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MillionRowsPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

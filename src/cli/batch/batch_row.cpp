@@ -121,7 +121,7 @@ SpeciesPick pick_from_reading(const Role& role, const std::string& file, const F
       return {nullptr, CheckFailure{std::string(role.name) + ": " + file, "out of memory"}, std::nullopt};
     }
   }
-  return pick_job(role, file, reading.structures, job, role_test);
+  return pick_job(role, file, reading.borrowed, job, role_test);
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ bool FileCache::read_next() const {
   FileReading reading;
   try {
     reading.structures = reader_(paths_[i]);
+    reading.borrowed.reserve(reading.structures.size());
+    for (const std::shared_ptr<Estructura>& job : reading.structures)
+      reading.borrowed.emplace_back(std::shared_ptr<Estructura>(), job.get());  // aliases nothing: no count
   } catch (...) {
     reading.error = std::current_exception();
   }

@@ -23,6 +23,11 @@ class Estructura;
 // so a row reports it exactly as a single run would).
 struct FileReading {
   std::vector<std::shared_ptr<Estructura>> structures;
+  // The same jobs lent for the cache's life: pointers that own nothing, so
+  // that the rows' threads copy them without touching a shared reference
+  // count (on a table whose rows name the same few files, those counts were
+  // the threads' contention). Whatever holds one must not outlive the cache.
+  std::vector<std::shared_ptr<Estructura>> borrowed;
   std::exception_ptr error;
 };
 
