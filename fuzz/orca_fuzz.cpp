@@ -3,6 +3,7 @@
 // it must read every line; invalid UTF-8 must never read without an error;
 // every job it gives has the fields a downstream user relies on in a sane state.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -43,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KORVAN_FUZZ_EXPECT(reader.lines_read() == static_cast<long long>(lines.size()), "read %lld lines of %zu",
                        reader.lines_read(), lines.size());
     KORVAN_FUZZ_EXPECT(!reader.Estructuras.empty(), "an ORCA output without a job");
-    KORVAN_FUZZ_EXPECT(reference_valid_utf8(text), "invalid UTF-8 was read without an error");
+    // A cut last line is not read, so only the lines count.
+    KORVAN_FUZZ_EXPECT(
+        std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return reference_valid_utf8(line); }),
+        "invalid UTF-8 was read without an error");
     for (const auto& job : reader.Estructuras) check_job(*job);
   } catch (const korvan::ReadError& error) {
     KORVAN_FUZZ_EXPECT(error.file_name() == "fuzz.out", "error names '%s'", error.file_name().c_str());

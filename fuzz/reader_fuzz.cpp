@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -77,7 +78,10 @@ void check_outcome(std::string_view text, const std::vector<std::string>& lines)
                        reader.lines_read(), lines.size());
     KORVAN_FUZZ_EXPECT(reader.Estructuras.size() <= job_lines, "%zu jobs from %zu opening lines",
                        reader.Estructuras.size(), job_lines);
-    KORVAN_FUZZ_EXPECT(reference_valid_utf8(text), "invalid UTF-8 was read without an error");
+    // A cut last line is not read, so only the lines count.
+    KORVAN_FUZZ_EXPECT(
+        std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return reference_valid_utf8(line); }),
+        "invalid UTF-8 was read without an error");
   } catch (const korvan::ReadError& error) {
     KORVAN_FUZZ_EXPECT(error.file_name() == "fuzz.log", "error names '%s'", error.file_name().c_str());
     KORVAN_FUZZ_EXPECT(error.line().has_value(), "error without a line: %s", error.what());

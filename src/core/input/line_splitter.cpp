@@ -46,11 +46,10 @@ bool LineSplitter::next_across_blocks(std::string_view& line) {
   bool pending = false;  // long_line_ holds the start of the line
   for (;;) {
     if (begin_ >= end_) {
-      if (!refill()) {
-        if (!pending) return false;
-        line = long_line_;
-        return true;
-      }
+      // A last line without its line end was cut (a job still writing, a
+      // copy taken too early, a transfer cut off): what it holds may be
+      // part of a number, so it is not handed out.
+      if (!refill()) return false;
       continue;  // the new block may hold nothing but the LF of a split CR LF
     }
     const std::size_t line_end = find_line_end();

@@ -1,6 +1,8 @@
 #pragma once
 // Cuts a byte stream into lines. CR LF, LF and a lone CR each end a line;
-// every line is handed out with one LF at its end (the last may have none).
+// every line is handed out with one LF at its end. A last line without a line
+// end is not handed out: the file was cut while it was written, and the line
+// may hold part of a number ("Free Energies= -590.14" of -590.149807).
 // Only the current line and one block are held, whatever the file's size.
 
 #include <cstddef>

@@ -56,9 +56,6 @@ void read_log_orca::analizar(LineSplitter& lines, const JobSink& sink) {
     // No byte mask: the scanner tests each line by its first bytes, and the
     // UTF-8 check passes over ASCII a word at a time.
     while (lines.next(text)) {
-      // A last line without its line end was cut (a job still writing, a
-      // copy taken too early): what it holds may be part of a number.
-      if (text.empty() || text.back() != '\n') break;
       ++linea;
       if (!is_valid_utf8(text)) fail("not valid UTF-8 text");
       scanner.scan(text, linea);

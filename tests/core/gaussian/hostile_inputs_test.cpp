@@ -116,7 +116,8 @@ TEST(HostileContent, EndsWithStructuresOrWithTheLineThatFailed) {
        4,
        std::nullopt,
        {}},
-      {"NUL bytes only", std::string(5000, '\0'), 0, 1, std::nullopt, {}},
+      {"NUL bytes only", std::string(5000, '\0') + "\n", 0, 1, std::nullopt, {}},
+      {"NUL bytes only, cut without a line end", std::string(5000, '\0'), 0, 0, std::nullopt, {}},
       {"valid UTF-8 of every length",
        job_with_third_line(" caf\xC3\xA9 \xE2\x88\x86G \xE8\xA9\xA6 \xF0\x9F\x99\x82"),
        1,
@@ -130,7 +131,7 @@ TEST(HostileContent, EndsWithStructuresOrWithTheLineThatFailed) {
       {"invalid UTF-8 mid-job: above U+10FFFF", job_with_third_line(" \xF4\x90\x80\x80"), 0, 0, 3, INVALID_UTF8},
       {"invalid UTF-8 mid-job: sequence cut by a line end", job_with_third_line(" \xE2\x82\n\xAC"), 0, 0, 3,
        INVALID_UTF8},
-      {"UTF-16 text", "\xFF\xFE I\0n\0"s, 0, 0, 1, INVALID_UTF8},
+      {"UTF-16 text", "\xFF\xFE I\0n\0\n\0"s, 0, 0, 1, INVALID_UTF8},
   };
   for (const ContentCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <variant>
@@ -210,11 +211,29 @@ TEST(Scanner, CrLfLfAndLoneCrGiveTheSameStructuresWithoutCr) {
   EXPECT_EQ(all_fields(read_text(mixed)), expected);
 }
 
-TEST(Scanner, AFileWithoutFinalLineEndKeepsItsLastLine) {
+// A file cut while it was written: its last line, without a line end, may
+// hold part of a number ("298.15" cut to "2" read 2 K), so it is not read.
+TEST(Scanner, AFileWithoutFinalLineEndDoesNotReadItsCutLastLine) {
   auto reader = read_text(" Initial command:\r\n Temperature 310.5");
-  EXPECT_EQ(std::get<double>(reader.Estructuras.at(0)->temp.getValue()), 310.5);
-  EXPECT_EQ(reader.lines_read(), 2);
+  EXPECT_TRUE(std::isnan(std::get<double>(reader.Estructuras.at(0)->temp.getValue())));
+  EXPECT_EQ(reader.lines_read(), 1);
+  EXPECT_EQ(read_text(" Initial command:\r\n Temperature 310.5\n").lines_read(), 2);
   EXPECT_EQ(read_text(" Initial command:\r\n\r\n\r\n").lines_read(), 3);
+}
+
+// Cut at every byte of the free-energy line: never a part of its number.
+TEST(Scanner, AFileCutInsideALineNeverGivesPartOfItsNumber) {
+  std::ifstream file(std::string(KORVAN_TEST_DATA_DIR) + "/window/ts.log", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t start = text.find(" Sum of electronic and thermal Free Energies=");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find('\n', start);
+  for (std::size_t cut = start + 1; cut <= end; ++cut) {
+    const read_log_gaussian reader = read_log_gaussian::from_text("ts.log", text.substr(0, cut));
+    EXPECT_FALSE(reader.Estructuras.at(0)->Thermal_Free_Energies.found()) << text.substr(start, cut - start);
+  }
+  const read_log_gaussian whole = read_log_gaussian::from_text("ts.log", text.substr(0, end + 1));
+  EXPECT_EQ(std::get<double>(whole.Estructuras.at(0)->Thermal_Free_Energies.getValue()), -99.995);
 }
 
 struct ErrorCase {
@@ -245,7 +264,7 @@ TEST(Scanner, AFailedReadNamesFileLineAndReason) {
       {"invalid UTF-8 before any job", log_text({" \xc3\x28", " Initial command:"}), 1, "not valid UTF-8 text"},
       {"a surrogate in UTF-8", log_text({" \xed\xa0\x80"}), 1, "not valid UTF-8 text"},
       {"an overlong form", log_text({"ok", " \xc0\xaf"}), 2, "not valid UTF-8 text"},
-      {"a cut sequence at the end of the file", "ok\n\xe2\x82", 2, "not valid UTF-8 text"},
+      {"a cut sequence at the end of the last line", "ok\n\xe2\x82\n", 2, "not valid UTF-8 text"},
       {"a CR line end counts a line", " Initial command:\r\r Temperature x\r", 3,
        "\"Temperature \" line holds no number"},
   };
@@ -263,7 +282,7 @@ TEST(Scanner, AFailedReadNamesFileLineAndReason) {
 }
 
 TEST(Scanner, ReadsAFileFromDiskLikeTheSameText) {
-  const std::string text = " Initial command:\r\n Temperature   298.150 Kelvin.";
+  const std::string text = " Initial command:\r\n Temperature   298.150 Kelvin.\r\n";
   const testing_support::TempFolder folder;
   const std::filesystem::path path = folder.write("ts.log", text);
   read_log_gaussian from_disk(path.string());

@@ -5,22 +5,18 @@ namespace korvan::testing_support {
 std::vector<std::string> reference_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::string current;
-  bool open = false;  // current holds a line that has not ended yet
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
       current += '\n';
       lines.push_back(current);
       current.clear();
-      open = false;
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     } else {
       current += c;
-      open = true;
     }
   }
-  if (open) lines.push_back(current);
-  return lines;
+  return lines;  // what is left in `current` was cut: no line
 }
 
 bool reference_valid_utf8(std::string_view text) {

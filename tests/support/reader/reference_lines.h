@@ -9,7 +9,8 @@
 namespace korvan::testing_support {
 
 // The lines of a whole text: CR LF, LF and a lone CR each end a line, and
-// each line comes with one LF (the last one may have none).
+// each line comes with one LF; a last line without a line end is cut and is
+// no line.
 std::vector<std::string> reference_lines(std::string_view text);
 
 // Decodes every code point and rejects overlong forms, surrogates and
