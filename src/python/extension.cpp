@@ -56,7 +56,8 @@ py::list describe(const std::string& command) {
     entry["name"] = positional ? option->get_name() : "--" + option->get_lnames().front();
     entry["positional"] = positional;
     entry["flag"] = option->get_expected_max() == 0;
-    entry["repeatable"] = option->get_expected_max() > 1;
+    entry["repeatable"] =
+        option->get_expected_max() > 1 || option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll;
     entry["required"] = option->get_required();
     entry["value_name"] = option->get_type_name();
     entry["help"] = option->get_description();
