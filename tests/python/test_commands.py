@@ -54,6 +54,26 @@ def test_scan_equals_the_command(pathway):
                 expected["rows"])
 
 
+def test_run_equals_the_command_and_run_text_its_panels(pathway):
+    files = [text for role, path in pathway.items() for text in ("--" + role, path)]
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "run.json")
+        code, out, err = cli("run", *files, "--cage", "--title", "TS1", "--json", target)
+        assert code == 0, err
+        with open(target, encoding="utf-8") as file:
+            expected = json.load(file)
+    assert same(korvan.run(**pathway, cage=True, title="TS1"), expected)
+    assert korvan.run_text(**pathway, cage=True, title="TS1") == out
+
+
+def test_conformers_are_lists_of_files(pathway):
+    one = korvan.run(**pathway)
+    # The same file twice is two conformers of equal G: the ensemble is RT ln 2 lower.
+    two = korvan.run(**{**pathway, "prod1": [pathway["prod1"], pathway["prod1"]]})
+    rt_ln2 = 8.314462618 * 298.15 * 0.6931471805599453 / 4184
+    assert two["delta_g"] == pytest.approx(one["delta_g"] - rt_ln2, abs=2e-3)
+
+
 def test_scan_arrays_hold_the_table_columns(pathway):
     numpy = pytest.importorskip("numpy")
     rows = korvan.scan(**pathway, temperatures="250:400:50")["rows"]
@@ -87,6 +107,8 @@ def test_every_option_of_a_command_is_a_keyword_with_its_default():
     for keyword in ("react1", "react1_job", "ts", "temperatures", "tunnelling", "qs", "cutoff", "cage"):
         assert keyword in parameters
     assert parameters["cage"].default is False
+    assert (parameters["degeneracy"].default, parameters["title"].default) == (1.0, "Title")
+    assert (parameters["tunnelling"].default, parameters["cutoff"].default) == ("eckart", 100.0)
     with pytest.raises(TypeError, match="unexpected keyword argument 'temperature'"):
         korvan.scan(ts="x.log", temperature=300)
 

@@ -2,8 +2,12 @@
 
 import inspect as _inspect
 import keyword
+import re
 
 from . import _korvan
+
+# "(default 100)", "(default eckart)": a default of one word in an option's help.
+_STATED_DEFAULT = re.compile(r"\(default ([^\s:;()]+)\)")
 
 
 def keyword_name(option):
@@ -71,19 +75,22 @@ class Command:
         return texts
 
     def default(self, key):
-        """korvan-cli's default of an option, as a number or text where it states one, else None."""
+        """korvan-cli's default of an option, as its help states it ("(default 1)"), or None.
+
+        A default in words ("(default: the last)") is None: the command chooses it."""
         option = self.options[key]
-        text = option["default"]
         if option["flag"]:
             return False
+        text = option["default"]
+        if not text:
+            match = _STATED_DEFAULT.search(option["help"])
+            text = match.group(1) if match else ""
         if not text:
             return None
-        for kind in (int, float):
-            try:
-                return kind(text)
-            except ValueError:
-                pass
-        return text
+        try:
+            return int(text) if option["value_name"] == "N" else float(text)
+        except ValueError:
+            return text
 
     def signature(self, leading=()):
         """Positional ``leading`` parameters, then every option as a keyword with korvan-cli's default."""
