@@ -158,13 +158,13 @@ void BM_ReadTable(benchmark::State& state) {
   state.counters["rows"] = rows_asked();
 }
 
-// The table indexed in runs on all cores: the pass over the whole table
-// that every batch makes before its rows run.
+// The table indexed in runs: the pass over the whole table that every batch
+// makes before its rows run.
 void BM_IndexTable(benchmark::State& state) {
   if (!usable(state)) return;
   for (auto _ : state) {
     const korvan::TableBytes bytes(workload().table);
-    const auto index = korvan::index_table(bytes, std::thread::hardware_concurrency(), 128);
+    const auto index = korvan::index_table(bytes, 128);
     if (!index) state.SkipWithError("the table has a fault");
     benchmark::DoNotOptimize(index->rows);
   }

@@ -121,16 +121,15 @@ constexpr std::size_t RUN_ROWS = 128;
 constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
 constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{4} << 20;
 
-// The table indexed in runs, on `threads` threads. A table with a fault is
-// read row by row, which names the first one. Throws TableError.
-TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::unique_ptr<BatchTableReader>()>& open,
-                             unsigned threads) {
-  if (std::optional<TableIndex> index = index_table(bytes, threads, RUN_ROWS)) return std::move(*index);
+// The table indexed in runs. A table with a fault is read row by row, which
+// names the first one. Throws TableError.
+TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::unique_ptr<BatchTableReader>()>& open) {
+  if (std::optional<TableIndex> index = index_table(bytes, RUN_ROWS)) return std::move(*index);
   const std::unique_ptr<BatchTableReader> rows = open();
   for (BatchRow row; rows->next(row);) {
   }
   // No fault row by row: the table changed in between.
-  if (std::optional<TableIndex> index = index_table(bytes, 1, RUN_ROWS)) return std::move(*index);
+  if (std::optional<TableIndex> index = index_table(bytes, RUN_ROWS)) return std::move(*index);
   throw TableError(bytes.name() + ": changed while it was read");
 }
 
@@ -200,7 +199,7 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       table_text = read_table_text(options.table);
       bytes = std::make_unique<TableBytes>(table_text, options.table.string());
     }
-    index = index_whole_table(*bytes, open_table, threads);
+    index = index_whole_table(*bytes, open_table);
   } catch (const TableError& error) {
     return usage_error(err, error.what());
   }

@@ -6,12 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <functional>
-#include <system_error>
-#include <thread>
 #include <unordered_set>
 
 namespace korvan {
@@ -19,24 +15,6 @@ namespace {
 
 // Read at a time from a table file, by each of the threads.
 constexpr std::size_t PIECE = std::size_t{1} << 17;
-
-// Runs `task(0..count-1)` on up to `threads` threads, the caller's included;
-// with no thread to be had, the caller runs them all.
-void run_tasks(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& task) {
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < count;) task(i);
-  };
-  std::vector<std::thread> helpers;
-  const std::size_t wanted = std::min<std::size_t>(threads, count);
-  try {
-    while (helpers.size() + 1 < wanted) helpers.emplace_back(work);
-  } catch (const std::system_error&) {
-    // Fewer threads: the ones there take the tasks.
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
-}
 
 // Whether `quotes` quote bytes leave the text outside a quoted field: a
 // well-formed table quotes a field with one opening and one closing quote
@@ -55,7 +33,7 @@ struct StringHash {
 };
 using CellSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
-// The parser's callbacks while a part of the table is indexed: fields are
+// The parser's callbacks while the table is indexed: fields are
 // counted, and species cells looked at, without making every cell a string.
 struct IndexContext {
   const std::vector<int>* slot_of_column = nullptr;  // role slot, or -1
@@ -63,7 +41,7 @@ struct IndexContext {
   std::size_t records = 0;
   bool too_long = false;
   std::array<CellSet, FILE_CELL_SLOTS> seen;
-  std::vector<CellUse> uses;  // rows counted from 1 in this part
+  std::vector<CellUse> uses;  // rows counted from 1
 };
 
 void index_field(void* field, std::size_t length, void* data) {
@@ -100,17 +78,16 @@ struct Parser {
   Parser& operator=(const Parser&) = delete;
 };
 
-// One part of the table, [begin, end), which starts at a record; unless it
-// is the last, it must end at one too, where the next part starts.
+// The table's rows, [begin, end), which starts at a record.
 struct PartIndex {
   bool ok = true;
   std::size_t records = 0;
-  std::vector<TableRun> runs;  // first_row counted from 1 in this part
+  std::vector<TableRun> runs;  // first_row counted from 1
   std::vector<CellUse> uses;
 };
 
-PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, bool last,
-                     const std::vector<int>& slots, std::size_t run_rows) {
+PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, const std::vector<int>& slots,
+                     std::size_t run_rows) {
   PartIndex part;
   Parser parser;
   if (!parser.made) {
@@ -172,58 +149,12 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
     feed(fed, stop);
     at += piece.size();
   }
-  // A part cut inside a record would leave it for csv_fini: the parts would
-  // not read as the table does, which is then read row by row.
-  const std::size_t records = context.records;
   if (part.ok && csv_fini(&parser.parser, index_field, index_record_end, &context) != 0) part.ok = false;
-  if (!last && context.records != records) part.ok = false;
   if (!part.ok || context.too_long) return {false, 0, {}, {}};
   close_run(end);
   part.records = context.records;
   part.uses = std::move(context.uses);
   return part;
-}
-
-// No line end outside quotes in a part's bytes: a line longer than a part
-// (or CR alone as the line end), or a quoted cell over all of its lines.
-constexpr std::uint64_t NO_START = UINT64_MAX;
-
-// Where a part that would start at `from` starts: after the first line end
-// outside quotes at or after it, given the quotes before `from`; NO_START
-// when none is before `end` (a line end just before `end` gives `end`).
-struct PartStart {
-  std::uint64_t quotes = 0;              // in [from, end)
-  std::array<std::uint64_t, 2> start{};  // by the parity of the quotes before `from`
-};
-
-PartStart find_part_start(const TableBytes& bytes, std::uint64_t from, std::uint64_t end, bool& ok) {
-  PartStart found;
-  std::array<bool, 2> known{false, false};
-  found.start = {NO_START, NO_START};
-  std::string buffer;
-  for (std::uint64_t at = from; at < end;) {
-    const std::string_view piece =
-        bytes.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(PIECE, end - at)), buffer);
-    if (piece.empty()) {
-      ok = false;
-      return found;
-    }
-    const char* const stop = piece.data() + piece.size();
-    for (const char* line = piece.data();;) {
-      const char* line_end = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(stop - line)));
-      found.quotes += count_quotes(line, line_end ? line_end : stop);
-      if (!line_end) break;
-      line = line_end + 1;
-      // Outside quotes when the quotes before `from` and those since add up to an even count.
-      const std::size_t parity = found.quotes % 2;
-      if (!known[parity]) {
-        known[parity] = true;
-        found.start[parity] = at + static_cast<std::uint64_t>(line - piece.data());
-      }
-    }
-    at += piece.size();
-  }
-  return found;
 }
 
 // Where the header ends: after its first record end outside quotes; the
@@ -284,8 +215,7 @@ std::string_view TableBytes::read(std::uint64_t offset, std::size_t length, std:
   return std::string_view(buffer.data(), got);
 }
 
-std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads, std::size_t run_rows,
-                                      std::uint64_t part_bytes) {
+std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_rows) {
   try {
     const std::uint64_t data = header_end(bytes);
     std::string buffer;
@@ -298,52 +228,11 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads,
                       : target.slots == &BatchRow::single_points ? static_cast<int>(ROLE_COUNT + target.slot)
                                                                  : -1);
 
-    // The rows are cut into parts of about equal size, each starting after a
-    // line end outside quotes; the quotes before a part say which line ends
-    // are outside them.
-    const std::uint64_t size = bytes.size();
-    const std::size_t parts = static_cast<std::size_t>(
-        std::clamp<std::uint64_t>((size - data) / std::max<std::uint64_t>(part_bytes, 1), 1, std::max(threads, 1u)));
-    std::vector<std::uint64_t> nominal(parts + 1);
-    for (std::size_t i = 0; i <= parts; ++i) nominal[i] = data + (size - data) * i / parts;
-    std::vector<PartStart> starts(parts);
-    std::atomic<bool> ok{true};
-    run_tasks(parts, threads, [&](std::size_t i) {
-      bool read = true;
-      starts[i] = find_part_start(bytes, nominal[i], nominal[i + 1], read);
-      if (!read) ok = false;
-    });
-    if (!ok) return std::nullopt;
-    std::vector<std::uint64_t> begin(parts + 1, size);
-    begin[0] = data;
-    std::uint64_t quotes = starts[0].quotes;
-    for (std::size_t i = 1; i < parts; ++i) {
-      begin[i] = starts[i].start[quotes % 2];
-      quotes += starts[i].quotes;
-    }
-    // A part with no line end of its own starts where the next one does (not
-    // at its nominal end, which may be inside a line).
-    for (std::size_t i = parts - 1; i > 0; --i) begin[i] = std::min(begin[i], begin[i + 1]);
-
-    std::vector<PartIndex> indexed(parts);
-    run_tasks(parts, threads, [&](std::size_t i) {
-      if (begin[i] < begin[i + 1])
-        indexed[i] = index_part(bytes, begin[i], begin[i + 1], begin[i + 1] == size, slots, run_rows);
-      if (!indexed[i].ok) ok = false;
-    });
-    if (!ok) return std::nullopt;
-
-    std::array<CellSet, FILE_CELL_SLOTS> seen;
-    for (const PartIndex& part : indexed) {
-      for (TableRun run : part.runs) {
-        run.first_row += index.rows;
-        index.runs.push_back(run);
-      }
-      for (const CellUse& use : part.uses)
-        if (seen[use.slot].insert(use.cell).second)
-          index.first_uses.push_back({use.row + index.rows, use.slot, use.cell});
-      index.rows += part.records;
-    }
+    const PartIndex part = index_part(bytes, data, bytes.size(), slots, run_rows);
+    if (!part.ok) return std::nullopt;
+    index.runs = part.runs;
+    index.rows = part.records;
+    index.first_uses = part.uses;
     std::stable_sort(index.first_uses.begin(), index.first_uses.end(), [](const CellUse& a, const CellUse& b) {
       return a.row != b.row ? a.row < b.row : a.slot < b.slot;
     });

@@ -1,9 +1,10 @@
 #pragma once
 // A batch table cut into runs of consecutive rows, each starting at a record
-// of its own, found by one pass over the table on several threads. The rows'
-// threads then read and parse their runs themselves, so that no row waits
-// for one thread reading the table. The pass also gives what a batch checks
-// before anything runs: the row count and the first use of each file cell.
+// of its own, found by one pass over the table on one thread (some 10 ms per
+// 100,000 rows). The rows' threads then read and parse their runs
+// themselves, so that no row waits for one thread reading the table. The
+// pass also gives what a batch checks before anything runs: the row count
+// and the first use of each file cell.
 
 #include <cstddef>
 #include <cstdint>
@@ -68,19 +69,12 @@ struct TableIndex {
   std::vector<CellUse> first_uses;
 };
 
-// A table is cut into parts of at least this many bytes, one per thread at
-// most: a smaller table is indexed by one thread, as more would cost more
-// than they save.
-inline constexpr std::uint64_t TABLE_PART_BYTES = std::uint64_t{1} << 18;
-
-// Indexes the table on `threads` threads (fewer when the system gives fewer)
-// in runs of about `run_rows` rows, in parts of `part_bytes` at least. Throws TableError for a header that
-// cannot be used, with the text a BatchTableReader gives. Gives nothing for
-// a table with anything else wrong (malformed CSV, a row longer than the
-// header, a read failure), whose first fault a BatchTableReader reading it
-// row by row then names.
-std::optional<TableIndex> index_table(const TableBytes& bytes, unsigned threads, std::size_t run_rows,
-                                      std::uint64_t part_bytes = TABLE_PART_BYTES);
+// Indexes the table in runs of about `run_rows` rows. Throws TableError for
+// a header that cannot be used, with the text a BatchTableReader gives.
+// Gives nothing for a table with anything else wrong (malformed CSV, a row
+// longer than the header, a read failure), whose first fault a
+// BatchTableReader reading it row by row then names.
+std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_rows);
 
 // The rows of one run, read and parsed; false with the rows before it when
 // the run no longer reads as it did when indexed (the table changed since).

@@ -84,24 +84,22 @@ std::vector<std::tuple<std::size_t, std::size_t, std::string>> first_uses_of(con
   return uses;
 }
 
-TEST(TableIndex, RunsReadAsTheWholeTableOnAnyNumberOfThreads) {
+TEST(TableIndex, RunsReadAsTheWholeTable) {
   std::mt19937 random(18);
   for (int table = 0; table < 40; ++table) {
     const std::string text = random_table(random, 1 + table * 7);
     const TableBytes bytes(text, "t.csv");
-    for (unsigned threads : {1u, 3u, 8u})
-      for (std::size_t run_rows : {1u, 4u, 100u})
-        for (std::uint64_t part_bytes : {1u, 50u, 1000000u}) {
-          const auto index = index_table(bytes, threads, run_rows, part_bytes);
-          ASSERT_TRUE(index) << text;
-          const auto whole = rows_read_whole(text);
-          EXPECT_EQ(index->rows, whole.size());
-          EXPECT_EQ(rows_read_by_runs(bytes, *index), whole) << threads << " " << run_rows << " " << part_bytes;
-          std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
-          for (const CellUse& use : index->first_uses)
-            if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell);
-          EXPECT_EQ(uses, first_uses_of(text));
-        }
+    for (std::size_t run_rows : {1u, 4u, 100u}) {
+      const auto index = index_table(bytes, run_rows);
+      ASSERT_TRUE(index) << text;
+      const auto whole = rows_read_whole(text);
+      EXPECT_EQ(index->rows, whole.size());
+      EXPECT_EQ(rows_read_by_runs(bytes, *index), whole) << run_rows;
+      std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
+      for (const CellUse& use : index->first_uses)
+        if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell);
+      EXPECT_EQ(uses, first_uses_of(text));
+    }
   }
 }
 
@@ -133,8 +131,7 @@ std::string rough_table(std::mt19937& random, int rows) {
 }
 
 // The index gives the rows the table read row by row gives, or, where that
-// reader refuses the table, nothing; whatever the table holds and wherever
-// the parts fall.
+// reader refuses the table, nothing; whatever the table holds.
 TEST(TableIndex, AgreesWithTheRowByRowReaderOnRoughTables) {
   std::mt19937 random(1812);
   int refused = 0;
@@ -147,27 +144,25 @@ TEST(TableIndex, AgreesWithTheRowByRowReaderOnRoughTables) {
       ++refused;
     }
     const TableBytes bytes(text, "t.csv");
-    for (unsigned threads : {1u, 3u, 8u})
-      for (std::uint64_t part_bytes : {1u, 7u, 64u}) {
-        const auto index = index_table(bytes, threads, 3, part_bytes);
-        ASSERT_EQ(index.has_value(), whole.has_value()) << threads << " " << part_bytes << "\n" << text;
-        if (!index) continue;
-        EXPECT_EQ(index->rows, whole->size()) << text;
-        ASSERT_EQ(rows_read_by_runs(bytes, *index), *whole) << threads << " " << part_bytes << "\n" << text;
-      }
+    for (std::size_t run_rows : {1u, 3u}) {
+      const auto index = index_table(bytes, run_rows);
+      ASSERT_EQ(index.has_value(), whole.has_value()) << text;
+      if (!index) continue;
+      EXPECT_EQ(index->rows, whole->size()) << text;
+      ASSERT_EQ(rows_read_by_runs(bytes, *index), *whole) << run_rows << "\n" << text;
+    }
   }
   EXPECT_GT(refused, 30);  // faulty tables were among them
   EXPECT_LT(refused, 270);
 }
 
-// Lines that end in CR alone (as some spreadsheets write them): the table
-// is gone through on one thread, but cut into runs all the same, so that a
-// run's outputs stay small.
+// Lines that end in CR alone (as some spreadsheets write them): the table is
+// cut into runs all the same, so that a run's outputs stay small.
 TEST(TableIndex, ATableWithCarriageReturnsAloneIsCutIntoRuns) {
   std::string text = "title,react1,ts\r";
   for (int row = 0; row < 1000; ++row) text += "r" + std::to_string(row) + ",a.log,\"two\rlines\"\r";
   const TableBytes bytes(text, "t.csv");
-  const auto index = index_table(bytes, 4, 10, 100);
+  const auto index = index_table(bytes, 10);
   ASSERT_TRUE(index);
   EXPECT_GE(index->runs.size(), 50u);
   EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
@@ -180,7 +175,7 @@ TEST(TableIndex, ReadsAFileAsItsText) {
   const auto path = folder.path() / "t.csv";
   std::ofstream(path, std::ios::binary) << text;
   const TableBytes bytes(path);
-  const auto index = index_table(bytes, 6, 64, 4096);
+  const auto index = index_table(bytes, 64);
   ASSERT_TRUE(index);
   EXPECT_GT(index->runs.size(), 6u);
   EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
@@ -191,7 +186,7 @@ TEST(TableIndex, ReadsAFileAsItsText) {
   EXPECT_FALSE(read_run(bytes, *index, index->runs.back(), rows));
 }
 
-// Each fault leaves the index empty, wherever the parts fall.
+// Each fault leaves the index empty.
 TEST(TableIndex, ATableWithAFaultGivesNoIndex) {
   const std::string rows = [] {
     std::string text;
@@ -207,17 +202,16 @@ TEST(TableIndex, ATableWithAFaultGivesNoIndex) {
       "title,bogus\n" + rows,  // an unknown column
       "",                      // no header
   };
-  for (const std::string& text : faulty)
-    for (unsigned threads : {1u, 4u}) {
-      const TableBytes bytes(text, "t.csv");
-      EXPECT_FALSE(index_table(bytes, threads, 16, 100)) << text.substr(0, 40);
-    }
+  for (const std::string& text : faulty) {
+    const TableBytes bytes(text, "t.csv");
+    EXPECT_FALSE(index_table(bytes, 16)) << text.substr(0, 40);
+  }
 }
 
 TEST(TableIndex, AHeaderAloneIsATableWithoutRows) {
   for (const std::string text : {"title,ts", "title,ts\r\n", "title,ts\n\n"}) {
     const TableBytes bytes(text, "t.csv");
-    const auto index = index_table(bytes, 4, 16, 1);
+    const auto index = index_table(bytes, 16);
     ASSERT_TRUE(index) << text;
     EXPECT_EQ(index->rows, 0u);
     EXPECT_TRUE(index->runs.empty());
@@ -235,7 +229,7 @@ TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
   const int status = testing_support::in_child([&text] {
     if (const int failed = testing_support::without_threads()) return failed;
     const TableBytes bytes(text, "t.csv");
-    const auto index = index_table(bytes, 8, 16, 100);
+    const auto index = index_table(bytes, 16);
     if (!index || index->runs.size() < 8) return 1;
     RowQueue queue(8, index->runs.size(), 4, SIZE_MAX, [&](std::size_t k) {
       RunResult result;
