@@ -23,6 +23,7 @@ JobScanner::JobScanner(Estructura& job)
       imaginary_count_(job.multFreqs),
       charge_multiplicity_(job.chargeMultiplicity),
       thermo_input_(job.thermoInput),
+      archive_(archive_state_, job.archive_energy),
       atributos_{&chk_point_file_,
                  &route_,
                  &title_,
@@ -42,6 +43,7 @@ JobScanner::JobScanner(Estructura& job)
                  &normal_termination_,
                  &imaginary_count_,
                  &charge_multiplicity_,
-                 &thermo_input_} {}
+                 &thermo_input_,
+                 &archive_} {}
 
 }  // namespace korvan

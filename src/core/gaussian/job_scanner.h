@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/gaussian/archive_scan.h"
 #include "core/gaussian/thermo_input_scan.h"
 #include "core/job/estructura.h"
 #include "core/job/section_attributes.h"
@@ -18,8 +19,10 @@ class JobScanner {
   JobScanner(const JobScanner&) = delete;
   JobScanner& operator=(const JobScanner&) = delete;
 
-  // In the order of the job's Atributos: the order in which they see each line.
-  const std::array<Atributo*, Estructura::ATTRIBUTE_COUNT>& atributos() const { return atributos_; }
+  // In the order of the job's Atributos (the order in which they see each
+  // line), then the archive entry's.
+  static constexpr std::size_t RECOGNISER_COUNT = Estructura::ATTRIBUTE_COUNT + 1;
+  const std::array<Atributo*, RECOGNISER_COUNT>& atributos() const { return atributos_; }
 
  private:
   ChkPointFile chk_point_file_;
@@ -42,7 +45,9 @@ class JobScanner {
   MultipleFrecuenciaNegativa imaginary_count_;
   ChargeMultiplicityLine charge_multiplicity_;
   ThermoInputScan thermo_input_;
-  std::array<Atributo*, Estructura::ATTRIBUTE_COUNT> atributos_;
+  AtributoGeneric archive_state_{no_value_state()};  // the archive recogniser's own: the job keeps only the energy
+  ArchiveScan archive_;
+  std::array<Atributo*, RECOGNISER_COUNT> atributos_;
 };
 
 }  // namespace korvan

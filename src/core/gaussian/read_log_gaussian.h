@@ -80,7 +80,7 @@ class read_log_gaussian {
     Atributo* atributo;
     LetterSet required;
   };
-  std::array<Watching, Estructura::ATTRIBUTE_COUNT> watching_{};
+  std::array<Watching, JobScanner::RECOGNISER_COUNT> watching_{};
   std::size_t watching_count_ = 0;
 };
 
