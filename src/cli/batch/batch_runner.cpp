@@ -109,27 +109,27 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
   return facts;
 }
 
-// Rows of a run: a thread takes a run at a time, so that the threads meet
-// once per run, not per row (a row takes some microseconds).
-constexpr std::size_t RUN_ROWS = 128;
-// Runs taken and not yet written, per thread, at most, and the text the
-// runs done and waiting may hold: enough to keep every thread busy while an
-// earlier run takes longer (a thread the system sets aside for a few
-// milliseconds holds back every run after its own), little enough that a
+// Rows of a chunk: a thread takes a chunk at a time, so that the threads meet
+// once per chunk, not per row (a row takes some microseconds).
+constexpr std::size_t CHUNK_ROWS = 128;
+// Chunks taken and not yet written, per thread, at most, and the text the
+// chunks done and waiting may hold: enough to keep every thread busy while an
+// earlier chunk takes longer (a thread the system sets aside for a few
+// milliseconds holds back every chunk after its own), little enough that a
 // million rows with all three outputs stay near 50 MB (a byte of text held
 // costs some three of memory, with the allocator's own: 8 MB gave 52-66 MB).
-constexpr std::size_t RUNS_AHEAD_PER_THREAD = 16;
+constexpr std::size_t CHUNKS_AHEAD_PER_THREAD = 16;
 constexpr std::size_t TEXT_AHEAD_BYTES = std::size_t{4} << 20;
 
-// The table indexed in runs. A table with a fault is read row by row, which
+// The table indexed in chunks. A table with a fault is read row by row, which
 // names the first one. Throws TableError.
 TableIndex index_whole_table(const TableBytes& bytes, const std::function<std::unique_ptr<BatchTableReader>()>& open) {
-  if (std::optional<TableIndex> index = index_table(bytes, RUN_ROWS)) return std::move(*index);
+  if (std::optional<TableIndex> index = index_table(bytes, CHUNK_ROWS)) return std::move(*index);
   const std::unique_ptr<BatchTableReader> rows = open();
   for (BatchRow row; rows->next(row);) {
   }
   // No fault row by row: the table changed in between.
-  if (std::optional<TableIndex> index = index_table(bytes, RUN_ROWS)) return std::move(*index);
+  if (std::optional<TableIndex> index = index_table(bytes, CHUNK_ROWS)) return std::move(*index);
   throw TableError(bytes.name() + ": changed while it was read");
 }
 
@@ -234,19 +234,19 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
   if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
 
   const bool keep_records = facts.channels || profiles.has_value();
-  // A run's rows read from the table and computed, with their outputs'
+  // A chunk's rows read from the table and computed, with their outputs'
   // texts, on a worker; the caller only writes them.
   const bool save_blocks = results.has_value(), csv_lines = csv.has_value(), json_lines = json.has_value();
-  const auto compute_run = [&](std::size_t k) {
-    RunResult result;
+  const auto compute_chunk = [&](std::size_t k) {
+    ChunkResult result;
     std::vector<BatchRow> rows;
-    // The table was indexed whole once already: a run can only fail to read
+    // The table was indexed whole once already: a chunk can only fail to read
     // now if it changed in between, and then its rows are cut there.
-    result.last = !read_run(*bytes, index, index.runs[k], rows);
+    result.last = !read_chunk(*bytes, index, index.chunks[k], rows);
     result.messages.resize(rows.size());
     if (print_panels) result.panel_ends.reserve(rows.size());
-    // Each text's room at once, from the size of this thread's last run: a
-    // text grown by doubling holds up to twice its bytes, for every run in
+    // Each text's room at once, from the size of this thread's last chunk: a
+    // text grown by doubling holds up to twice its bytes, for every chunk in
     // flight.
     thread_local std::array<std::size_t, 4> bytes_per_row{};
     const std::array<std::string*, 4> texts = {&result.panels, &result.results, &result.csv, &result.json};
@@ -288,12 +288,12 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       for (std::size_t t = 0; t < texts.size(); ++t) bytes_per_row[t] = texts[t]->size() / result.rows + 1;
     return result;
   };
-  RowQueue queue(threads, index.runs.size(), threads * RUNS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES, compute_run);
+  RowQueue queue(threads, index.chunks.size(), threads * CHUNKS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES, compute_chunk);
 
   bool any_failed = false;
   std::size_t done = 0;
   for (;;) {
-    RunResult* taken = queue.take(std::chrono::milliseconds(100));
+    ChunkResult* taken = queue.take(std::chrono::milliseconds(100));
     if (!taken) {
       if (queue.finished()) break;
       progress.update(done);

@@ -5,21 +5,21 @@
 
 namespace korvan {
 
-std::size_t RunResult::text_bytes() const {
+std::size_t ChunkResult::text_bytes() const {
   std::size_t bytes = panels.size() + results.size() + csv.size() + json.size();
   for (const std::string& message : messages) bytes += message.size();
   return bytes;
 }
 
-RowQueue::RowQueue(unsigned threads, std::size_t runs, std::size_t window, std::size_t text_budget, Work work)
-    : work_(std::move(work)), runs_(runs), slots_(std::max<std::size_t>(window, 1)), text_budget_(text_budget) {
-  if (threads <= 1 || runs == 0) return;
+RowQueue::RowQueue(unsigned threads, std::size_t chunks, std::size_t window, std::size_t text_budget, Work work)
+    : work_(std::move(work)), chunks_(chunks), slots_(std::max<std::size_t>(window, 1)), text_budget_(text_budget) {
+  if (threads <= 1 || chunks == 0) return;
   workers_.reserve(threads);
   try {
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { this->work(); });
   } catch (const std::system_error&) {
     // The system gives no more threads (a process limit): the workers that
-    // started do the runs, and without any the caller does them in take().
+    // started do the chunks, and without any the caller does them in take().
   }
 }
 
@@ -46,10 +46,10 @@ void RowQueue::compute(std::size_t index) {
 void RowQueue::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    // The run the caller waits for is never held back: the budget only
-    // counts runs after it.
+    // The chunk the caller waits for is never held back: the budget only
+    // counts chunks after it.
     const auto may_claim = [this] {
-      return claimed_ < runs_ && claimed_ < released_ + slots_.size() && held_bytes_ < text_budget_;
+      return claimed_ < chunks_ && claimed_ < released_ + slots_.size() && held_bytes_ < text_budget_;
     };
     if (!stopping_ && !may_claim() && to_free_.empty()) {
       ++idle_;
@@ -57,10 +57,10 @@ void RowQueue::work() {
       --idle_;
     }
     if (stopping_) return;
-    // Runs handed back are freed first, also by a worker with no run to
+    // Chunks handed back are freed first, also by a worker with no chunk to
     // take: they would otherwise pile up while the budget is spent.
     if (!to_free_.empty()) {
-      std::vector<RunResult> spent = std::move(to_free_);
+      std::vector<ChunkResult> spent = std::move(to_free_);
       to_free_.clear();
       lock.unlock();
       spent.clear();
@@ -81,7 +81,7 @@ void RowQueue::work() {
   }
 }
 
-RunResult* RowQueue::take(std::chrono::milliseconds timeout) {
+ChunkResult* RowQueue::take(std::chrono::milliseconds timeout) {
   if (finished_) return nullptr;
   // next_ is read by the workers under the mutex: it changes under it too.
   std::unique_lock lock(mutex_, std::defer_lock);
@@ -89,13 +89,13 @@ RunResult* RowQueue::take(std::chrono::milliseconds timeout) {
   if (holding_) {
     holding_ = false;
     Slot& held = slots_[(next_ - 1) % slots_.size()];
-    if (held.result && held.result->last) next_ = runs_;
+    if (held.result && held.result->last) next_ = chunks_;
     if (held.result && !workers_.empty()) to_free_.push_back(std::move(*held.result));
     held.result.reset();
     released_ = next_;
     if (idle_ > 0) work_waiting_.notify_one();
   }
-  if (next_ == runs_) {
+  if (next_ == chunks_) {
     finished_ = true;
     return nullptr;
   }

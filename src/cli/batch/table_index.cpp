@@ -82,12 +82,12 @@ struct Parser {
 struct PartIndex {
   bool ok = true;
   std::size_t records = 0;
-  std::vector<TableRun> runs;  // first_row counted from 1
+  std::vector<TableChunk> chunks;  // first_row counted from 1
   std::vector<CellUse> uses;
 };
 
 PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t end, const std::vector<int>& slots,
-                     std::size_t run_rows) {
+                     std::size_t chunk_rows) {
   PartIndex part;
   Parser parser;
   if (!parser.made) {
@@ -103,15 +103,15 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
       part.ok = false;
   };
   std::string buffer;
-  std::uint64_t run_start = begin;
-  std::size_t run_first = 0;  // records before the run
-  std::size_t lines = 0;      // record ends since the run's start
+  std::uint64_t chunk_start = begin;
+  std::size_t chunk_first = 0;  // records before the chunk
+  std::size_t lines = 0;        // record ends since the chunk's start
   std::size_t quotes = 0;
-  const auto close_run = [&](std::uint64_t at) {
-    if (context.records > run_first)
-      part.runs.push_back({run_start, at - run_start, run_first + 1, context.records - run_first});
-    run_start = at;
-    run_first = context.records;
+  const auto close_chunk = [&](std::uint64_t at) {
+    if (context.records > chunk_first)
+      part.chunks.push_back({chunk_start, at - chunk_start, chunk_first + 1, context.records - chunk_first});
+    chunk_start = at;
+    chunk_first = context.records;
     lines = 0;
   };
   for (std::uint64_t at = begin; at < end && part.ok;) {
@@ -124,7 +124,7 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
     const char* fed = piece.data();
     const char* const stop = piece.data() + piece.size();
     // A CR outside quotes ends a record as a line feed does: a table whose
-    // lines end in CR alone is cut into runs all the same (one run would
+    // lines end in CR alone is cut into chunks all the same (one chunk would
     // hold the whole table's outputs). Each is looked for again only once
     // passed, so a table without CRs is searched for them once per piece.
     const auto find = [stop](const char* from, char c) {
@@ -140,18 +140,18 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
       if (!line_end) break;
       if (*line_end == '\r' && line_end + 1 < stop && line_end[1] == '\n') ++line_end;  // CR LF: one line end
       line = line_end + 1;
-      if (!outside_quotes(quotes) || ++lines < run_rows) continue;
-      // A line end outside quotes ends a record: the run ends here.
+      if (!outside_quotes(quotes) || ++lines < chunk_rows) continue;
+      // A line end outside quotes ends a record: the chunk ends here.
       feed(fed, line);
       fed = line;
-      close_run(at + static_cast<std::uint64_t>(line - piece.data()));
+      close_chunk(at + static_cast<std::uint64_t>(line - piece.data()));
     }
     feed(fed, stop);
     at += piece.size();
   }
   if (part.ok && csv_fini(&parser.parser, index_field, index_record_end, &context) != 0) part.ok = false;
   if (!part.ok || context.too_long) return {false, 0, {}, {}};
-  close_run(end);
+  close_chunk(end);
   part.records = context.records;
   part.uses = std::move(context.uses);
   return part;
@@ -215,7 +215,7 @@ std::string_view TableBytes::read(std::uint64_t offset, std::size_t length, std:
   return std::string_view(buffer.data(), got);
 }
 
-std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_rows) {
+std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t chunk_rows) {
   try {
     const std::uint64_t data = header_end(bytes);
     std::string buffer;
@@ -228,9 +228,9 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_r
                       : target.slots == &BatchRow::single_points ? static_cast<int>(ROLE_COUNT + target.slot)
                                                                  : -1);
 
-    const PartIndex part = index_part(bytes, data, bytes.size(), slots, run_rows);
+    const PartIndex part = index_part(bytes, data, bytes.size(), slots, chunk_rows);
     if (!part.ok) return std::nullopt;
-    index.runs = part.runs;
+    index.chunks = part.chunks;
     index.rows = part.records;
     index.first_uses = part.uses;
     std::stable_sort(index.first_uses.begin(), index.first_uses.end(), [](const CellUse& a, const CellUse& b) {
@@ -244,14 +244,15 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_r
   }
 }
 
-bool read_run(const TableBytes& bytes, const TableIndex& index, const TableRun& run, std::vector<BatchRow>& rows) {
+bool read_chunk(const TableBytes& bytes, const TableIndex& index, const TableChunk& chunk,
+                std::vector<BatchRow>& rows) {
   try {
     std::string buffer;
-    const std::string_view text = bytes.read(run.offset, static_cast<std::size_t>(run.length), buffer);
-    if (text.size() != run.length) return false;
-    BatchTableReader reader(text, bytes.name(), index.targets, run.first_row);
-    for (BatchRow row; rows.size() < run.rows && reader.next(row);) rows.push_back(std::move(row));
-    return rows.size() == run.rows;
+    const std::string_view text = bytes.read(chunk.offset, static_cast<std::size_t>(chunk.length), buffer);
+    if (text.size() != chunk.length) return false;
+    BatchTableReader reader(text, bytes.name(), index.targets, chunk.first_row);
+    for (BatchRow row; rows.size() < chunk.rows && reader.next(row);) rows.push_back(std::move(row));
+    return rows.size() == chunk.rows;
   } catch (const TableError&) {
     return false;
   }

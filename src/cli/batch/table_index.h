@@ -1,7 +1,7 @@
 #pragma once
-// A batch table cut into runs of consecutive rows, each starting at a record
+// A batch table cut into chunks of consecutive rows, each starting at a record
 // of its own, found by one pass over the table on one thread (some 10 ms per
-// 100,000 rows). The rows' threads then read and parse their runs
+// 100,000 rows). The rows' threads then read and parse their chunks
 // themselves, so that no row waits for one thread reading the table. The
 // pass also gives what a batch checks before anything runs: the row count
 // and the first use of each file cell.
@@ -43,8 +43,8 @@ class TableBytes {
 };
 
 // Consecutive rows of the table.
-struct TableRun {
-  std::uint64_t offset = 0;  // of the run's first byte in the table
+struct TableChunk {
+  std::uint64_t offset = 0;  // of the chunk's first byte in the table
   std::uint64_t length = 0;
   std::size_t first_row = 0;  // 1-based, the header excluded
   std::size_t rows = 0;
@@ -63,21 +63,21 @@ struct CellUse {
 struct TableIndex {
   std::vector<BatchTableReader::CellTarget> targets;  // from the header
   std::size_t rows = 0;
-  std::vector<TableRun> runs;
+  std::vector<TableChunk> chunks;
   // The first use of each species cell in each role, in table order (by row,
   // then by role): every file the table names is named first by one of them.
   std::vector<CellUse> first_uses;
 };
 
-// Indexes the table in runs of about `run_rows` rows. Throws TableError for
+// Indexes the table in chunks of about `chunk_rows` rows. Throws TableError for
 // a header that cannot be used, with the text a BatchTableReader gives.
 // Gives nothing for a table with anything else wrong (malformed CSV, a row
 // longer than the header, a read failure), whose first fault a
 // BatchTableReader reading it row by row then names.
-std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t run_rows);
+std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t chunk_rows);
 
-// The rows of one run, read and parsed; false with the rows before it when
-// the run no longer reads as it did when indexed (the table changed since).
-bool read_run(const TableBytes& bytes, const TableIndex& index, const TableRun& run, std::vector<BatchRow>& rows);
+// The rows of one chunk, read and parsed; false with the rows before it when
+// the chunk no longer reads as it did when indexed (the table changed since).
+bool read_chunk(const TableBytes& bytes, const TableIndex& index, const TableChunk& chunk, std::vector<BatchRow>& rows);
 
 }  // namespace korvan

@@ -20,11 +20,11 @@ using namespace std::chrono_literals;
 
 // Run K's result has K rows; runs whose index is a multiple of 7 throw; the
 // work sleeps a random while so that runs finish out of order.
-RunResult slow_work(std::size_t index) {
+ChunkResult slow_work(std::size_t index) {
   thread_local std::mt19937 random(static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
   std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300)(random)));
   if (index % 7 == 0) throw std::runtime_error("run " + std::to_string(index));
-  RunResult result;
+  ChunkResult result;
   result.rows = index;
   result.csv = "r" + std::to_string(index);
   return result;
@@ -34,7 +34,7 @@ std::vector<std::string> drain(RowQueue& queue) {
   std::vector<std::string> taken;
   while (!queue.finished()) {
     try {
-      if (const RunResult* result = queue.take(10ms)) taken.push_back(result->csv);
+      if (const ChunkResult* result = queue.take(10ms)) taken.push_back(result->csv);
     } catch (const std::runtime_error& error) {
       taken.push_back(error.what());
     }
@@ -42,7 +42,7 @@ std::vector<std::string> drain(RowQueue& queue) {
   return taken;
 }
 
-TEST(RowQueue, GivesRunsBackInTableOrderOnAnyNumberOfThreads) {
+TEST(RowQueue, GivesChunksBackInTableOrderOnAnyNumberOfThreads) {
   std::vector<std::string> expected;
   for (std::size_t k = 0; k < 300; ++k)
     expected.push_back(k % 7 == 0 ? "run " + std::to_string(k) : "r" + std::to_string(k));
@@ -65,7 +65,7 @@ TEST(RowQueue, NoRunsFinishAtOnce) {
 TEST(RowQueue, ARunThatEndsTheTableIsTheLast) {
   for (unsigned threads : {1u, 3u}) {
     RowQueue queue(threads, 40, 6, SIZE_MAX, [](std::size_t index) {
-      RunResult result;
+      ChunkResult result;
       result.csv = "r" + std::to_string(index);
       result.last = index == 11;
       return result;
@@ -81,7 +81,7 @@ TEST(RowQueue, TakesNoMoreRunsThanItsWindowAhead) {
   std::atomic<std::size_t> started{0};
   RowQueue queue(4, 1000, 12, SIZE_MAX, [&started](std::size_t) {
     ++started;
-    return RunResult{};
+    return ChunkResult{};
   });
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(started.load(), 12u);
@@ -99,7 +99,7 @@ TEST(RowQueue, TakesNoMoreRunsThanItsTextBudgetHolds) {
   std::atomic<std::size_t> started{0};
   RowQueue queue(4, 1000, 500, 250, [&started](std::size_t index) {
     ++started;
-    RunResult result;
+    ChunkResult result;
     result.csv = std::string(99, 'x') + std::to_string(index % 10);
     return result;
   });
@@ -107,7 +107,7 @@ TEST(RowQueue, TakesNoMoreRunsThanItsTextBudgetHolds) {
   EXPECT_GE(started.load(), 3u);
   EXPECT_LE(started.load(), 3u + 4u);
   for (std::size_t k = 0; k < 1000; ++k) {
-    const RunResult* run = queue.take(5s);
+    const ChunkResult* run = queue.take(5s);
     ASSERT_NE(run, nullptr) << k;
     EXPECT_EQ(run->csv.back(), static_cast<char>('0' + k % 10));
   }
@@ -120,7 +120,7 @@ TEST(RowQueue, OneThreadComputesOnTheCallersThread) {
   const std::thread::id caller = std::this_thread::get_id();
   RowQueue queue(1, 1, 4, SIZE_MAX, [&](std::size_t) {
     on_caller = std::this_thread::get_id() == caller;
-    return RunResult{};
+    return ChunkResult{};
   });
   ASSERT_NE(queue.take(0ms), nullptr);
   EXPECT_EQ(queue.take(0ms), nullptr);

@@ -62,11 +62,11 @@ std::vector<Cells> rows_read_whole(const std::string& text) {
   return rows;
 }
 
-std::vector<Cells> rows_read_by_runs(const TableBytes& bytes, const TableIndex& index) {
+std::vector<Cells> rows_read_by_chunks(const TableBytes& bytes, const TableIndex& index) {
   std::vector<Cells> rows;
-  for (const TableRun& run : index.runs) {
+  for (const TableChunk& run : index.chunks) {
     std::vector<BatchRow> read;
-    EXPECT_TRUE(read_run(bytes, index, run, read));
+    EXPECT_TRUE(read_chunk(bytes, index, run, read));
     for (const BatchRow& row : read) rows.push_back(cells_of(row));
   }
   return rows;
@@ -89,12 +89,12 @@ TEST(TableIndex, RunsReadAsTheWholeTable) {
   for (int table = 0; table < 40; ++table) {
     const std::string text = random_table(random, 1 + table * 7);
     const TableBytes bytes(text, "t.csv");
-    for (std::size_t run_rows : {1u, 4u, 100u}) {
-      const auto index = index_table(bytes, run_rows);
+    for (std::size_t chunk_rows : {1u, 4u, 100u}) {
+      const auto index = index_table(bytes, chunk_rows);
       ASSERT_TRUE(index) << text;
       const auto whole = rows_read_whole(text);
       EXPECT_EQ(index->rows, whole.size());
-      EXPECT_EQ(rows_read_by_runs(bytes, *index), whole) << run_rows;
+      EXPECT_EQ(rows_read_by_chunks(bytes, *index), whole) << chunk_rows;
       std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
       for (const CellUse& use : index->first_uses)
         if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell);
@@ -144,12 +144,12 @@ TEST(TableIndex, AgreesWithTheRowByRowReaderOnRoughTables) {
       ++refused;
     }
     const TableBytes bytes(text, "t.csv");
-    for (std::size_t run_rows : {1u, 3u}) {
-      const auto index = index_table(bytes, run_rows);
+    for (std::size_t chunk_rows : {1u, 3u}) {
+      const auto index = index_table(bytes, chunk_rows);
       ASSERT_EQ(index.has_value(), whole.has_value()) << text;
       if (!index) continue;
       EXPECT_EQ(index->rows, whole->size()) << text;
-      ASSERT_EQ(rows_read_by_runs(bytes, *index), *whole) << run_rows << "\n" << text;
+      ASSERT_EQ(rows_read_by_chunks(bytes, *index), *whole) << chunk_rows << "\n" << text;
     }
   }
   EXPECT_GT(refused, 30);  // faulty tables were among them
@@ -164,8 +164,8 @@ TEST(TableIndex, ATableWithCarriageReturnsAloneIsCutIntoRuns) {
   const TableBytes bytes(text, "t.csv");
   const auto index = index_table(bytes, 10);
   ASSERT_TRUE(index);
-  EXPECT_GE(index->runs.size(), 50u);
-  EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
+  EXPECT_GE(index->chunks.size(), 50u);
+  EXPECT_EQ(rows_read_by_chunks(bytes, *index), rows_read_whole(text));
 }
 
 TEST(TableIndex, ReadsAFileAsItsText) {
@@ -177,13 +177,13 @@ TEST(TableIndex, ReadsAFileAsItsText) {
   const TableBytes bytes(path);
   const auto index = index_table(bytes, 64);
   ASSERT_TRUE(index);
-  EXPECT_GT(index->runs.size(), 6u);
-  EXPECT_EQ(rows_read_by_runs(bytes, *index), rows_read_whole(text));
+  EXPECT_GT(index->chunks.size(), 6u);
+  EXPECT_EQ(rows_read_by_chunks(bytes, *index), rows_read_whole(text));
 
   // A run that no longer reads as indexed: the table changed since.
   std::ofstream(path, std::ios::binary) << text.substr(0, text.size() / 2);
   std::vector<BatchRow> rows;
-  EXPECT_FALSE(read_run(bytes, *index, index->runs.back(), rows));
+  EXPECT_FALSE(read_chunk(bytes, *index, index->chunks.back(), rows));
 }
 
 // Each fault leaves the index empty.
@@ -214,7 +214,7 @@ TEST(TableIndex, AHeaderAloneIsATableWithoutRows) {
     const auto index = index_table(bytes, 16);
     ASSERT_TRUE(index) << text;
     EXPECT_EQ(index->rows, 0u);
-    EXPECT_TRUE(index->runs.empty());
+    EXPECT_TRUE(index->chunks.empty());
     EXPECT_EQ(index->targets.size(), 2u);
   }
 }
@@ -230,17 +230,17 @@ TEST(TableIndex, WithoutThreadsFromTheSystemTheCallerIndexesAndComputes) {
     if (const int failed = testing_support::without_threads()) return failed;
     const TableBytes bytes(text, "t.csv");
     const auto index = index_table(bytes, 16);
-    if (!index || index->runs.size() < 8) return 1;
-    RowQueue queue(8, index->runs.size(), 4, SIZE_MAX, [&](std::size_t k) {
-      RunResult result;
+    if (!index || index->chunks.size() < 8) return 1;
+    RowQueue queue(8, index->chunks.size(), 4, SIZE_MAX, [&](std::size_t k) {
+      ChunkResult result;
       std::vector<BatchRow> rows;
-      read_run(bytes, *index, index->runs[k], rows);
+      read_chunk(bytes, *index, index->chunks[k], rows);
       for (const BatchRow& row : rows) result.csv += row.title + "\n";
       return result;
     });
     std::string titles;
     while (!queue.finished())
-      if (const RunResult* run = queue.take(std::chrono::milliseconds(0))) titles += run->csv;
+      if (const ChunkResult* run = queue.take(std::chrono::milliseconds(0))) titles += run->csv;
     std::string expected;
     for (const BatchRow& row : parse_batch_table(text, "t.csv")) expected += row.title + "\n";
     return titles == expected ? 0 : 2;
