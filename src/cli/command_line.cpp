@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,13 +39,16 @@ int unexpected_arguments(std::ostream& err, const std::vector<std::string>& extr
 
 }  // namespace
 
-CommandLine::CommandLine()
+CommandLine::CommandLine(std::string_view only)
     : app_(std::make_unique<CLI::App>("Korvan: rate constants from Gaussian and ORCA outputs", "korvan-cli")) {
   use_usage_error_form(*app_);
   app_->formatter(std::make_shared<HelpFormatter>());
   app_->allow_extras();  // reported by run(), in their order
   app_->set_version_flag("--version", std::string(NAME_AND_VERSION), "Print the version and exit");
-  for (const Command& command : korvan_cli_commands()) {
+  const std::span<const Command> commands = korvan_cli_commands();
+  const bool one = std::any_of(commands.begin(), commands.end(), [&](const Command& c) { return c.name == only; });
+  for (const Command& command : commands) {
+    if (one && command.name != only) continue;
     CLI::App* subcommand = app_->add_subcommand(std::string(command.name), std::string(command.description));
     subcommand->allow_extras();
     commands_.emplace_back(subcommand, command.add_options(*subcommand));
@@ -78,7 +82,9 @@ int CommandLine::run(int argc, const char* const* argv, std::ostream& out, std::
 }
 
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  return CommandLine().run(argc, argv, out, err);
+  // The command named first is the only one registered: a script that runs
+  // many commands pays for one command's options, not every command's.
+  return CommandLine(argc > 1 ? argv[1] : "").run(argc, argv, out, err);
 }
 
 }  // namespace korvan

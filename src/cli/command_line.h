@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,8 @@ namespace korvan {
 // The program's CLI11 app with every command of the table registered.
 class CommandLine {
  public:
-  CommandLine();
+  // Every command of the table, or only the one named `only` when the table has it.
+  explicit CommandLine(std::string_view only = {});
   ~CommandLine();
   CommandLine(const CommandLine&) = delete;
   CommandLine& operator=(const CommandLine&) = delete;

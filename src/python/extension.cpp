@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/commands.h"
 #include "core/version.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& argum
 // "default". The package builds each function's keywords from it, so that
 // every option of the command line is a keyword of the same name.
 py::list describe(const std::string& command) {
-  const korvan::CommandLine line;
+  const korvan::CommandLine line(command);
   const CLI::App* subcommand = line.app().get_subcommand(command);
   py::list options;
   for (const CLI::Option* option : subcommand->get_options()) {
@@ -67,6 +68,13 @@ py::list describe(const std::string& command) {
   return options;
 }
 
+// The names of korvan-cli's commands, in the order of its help.
+std::vector<std::string> commands() {
+  std::vector<std::string> names;
+  for (const korvan::Command& command : korvan::korvan_cli_commands()) names.emplace_back(command.name);
+  return names;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_korvan, module) {
@@ -74,5 +82,6 @@ PYBIND11_MODULE(_korvan, module) {
   module.attr("version") = std::string(korvan::VERSION);
   module.def("call", &call, py::arg("arguments"),
              "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
+  module.def("commands", &commands, "The names of korvan-cli's commands.");
   module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
 }

@@ -31,9 +31,12 @@ returns = {"inspect": "dict[str, Any]", "thermo": "list[dict[str, Any]]", "fract
            "run": "dict[str, Any]", "run_text": "str", "scan": "dict[str, Any]", "batch": "dict[str, Any]",
            "thermo_arrays": "dict[str, Any]", "scan_arrays": "dict[str, Any]"}
 commands = {"thermo_arrays": "thermo", "scan_arrays": "scan", "run_text": "run"}
+for name in korvan.__all__:
+    if name not in returns and inspect.isfunction(getattr(korvan, name)):
+        returns[name] = "Any"
 for name, result in returns.items():
     function = getattr(korvan, name)
-    command = korvan._command(commands.get(name, name)) if name != "inspect" else None
+    command = korvan._command(commands.get(name, name).replace("_", "-")) if name != "inspect" else None
     parameters = []
     keyword_only = False
     for parameter in inspect.signature(function).parameters.values():

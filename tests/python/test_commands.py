@@ -113,6 +113,13 @@ def test_every_option_of_a_command_is_a_keyword_with_its_default():
         korvan.scan(ts="x.log", temperature=300)
 
 
+def test_every_command_of_the_command_line_is_a_function():
+    _, out, _ = cli("--help")
+    listed = out.split("Subcommands:")[1].split("\n\n")[0].split("\n")
+    names = [line.split()[0] for line in listed if line.strip()]
+    assert names and all(callable(getattr(korvan, name.replace("-", "_"), None)) for name in names)
+
+
 def test_the_version_is_the_programs():
     _, out, _ = cli("--version")
     assert out.strip() == f"Korvan {korvan.__version__}"

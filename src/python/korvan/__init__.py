@@ -113,6 +113,25 @@ def batch(table_path, **options):
     return {"rows": results["json"], "reactions": results["reactions"]}
 
 
+def _function_of(name):
+    """The function of a command that has no function of its own above: its positionals first, then
+    its options as keywords; the command's JSON (its --json flag's stdout, or its --json FILE) back."""
+    command = _command(name)
+    leading = tuple(key for key, option in command.options.items() if option["positional"])
+    json_option = command.options.get("json")
+
+    def function(*positionals, **options):
+        keywords = {**dict(zip(leading, positionals)), **options}
+        if json_option is None:
+            return _call(name, keywords)
+        if json_option["flag"]:
+            return _json.loads(_call(name, {**keywords, "json": True}))
+        return _call_with_files(name, keywords, {"json": ".json"})["json"]
+
+    function.__name__ = function.__qualname__ = name.replace("-", "_")
+    return function
+
+
 def _arrays(rows):
     import numpy
 
@@ -157,3 +176,13 @@ _describe(scan_arrays, "scan", (), ("json",), scan_arrays.__doc__, "Returns a di
 _describe(batch, "batch", ("table_path",), ("table", "json", "reactions"),
           "Every pathway of a CSV table, as ``korvan-cli batch`` writes its JSON summaries.",
           "Returns {\"rows\": the --json summary, \"reactions\": the --reactions summary}.")
+
+
+# Every other command of korvan-cli (simulate, transfer, ...) is a function too, by the same rule.
+for _name in _korvan.commands():
+    _keyword = _name.replace("-", "_")
+    if _keyword not in globals():
+        globals()[_keyword] = _function_of(_name)
+        _describe(globals()[_keyword], _name, tuple(key for key, o in _command(_name).options.items() if o["positional"]),
+                  ("json",), f"korvan-cli {_name}, as its JSON gives it.", "Returns the command's JSON as dicts and lists.")
+        __all__.append(_keyword)
