@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/run_command.h"
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -209,7 +210,7 @@ const GoldenCase GOLDEN_CASES[] = {
 class RunGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const GoldenCase& golden = GetParam();
   RunOptions options;
   for (std::size_t i = 0; i < golden.files.size(); ++i)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -115,7 +116,7 @@ std::string aminoxylation(bool two_transition_states) {
 }
 
 TEST(ConformerEnsemble, TheAminoxylationCatalystsWeightsAndGAtThePrintedTemperature) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   const ShellOutcome run = cli("run" + aminoxylation(true));
   ASSERT_EQ(run.code, 0) << run.out;
   // python3: G = -517.708620168 and weights 0.32189, 0.37732, 0.30079 from the
@@ -155,7 +156,7 @@ TEST(ConformerEnsemble, RunJsonListsEachConformersGAndWeight) {
 }
 
 TEST(ConformerEnsemble, TheScanReweighsAtEachTemperatureAndSumsTheTransitionStates) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   TempFolder folder;
   const fs::path json = folder.path() / "scan.json";
   const ShellOutcome scan =
@@ -176,7 +177,7 @@ TEST(ConformerEnsemble, TheScanReweighsAtEachTemperatureAndSumsTheTransitionStat
 }
 
 TEST(ConformerEnsemble, OneConformerPerSpeciesIsTodaysRunAndLowestIsTheLowestConformersRun) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   const std::string one = aminoxylation(false);
   const ShellOutcome lowest = cli("run" + one + " --print-data --conformers lowest");
   const std::string single =

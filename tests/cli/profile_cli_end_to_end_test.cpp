@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -27,9 +28,7 @@ bool is_png(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 
 
 class ProfileCli : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-  }
+  void SetUp() override { KORVAN_SKIP_WITHOUT_CORPUS(CORPUS); }
   korvan::testing_support::TempFolder folder_{"korvan-profile-cli"};
 };
 
@@ -68,8 +67,7 @@ TEST_F(ProfileCli, AProfileThatCannotBeSavedIsReportedWithItsControlCharactersRe
 }
 
 TEST_F(ProfileCli, BatchWritesADiagramPerRowAndOnePerReaction) {
-  if (!fs::is_directory(CHANNELS.parent_path() / "../../../shared/corpus"))
-    GTEST_SKIP() << "the corpus is not beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../shared/corpus") << ", beside this checkout";
   const fs::path folder = folder_.path() / "diagrams";  // made by the batch
   const auto outcome = run_shell(CLI + " batch " + shell_quoted(CHANNELS) + " --csv " +
                                  shell_quoted(folder_.path() / "summary.csv") + " --profiles " + shell_quoted(folder));

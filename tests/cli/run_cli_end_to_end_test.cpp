@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/corpus.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 
@@ -19,7 +20,7 @@ using korvan::testing_support::shell_quoted;
 using korvan::testing_support::ShellOutcome;
 
 TEST(RunCliEndToEndTest, RunsAPathwayAndSavesItsResults) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const korvan::testing_support::TempFolder temp;
   const fs::path saved = temp.path() / "results.txt";
   const fs::path folder = CORPUS / "gconf_ee_boltz";
@@ -40,7 +41,7 @@ TEST(RunCliEndToEndTest, RunsAPathwayAndSavesItsResults) {
 }
 
 TEST(RunCliEndToEndTest, ExitCodesTellFailuresFromUsageErrors) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const std::string cli = KORVAN_CLI_PATH;
   const std::string ts = shell_quoted(CORPUS / "gconf_ee_boltz/Aminoxylation_TS1_R.log");
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -173,7 +174,8 @@ TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
   const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";
   const fs::path gaussian = corpus / "gaussian/goodvibes-examples";
-  if (!fs::exists(orca) || !fs::exists(gaussian / "HCN_triplet.out")) GTEST_SKIP() << "corpus not found at " << corpus;
+  KORVAN_SKIP_WITHOUT_CORPUS(orca);
+  KORVAN_SKIP_WITHOUT_CORPUS(gaussian / "HCN_triplet.out");
   // stderr alone: the table goes to /dev/null.
   const ShellOutcome outcome =
       run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +

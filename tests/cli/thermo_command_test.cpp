@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/corpus.h"
 #include "support/shell_command.h"
 
 namespace korvan {
@@ -201,11 +202,10 @@ TEST(ThermoCommand, ExitCodesOfTheProgram) {
   EXPECT_EQ(run_shell(std::string(KORVAN_CLI_PATH) + " thermo").code, 2);
 }
 
-// The first job of a corpus file as `thermo --json` gives it; none when the
-// corpus is not there.
-std::optional<nlohmann::json> corpus_first_job(const std::string& relative) {
-  const std::filesystem::path file = std::filesystem::path(KORVAN_CORPUS_DIR) / relative;
-  if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+const std::filesystem::path CORPUS = KORVAN_CORPUS_DIR;
+
+// The first job of a corpus file as `thermo --json` gives it.
+nlohmann::json corpus_first_job(const std::filesystem::path& file) {
   ThermoOptions options = options_for(file.string());
   options.json = true;
   const Outcome outcome = thermo(options);
@@ -214,22 +214,22 @@ std::optional<nlohmann::json> corpus_first_job(const std::string& relative) {
 }
 
 TEST(ThermoCommand, EqualsGaussiansPrintedValuesForACorpusFile) {
-  const auto job = corpus_first_job("gaussian/goodvibes-examples/H2O.out");
-  if (!job) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR << " (set KORVAN_CORPUS_DIR)";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS / "gaussian/goodvibes-examples/H2O.out");
+  const nlohmann::json job = corpus_first_job(CORPUS / "gaussian/goodvibes-examples/H2O.out");
   // " Sum of electronic and zero-point Energies= -76.347356", "Enthalpies= -76.343577",
   // "Free Energies= -76.365035"; zero-point correction 0.020772.
-  EXPECT_NEAR((*job)["zpe"].get<double>(), 0.020772, 1e-6);
-  EXPECT_NEAR((*job)["enthalpy"].get<double>(), -76.343577, 1e-6);
-  EXPECT_NEAR((*job)["free_energy"].get<double>(), -76.365035, 1e-6);
-  EXPECT_NEAR((*job)["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
+  EXPECT_NEAR(job["zpe"].get<double>(), 0.020772, 1e-6);
+  EXPECT_NEAR(job["enthalpy"].get<double>(), -76.343577, 1e-6);
+  EXPECT_NEAR(job["free_energy"].get<double>(), -76.365035, 1e-6);
+  EXPECT_NEAR(job["entropy_term"].get<double>(), -76.343577 + 76.365035, 2e-6);
 }
 
 TEST(ThermoCommand, ReadsAnOrcaFileThroughTheSameEntryPoint) {
-  const auto job = corpus_first_job("orca/rmg-arkane/Orca_TS_test.log");
-  if (!job) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR << " (set KORVAN_CORPUS_DIR)";
-  EXPECT_TRUE((*job)["free_energy"].is_number());
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS / "orca/rmg-arkane/Orca_TS_test.log");
+  const nlohmann::json job = corpus_first_job(CORPUS / "orca/rmg-arkane/Orca_TS_test.log");
+  EXPECT_TRUE(job["free_energy"].is_number());
   // The transition state's one imaginary mode, as ORCA prints it: "-503.24 cm**-1 ***imaginary mode***".
-  EXPECT_EQ((*job)["imaginary_frequencies"], nlohmann::json::array({-503.24}));
+  EXPECT_EQ(job["imaginary_frequencies"], nlohmann::json::array({-503.24}));
 }
 
 TEST(ThermoCommand, AnOrcaJobWithOrcasQuasiRrhoGivesItsPrintedValues) {
@@ -287,7 +287,7 @@ TEST(ThermoSinglePoint, ReplacesTheJobsElectronicEnergyInEveryEnergy) {
 
 TEST(ThermoSinglePoint, TheEthaneSinglePointAsTwoFilesOrAsTheLinkJob) {
   const std::filesystem::path corpus = std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian/goodvibes-examples";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   // E_freq -79.8304209466 ("SCF Done" of the frequency job), E_spc
   // -79.8583990481 (6-311G(d,p)): G moves by -0.0279781015 Hartree.
   const nlohmann::json plain = thermo_json(options_for((corpus / "ethane.out").string()));

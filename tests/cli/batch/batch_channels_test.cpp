@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/batch/batch_runner.h"
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -27,9 +28,7 @@ struct BatchResult {
 
 class BatchChannels : public testing::Test {
  protected:
-  void SetUp() override {
-    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
-  }
+  void SetUp() override { KORVAN_SKIP_WITHOUT_CORPUS(CORPUS); }
 
   // The species cells of a pathway, from the corpus.
   static std::string aminoxylation(const std::string& ts) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -24,10 +25,11 @@ using korvan::testing_support::shell_quoted;
 using korvan::testing_support::ShellOutcome;
 const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
 
+// The example tables' cells reach the corpus beside the checkout.
+const fs::path CORPUS_BESIDE_CHECKOUT = EXAMPLE.parent_path() / "../../../shared/corpus";
+
 TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
-  // The example's cells reach the corpus beside the checkout.
-  if (!fs::is_directory(EXAMPLE.parent_path() / "../../../shared/corpus"))
-    GTEST_SKIP() << "the corpus is not beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS_BESIDE_CHECKOUT);
   const korvan::testing_support::TempFolder folder;
   const fs::path summary = folder.path() / "summary.json";
   // With an output option nothing goes to stdout: this is stderr alone.
@@ -42,12 +44,10 @@ TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   EXPECT_EQ(statuses, (std::vector<std::string>{"ok", "ok", "ok", "error"}));
 }
 
-bool corpus_beside_checkout() { return fs::is_directory(EXAMPLE.parent_path() / "../../../shared/corpus"); }
-
 TEST(BatchCliEndToEnd, TableWithoutChannelColumnsPrintsAndWritesExactlyAsBefore) {
   // The expected files were written by korvan-cli before tables had channel
   // and fraction columns.
-  if (!corpus_beside_checkout()) GTEST_SKIP() << "the corpus is not beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS_BESIDE_CHECKOUT);
   korvan::testing_support::TempFolder folder("korvan-batch-unchanged");
   const fs::path out = folder.path() / "stdout.txt";
   const fs::path err = folder.path() / "stderr.txt";
@@ -75,7 +75,7 @@ TEST(BatchCliEndToEnd, TableWithoutChannelColumnsPrintsAndWritesExactlyAsBefore)
 }
 
 TEST(BatchCliEndToEnd, ChannelsExampleSumsItsThreeChannels) {
-  if (!corpus_beside_checkout()) GTEST_SKIP() << "the corpus is not beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS_BESIDE_CHECKOUT);
   korvan::testing_support::TempFolder folder("korvan-batch-channels");
   const fs::path reactions = folder.path() / "reactions.json";
   const ShellOutcome outcome =

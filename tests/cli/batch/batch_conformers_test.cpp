@@ -10,6 +10,7 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace korvan {
@@ -72,7 +73,7 @@ RunOptions sn2_with_single_point() {
 }
 
 TEST(BatchConformers, EachRowGivesWhatRunGivesWithTheSameOptions) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   const RunOptions ensemble = aminoxylation();
   RunOptions lowest = aminoxylation();
   lowest.title = "aminox lowest";
@@ -108,7 +109,7 @@ TEST(BatchConformers, EachRowGivesWhatRunGivesWithTheSameOptions) {
 }
 
 TEST(BatchConformers, CellsThatDoNotMatchAreInvalidCells) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   const RunOptions options = aminoxylation();
   const std::string rest = "," + options.files[1] + "," + options.files[2] + "," + options.files[3] + ",";
   const std::string two = options.conformer_files[0][0] + ";" + options.conformer_files[0][1];

@@ -9,6 +9,7 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -113,7 +114,7 @@ std::vector<Pathway> pathways() {
 class BatchMatchesRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+    KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
     temp_ = std::make_unique<testing_support::TempFolder>("korvan-batch-matches-run");
     folder_ = temp_->path();
   }

@@ -10,6 +10,7 @@
 #include "cli/batch/batch_runner.h"
 #include "support/allocation_budget.h"
 #include "support/child_process.h"
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -34,7 +35,7 @@ struct BatchResult {
 class BatchRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+    KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
     temp_ = std::make_unique<TempFolder>("korvan-batch-run");
     folder_ = temp_->path();
   }

@@ -1,5 +1,7 @@
 // Real Gaussian outputs of the shared corpus, read in place.
 
+#include "support/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,10 +17,7 @@ namespace fs = std::filesystem;
 
 const fs::path GAUSSIAN_CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
 
-#define SKIP_WITHOUT_CORPUS()                                                                  \
-  if (!fs::is_directory(GAUSSIAN_CORPUS))                                                      \
-  GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << GAUSSIAN_CORPUS.string() \
-               << " (set KORVAN_CORPUS_DIR)"
+#define SKIP_WITHOUT_CORPUS() KORVAN_SKIP_WITHOUT_CORPUS(GAUSSIAN_CORPUS)
 
 TEST(Corpus, EveryFileReadsWithoutError) {
   SKIP_WITHOUT_CORPUS();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/reader/reference_scan.h"
 #include "support/reader/structure_digest.h"
@@ -32,8 +33,7 @@ std::string offered_every_line(const std::string& text) { return reference_diges
 
 TEST(ScannerPrefilter, SameStructuresAsOfferingEveryLineOnTheCorpus) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
-  if (!fs::is_directory(corpus))
-    GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   int compared = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
     if (!entry.is_regular_file()) continue;

@@ -8,6 +8,7 @@
 
 #include "core/job/job_composition.h"
 #include "core/orca/read_log_orca.h"
+#include "support/corpus.h"
 
 namespace korvan {
 namespace {
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 
 const fs::path ORCA_CORPUS = fs::path(KORVAN_CORPUS_DIR) / "orca";
 
-#define SKIP_WITHOUT_CORPUS()         \
-  if (!fs::is_directory(ORCA_CORPUS)) \
-  GTEST_SKIP() << "the corpus of real ORCA outputs is not at " << ORCA_CORPUS.string() << " (set KORVAN_CORPUS_DIR)"
+#define SKIP_WITHOUT_CORPUS() KORVAN_SKIP_WITHOUT_CORPUS(ORCA_CORPUS)
 
 bool is_output(const fs::path& path) { return path.extension() == ".out" || path.extension() == ".log"; }
 

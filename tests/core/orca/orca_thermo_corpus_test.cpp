@@ -12,6 +12,7 @@
 
 #include "core/orca/read_log_orca.h"
 #include "core/thermo/thermochemistry.h"
+#include "support/corpus.h"
 #include "support/printed_thermochemistry.h"
 
 namespace korvan {
@@ -23,8 +24,7 @@ constexpr double TOLERANCE_HARTREE = 1e-6;
 
 TEST(OrcaThermochemistryOnTheCorpus, EqualsOrcasPrintedValuesWithItsQuasiRrho) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "orca";
-  if (!fs::is_directory(corpus))
-    GTEST_SKIP() << "the corpus of real ORCA outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   int compared = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
     const fs::path& path = entry.path();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/reading/read_output.h"
+#include "support/corpus.h"
 #include "support/reader/structure_digest.h"
 #include "support/temp_folder.h"
 
@@ -81,9 +82,7 @@ JobByJob same_as_whole_read(const std::string& path) {
 }
 
 TEST(JobByJobRead, EveryOrcaCorpusFileGivesWhatTheWholeReadGives) {
-  if (!fs::is_directory(CORPUS / "orca"))
-    GTEST_SKIP() << "the corpus of real ORCA outputs is not at " << (CORPUS / "orca").string()
-                 << " (set KORVAN_CORPUS_DIR)";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS / "orca");
   int files = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CORPUS / "orca")) {
     const fs::path& path = entry.path();

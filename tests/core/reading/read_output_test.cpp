@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/report/structure_text.h"
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 
 namespace korvan {
@@ -135,7 +136,7 @@ std::string values_of(const OutputReading& reading) {
 
 TEST(ReadOutput, EveryOrcaOutputOfTheCorpusReadsTheSameAsAClusterWritesIt) {
   const std::filesystem::path corpus = std::filesystem::path(KORVAN_CORPUS_DIR) / "orca";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   int compared = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
     const std::string extension = entry.path().extension().string();

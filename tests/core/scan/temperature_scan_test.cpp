@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/gaussian/read_log_gaussian.h"
+#include "support/corpus.h"
 
 namespace korvan {
 namespace {
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 
-#define SKIP_WITHOUT_CORPUS() \
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "the corpus folder " << CORPUS.string() << " is absent"
+#define SKIP_WITHOUT_CORPUS() KORVAN_SKIP_WITHOUT_CORPUS(CORPUS)
 
 std::shared_ptr<const Estructura> last_job(const std::string& file) {
   if (file.empty()) return nullptr;

@@ -11,6 +11,7 @@
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/thermo/thermochemistry.h"
+#include "support/corpus.h"
 #include "support/printed_thermochemistry.h"
 
 namespace korvan {
@@ -22,8 +23,7 @@ constexpr double TOLERANCE_HARTREE = 2e-6;
 
 TEST(ThermochemistryOnTheCorpus, EqualsGaussiansPrintedValues) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
-  if (!fs::is_directory(corpus))
-    GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << corpus.string() << " (set KORVAN_CORPUS_DIR)";
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   int compared = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
     if (!entry.is_regular_file()) continue;
