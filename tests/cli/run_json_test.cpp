@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/run_command.h"
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -44,7 +45,7 @@ void expect_close(const json& value, double expected, const char* key) {
 }
 
 TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   RunOptions options;
   options.files[0] = (CORPUS / "HCN_singlet.out").string();
   options.files[2] = (CORPUS / "HCN_triplet.out").string();
@@ -80,7 +81,7 @@ TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
 }
 
 TEST(RunJson, TwoReactantsWithCageAndDiffusionGiveBothBarriersAndTheLimit) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const fs::path folder = CORPUS / "gconf_ee_boltz";
   RunOptions options;
   options.files = {(folder / "aminox_cat_conf280_R.log").string(), (folder / "aminox_subs_conf713.log").string(),
@@ -126,7 +127,7 @@ TEST(RunJson, ARunWithoutARateSaysWhy) {
   EXPECT_EQ(written.document["inputs"]["react1"]["job"], 1);
   EXPECT_EQ(written.document["inputs"]["ts"], (json{{"file", failed.files[2]}, {"job", nullptr}}));  // its failure
 
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const fs::path folder = CORPUS / "gconf_ee_boltz";
   RunOptions negative;
   negative.files[0] = (folder / "aminox_cat_conf212_S.log").string();
