@@ -137,7 +137,7 @@ TEST(ConformerEnsemble, TheAminoxylationCatalystsWeightsAndGAtThePrintedTemperat
 }
 
 TEST(ConformerEnsemble, RunJsonListsEachConformersGAndWeight) {
-  if (!fs::is_directory(AMINOX)) GTEST_SKIP() << "corpus folder " << AMINOX << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX);
   TempFolder folder;
   const fs::path json = folder.path() / "run.json";
   const ShellOutcome run = cli("run" + aminoxylation(true) + option("--json", json));
