@@ -153,6 +153,228 @@ bool save_output(OutputSpool& spool, const std::filesystem::path& path, std::ost
   }
 }
 
+// The table read and indexed, and what its pass found. Not moved once
+// filled: `open` reads `text`.
+struct BatchTable {
+  std::filesystem::path folder;  // of the relative cells
+  std::string text;              // a table that cannot be read twice (a pipe), held
+  std::unique_ptr<TableBytes> bytes;
+  TableIndex index;
+  TableFacts facts;
+  std::function<std::unique_ptr<BatchTableReader>()> open;  // reads the table again, row by row
+};
+
+// Reads and indexes the table and refuses, before anything runs, a table that
+// cannot be used and outputs that would replace the table, a Gaussian file or
+// one another. The usage error's exit code, or none.
+std::optional<int> prepare_table(const BatchOptions& options, const std::vector<NamedPath>& outputs,
+                                 std::optional<BatchProfiles>& profiles, BatchTable& table, std::ostream& err) {
+  if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
+  if (options.profiles) {
+    if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
+    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
+      return usage_error(err, *error);
+    profiles.emplace(*options.profiles, options.profile_format,
+                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+  }
+  table.folder = table_folder(options.table);
+  table.open = [&options, &table] {
+    return table.text.empty() && std::filesystem::is_regular_file(options.table)
+               ? std::make_unique<BatchTableReader>(options.table)
+               : std::make_unique<BatchTableReader>(table.text, options.table.string());
+  };
+  try {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(options.table, ignored)) {
+      table.bytes = std::make_unique<TableBytes>(options.table);
+    } else {
+      table.text = read_table_text(options.table);
+      table.bytes = std::make_unique<TableBytes>(table.text, options.table.string());
+    }
+    table.index = index_whole_table(*table.bytes, table.open);
+  } catch (const TableError& error) {
+    return usage_error(err, error.what());
+  }
+  table.facts = table_facts(table.index, table.folder);
+  if (!outputs.empty())
+    if (auto clash = output_clash(outputs, table.facts.inputs)) return usage_error(err, *clash);
+  if (profiles) {
+    std::vector<NamedPath> inputs = table.facts.inputs;
+    inputs.push_back({"the table", options.table});
+    try {
+      if (auto clash = profiles->clash(table.open, inputs, outputs)) return usage_error(err, *clash);
+    } catch (const TableError&) {
+      // The table changed since its first pass; its rows are cut where it now fails.
+    }
+  }
+  return std::nullopt;
+}
+
+// What a chunk's rows are computed with, and which texts they give.
+struct ChunkWork {
+  const BatchTable& table;
+  const FileCache& cache;
+  bool panels = false;        // the panels are printed
+  bool results = false;       // the results file is saved
+  bool csv_lines = false;     // the CSV summary goes out row by row
+  bool json_entries = false;  // and the JSON one
+  bool keep_records = false;  // the caller reads each row's run (channels, profiles)
+};
+
+// A chunk's rows read from the table and computed, with their outputs'
+// texts, on a worker; the caller only writes them.
+ChunkResult compute_chunk(const ChunkWork& work, std::size_t k) {
+  const BatchTable& table = work.table;
+  ChunkResult result;
+  std::vector<BatchRow> rows;
+  // The table was indexed whole once already: a chunk can only fail to read
+  // now if it changed in between, and then its rows are cut there.
+  result.last = !read_chunk(*table.bytes, table.index, table.index.chunks[k], rows);
+  result.messages.resize(rows.size());
+  if (work.panels) result.panel_ends.reserve(rows.size());
+  // Each text's room at once, from the size of this thread's last chunk: a
+  // text grown by doubling holds up to twice its bytes, for every chunk in
+  // flight.
+  thread_local std::array<std::size_t, 4> bytes_per_row{};
+  const std::array<std::string*, 4> texts = {&result.panels, &result.results, &result.csv, &result.json};
+  for (std::size_t t = 0; t < texts.size(); ++t)
+    texts[t]->reserve(rows.size() * (bytes_per_row[t] + bytes_per_row[t] / 8));
+  for (const BatchRow& row : rows) {
+    RowRun run;
+    try {
+      run = run_batch_row(row, row_paths(row, table.folder, table.facts.paths), work.cache);
+    } catch (...) {
+      result.error = std::current_exception();
+      break;
+    }
+    std::string& messages = result.messages[result.rows];
+    for (const std::string& message : run.messages)
+      messages += std::string(CLI_PREFIX) + "row " + std::to_string(run.summary.row) + " (" +
+                  terminal_text(run.summary.title) + "): " + terminal_text(message) + '\n';
+    result.any_messages = result.any_messages || !messages.empty();
+    if (run.record) {
+      if (work.panels) {
+        // The panels' texts of a kept row, as `korvan-cli run` prints them.
+        const PanelTexts panels = panel_texts(*run.record, run.file_labels);
+        result.panels += terminal_text(panels.results);
+        result.panels += terminal_text(panels.details);
+      }
+      if (work.results) result.results += record_block(*run.record);
+    }
+    if (work.panels) result.panel_ends.push_back(result.panels.size());
+    if (work.csv_lines) result.csv += summary_csv_line(run.summary, table.facts.channel_cells);
+    if (work.json_entries) {
+      if (!result.json.empty()) result.json += ",\n";
+      result.json += summary_json_entry(run.summary);
+    }
+    result.failed = result.failed || run.summary.status == RowStatus::error;
+    if (work.keep_records) result.runs.push_back(std::move(run));
+    ++result.rows;
+  }
+  if (result.rows > 0)
+    for (std::size_t t = 0; t < texts.size(); ++t) bytes_per_row[t] = texts[t]->size() / result.rows + 1;
+  return result;
+}
+
+// The outputs of a batch as its chunks come, in table order: the panels and
+// stderr lines at once, the files spooled until the end.
+class BatchOutputs {
+ public:
+  BatchOutputs(const BatchOptions& options, const TableFacts& facts, std::optional<BatchProfiles>& profiles,
+               std::ostream& out, std::ostream& err)
+      : options_(options), facts_(facts), profiles_(profiles), out_(out), err_(err) {
+    written_ = !profiles_ || profiles_->prepare(err_);
+    if (!written_) profiles_.reset();
+    if (options.save) results_.emplace();
+    if (options.csv && streamed()) csv_.emplace().append(summary_csv_header(facts.channel_cells));
+    if (options.json && streamed()) json_.emplace();
+    if (json_) json_entries_.emplace([this](std::string_view text) { json_->append(text); });
+  }
+
+  // The work whose texts these outputs write.
+  ChunkWork work(const BatchTable& table, const FileCache& cache) const {
+    return {table,
+            cache,
+            !options_.save && !options_.csv && !options_.json,
+            results_.has_value(),
+            csv_.has_value(),
+            json_.has_value(),
+            keeps_records()};
+  }
+
+  void write(ChunkResult& chunk, ProgressLine& progress) {
+    const bool panels = !options_.save && !options_.csv && !options_.json;
+    if (chunk.any_messages || keeps_records()) {
+      // Row by row: a row's stderr lines come before its panels, as in a run.
+      std::size_t panels_from = 0;
+      for (std::size_t i = 0; i < chunk.rows; ++i) {
+        if (!chunk.messages[i].empty()) {
+          progress.clear();
+          err_ << chunk.messages[i];
+        }
+        if (keeps_records()) {
+          RowRun& run = chunk.runs[i];
+          if (facts_.channels) channels_.add(run.summary.channel_cells->channel, channel_entry(run));
+          if (profiles_) profiles_->add_row(run);
+          if (!streamed()) summaries_.push_back(std::move(run.summary));
+        }
+        if (panels) {
+          out_ << std::string_view(chunk.panels).substr(panels_from, chunk.panel_ends[i] - panels_from);
+          panels_from = chunk.panel_ends[i];
+        }
+      }
+    } else {
+      out_ << chunk.panels;
+    }
+    any_failed_ = any_failed_ || chunk.failed;
+    if (results_) results_->append(chunk.results);
+    if (csv_) csv_->append(chunk.csv);
+    if (json_entries_ && !chunk.json.empty()) json_entries_->add(chunk.json);
+  }
+
+  // The reactions, then every file; the exit code.
+  int finish() {
+    if (json_entries_) json_entries_->finish();
+    const std::vector<Reaction> reactions = channels_.reactions();
+    if (facts_.channels) {
+      fill_branching(summaries_, reactions);
+      out_ << terminal_text(reactions_block(reactions));  // names and titles from the table
+    } else if (options_.reactions) {
+      report_failure(err_, "--reactions", "the table has no channel column");
+    }
+    if (results_) written_ &= save_output(*results_, *options_.save, err_);
+    if (options_.csv)
+      written_ &= csv_ ? save_output(*csv_, *options_.csv, err_)
+                       : write_output_file(*options_.csv, summary_csv(summaries_), err_);
+    if (options_.json)
+      written_ &= json_ ? save_output(*json_, *options_.json, err_)
+                        : write_output_file(*options_.json, summary_json(summaries_), err_);
+    if (options_.reactions)
+      written_ &= write_output_file(*options_.reactions, reactions_text_for(*options_.reactions, reactions), err_);
+    // The pictures last: the text outputs are on disk whatever befalls them.
+    if (profiles_) written_ &= profiles_->finish(err_);
+    return any_failed_ || !written_ ? 1 : 0;
+  }
+
+ private:
+  // The summaries of a table with channels wait for the last row, which
+  // gives every row its branching; the others go out row by row.
+  bool streamed() const { return !facts_.channels; }
+  bool keeps_records() const { return facts_.channels || profiles_.has_value(); }
+
+  const BatchOptions& options_;
+  const TableFacts& facts_;
+  std::optional<BatchProfiles>& profiles_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool written_ = true;
+  bool any_failed_ = false;
+  std::vector<RowSummary> summaries_;
+  ReactionChannels channels_;
+  std::optional<OutputSpool> results_, csv_, json_;
+  std::optional<SummaryJsonStream> json_entries_;
+};
+
 }  // namespace
 
 // More threads than cores would only take turns on them.
@@ -166,131 +388,21 @@ unsigned batch_threads(unsigned asked) {
 }
 
 int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err, const FileReader& reader) {
-  // Outputs that would replace the table, a Gaussian file or one another are
-  // refused before anything is read or written.
   const std::vector<NamedPath> outputs = given_paths({{"--save", options.save.value_or("")},
                                                       {"--csv", options.csv.value_or("")},
                                                       {"--json", options.json.value_or("")},
                                                       {"--reactions", options.reactions.value_or("")}});
-  if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
   std::optional<BatchProfiles> profiles;
-  if (options.profiles) {
-    if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
-    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
-      return usage_error(err, *error);
-    profiles.emplace(*options.profiles, options.profile_format,
-                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
-  }
-  const std::filesystem::path folder = table_folder(options.table);
+  BatchTable table;
+  if (const std::optional<int> refused = prepare_table(options, outputs, profiles, table, err)) return *refused;
+
   const unsigned threads = batch_threads(options.threads);
-  std::string table_text;  // a table that cannot be read twice (a pipe), held
-  std::unique_ptr<TableBytes> bytes;
-  const auto open_table = [&] {
-    return table_text.empty() && std::filesystem::is_regular_file(options.table)
-               ? std::make_unique<BatchTableReader>(options.table)
-               : std::make_unique<BatchTableReader>(table_text, options.table.string());
-  };
-  TableIndex index;
-  try {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(options.table, ignored)) {
-      bytes = std::make_unique<TableBytes>(options.table);
-    } else {
-      table_text = read_table_text(options.table);
-      bytes = std::make_unique<TableBytes>(table_text, options.table.string());
-    }
-    index = index_whole_table(*bytes, open_table);
-  } catch (const TableError& error) {
-    return usage_error(err, error.what());
-  }
-  TableFacts facts = table_facts(index, folder);
-  if (!outputs.empty())
-    if (auto clash = output_clash(outputs, facts.inputs)) return usage_error(err, *clash);
-  if (profiles) {
-    facts.inputs.push_back({"the table", options.table});
-    try {
-      if (auto clash = profiles->clash(open_table, facts.inputs, outputs)) return usage_error(err, *clash);
-    } catch (const TableError&) {
-      // The table changed since its first pass; its rows are cut where it now fails.
-    }
-  }
-
-  ProgressLine progress(err, options.stderr_is_terminal, facts.rows);
-  FileCache cache(facts.files, threads, reader);
-
-  const bool print_panels = !options.save && !options.csv && !options.json;
-  // The summaries of a table with channels wait for the last row, which
-  // gives every row its branching; the others go out row by row.
-  const bool stream_summaries = !facts.channels;
-  std::vector<RowSummary> summaries;
-  bool written = !profiles || profiles->prepare(err);
-  if (!written) profiles.reset();
-  ReactionChannels channels;
-  std::optional<OutputSpool> results, csv, json;
-  if (options.save) results.emplace();
-  if (options.csv && stream_summaries) csv.emplace().append(summary_csv_header(facts.channel_cells));
-  if (options.json && stream_summaries) json.emplace();
-  std::optional<SummaryJsonStream> json_entries;
-  if (json) json_entries.emplace([&json](std::string_view text) { json->append(text); });
-
-  const bool keep_records = facts.channels || profiles.has_value();
-  // A chunk's rows read from the table and computed, with their outputs'
-  // texts, on a worker; the caller only writes them.
-  const bool save_blocks = results.has_value(), csv_lines = csv.has_value(), json_lines = json.has_value();
-  const auto compute_chunk = [&](std::size_t k) {
-    ChunkResult result;
-    std::vector<BatchRow> rows;
-    // The table was indexed whole once already: a chunk can only fail to read
-    // now if it changed in between, and then its rows are cut there.
-    result.last = !read_chunk(*bytes, index, index.chunks[k], rows);
-    result.messages.resize(rows.size());
-    if (print_panels) result.panel_ends.reserve(rows.size());
-    // Each text's room at once, from the size of this thread's last chunk: a
-    // text grown by doubling holds up to twice its bytes, for every chunk in
-    // flight.
-    thread_local std::array<std::size_t, 4> bytes_per_row{};
-    const std::array<std::string*, 4> texts = {&result.panels, &result.results, &result.csv, &result.json};
-    for (std::size_t t = 0; t < texts.size(); ++t)
-      texts[t]->reserve(rows.size() * (bytes_per_row[t] + bytes_per_row[t] / 8));
-    for (const BatchRow& row : rows) {
-      RowRun run;
-      try {
-        run = run_batch_row(row, row_paths(row, folder, facts.paths), cache);
-      } catch (...) {
-        result.error = std::current_exception();
-        break;
-      }
-      std::string& messages = result.messages[result.rows];
-      for (const std::string& message : run.messages)
-        messages += std::string(CLI_PREFIX) + "row " + std::to_string(run.summary.row) + " (" +
-                    terminal_text(run.summary.title) + "): " + terminal_text(message) + '\n';
-      result.any_messages = result.any_messages || !messages.empty();
-      if (run.record) {
-        if (print_panels) {
-          // The panels' texts of a kept row, as `korvan-cli run` prints them.
-          const PanelTexts panels = panel_texts(*run.record, run.file_labels);
-          result.panels += terminal_text(panels.results);
-          result.panels += terminal_text(panels.details);
-        }
-        if (save_blocks) result.results += record_block(*run.record);
-      }
-      if (print_panels) result.panel_ends.push_back(result.panels.size());
-      if (csv_lines) result.csv += summary_csv_line(run.summary, facts.channel_cells);
-      if (json_lines) {
-        if (!result.json.empty()) result.json += ",\n";
-        result.json += summary_json_entry(run.summary);
-      }
-      result.failed = result.failed || run.summary.status == RowStatus::error;
-      if (keep_records) result.runs.push_back(std::move(run));
-      ++result.rows;
-    }
-    if (result.rows > 0)
-      for (std::size_t t = 0; t < texts.size(); ++t) bytes_per_row[t] = texts[t]->size() / result.rows + 1;
-    return result;
-  };
-  RowQueue queue(threads, index.chunks.size(), threads * CHUNKS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES, compute_chunk);
-
-  bool any_failed = false;
+  ProgressLine progress(err, options.stderr_is_terminal, table.facts.rows);
+  FileCache cache(table.facts.files, threads, reader);
+  BatchOutputs written(options, table.facts, profiles, out, err);
+  const ChunkWork work = written.work(table, cache);
+  RowQueue queue(threads, table.index.chunks.size(), threads * CHUNKS_AHEAD_PER_THREAD, TEXT_AHEAD_BYTES,
+                 [&work](std::size_t k) { return compute_chunk(work, k); });
   std::size_t done = 0;
   for (;;) {
     ChunkResult* taken = queue.take(std::chrono::milliseconds(100));
@@ -299,58 +411,13 @@ int run_batch(const BatchOptions& options, std::ostream& out, std::ostream& err,
       progress.update(done);
       continue;
     }
-    if (taken->any_messages || keep_records) {
-      // Row by row: a row's stderr lines come before its panels, as in a run.
-      std::size_t panels_from = 0;
-      for (std::size_t i = 0; i < taken->rows; ++i) {
-        if (!taken->messages[i].empty()) {
-          progress.clear();
-          err << taken->messages[i];
-        }
-        if (keep_records) {
-          RowRun& run = taken->runs[i];
-          if (facts.channels) channels.add(run.summary.channel_cells->channel, channel_entry(run));
-          if (profiles) profiles->add_row(run);
-          if (!stream_summaries) summaries.push_back(std::move(run.summary));
-        }
-        if (print_panels) {
-          out << std::string_view(taken->panels).substr(panels_from, taken->panel_ends[i] - panels_from);
-          panels_from = taken->panel_ends[i];
-        }
-      }
-    } else {
-      out << taken->panels;
-    }
-    any_failed = any_failed || taken->failed;
-    if (results) results->append(taken->results);
-    if (csv) csv->append(taken->csv);
-    if (json_entries && !taken->json.empty()) json_entries->add(taken->json);
+    written.write(*taken, progress);
     done += taken->rows;
     progress.update(done);
     if (taken->error) std::rethrow_exception(taken->error);
   }
   progress.finish(done);
-  if (json_entries) json_entries->finish();
-  const std::vector<Reaction> reactions = channels.reactions();
-  if (facts.channels) {
-    fill_branching(summaries, reactions);
-    out << terminal_text(reactions_block(reactions));  // names and titles from the table
-  } else if (options.reactions) {
-    report_failure(err, "--reactions", "the table has no channel column");
-  }
-
-  if (results) written &= save_output(*results, *options.save, err);
-  if (options.csv)
-    written &=
-        csv ? save_output(*csv, *options.csv, err) : write_output_file(*options.csv, summary_csv(summaries), err);
-  if (options.json)
-    written &=
-        json ? save_output(*json, *options.json, err) : write_output_file(*options.json, summary_json(summaries), err);
-  if (options.reactions)
-    written &= write_output_file(*options.reactions, reactions_text_for(*options.reactions, reactions), err);
-  // The pictures last: the text outputs are on disk whatever befalls them.
-  if (profiles) written &= profiles->finish(err);
-  return any_failed || !written ? 1 : 0;
+  return written.finish();
 }
 
 }  // namespace korvan
