@@ -1,0 +1,140 @@
+#include "core/network/network_rates.h"
+
+#include <cmath>
+
+#include "core/engine/ejecucion.h"
+#include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
+#include "core/scan/temperature_scan.h"
+
+namespace korvan {
+namespace {
+
+std::string option_or(const NetworkStep& step, const std::string& key, const std::string& fallback) {
+  const auto it = step.options.find(key);
+  return it == step.options.end() ? fallback : it->second;
+}
+
+class StepRateCalculation {
+ public:
+  StepRateCalculation(const NetworkDefinition& network, const NetworkStep& step, const NetworkSpeciesLoader& loader,
+                      std::vector<std::string>& notes)
+      : network_(network), step_(step), loader_(loader), notes_(notes) {}
+
+  StepRate at(double temperatureK) {
+    const RunRequest request = run_request();
+    const std::string tunnelling_name = option_or(step_, "tunnelling", "eckart");
+    const CK::Tunnelling tunnelling = *CK::tunnelling_from_name(tunnelling_name);
+    const RunOutcome outcome = perform_run(request);
+    if (outcome.failure) fail(*outcome.failure);
+    if (outcome.note) note(outcome.note->title + ": " + outcome.note->text);
+    StepRate rate;
+    rate.from_files = true;
+    rate.tunnelling = tunnelling_name;
+    const Ejecucion& record = *outcome.record;
+    if (tunnelling == CK::Tunnelling::eckart && record.temp == temperatureK) {
+      // `korvan-cli run`'s own numbers.
+      if (outcome.warning) fail(*outcome.warning);
+      rate.k_forward = record.rateCte;
+      rate.gibbs_activation = record.Gact;
+      rate.gibbs_reaction = record.Greact;
+      rate.kappa = record.Kappa;
+    } else {
+      // `korvan-cli scan`'s row at the network's temperature.
+      const PreparedScan prepared = prepare_scan(request, VibrationalTreatment{});
+      if (prepared.failure) fail(*prepared.failure);
+      const ScanResult result = run_scan(prepared, tunnelling, {temperatureK});
+      const ScanRow& row = result.rows.front();
+      if (!row.reason.empty()) fail({"No rate constant", row.reason});
+      rate.k_forward = row.rate;
+      rate.gibbs_activation = row.Gact;
+      rate.gibbs_reaction = row.Greact;
+      rate.kappa = row.kappa;
+    }
+    if (!(rate.k_forward > 0.0) || !std::isfinite(rate.k_forward))
+      fail({"Run error", "the rate constant is not a positive number"});
+    rate.forward_order = static_cast<int>(step_.reactants.size());
+    rate.reverse_order = static_cast<int>(step_.products.size());
+    if (step_.reversible) {
+      // Detailed balance through the same transition state: K at 1 M from
+      // the free energy of reaction, and k_rev = k_fwd / K.
+      const double equilibrium_constant = std::exp(-rate.gibbs_reaction / (R_GAS_KCAL * temperatureK));
+      rate.k_reverse = rate.k_forward / equilibrium_constant;
+      if (!(rate.k_reverse > 0.0) || !std::isfinite(rate.k_reverse))
+        fail({"Run error", "the reverse rate constant from the equilibrium constant is not a positive finite number"});
+    }
+    return rate;
+  }
+
+ private:
+  [[noreturn]] void fail(const CheckFailure& box) const { throw StepRateError(network_.file_name, step_.line, box); }
+  void note(const std::string& text) const {
+    notes_.push_back(network_.file_name + ": line " + std::to_string(step_.line) + ": " + text);
+  }
+
+  std::shared_ptr<const Estructura> load(RoleIndex index, const NetworkFile& file) const {
+    NetworkSpeciesLoad load = loader_(role_at(index), file);
+    if (load.failure) fail(*load.failure);
+    return load.structure;
+  }
+
+  void put_species(RunRequest& request, RoleIndex index, std::size_t species) const {
+    const std::optional<NetworkFile>& file = network_.species[species].file;
+    if (file) request.species[static_cast<std::size_t>(index)] = load(index, *file);
+  }
+
+  RunRequest run_request() const {
+    RunRequest request;
+    request.title = step_equation(network_, step_);
+    const std::array<RoleIndex, 2> reactant_roles = {RoleIndex::React1, RoleIndex::React2};
+    const std::array<RoleIndex, 2> product_roles = {RoleIndex::Product1, RoleIndex::Product2};
+    for (std::size_t i = 0; i < step_.reactants.size(); ++i)
+      put_species(request, reactant_roles[i], step_.reactants[i]);
+    for (std::size_t i = 0; i < step_.products.size(); ++i) put_species(request, product_roles[i], step_.products[i]);
+    request.species[role_at(RoleIndex::TransitionState).slot()] =
+        load(RoleIndex::TransitionState, network_.transition_states[*step_.transition_state].file);
+    request.degeneracy = option_or(step_, "degeneracy", "1");
+    request.cage_efects = option_or(step_, "cage", "no") == "yes";
+    request.diffusion = option_or(step_, "diffusion", "no") == "yes";
+    request.diffusion_boxes = {option_or(step_, "solvent", ""), option_or(step_, "radius1", ""),
+                               option_or(step_, "radius2", ""), option_or(step_, "distance", ""),
+                               option_or(step_, "viscosity", "")};
+    return request;
+  }
+
+  const NetworkDefinition& network_;
+  const NetworkStep& step_;
+  const NetworkSpeciesLoader& loader_;
+  std::vector<std::string>& notes_;
+};
+
+}  // namespace
+
+StepRateError::StepRateError(const std::string& file, std::size_t line, const CheckFailure& box)
+    : std::runtime_error(file + ": line " + std::to_string(line) + ": " + box.title + ": " + box.text) {}
+
+std::string rate_units(int order) {
+  if (order <= 1) return "s-1";
+  return "M-" + std::to_string(order - 1) + " s-1";
+}
+
+std::vector<StepRate> network_rates(const NetworkDefinition& network, double temperatureK,
+                                    const NetworkSpeciesLoader& loader, std::vector<std::string>& notes) {
+  std::vector<StepRate> rates;
+  rates.reserve(network.steps.size());
+  for (const NetworkStep& step : network.steps) {
+    if (step.transition_state) {
+      rates.push_back(StepRateCalculation(network, step, loader, notes).at(temperatureK));
+      continue;
+    }
+    StepRate rate;
+    rate.k_forward = step.k_forward;
+    rate.k_reverse = step.reversible ? step.k_reverse : 0.0;
+    rate.forward_order = static_cast<int>(step.reactants.size());
+    rate.reverse_order = static_cast<int>(step.products.size());
+    rates.push_back(rate);
+  }
+  return rates;
+}
+
+}  // namespace korvan

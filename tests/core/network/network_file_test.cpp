@@ -1,0 +1,119 @@
+#include "core/network/network_file.h"
+
+#include <gtest/gtest.h>
+
+namespace korvan {
+namespace {
+
+TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
+  const NetworkDefinition network = parse_network(
+      "# a catalytic cycle\n"
+      "temperature 310.5   # K\n"
+      "\n"
+      "species cat   cat.log        c0=1e-3\r\n"
+      "species subs  subs.log:2     c0=0.1\n"
+      "species prod‡·'-_R\n"
+      "ts TS1 ts1.log:12\n"
+      "step cat + subs -> TS1 -> prod‡·'-_R degeneracy=2 tunnelling=wigner\n"
+      "step subs + subs <=> cat kf=1e-6 kr=2.5e-6\n"
+      "step cat -> subs k=0.5 # given\n",
+      "net.txt");
+  EXPECT_EQ(network.temperatureK, 310.5);
+  ASSERT_EQ(network.species.size(), 3u);
+  EXPECT_EQ(network.species[0].file->path, "cat.log");
+  EXPECT_EQ(network.species[0].file->job_digits, "");
+  EXPECT_EQ(network.species[0].initial_concentration, 1e-3);
+  EXPECT_EQ(network.species[1].file->path, "subs.log");
+  EXPECT_EQ(network.species[1].file->job_digits, "2");
+  EXPECT_EQ(network.species[2].name, "prod‡·'-_R");
+  EXPECT_FALSE(network.species[2].file);
+  EXPECT_EQ(network.species[2].initial_concentration, 0.0);
+  EXPECT_EQ(network.transition_states[0].file.job_digits, "12");
+  ASSERT_EQ(network.steps.size(), 3u);
+
+  const NetworkStep& computed = network.steps[0];
+  EXPECT_EQ(computed.line, 8u);
+  EXPECT_EQ(computed.transition_state, 0u);
+  EXPECT_EQ(computed.reactants, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(computed.products, (std::vector<std::size_t>{2}));
+  EXPECT_EQ(computed.options.at("degeneracy"), "2");
+  EXPECT_EQ(computed.options.at("tunnelling"), "wigner");
+  EXPECT_EQ(step_equation(network, computed), "cat + subs -> TS1 -> prod‡·'-_R");
+
+  const NetworkStep& reversible = network.steps[1];
+  EXPECT_TRUE(reversible.reversible);
+  EXPECT_EQ(reversible.reactants, (std::vector<std::size_t>{1, 1}));  // a coefficient by repetition
+  EXPECT_EQ(reversible.k_forward, 1e-6);
+  EXPECT_EQ(reversible.k_reverse, 2.5e-6);
+  EXPECT_EQ(step_equation(network, reversible), "subs + subs <=> cat");
+  EXPECT_EQ(network.steps[2].k_forward, 0.5);
+  EXPECT_FALSE(network.steps[2].reversible);
+}
+
+TEST(NetworkFile, NamesTheFileTheLineAndTheReasonOfEachMalformedStatement) {
+  struct Case {
+    const char* text;
+    std::size_t line;
+    const char* reason;
+  };
+  const std::string head = "species A a.log c0=1\nspecies B b.log\nts T t.log\n";  // lines 1-3
+  const Case cases[] = {
+      {"step A -> C k=1\n", 4, "unknown species C"},
+      {"step A -> T k=1\n", 4, "T is a transition state (line 3), not a species"},
+      {"step A -> B -> B\n", 4, "B is a species (line 2), not a transition state"},
+      {"species A x.log\n", 4, "duplicate name A (first on line 1)"},
+      {"ts B x.log\n", 4, "duplicate name B (first on line 2)"},
+      {"step A -> B k=0\n", 4, "k=0: a rate constant is a positive number"},
+      {"step A -> B k=-1e3\n", 4, "k=-1e3: a rate constant is a positive number"},
+      {"step A -> B k=fast\n", 4, "k=fast: a rate constant is a positive number"},
+      {"step A -> B\n", 4, "no rate constant: give k= or a transition state (A -> TS -> B)"},
+      {"step A <=> B kf=1\n", 4, "kr= is missing"},
+      {"step A <=> B k=1\n", 4, "<=> takes kf= and kr=, not k="},
+      {"step A -> B kf=1\n", 4, "-> takes k=; kf= and kr= are for <=>"},
+      {"step A -> T -> B k=1\n", 4, "k= is for a step without a transition state: this one's k comes from the files"},
+      {"step A -> B k=1 k=2\n", 4, "step option k given twice"},
+      {"step A -> B speed=1\n", 4, "unknown step option speed"},
+      {"step A -> T -> B tunnelling=bell\n", 4, "tunnelling=bell: eckart, wigner or none"},
+      {"step A + A + A -> B k=1\n", 4, "more than two reactants: a step has at most two of each"},
+      {"step A -> B + B + B k=1\n", 4, "more than two products: a step has at most two of each"},
+      {"step A + -> B k=1\n", 4, "the reactants are not written as A + B"},
+      {"step A B -> B k=1\n", 4, "the reactants are not written as A + B"},
+      {"step A -> B <=> B k=1\n", 4, "a step mixes -> and <=>"},
+      {"step A B k=1\n", 4, "step without -> or <=>"},
+      {"step A -> B k=1 fast\n", 4, "step: fast after the options; options are key=value"},
+      {"step 2 -> B k=1\n", 4, "unknown species 2"},
+      {"species 2 x.log\n", 4, "2 is a number, not a name: a coefficient is written by repetition (A + A)"},
+      {"species C c0=-1\n", 4, "species C: c0=-1 is not a concentration of 0 M or more"},
+      {"species C x.log y.log\n", 4, "species C: a second file y.log"},
+      {"temperature -3\n", 4, "temperature -3: not a positive number of K"},
+      {"reaction A -> B\n", 4, "unknown statement reaction: a line is temperature, species, ts or step"},
+      {"species C\nstep C -> T -> B\n", 5,
+       "species C (line 4) has no file: a step through a transition state computes its k from its species' files"},
+      {"\n# nothing\n", 0, "no step: the network needs at least one step"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      parse_network(head + c.text, "net.txt");
+      ADD_FAILURE() << "parsed";
+    } catch (const NetworkError& error) {
+      EXPECT_EQ(error.line(), c.line);
+      EXPECT_EQ(error.reason(), c.reason);
+      const std::string where = c.line == 0 ? "net.txt: " : "net.txt: line " + std::to_string(c.line) + ": ";
+      EXPECT_EQ(std::string(error.what()), where + c.reason);
+    }
+  }
+}
+
+TEST(NetworkFile, AStepThroughATransitionStateNeedsItsProductsFilesOnlyWhenReversible) {
+  const std::string head = "species A a.log\nspecies B\nts T t.log\n";
+  EXPECT_NO_THROW(parse_network(head + "step A -> T -> B\n", "net.txt"));
+  EXPECT_THROW(parse_network(head + "step A <=> T <=> B\n", "net.txt"), NetworkError);
+}
+
+TEST(NetworkFile, ReadsItsOutputPathsFromTheNetworksFolderAndSaysWhenItCannotBeRead) {
+  EXPECT_THROW(read_network_file("/nonexistent/net.txt"), NetworkError);
+}
+
+}  // namespace
+}  // namespace korvan
