@@ -7,6 +7,7 @@
 #include "cli/inspect_command.h"
 #include "cli/run_command.h"
 #include "cli/scan/scan_command.h"
+#include "cli/simulate/simulate_command.h"
 #include "cli/thermo_command.h"
 
 namespace korvan {
@@ -25,6 +26,8 @@ std::span<const Command> korvan_cli_commands() {
                                add_scan_options, execute_scan),
       command_row<ThermoOptions>("thermo", "Thermochemistry of every job with frequencies, at any conditions",
                                  add_thermo_options, execute_thermo),
+      command_row<SimulateOptions>("simulate", "Concentrations of a reaction network over time", add_simulate_options,
+                                   execute_simulate),
   };
   return table;
 }

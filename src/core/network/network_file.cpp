@@ -247,11 +247,10 @@ class NetworkParser {
         fail("species " + species.name + " (line " + std::to_string(species.line) +
              ") has no file: a step through a transition state computes its k from its species' files");
     };
+    // A run needs its reactants, at least one product, and every product's
+    // free energy for the free energy of reaction.
     for (std::size_t index : step.reactants) needs_file(index);
-    // A run needs its products only for the free energy of reaction, which
-    // the reverse step of `<=>` needs.
-    if (step.reversible)
-      for (std::size_t index : step.products) needs_file(index);
+    for (std::size_t index : step.products) needs_file(index);
   }
 
   struct NameEntry {

@@ -162,6 +162,7 @@ class CvodeSession {
     if (memory) CVodeFree(&memory);
     if (solver) SUNLinSolFree(solver);
     if (matrix) SUNMatDestroy(matrix);
+    if (constraints) N_VDestroy(constraints);
     if (state) N_VDestroy(state);
     SUNContext_Free(&context);
   }
@@ -170,13 +171,15 @@ class CvodeSession {
 
   SUNContext context = nullptr;
   N_Vector state = nullptr;
+  N_Vector constraints = nullptr;
   SUNMatrix matrix = nullptr;
   SUNLinearSolver solver = nullptr;
   void* memory = nullptr;
 };
 
 std::string cvode_failure(int flag, double time) {
-  return std::string("the solver stopped at t = ") + format_general6(time) + " s: " + CVodeGetReturnFlagName(flag);
+  return std::string("the solver failed at t = ") + format_general6(time) + " s (" + CVodeGetReturnFlagName(flag) +
+         "; try a smaller --rtol or --atol)";
 }
 
 // A conserved total that drifted past the tolerance, as the failure says it.
@@ -251,6 +254,11 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
   CVodeSetLinearSolver(cvode.memory, cvode.solver, cvode.matrix);
   CVodeSetJacFn(cvode.memory, jacobian);
   CVodeSetMaxNumSteps(cvode.memory, 1000000);
+  // No concentration below 0: CVODE retries a step that would leave one there
+  // with a smaller one.
+  cvode.constraints = N_VNew_Serial(size, cvode.context);
+  N_VConst(1.0, cvode.constraints);
+  CVodeSetConstraints(cvode.memory, cvode.constraints);
 
   const double* state = N_VGetArrayPointer(cvode.state);
   double reached = 0.0;

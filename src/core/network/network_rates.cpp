@@ -113,7 +113,7 @@ class StepRateCalculation {
 StepRateError::StepRateError(const std::string& file, std::size_t line, const CheckFailure& box)
     : std::runtime_error(file + ": line " + std::to_string(line) + ": " + box.title + ": " + box.text) {}
 
-std::string rate_units(int order) {
+std::string network_rate_units(int order) {
   if (order <= 1) return "s-1";
   return "M-" + std::to_string(order - 1) + " s-1";
 }

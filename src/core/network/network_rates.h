@@ -50,7 +50,7 @@ class StepRateError : public std::runtime_error {
 };
 
 // "-> M-1 s-1" of a step of `order` reactants: "s-1", "M-1 s-1", "M-2 s-1".
-std::string rate_units(int order);
+std::string network_rate_units(int order);
 
 // One rate per step, in the network's order. Notes of the runs (several
 // jobs in a file, mixed levels of theory) go to `notes` as "{file}: line

@@ -42,7 +42,15 @@ bool only_formed(const NetworkSimulation& simulation, std::size_t species) {
   return true;
 }
 
-std::string k_text(double k, int order) { return format_sci(k, 3) + " " + rate_units(order); }
+// A species' name as a CSV header cell: quoted only where it needs to be.
+void append_csv_name(std::string& line, const std::string& name) {
+  if (name.find_first_of(",\"\r\n") == std::string::npos)
+    line += name;
+  else
+    append_csv_quoted(line, name);
+}
+
+std::string k_text(double k, int order) { return format_sci(k, 3) + " " + network_rate_units(order); }
 
 }  // namespace
 
@@ -102,8 +110,8 @@ std::string simulation_json(const NetworkSimulation& simulation) {
          {"equation", step_equation(network, step)},
          {"k_forward", json_number(rate.k_forward)},
          {"k_reverse", step.reversible ? json_number(rate.k_reverse) : nullptr},
-         {"units_forward", rate_units(rate.forward_order)},
-         {"units_reverse", step.reversible ? nlohmann::ordered_json(rate_units(rate.reverse_order)) : nullptr},
+         {"units_forward", network_rate_units(rate.forward_order)},
+         {"units_reverse", step.reversible ? nlohmann::ordered_json(network_rate_units(rate.reverse_order)) : nullptr},
          {"source", rate.from_files ? "files" : "given"}});
   }
   nlohmann::ordered_json concentrations = nlohmann::ordered_json::object(), final = nlohmann::ordered_json::object();
@@ -131,7 +139,7 @@ std::string simulation_csv(const NetworkSimulation& simulation) {
   std::string text = "time";
   for (const std::string& name : simulation.model.species_names) {
     text += ",";
-    append_csv_quoted(text, name);
+    append_csv_name(text, name);
   }
   text += "\n";
   const Integration& integration = simulation.integration;
@@ -151,9 +159,9 @@ std::string simulation_steps_csv(const NetworkSimulation& simulation) {
     const StepRate& rate = simulation.rates[i];
     text += std::to_string(step.line) + ",";
     append_csv_quoted(text, step_equation(network, step));
-    text += "," + csv_number(rate.k_forward) + "," + rate_units(rate.forward_order) + ",";
+    text += "," + csv_number(rate.k_forward) + "," + network_rate_units(rate.forward_order) + ",";
     if (step.reversible)
-      text += csv_number(rate.k_reverse) + "," + rate_units(rate.reverse_order);
+      text += csv_number(rate.k_reverse) + "," + network_rate_units(rate.reverse_order);
     else
       text += ",";
     text += ",";

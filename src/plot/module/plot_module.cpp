@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plot/arrhenius_chart.h"
+#include "plot/concentration_chart.h"
 #include "plot/energy_profile_chart.h"
 #include "plot/module/plot_module_table.h"
 #include "plot/offscreen_application.h"
@@ -28,8 +29,12 @@ std::string render_arrhenius(PlotFileFormat format, const ArrheniusPlot& plot) {
   return bytes_of(render_arrhenius_plot(format, plot));
 }
 
-constexpr PlotModuleTable TABLE{PLOT_MODULE_VERSION, start_application, end_application, render_profile,
-                                render_arrhenius};
+std::string render_concentrations(PlotFileFormat format, const ConcentrationPlot& plot) {
+  return bytes_of(render_concentration_plot(format, plot));
+}
+
+constexpr PlotModuleTable TABLE{PLOT_MODULE_VERSION, start_application, end_application,
+                                render_profile,      render_arrhenius,  render_concentrations};
 
 }  // namespace
 }  // namespace korvan::plot

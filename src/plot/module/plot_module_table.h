@@ -18,7 +18,8 @@
 
 namespace korvan {
 struct ArrheniusPlot;
-}
+struct ConcentrationPlot;
+}  // namespace korvan
 
 namespace korvan::plot {
 
@@ -30,10 +31,12 @@ struct PlotModuleTable {
   void* (*start_application)();
   void (*end_application)(void* application);
   // The picture's bytes, as plot::render_energy_profile and
-  // plot::render_arrhenius_plot draw them for the window.
+  // plot::render_arrhenius_plot and plot::render_concentration_plot draw
+  // them for the window.
   std::string (*render_energy_profile)(PlotFileFormat format, const std::vector<ProfileRun>& runs,
                                        ProfileQuantity quantity, const std::string& title);
   std::string (*render_arrhenius_plot)(PlotFileFormat format, const ArrheniusPlot& plot);
+  std::string (*render_concentration_plot)(PlotFileFormat format, const ConcentrationPlot& plot);
 };
 
 // The one symbol the module exports, by this name.

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr korvan::plot::PlotModuleTable TABLE{korvan::plot::PLOT_MODULE_VERSION + 1, nullptr, nullptr, nullptr,
-                                              nullptr};
+constexpr korvan::plot::PlotModuleTable TABLE{
+    korvan::plot::PLOT_MODULE_VERSION + 1, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 

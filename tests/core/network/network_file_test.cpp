@@ -12,7 +12,7 @@ TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
       "\n"
       "species cat   cat.log        c0=1e-3\r\n"
       "species subs  subs.log:2     c0=0.1\n"
-      "species prod‡·'-_R\n"
+      "species prod‡·'-_R p.log\n"
       "ts TS1 ts1.log:12\n"
       "step cat + subs -> TS1 -> prod‡·'-_R degeneracy=2 tunnelling=wigner\n"
       "step subs + subs <=> cat kf=1e-6 kr=2.5e-6\n"
@@ -26,7 +26,7 @@ TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
   EXPECT_EQ(network.species[1].file->path, "subs.log");
   EXPECT_EQ(network.species[1].file->job_digits, "2");
   EXPECT_EQ(network.species[2].name, "prod‡·'-_R");
-  EXPECT_FALSE(network.species[2].file);
+  EXPECT_EQ(network.species[2].file->path, "p.log");
   EXPECT_EQ(network.species[2].initial_concentration, 0.0);
   EXPECT_EQ(network.transition_states[0].file.job_digits, "12");
   ASSERT_EQ(network.steps.size(), 3u);
@@ -105,9 +105,10 @@ TEST(NetworkFile, NamesTheFileTheLineAndTheReasonOfEachMalformedStatement) {
   }
 }
 
-TEST(NetworkFile, AStepThroughATransitionStateNeedsItsProductsFilesOnlyWhenReversible) {
-  const std::string head = "species A a.log\nspecies B\nts T t.log\n";
-  EXPECT_NO_THROW(parse_network(head + "step A -> T -> B\n", "net.txt"));
+TEST(NetworkFile, AStepThroughATransitionStateNeedsTheFilesOfItsProductsToo) {
+  const std::string head = "species A a.log\nspecies B\nspecies C c.log\nts T t.log\n";
+  EXPECT_NO_THROW(parse_network(head + "step A -> T -> C\nstep B -> C k=1\n", "net.txt"));
+  EXPECT_THROW(parse_network(head + "step A -> T -> B\n", "net.txt"), NetworkError);
   EXPECT_THROW(parse_network(head + "step A <=> T <=> B\n", "net.txt"), NetworkError);
 }
 

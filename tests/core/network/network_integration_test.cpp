@@ -182,12 +182,11 @@ TEST(NetworkIntegration, SpacesItsOutputTimesEvenlyOrLogarithmically) {
 }
 
 TEST(NetworkIntegration, ReportsASolverFailureInsteadOfNegativeConcentrations) {
-  // Tolerances far too loose for this stiff pair let the solution overshoot below zero.
+  // Tolerances far too loose for this stiff pair: the solver gives up.
   const KineticModel model = model_of("species A c0=1\nspecies B\nstep A -> B k=1e12\nstep B -> A k=1e-3\n");
   const Integration loose = integrate_network(model, {1e3, 10, TimeScale::linear, 0.5, 1e-30});
-  if (loose.failure) {
-    EXPECT_NE(loose.failure->find("the solver failed"), std::string::npos) << *loose.failure;
-  }
+  ASSERT_TRUE(loose.failure);
+  EXPECT_NE(loose.failure->find("the solver failed at t = "), std::string::npos) << *loose.failure;
   for (const std::vector<double>& series : loose.concentrations)
     for (double c : series) EXPECT_GE(c, 0.0);
 }

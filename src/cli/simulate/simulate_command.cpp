@@ -1,0 +1,170 @@
+#include "cli/simulate/simulate_command.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "cli/output_paths.h"
+#include "cli/save_report.h"
+#include "cli/species_loader.h"
+#include "cli/usage_error.h"
+#include "core/files/text_file_writer.h"
+#include "core/job/read_error.h"
+#include "core/network/network_simulation.h"
+#include "core/reading/read_output.h"
+#include "core/report/network_texts.h"
+#include "core/report/terminal_text.h"
+#ifdef KORVAN_WITH_PLOT
+#include "cli/plot_module/plot_module_loader.h"
+#include "core/files/picture_file_format.h"
+#include "core/plot/concentration_plot.h"
+#endif
+
+namespace korvan {
+namespace {
+
+// The numbers and choices that CLI11 does not check itself.
+std::optional<std::string> option_error(const SimulateOptions& options) {
+  if (!(options.end_time_s > 0.0) || !std::isfinite(options.end_time_s))
+    return "--time: the end time is a positive number of seconds";
+  if (options.temperatureK && (!(*options.temperatureK > 0.0) || !std::isfinite(*options.temperatureK)))
+    return "--temperature: a positive number of K";
+  if (options.points < 2 || options.points > 100000) return "--points: from 2 to 100000 output times";
+  if (!(options.rtol > 0.0 && options.rtol < 1.0)) return "--rtol: a relative tolerance above 0 and below 1";
+  if (!(options.atol > 0.0) || !std::isfinite(options.atol)) return "--atol: a positive number of M";
+  if (!options.plot.empty()) {
+#ifdef KORVAN_WITH_PLOT
+    if (!plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
+#else
+    return "--plot: this korvan-cli was built without the plotting module";
+#endif
+  }
+  return std::nullopt;
+}
+
+// Outputs that would overwrite the network, a file it names, or each other.
+std::optional<std::string> simulate_output_clash(const SimulateOptions& options, const NetworkDefinition& network) {
+  std::vector<NamedPath> outputs, inputs;
+  for (const auto& [flag, path] :
+       {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
+    if (!path->empty()) outputs.push_back({flag, *path});
+  if (outputs.empty()) return std::nullopt;
+  inputs.push_back({"the network", options.network});
+  for (const NetworkSpecies& species : network.species)
+    if (species.file) inputs.push_back({"species " + species.name, species.file->path});
+  for (const NetworkTransitionState& ts : network.transition_states) inputs.push_back({"ts " + ts.name, ts.file.path});
+  return output_clash(outputs, inputs);
+}
+
+// Each output file read once, however many steps and roles name it.
+class CachedSpeciesLoader {
+ public:
+  explicit CachedSpeciesLoader(std::ostream& err) : err_(err) {}
+
+  NetworkSpeciesLoad operator()(const Role& role, const NetworkFile& file) {
+    auto it = reads_.find(file.path);
+    if (it == reads_.end()) {
+      Read read;
+      try {
+        read.structures = read_output(file.path).structures;
+      } catch (const ReadError& error) {
+        read.error = error.where_and_why();
+      }
+      it = reads_.emplace(file.path, std::move(read)).first;
+    }
+    if (it->second.error) return {nullptr, CheckFailure{std::string(role.name) + ": " + file.path, *it->second.error}};
+    std::optional<JobNumber> job;
+    if (!file.job_digits.empty()) job = read_job_number(file.job_digits);
+    SpeciesPick pick = pick_job(role, file.path, it->second.structures, job);
+    if (pick.note && noted_.insert(file.path).second) err_ << "korvan-cli: " << terminal_text(*pick.note) << '\n';
+    return {std::move(pick.structure), std::move(pick.failure)};
+  }
+
+ private:
+  struct Read {
+    std::vector<std::shared_ptr<Estructura>> structures;
+    std::optional<std::string> error;
+  };
+  std::ostream& err_;
+  std::map<std::string, Read> reads_;
+  std::set<std::string> noted_;
+};
+
+bool write_plot(const std::string& path, const NetworkSimulation& simulation, std::ostream& err) {
+#ifdef KORVAN_WITH_PLOT
+  try {
+    const PlotModuleApplication application(plot_module(path));
+    write_binary_file(
+        path, application.module().render_concentration_plot(*plot_file_format(path), concentration_plot(simulation)));
+    return true;
+  } catch (const SaveError& error) {
+    report_save_error(err, error);
+  }
+#else
+  (void)path, (void)simulation, (void)err;
+#endif
+  return false;
+}
+
+}  // namespace
+
+void add_simulate_options(CLI::App& command, SimulateOptions& options) {
+  command.add_option("NETWORK", options.network, "The network file")->required()->type_name("NETWORK");
+  command.add_option("--time", options.end_time_s, "End time, s")->required()->type_name("T_END");
+  command.add_option("--temperature", options.temperatureK, "Kelvin (default: the file's, else 298.15)")
+      ->type_name("T");
+  command.add_option("--points", options.points, "Output times (default 200)")->type_name("N");
+  command.add_option("--time-scale", options.time_scale, "Output times spaced evenly or in log (default linear)")
+      ->type_name("linear|log")
+      ->check(CLI::IsMember({"linear", "log"}));
+  command.add_option("--csv", options.csv, "Write the concentrations as CSV")->type_name("FILE");
+  command.add_option("--json", options.json, "Write the steps and concentrations as JSON")->type_name("FILE");
+  command.add_option("--plot", options.plot, "Write the concentrations' plot")->type_name("FILE.png|FILE.svg");
+  command.add_option("--rtol", options.rtol, "Relative tolerance (default 1e-8)")->type_name("R");
+  command.add_option("--atol", options.atol, "Absolute tolerance, M (default 1e-14)")->type_name("A");
+}
+
+int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
+  if (const auto error = option_error(options)) return usage_error(err, *error);
+  NetworkDefinition network;
+  try {
+    network = read_network_file(options.network);
+  } catch (const NetworkError& error) {
+    err << "korvan-cli: " << terminal_text(error.what()) << '\n';
+    return 2;
+  }
+  if (const auto clash = simulate_output_clash(options, network)) return refused_files_error(err, *clash);
+
+  IntegrationSettings settings;
+  settings.end_time_s = options.end_time_s;
+  settings.points = static_cast<std::size_t>(options.points);
+  settings.scale = options.time_scale == "log" ? TimeScale::log : TimeScale::linear;
+  settings.rtol = options.rtol;
+  settings.atol_molar = options.atol;
+  const double temperatureK = network_temperature(network, options.temperatureK);
+  CachedSpeciesLoader loader(err);
+  NetworkSimulation simulation;
+  try {
+    simulation = simulate_network(std::move(network), temperatureK, std::ref(loader), settings);
+  } catch (const StepRateError& error) {
+    err << "korvan-cli: " << terminal_text(error.what()) << '\n';
+    return 1;
+  }
+  for (const std::string& note : simulation.notes) err << "korvan-cli: " << terminal_text(note) << '\n';
+  if (simulation.integration.failure) {
+    err << "korvan-cli: Simulation error: " << terminal_text(*simulation.integration.failure) << '\n';
+    return 1;
+  }
+  out << terminal_text(simulation_report_text(simulation));
+  out.flush();
+
+  bool written = true;
+  if (!options.csv.empty()) written &= write_output_file(options.csv, simulation_csv(simulation), err);
+  if (!options.json.empty()) written &= write_output_file(options.json, simulation_json(simulation), err);
+  if (!options.plot.empty()) written &= write_plot(options.plot, simulation, err);
+  return written ? 0 : 1;
+}
+
+}  // namespace korvan

@@ -1,0 +1,206 @@
+// korvan-cli simulate, run as a user would: networks of given constants
+// against their closed forms, its errors, and a network of real transition
+// states whose rate constants must be the run path's own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/file_bytes.h"
+#include "support/shell_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using korvan::testing_support::read_bytes;
+using korvan::testing_support::run_shell;
+using korvan::testing_support::shell_quoted;
+using korvan::testing_support::ShellOutcome;
+using korvan::testing_support::TempFolder;
+
+const fs::path AMINOXYLATION = fs::path(KORVAN_CORPUS_DIR) / "gaussian/goodvibes-examples/gconf_ee_boltz";
+
+ShellOutcome korvan_cli(const std::string& arguments) {
+  return run_shell(std::string(KORVAN_CLI_PATH) + " " + arguments);
+}
+
+fs::path write_file(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::vector<std::string> keys_of(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+TEST(SimulateCommand, PrintsTheStepsAndFinalConcentrationsAndWritesEveryOutput) {
+  const TempFolder folder("korvan-simulate");
+  const fs::path network = write_file(folder.path() / "net.txt",
+                                      "species A c0=1   # M\n"
+                                      "species B\n"
+                                      "step A -> B k=0.5\n");
+  const fs::path json = folder.path() / "c.json", csv = folder.path() / "c.csv", png = folder.path() / "c.png";
+  const ShellOutcome outcome =
+      korvan_cli("simulate " + shell_quoted(network) + " --time 4 --points 5 --json " + shell_quoted(json) + " --csv " +
+                 shell_quoted(csv) + " --plot " + shell_quoted(png));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("  line 3: A -> B\n    k forward: 5.000e-01 s-1\n    from: given\n"), std::string::npos)
+      << outcome.out;
+  // e^-2 of A turned into B.
+  EXPECT_NE(outcome.out.find("  A  1.3534e-01\n  B  8.6466e-01  yield 86.47 % of A\n"), std::string::npos)
+      << outcome.out;
+
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(read_bytes(json));
+  EXPECT_EQ(keys_of(document),
+            (std::vector<std::string>{"temperature", "steps", "time", "concentrations", "final", "solver"}));
+  EXPECT_EQ(document["temperature"], 298.15);
+  ASSERT_EQ(document["steps"].size(), 1u);
+  EXPECT_EQ(keys_of(document["steps"][0]), (std::vector<std::string>{"line", "equation", "k_forward", "k_reverse",
+                                                                     "units_forward", "units_reverse", "source"}));
+  EXPECT_EQ(document["steps"][0]["line"], 3);
+  EXPECT_EQ(document["steps"][0]["equation"], "A -> B");
+  EXPECT_EQ(document["steps"][0]["k_forward"], 0.5);
+  EXPECT_TRUE(document["steps"][0]["k_reverse"].is_null());
+  EXPECT_EQ(document["steps"][0]["units_forward"], "s-1");
+  EXPECT_EQ(document["steps"][0]["source"], "given");
+  EXPECT_EQ(document["time"], nlohmann::ordered_json::parse("[0.0, 1.0, 2.0, 3.0, 4.0]"));
+  for (int t = 0; t < 5; ++t) {
+    EXPECT_NEAR(document["concentrations"]["A"][t].get<double>(), std::exp(-0.5 * t), 1e-7);
+    EXPECT_NEAR(document["concentrations"]["B"][t].get<double>(), 1 - std::exp(-0.5 * t), 1e-7);
+  }
+  EXPECT_EQ(document["final"]["A"], document["concentrations"]["A"][4]);
+  EXPECT_EQ(keys_of(document["solver"]),
+            (std::vector<std::string>{"method", "rtol", "atol", "steps", "jacobian_evaluations"}));
+  EXPECT_EQ(document["solver"]["rtol"], 1e-8);
+  EXPECT_EQ(document["solver"]["atol"], 1e-14);
+  EXPECT_GT(document["solver"]["steps"].get<int>(), 0);
+
+  const std::string table = read_bytes(csv);
+  EXPECT_EQ(table.substr(0, table.find('\n')), "time,A,B");
+  EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
+  EXPECT_EQ(read_bytes(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(SimulateCommand, RefusesMalformedNetworksAndOptionsAndReportsStepsWithoutARate) {
+  struct Case {
+    const char* name;
+    std::string network;
+    std::string options;
+    int code;
+    std::string message;
+  };
+  const std::string missing_ts = "species A a.log c0=1\nspecies B b.log\nts T missing-ts.log\nstep A -> T -> B\n";
+  const Case cases[] = {
+      {"unknown species", "species A c0=1\nstep A -> C k=1\n", "--time 1", 2, "net.txt: line 2: unknown species C\n"},
+      {"no end time", "species A c0=1\nstep A -> A k=1\n", "", 2, "--time is required"},
+      {"negative end time", "species A c0=1\nstep A -> A k=1\n", "--time -5", 2,
+       "--time: the end time is a positive number of seconds"},
+      {"one output time", "species A c0=1\nstep A -> A k=1\n", "--time 1 --points 1", 2,
+       "--points: from 2 to 100000 output times"},
+      {"unknown time scale", "species A c0=1\nstep A -> A k=1\n", "--time 1 --time-scale cubic", 2, "--time-scale"},
+      {"output over the network", "species A c0=1\nstep A -> A k=1\n", "--time 1 --json NETWORK", 2,
+       "korvan-cli: --json"},
+      {"missing file", missing_ts, "--time 1", 1, "net.txt: line 4: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder("korvan-simulate-errors");
+    const fs::path network = write_file(folder.path() / "net.txt", c.network);
+    std::string options = c.options;
+    if (const std::size_t at = options.find("NETWORK"); at != std::string::npos)
+      options.replace(at, 7, shell_quoted(network));
+    const ShellOutcome outcome = korvan_cli("simulate " + shell_quoted(network) + " " + options);
+    EXPECT_EQ(outcome.code, c.code) << outcome.out;
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("Final concentrations"), std::string::npos) << outcome.out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);  // nothing written
+  }
+}
+
+// The rate constant that the run path gives for these files, from batch's JSON (all its digits).
+double run_rate(const fs::path& folder, const std::string& ts, const std::string& product,
+                const std::string& extra_column = "", const std::string& extra_value = "") {
+  const fs::path table = write_file(folder / "pathway.csv",
+                                    "react1,react2,ts,prod1,prod2" + extra_column + "\n" +
+                                        (AMINOXYLATION / "aminox_cat_conf65_S.log").string() + "," +
+                                        (AMINOXYLATION / "aminox_subs_conf713.log").string() + "," +
+                                        (AMINOXYLATION / ts).string() + "," + (AMINOXYLATION / product).string() + "," +
+                                        (AMINOXYLATION / "aminox_subs_conf713.log").string() + extra_value + "\n");
+  const fs::path json = folder / "batch.json";
+  const ShellOutcome outcome = korvan_cli("batch " + shell_quoted(table) + " --json " + shell_quoted(json));
+  EXPECT_EQ(outcome.code, 0) << outcome.out;
+  return nlohmann::json::parse(read_bytes(json))[0]["rateCte"].get<double>();
+}
+
+// Curtin–Hammett: the proline-catalysed aminoxylation through its R and S
+// transition states as two irreversible channels. The corpus holds no
+// product outputs, so other conformers stand in for them: what is checked is
+// that each step's k is the run's for the same files, and that the products
+// end in the ratio k1/k2.
+TEST(SimulateCommand, TakesEachChannelsRateConstantFromTheRunPathAndEndsInTheirRatio) {
+  if (!fs::exists(AMINOXYLATION)) GTEST_SKIP() << "corpus not found at " << AMINOXYLATION;
+  const TempFolder folder("korvan-simulate-corpus");
+  const fs::path network =
+      write_file(folder.path() / "aminoxylation.txt",
+                 "species cat  " + (AMINOXYLATION / "aminox_cat_conf65_S.log").string() + " c0=1e-3\n" +
+                     "species subs " + (AMINOXYLATION / "aminox_subs_conf713.log").string() + " c0=0.1\n" +
+                     "species prodR " + (AMINOXYLATION / "aminox_cat_conf280_R.log").string() + "\n" +
+                     "species prodS " + (AMINOXYLATION / "aminox_cat_conf212_S.log").string() + "\n" + "species byR " +
+                     (AMINOXYLATION / "aminox_subs_conf713.log").string() + "\n" + "species byS " +
+                     (AMINOXYLATION / "aminox_subs_conf713.log").string() + "\n" + "ts TS1 " +
+                     (AMINOXYLATION / "Aminoxylation_TS1_R.log").string() + "\n" + "ts TS2 " +
+                     (AMINOXYLATION / "Aminoxylation_TS2_S.log").string() + "\n" +
+                     "step cat + subs -> TS1 -> prodR + byR\n"
+                     "step cat + subs -> TS2 -> prodS + byS\n");
+  const double k1 = run_rate(folder.path(), "Aminoxylation_TS1_R.log", "aminox_cat_conf280_R.log");
+  const double k2 = run_rate(folder.path(), "Aminoxylation_TS2_S.log", "aminox_cat_conf212_S.log");
+  const fs::path json = folder.path() / "c.json";
+  const ShellOutcome outcome =
+      korvan_cli("simulate " + shell_quoted(network) + " --time 1e6 --time-scale log --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("from: files: ΔG‡ 16.85 kcal/mol, κ 1.22003 (eckart)"), std::string::npos) << outcome.out;
+  const nlohmann::json document = nlohmann::json::parse(read_bytes(json));
+  EXPECT_EQ(document["steps"][0]["k_forward"].get<double>(), k1);
+  EXPECT_EQ(document["steps"][1]["k_forward"].get<double>(), k2);
+  EXPECT_EQ(document["steps"][0]["units_forward"], "M-1 s-1");
+  EXPECT_EQ(document["steps"][0]["source"], "files");
+  const double ratio = document["final"]["prodR"].get<double>() / document["final"]["prodS"].get<double>();
+  EXPECT_NEAR(ratio, k1 / k2, 1e-6 * k1 / k2);
+  EXPECT_NEAR(document["final"]["prodR"].get<double>() + document["final"]["prodS"].get<double>(), 1e-3, 1e-8);
+}
+
+// At a temperature other than the files', a step's k is the scan's at that temperature.
+TEST(SimulateCommand, AtAnotherTemperatureTakesTheScansRateConstant) {
+  if (!fs::exists(AMINOXYLATION)) GTEST_SKIP() << "corpus not found at " << AMINOXYLATION;
+  const TempFolder folder("korvan-simulate-scan");
+  auto file = [](const char* name) { return (AMINOXYLATION / name).string(); };
+  const fs::path network = write_file(
+      folder.path() / "net.txt",
+      "temperature 330\nspecies cat " + file("aminox_cat_conf65_S.log") + " c0=1e-3\n" + "species subs " +
+          file("aminox_subs_conf713.log") + " c0=2e-3\n" + "species prodR " + file("aminox_cat_conf280_R.log") + "\n" +
+          "species byR " + file("aminox_subs_conf713.log") + "\n" + "ts TS1 " + file("Aminoxylation_TS1_R.log") + "\n" +
+          "step cat + subs <=> TS1 <=> prodR + byR tunnelling=wigner degeneracy=2\n");
+  const fs::path json = folder.path() / "c.json", scan_json = folder.path() / "scan.json";
+  ASSERT_EQ(korvan_cli("simulate " + shell_quoted(network) + " --time 10 --json " + shell_quoted(json)).code, 0);
+  const ShellOutcome scan =
+      korvan_cli("scan --react1 " + file("aminox_cat_conf65_S.log") + " --react2 " + file("aminox_subs_conf713.log") +
+                 " --ts " + file("Aminoxylation_TS1_R.log") + " --prod1 " + file("aminox_cat_conf280_R.log") +
+                 " --prod2 " + file("aminox_subs_conf713.log") +
+                 " --degeneracy 2 --tunnelling wigner --temperatures 330 --json " + shell_quoted(scan_json));
+  ASSERT_EQ(scan.code, 0) << scan.out;
+  const nlohmann::json row = nlohmann::json::parse(read_bytes(scan_json))["rows"][0];
+  const nlohmann::json step = nlohmann::json::parse(read_bytes(json))["steps"][0];
+  EXPECT_EQ(step["k_forward"].get<double>(), row["rate"].get<double>());
+  // Detailed balance: k_rev = k_fwd / K with K = exp(-ΔG/RT) at 1 M, R = 0.001987 kcal/(mol K).
+  const double K = std::exp(-row["Greact"].get<double>() / (0.001987 * 330.0));
+  EXPECT_NEAR(step["k_reverse"].get<double>(), row["rate"].get<double>() / K, 1e-12 * row["rate"].get<double>() / K);
+  EXPECT_EQ(step["units_reverse"], "M-1 s-1");
+}
+
+}  // namespace
