@@ -89,6 +89,7 @@ ConcentrationChart make_concentration_chart(const ConcentrationPlot& plot) {
   auto* concentration_axis = styled(new QValueAxis, plot.y_title);
   concentration_axis->setRange(0.0, c_high * 1.05);
   concentration_axis->setTickCount(6);
+  concentration_axis->applyNiceNumbers();
   concentration_axis->setLabelFormat(QStringLiteral("%.3g"));
   chart.addAxis(time_axis, Qt::AlignBottom);
   chart.addAxis(concentration_axis, Qt::AlignLeft);

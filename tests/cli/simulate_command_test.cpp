@@ -123,6 +123,20 @@ TEST(SimulateCommand, RefusesMalformedNetworksAndOptionsAndReportsStepsWithoutAR
   }
 }
 
+// Curtin–Hammett: conformers in fast equilibrium give their products in the
+// ratio K·kB/kA = (1e3/4e3)·(0.2/0.02) = 2.5.
+TEST(SimulateCommand, TheShippedExampleEndsInTheCurtinHammettRatio) {
+  const TempFolder folder("korvan-simulate-example");
+  const fs::path json = folder.path() / "c.json";
+  const ShellOutcome outcome =
+      korvan_cli("simulate " + shell_quoted(fs::path(KORVAN_EXAMPLES_DIR) / "network/curtin-hammett.txt") +
+                 " --time 1e4 --time-scale log --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  const nlohmann::json final = nlohmann::json::parse(read_bytes(json))["final"];
+  EXPECT_NEAR(final["PB"].get<double>() / final["PA"].get<double>(), 2.5, 2.5e-5);
+  EXPECT_NEAR(final["PA"].get<double>() + final["PB"].get<double>(), 0.05, 1e-9);  // every A consumed
+}
+
 // The rate constant that the run path gives for these files, from batch's JSON (all its digits).
 double run_rate(const fs::path& folder, const std::string& ts, const std::string& product,
                 const std::string& extra_column = "", const std::string& extra_value = "") {

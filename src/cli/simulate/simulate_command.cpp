@@ -132,10 +132,9 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
   try {
     network = read_network_file(options.network);
   } catch (const NetworkError& error) {
-    err << "korvan-cli: " << terminal_text(error.what()) << '\n';
-    return 2;
+    return usage_error(err, error.what());  // a malformed network, as a malformed batch table
   }
-  if (const auto clash = simulate_output_clash(options, network)) return refused_files_error(err, *clash);
+  if (const auto clash = simulate_output_clash(options, network)) return usage_error(err, *clash);
 
   IntegrationSettings settings;
   settings.end_time_s = options.end_time_s;
