@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/gaussian/atributo.h"
 #include "core/gaussian/number_pattern.h"
-#include "core/job/atributo.h"
 #include "finding.h"
 
 namespace {

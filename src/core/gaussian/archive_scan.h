@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 #include "core/job/reported_energy.h"
 
 namespace korvan {

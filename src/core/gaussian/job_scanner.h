@@ -6,10 +6,10 @@
 #include <array>
 
 #include "core/gaussian/archive_scan.h"
+#include "core/gaussian/section_attributes.h"
 #include "core/gaussian/thermo_input_scan.h"
+#include "core/gaussian/value_attributes.h"
 #include "core/job/estructura.h"
-#include "core/job/section_attributes.h"
-#include "core/job/value_attributes.h"
 
 namespace korvan {
 

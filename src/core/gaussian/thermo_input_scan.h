@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 #include "core/job/job_fields.h"
 
 namespace korvan {

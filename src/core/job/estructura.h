@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/job/atributo.h"
 #include "core/job/job_fields.h"
 #include "core/job/reported_energy.h"
 #include "core/molecule/geometry.h"

@@ -88,71 +88,31 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
       if (starts_with(text, "$$$$")) start_job(text);
       return;
     case '*':
-      if (is_framed_name(text)) {
-        if (banner_seen_) close_run();
-        banner_seen_ = true;
-      }
-      if (text == TERMINATED_NORMALLY) job_.normal_termination_line = number_;
-      if (text == OPTIMIZATION_RUN) job_.optimisation = true;
+      scan_starred_line(text);
       return;
     case 'V':
-      if (text == VIBRATIONAL_FREQUENCIES) {
-        block_ = Block::Frequencies;
-        frequency_rows_ = 0;
-        previous_was_frequency_row_ = false;
-        job_.frequency_block_line = number_;
-        job_.frequencies_cm.clear();
-        job_.imaginary_count = 0;
-        job_.first_imaginary.reset();
-      }
+      if (text == VIBRATIONAL_FREQUENCIES) open_frequencies();
       return;
     case 'T':
-      if (starts_with(text, THERMOCHEMISTRY_AT)) {
-        block_ = Block::Thermochemistry;
-        job_.thermochemistry = ThermochemistryBlock{};
-        job_.thermochemistry->line = number_;
-      } else if (!job_.charge) {
-        if (std::optional<std::string> charge = setting_value(text, "Total Charge", {"Total", "Charge", "Charge"}))
-          job_.charge = TextReading{*charge, number_};
-      }
+      if (starts_with(text, THERMOCHEMISTRY_AT))
+        open_thermochemistry();
+      else if (!job_.charge)
+        take_charge(text);
       return;
     case 'M':
-      if (!job_.multiplicity)
-        if (std::optional<std::string> multiplicity = setting_value(text, "Multiplicity", {"Multiplicity", "Mult"}))
-          job_.multiplicity = TextReading{*multiplicity, number_};
+      if (!job_.multiplicity) take_multiplicity(text);
       return;
     case 'O':
-      if (text == ORBITAL_ENERGIES) {
-        block_ = Block::Orbitals;
-        beta_orbitals_ = false;
-        job_.orbitals = std::make_shared<Orbitales>();
-        job_.orbital_line = number_;
-      }
+      if (text == ORBITAL_ENERGIES) open_orbitals();
       return;
     case 'C':
-      if (text == COORDINATES_ANGSTROM) {
-        block_ = Block::Geometry;
-        job_.geometry_line = number_;
-        job_.element_symbols.clear();
-        job_.positions_angstrom.clear();
-      } else if (text == COORDINATES_ATOMIC_UNITS) {
-        block_ = Block::AtomicUnits;
-        job_.mass_points.clear();
-      }
+      if (text == COORDINATES_ANGSTROM)
+        open_geometry();
+      else if (text == COORDINATES_ATOMIC_UNITS)
+        open_atomic_units();
       return;
     case 'F':
-      if (starts_with(text, FINAL_SINGLE_POINT_ENERGY)) {
-        // "FINAL SINGLE POINT ENERGY      -381.858426608871"; the text as
-        // printed, as Gaussian's SCF line gives it. A line without a number
-        // (a run that failed on the way) leaves the last value standing; a
-        // damaged number fails the read.
-        std::string_view rest = text.substr(FINAL_SINGLE_POINT_ENERGY.size());
-        const std::string_view energy = next_word(rest);
-        if (decimal_number(energy))
-          job_.final_energy = TextReading{std::string(energy), number_};
-        else if (!energy.empty())
-          throw LineFormError("\"FINAL SINGLE POINT ENERGY\" line holds no number");
-      }
+      if (starts_with(text, FINAL_SINGLE_POINT_ENERGY)) take_final_energy(text);
       return;
     case 'P':
       if (!version_) version_ = program_version(line);
@@ -161,23 +121,91 @@ void OrcaScanner::scan_heading(std::string_view text, std::string_view line) {
       if (starts_with(text, BASIS)) job_.basis = std::string(trimmed(text.substr(BASIS.size())));
       return;
     case 'R':
-      if (starts_with(text, ROTATIONAL_CONSTANTS)) {
-        std::string_view rest = text.substr(ROTATIONAL_CONSTANTS.size());
-        std::array<double, 3> constants{};
-        for (double& constant : constants) {
-          const std::optional<double> value = decimal_number(next_word(rest));
-          if (!value)
-            throw LineFormError(
-                "\"Rotational constants in cm-1:\" line holds "
-                "fewer than three numbers");
-          constant = *value;
-        }
-        job_.rotational_constants_cm = constants;
-      }
+      if (starts_with(text, ROTATIONAL_CONSTANTS)) take_rotational_constants(text);
       return;
     default:
       return;
   }
+}
+
+// A framed program name ("* O   R   C   A *") starts a run; the end of a
+// run and an optimisation say so in lines framed the same way.
+void OrcaScanner::scan_starred_line(std::string_view text) {
+  if (is_framed_name(text)) {
+    if (banner_seen_) close_run();
+    banner_seen_ = true;
+  }
+  if (text == TERMINATED_NORMALLY) job_.normal_termination_line = number_;
+  if (text == OPTIMIZATION_RUN) job_.optimisation = true;
+}
+
+void OrcaScanner::open_frequencies() {
+  block_ = Block::Frequencies;
+  frequency_rows_ = 0;
+  previous_was_frequency_row_ = false;
+  job_.frequency_block_line = number_;
+  job_.frequencies_cm.clear();
+  job_.imaginary_count = 0;
+  job_.first_imaginary.reset();
+}
+
+void OrcaScanner::open_thermochemistry() {
+  block_ = Block::Thermochemistry;
+  job_.thermochemistry = ThermochemistryBlock{};
+  job_.thermochemistry->line = number_;
+}
+
+void OrcaScanner::take_charge(std::string_view text) {
+  if (std::optional<std::string> charge = setting_value(text, "Total Charge", {"Total", "Charge", "Charge"}))
+    job_.charge = TextReading{*charge, number_};
+}
+
+void OrcaScanner::take_multiplicity(std::string_view text) {
+  if (std::optional<std::string> multiplicity = setting_value(text, "Multiplicity", {"Multiplicity", "Mult"}))
+    job_.multiplicity = TextReading{*multiplicity, number_};
+}
+
+void OrcaScanner::open_orbitals() {
+  block_ = Block::Orbitals;
+  beta_orbitals_ = false;
+  job_.orbitals = std::make_shared<Orbitales>();
+  job_.orbital_line = number_;
+}
+
+void OrcaScanner::open_geometry() {
+  block_ = Block::Geometry;
+  job_.geometry_line = number_;
+  job_.element_symbols.clear();
+  job_.positions_angstrom.clear();
+}
+
+void OrcaScanner::open_atomic_units() {
+  block_ = Block::AtomicUnits;
+  job_.mass_points.clear();
+}
+
+// "FINAL SINGLE POINT ENERGY      -381.858426608871"; the text as printed, as
+// Gaussian's SCF line gives it. A line without a number (a run that failed on
+// the way) leaves the last value standing; a damaged number fails the read.
+void OrcaScanner::take_final_energy(std::string_view text) {
+  std::string_view rest = text.substr(FINAL_SINGLE_POINT_ENERGY.size());
+  const std::string_view energy = next_word(rest);
+  if (decimal_number(energy))
+    job_.final_energy = TextReading{std::string(energy), number_};
+  else if (!energy.empty())
+    throw LineFormError("\"FINAL SINGLE POINT ENERGY\" line holds no number");
+}
+
+// "Rotational constants in cm-1:     5.21390     0.13813     0.13457"
+void OrcaScanner::take_rotational_constants(std::string_view text) {
+  std::string_view rest = text.substr(ROTATIONAL_CONSTANTS.size());
+  std::array<double, 3> constants{};
+  for (double& constant : constants) {
+    const std::optional<double> value = decimal_number(next_word(rest));
+    if (!value) throw LineFormError("\"Rotational constants in cm-1:\" line holds fewer than three numbers");
+    constant = *value;
+  }
+  job_.rotational_constants_cm = constants;
 }
 
 // "|  1> ! Opt NumFreq  B3LYP def2-TZVP   PAL16" and "| 10> $new_job": the

@@ -53,6 +53,16 @@ class OrcaScanner {
 
   bool scan_block(std::string_view text);
   void scan_heading(std::string_view text, std::string_view line);
+  void scan_starred_line(std::string_view text);
+  void open_frequencies();
+  void open_thermochemistry();
+  void open_orbitals();
+  void open_geometry();
+  void open_atomic_units();
+  void take_charge(std::string_view text);
+  void take_multiplicity(std::string_view text);
+  void take_final_energy(std::string_view text);
+  void take_rotational_constants(std::string_view text);
   void scan_input_line(std::string_view text);
   void scan_coordinates_line(std::string_view input);
   void start_job(std::string_view text);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 
 namespace korvan {
 namespace {

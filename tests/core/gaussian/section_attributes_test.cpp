@@ -1,4 +1,4 @@
-#include "core/job/section_attributes.h"
+#include "core/gaussian/section_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 #include "core/job/job_fields.h"
 
 namespace korvan {

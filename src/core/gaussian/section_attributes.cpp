@@ -1,4 +1,4 @@
-#include "core/job/section_attributes.h"
+#include "core/gaussian/section_attributes.h"
 
 #include "core/gaussian/number_pattern.h"
 #include "core/input/reader_bounds.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 
 namespace korvan {
 

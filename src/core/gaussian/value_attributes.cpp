@@ -1,4 +1,4 @@
-#include "core/job/value_attributes.h"
+#include "core/gaussian/value_attributes.h"
 
 #include "core/gaussian/number_pattern.h"
 

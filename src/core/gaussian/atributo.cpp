@@ -1,4 +1,4 @@
-#include "core/job/atributo.h"
+#include "core/gaussian/atributo.h"
 
 #include "core/gaussian/number_pattern.h"
 
