@@ -6,8 +6,6 @@
 namespace korvan {
 namespace {
 
-constexpr Needle ROUTE_FRAME{" ---------------"};
-constexpr Needle ROUTE_MARK{"#p"};
 constexpr Needle TITLE_FRAME{" --------\n"};
 constexpr Needle BLANK{" "};
 constexpr Needle CHARGE{"Charge"};
@@ -70,7 +68,74 @@ bool FramedLineAttribute::revision_condition(const LogLine& line, const Estructu
 // The candidates of a job (one per frame) reuse the text's room.
 void FramedLineAttribute::Definir(const LogLine& line) { ValueTemp.assign(line.text()); }
 
-Comando::Comando(AtributoGeneric& field) : FramedLineAttribute(field, ROUTE_FRAME, false, ROUTE_MARK) {}
+namespace {
+
+// No route comes near this; a longer one is no route, and holding it would let
+// one job's lines grow it without end.
+constexpr std::size_t MAX_ROUTE_BYTES = std::size_t{1} << 16;
+
+std::string_view without_line_end(std::string_view text) {
+  return text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
+}
+
+// " ---------------": a blank, then dashes to the end of the line, as many as
+// the route is long (" #P CCD/STO-3G" has fourteen).
+bool is_dash_line(std::string_view text) {
+  text = without_line_end(text);
+  return text.size() >= 2 && text[0] == ' ' && text.find_first_not_of('-', 1) == std::string_view::npos;
+}
+
+bool starts_a_route(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first != std::string_view::npos && text[first] == '#';
+}
+
+}  // namespace
+
+Comando::Comando(AtributoGeneric& field) : Atributo(field) { set_step(Step::WaitingForFrame); }
+
+// Waiting for a dash line, only lines that start with a blank and a dash
+// matter; after one, every line.
+void Comando::set_step(Step step) {
+  step_ = step;
+  required_letters_ = step == Step::WaitingForFrame ? LetterSet::blank_dash_start() : LetterSet();
+}
+
+bool Comando::revision_condition(const LogLine& line, const Estructura&) {
+  switch (step_) {
+    case Step::WaitingForFrame:
+      if (is_dash_line(line.text())) set_step(Step::AfterFrame);
+      return false;
+    case Step::AfterFrame:
+      if (starts_a_route(line.text())) {
+        set_step(Step::InRoute);
+        return true;
+      }
+      set_step(Step::WaitingForFrame);
+      return false;
+    case Step::InRoute:
+      if (is_dash_line(line.text())) {
+        field_.take(route_ + "\n");
+        return false;
+      }
+      {
+        std::string_view rest = without_line_end(line.text());
+        if (rest.starts_with(' ')) rest.remove_prefix(1);
+        if (route_.size() + rest.size() > MAX_ROUTE_BYTES) {
+          route_.clear();
+          set_step(Step::WaitingForFrame);
+          return false;
+        }
+        route_.append(rest);
+      }
+      return false;
+  }
+  return false;
+}
+
+// The route's first line; the job's routes (one per dash line) reuse the
+// text's room.
+void Comando::Definir(const LogLine& line) { route_.assign(without_line_end(line.text())); }
 
 JobTitle::JobTitle(AtributoGeneric& field) : FramedLineAttribute(field, TITLE_FRAME, true, BLANK) {}
 

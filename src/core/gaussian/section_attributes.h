@@ -37,10 +37,25 @@ class FramedLineAttribute : public Atributo {
   std::string ValueTemp;
 };
 
-// " ----------------------\n #p opt freq b3lyp/6-31g(d)\n ----------------------"
-class Comando : public FramedLineAttribute {
+// " ----------------------\n #p opt freq b3lyp/6-31g(d)\n ----------------------":
+// the route, whose first line after a line of dashes starts with "#" ("#",
+// "#p", "#P", "#n", "#t" or "# ", in any case) and which runs to the next line
+// of dashes.
+// Gaussian breaks a long route at a fixed width, inside a word too, and
+// starts each following line with one blank: the route is taken as one line,
+// its first line and then each following one without that blank.
+class Comando : public Atributo {
  public:
   explicit Comando(AtributoGeneric& field);
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
+  void Definir(const LogLine& line) override;
+
+ private:
+  enum class Step { WaitingForFrame, AfterFrame, InRoute };
+  void set_step(Step step);
+
+  Step step_ = Step::WaitingForFrame;
+  std::string route_;  // without its line end
 };
 
 // " --------\n water freq\n --------": frames of exactly eight dashes.

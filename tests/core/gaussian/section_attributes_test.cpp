@@ -28,17 +28,45 @@ struct FramedCase {
   long long line;                  // of the candidate; 0: not set
 };
 
-TEST(Comando, TakesOneHashPLineBetweenDashLines) {
+// The route's forms as Gaussian prints them: the marker "#", "#p", "#n" or
+// "#t" in either case, or "#" and a keyword; a long route broken at a fixed
+// width, inside a word or at a blank, each following line after one blank.
+TEST(Comando, TakesTheRouteInEachFormBetweenDashLines) {
   const FramedCase cases[] = {
-      {"framed route", {DASHES_70, " #p opt freq b3lyp/6-31g(d)", DASHES_70}, " #p opt freq b3lyp/6-31g(d)\n", 3},
-      {"fifteen dashes pass", {" ---------------", " #p sp", " ---------------"}, " #p sp\n", 3},
-      {"fourteen dashes do not", {" --------------", " #p sp", " --------------"}, "", 0},
-      {"dashes inside a longer line", {"x ------------------ y", "a #p b", "-- ----------------"}, "a #p b\n", 3},
-      {"route over two lines", {DASHES_70, " #p opt freq", " b3lyp/6-31g(d)", DASHES_70}, "", 3},
-      {"two lines, then a framed route",
-       {DASHES_70, " #p opt", " freq", DASHES_70, " #p sp", DASHES_70},
-       " #p sp\n",
-       6},
+      {"#p", {DASHES_70, " #p opt freq b3lyp/6-31g(d)", DASHES_70}, " #p opt freq b3lyp/6-31g(d)\n", 3},
+      {"#P in capitals", {DASHES_70, " #P CCSD(T)/STO-3G", DASHES_70}, " #P CCSD(T)/STO-3G\n", 3},
+      {"#n", {DASHES_70, " #n opt freq", DASHES_70}, " #n opt freq\n", 3},
+      {"#N", {DASHES_70, " #N opt freq", DASHES_70}, " #N opt freq\n", 3},
+      {"#t", {DASHES_70, " #t sp", DASHES_70}, " #t sp\n", 3},
+      {"#T", {DASHES_70, " #T sp", DASHES_70}, " #T sp\n", 3},
+      {"# and a blank", {DASHES_70, " # opt freq b3lyp/sto-3g", DASHES_70}, " # opt freq b3lyp/sto-3g\n", 3},
+      {"# and a keyword",
+       {DASHES_70, " #b3lyp/6-31g(d) opt freq=noraman", DASHES_70},
+       " #b3lyp/6-31g(d) opt freq=noraman\n",
+       3},
+      {"two lines broken inside a word",
+       {DASHES_70, " #opt=(maxcycles=200) freq=noraman def2tzvpp empiricaldispersion=gd3 m0",
+        " 62x scrf=(solvent=Chloroform,smd)", DASHES_70},
+       " #opt=(maxcycles=200) freq=noraman def2tzvpp empiricaldispersion=gd3 m062x scrf=(solvent=Chloroform,smd)\n",
+       3},
+      {"two lines broken at a blank",
+       {DASHES_70, " # opt=maxcycles=200 freq=noraman wb97xd/6-311+g(d,p) geom=connectivity",
+        "  scrf=(solvent=n,n-DiMethylAcetamide,smd)", DASHES_70},
+       " # opt=maxcycles=200 freq=noraman wb97xd/6-311+g(d,p) geom=connectivity "
+       "scrf=(solvent=n,n-DiMethylAcetamide,smd)\n",
+       3},
+      {"three lines",
+       {DASHES_70, " # opt freq=n", " oraman scrf=(smd) def2", " tzvpp m062x", DASHES_70},
+       " # opt freq=noraman scrf=(smd) def2tzvpp m062x\n",
+       3},
+      {"dash lines as long as the route",
+       {" --------------", " #P CCD/STO-3G", " --------------"},
+       " #P CCD/STO-3G\n",
+       3},
+      {"a dash line of one dash", {" -", "#", " -"}, "#\n", 3},
+      {"dashes inside a longer line are no frame", {"x ------------------ y", " #p b", "-- ----------------"}, "", 0},
+      {"dashes without the blank are no frame", {"----------", " #p b", "----------"}, "", 0},
+      {"a mark that does not start the line", {DASHES_70, " a #p b", DASHES_70}, "", 0},
       {"two dash lines in a row", {DASHES_70, DASHES_70, " #p opt freq", DASHES_70}, "", 0},
       {"a line of other text before the route", {DASHES_70, " Center 1 6", " #p opt freq", DASHES_70}, "", 0},
       {"lines of other text, then a framed route",
@@ -46,14 +74,11 @@ TEST(Comando, TakesOneHashPLineBetweenDashLines) {
        " #p sp\n",
        6},
       {"a line of other text, then a dash line and no route", {DASHES_70, " 1 2 3", DASHES_70, DASHES_70}, "", 0},
-      {"#P in capitals", {DASHES_70, " #P opt freq", DASHES_70}, "", 0},
-      {"#n", {DASHES_70, " #n opt freq", DASHES_70}, "", 0},
-      {"# and a blank", {DASHES_70, " # opt freq", DASHES_70}, "", 0},
       {"the first framed route wins",
        {DASHES_70, " #p one", DASHES_70, DASHES_70, " #p two", DASHES_70},
        " #p one\n",
        3},
-      {"never closed", {DASHES_70, " #p opt freq"}, "", 3},
+      {"never closed", {DASHES_70, " #p opt freq", " b3lyp"}, "", 3},
   };
   for (const FramedCase& c : cases) {
     auto e = job_of(c.lines);
