@@ -115,6 +115,7 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
   }
   {
     RunOptions o = fixture_pathway();
+    o.files[1] = o.files[0];  // two reactants: diffusion applies
     o.jobs[2] = 2;
     o.diffusion = true;
     o.solvent = "Other";
@@ -156,6 +157,28 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
     EXPECT_EQ(result.err, c.err) << c.name;
     EXPECT_EQ(result.out, "") << c.name;
   }
+}
+
+// Diffusion limits the encounter of two reactants: on a step of one it is
+// ignored with a note, its boxes unread, and the rate constant stays the
+// unimolecular one.
+TEST(RunCommandTest, DiffusionOnAOneReactantStepIsIgnoredWithANote) {
+  RunOptions plain = fixture_pathway();
+  plain.jobs[2] = 2;
+  RunOptions diffusion = plain;
+  diffusion.diffusion = true;
+  diffusion.solvent = "Water";
+  diffusion.radius_1 = "3.5";
+  diffusion.radius_2 = "";  // the reactant that is not there
+  diffusion.distance = "7";
+  const CliResult without = run_cli(plain);
+  const CliResult with = run_cli(diffusion);
+  ASSERT_EQ(without.code, 0) << without.err;
+  EXPECT_EQ(with.code, 0) << with.err;
+  EXPECT_EQ(with.err,
+            "korvan-cli: Diffusion not applied: the step has one reactant: the diffusion limit is for the encounter of "
+            "two reactants, so it is ignored and the rate constant is the unimolecular one (s\u207b\u00b9)\n");
+  EXPECT_EQ(with.out, without.out);
 }
 
 TEST(RunCommandTest, FailedSaveKeepsThePrintedResults) {

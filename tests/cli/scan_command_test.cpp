@@ -170,6 +170,21 @@ TEST(ScanCommand, NoRateAtAnyTemperatureExitsOne) {
   EXPECT_EQ(scan(pathway() + " --temperatures 280,300").code, 0);
 }
 
+// As run says it: diffusion on a step of one reactant is not applied, and the
+// table is the one without diffusion.
+TEST(ScanCommand, DiffusionOnAOneReactantStepIsIgnoredWithANote) {
+  const std::string options = pathway() + " --temperatures 300,310";
+  const ShellOutcome plain = run_shell(std::string(KORVAN_CLI_PATH) + " scan" + options + " 2>&1");
+  const ShellOutcome with = run_shell(std::string(KORVAN_CLI_PATH) + " scan" + options +
+                                      " --diffusion --solvent Water --radius1 3.5 --distance 7 2>&1");
+  ASSERT_EQ(plain.code, 0) << plain.out;
+  EXPECT_EQ(with.code, 0) << with.out;
+  EXPECT_EQ(with.out,
+            "korvan-cli: Diffusion not applied: the step has one reactant: the diffusion limit is for the encounter of "
+            "two reactants, so it is ignored and the rate constant is the unimolecular one (s\u207b\u00b9)\n" +
+                plain.out);
+}
+
 TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
   const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";

@@ -94,6 +94,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   // As a run says it: the species' energies may not be comparable.
   if (const auto note = mixed_sources_note(request.species)) report_failure(err, *note);
   for (const CheckFailure& note : prepared.conformer_notes) report_failure(err, note);
+  for (const CheckFailure& note : prepared.notes) report_failure(err, note);
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
   out << terminal_text(scan_report_text(result));  // the title and file names from outside

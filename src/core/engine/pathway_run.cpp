@@ -34,6 +34,17 @@ std::optional<CheckFailure> gas_phase_cage_note(const RunRequest& request) {
 
 }  // namespace
 
+bool diffusion_applies(const RunRequest& request) {
+  return request.diffusion && request.species[role_at(RoleIndex::React1).slot()] &&
+         request.species[role_at(RoleIndex::React2).slot()];
+}
+
+CheckFailure unimolecular_diffusion_note() {
+  return {"Diffusion not applied",
+          "the step has one reactant: the diffusion limit is for the encounter of two reactants, so it is ignored "
+          "and the rate constant is the unimolecular one (s⁻¹)"};
+}
+
 CheckFailure run_failure(const std::exception& error) {
   if (const auto* tunnel = dynamic_cast<const exception_tunnel*>(&error))
     return {"TST not applicable", tunnel->message};
@@ -51,7 +62,9 @@ PreparedRun prepare_run(const RunRequest& request) {
   }
 
   DiffusionReading diffusion;  // diffusion off: 0.0, 0.0, 0.0 and no custom viscosity
-  if (request.diffusion) {
+  const bool with_diffusion = diffusion_applies(request);
+  if (request.diffusion && !with_diffusion) prepared.notes.push_back(unimolecular_diffusion_note());
+  if (with_diffusion) {
     diffusion = read_diffusion_inputs(request.diffusion_boxes);
     if (diffusion.failure) {
       prepared.failure = diffusion.failure;
@@ -66,7 +79,7 @@ PreparedRun prepare_run(const RunRequest& request) {
   const auto& [react_1, react_2, transition_state, product_1, product_2] = request.species;
   try {
     prepared.record.emplace(request.title, react_1, react_2, transition_state, product_1, product_2,
-                            request.cage_efects, request.diffusion, request.diffusion_boxes.solvent, diffusion.radius_1,
+                            request.cage_efects, with_diffusion, request.diffusion_boxes.solvent, diffusion.radius_1,
                             diffusion.radius_2, diffusion.distance, degeneracy, request.print_data,
                             diffusion.visc_custom);
     prepared.record->sources = request.sources;

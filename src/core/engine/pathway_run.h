@@ -63,6 +63,12 @@ struct PreparedRun {
 };
 PreparedRun prepare_run(const RunRequest& request);
 
+// Whether the diffusion limit applies to `request`: asked for, and a step of
+// two reactants (a unimolecular rate constant has no encounter to limit).
+bool diffusion_applies(const RunRequest& request);
+// "Diffusion not applied": diffusion asked for a step of one reactant.
+CheckFailure unimolecular_diffusion_note();
+
 // The box of a run that failed with `error`: "TST not applicable" for an
 // exception_tunnel, else "Run error" with its message.
 CheckFailure run_failure(const std::exception& error);

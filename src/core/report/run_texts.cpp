@@ -76,6 +76,12 @@ std::string details_block(const Ejecucion& ej) {
   text += "Imag. Freq. (cm-1):  \t\t\t" + format_round2(ej.frequency_negative) + "\n\n";
   text += enthalpy_and_zpe_lines(ej);
   text += "Temperature (K):  " + format_round2(ej.temp) + (ej.cage_efects ? "\n\n\n\n" : "\n\n");
+  // What the diffusion limit did to the rate constant: k = k_diff k_TST / (k_diff + k_TST).
+  if (ej.diffusion) {
+    text += "Diffusion limit\n";
+    text += "\tk_TST (M⁻¹ s⁻¹):   \t" + format_sci2(ej.rateTST) + "\n";
+    text += "\tk_diff (M⁻¹ s⁻¹):  \t" + format_sci2(ej.kDiff) + "\n\n";
+  }
   text += conformer_block(ej);
   text += std::string(38, '_') + "\n";
   return text;

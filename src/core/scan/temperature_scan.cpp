@@ -123,6 +123,7 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
   prepared.failure = std::move(run.failure);
   prepared.invalid_boxes = std::move(run.invalid_boxes);
   prepared.conformer_notes = std::move(run.conformer_notes);
+  if (request.diffusion && !diffusion_applies(request)) prepared.notes.push_back(unimolecular_diffusion_note());
   if (prepared.failure) return prepared;
 
   for (std::size_t i = 0; i < request.species.size(); ++i) {
@@ -154,7 +155,7 @@ ScanResult run_scan(const PreparedScan& prepared, CK::Tunnelling tunnelling, con
   result.treatment = prepared.treatment;
   result.two_reactants = request.species[0] && request.species[1];
   result.cage_effects = request.cage_efects && result.two_reactants;
-  result.diffusion = request.diffusion;
+  result.diffusion = diffusion_applies(request);
   if (!prepared.record) return result;
 
   Ejecucion record = *prepared.record;

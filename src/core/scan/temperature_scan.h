@@ -33,6 +33,8 @@ struct PreparedScan {
   std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"
   std::vector<DiffusionBox> invalid_boxes;
   std::vector<CheckFailure> conformer_notes;  // "Duplicate conformers"
+  // "Diffusion not applied" for diffusion asked on a step of one reactant.
+  std::vector<CheckFailure> notes;
 };
 
 // The run command's checks and boxes (minimum set, diffusion, degeneracy),

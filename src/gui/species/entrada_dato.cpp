@@ -158,6 +158,7 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
     botonverfile->setEnabled(true);
     botonclearfile->setEnabled(true);
     show_file_name(filename);
+    emit chosen_changed();
     const auto job_number = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
     const std::string where = role_name + ": " + QFileInfo(filename).fileName().toStdString();
     if (const auto note = termination_note(where, job_number, *chosen))
@@ -192,6 +193,7 @@ void EntradaDato::clear() {
   datoentrada->setEnabled(true);
   datoentrada->setText(QStringLiteral("0.0"));
   datoentrada->setEnabled(false);
+  emit chosen_changed();
 }
 
 void EntradaDato::view() { ViewStructure::open(this, EstructuraSeleccionada); }

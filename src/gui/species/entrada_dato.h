@@ -66,6 +66,10 @@ class EntradaDato : public QFrame {
   QPushButton* botonclearfile = nullptr;
   ElidedLabel* labelEtiquetafilename = nullptr;
 
+ signals:
+  // The slot took another structure, or none (clear).
+  void chosen_changed();
+
  private:
   void arm_poll(const std::shared_ptr<PendingRead>& read);
   void _check_reader_done(const std::shared_ptr<PendingRead>& read);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/engine/solvents.h"
+#include "gui/species/entrada_dato.h"
 #include "gui/widgets/character_size.h"
 #include "gui/widgets/grid_cell.h"
 #include "gui/widgets/offset_row.h"
@@ -131,7 +132,11 @@ void Korvan::seccion_diffusion(int x, int y) {
 }
 
 void Korvan::isdiffusion() {
-  if (diffusion->checkedId() == 1) {
+  // A step of one reactant has no encounter for diffusion to limit: its boxes
+  // stay disabled, and a run says that diffusion is not applied.
+  const bool one_reactant =
+      (React_1->get_Estructura_Seleccionada() != nullptr) != (React_2->get_Estructura_Seleccionada() != nullptr);
+  if (diffusion->checkedId() == 1 && !one_reactant) {
     for (QWidget* field : {static_cast<QWidget*>(reaction_distance), static_cast<QWidget*>(radius_react_1),
                            static_cast<QWidget*>(radius_react_2), static_cast<QWidget*>(solvent)})
       field->setEnabled(true);

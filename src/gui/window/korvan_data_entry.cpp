@@ -122,6 +122,8 @@ void Korvan::seccion_leer_archivos(int x, int y) {
     });
     entry.slot->role_name = std::string(role.name);
   }
+  for (EntradaDato* reactant : {React_1, React_2})
+    QObject::connect(reactant, &EntradaDato::chosen_changed, data_entry_area, [this] { isdiffusion(); });
   new SlotsFit(*data_entry_grid, {run_title, Title}, std::move(species), std::move(slot_cells),
                [this](int height) { set_data_entry_height(height); });
 }

@@ -85,7 +85,8 @@ class BatchRun : public testing::Test {
         "Unreadable," + water + ",,missing.log," + methane + ",,,,,,,,,,",
         "Methane as TS," + water + ",," + methane + "," + methane + ",,,,,,,,,,",
         "No TS," + water + ",,," + methane + ",,,,,,,,,,",
-        "Diffusion," + hcn + ",," + hcn_ts + "," + hcn + ",,,,YES,,abc,0,,,",
+        // Two reactants: their diffusion boxes are read.
+        "Diffusion," + cat + "," + subs + "," + ts + "," + cat2 + "," + subs + ",,,YES,,abc,0,,,",
         "Degeneracy," + hcn + ",," + hcn_ts + "," + hcn + ",,,,,,,,, two ,",
         "Far product," + hcn + ",," + hcn_ts + "," + far + ",,,,,,,,,,",
         "Third job," + hcn + ",," + "triplet.out," + hcn + ",,,,,,,,,,3",
@@ -275,6 +276,39 @@ TEST_F(BatchRun, PathsAreTakenFromTheTablesFolder) {
   EXPECT_NE(result.out.find("  React-1 [hcn.out]  G=-93.3623,"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("  TS      [ts, \"triplet\".out]  G=-93.1619,"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("  Prod-1  [hcn.out]  G=-93.3623,"), std::string::npos) << result.out;
+}
+
+// Diffusion on a row of one reactant is ignored with the run's note, and the
+// row gives the rate constant of the same row without diffusion.
+TEST_F(BatchRun, DiffusionOnAOneReactantRowIsIgnoredWithANote) {
+  const std::string hcn = cell("HCN_singlet.out");
+  const std::string ts = cell("HCN_triplet.out");
+  const fs::path table = folder_ / "unimolecular.csv";
+  write_bytes(table,
+              "title,react1,ts,prod1,diffusion,solvent,radius1,distance\n"
+              "with," +
+                  hcn + "," + ts + "," + hcn +
+                  ",yes,Water,3.5,7\n"
+                  "without," +
+                  hcn + "," + ts + "," + hcn + ",no,,,\n");
+  BatchOptions options = options_for(table);
+  options.csv = folder_ / "unimolecular_summary.csv";
+  const BatchResult result = run(options);
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_EQ(
+      result.err,
+      "korvan-cli: row 1 (with): Diffusion not applied: the step has one reactant: the diffusion limit is for the "
+      "encounter of two reactants, so it is ignored and the rate constant is the unimolecular one "
+      "(s\u207b\u00b9)\n");
+  // The two rows' numbers, from Greact on, are the same.
+  const std::string csv = read_bytes(*options.csv);
+  const std::size_t first = csv.find('\n') + 1;
+  const std::size_t second = csv.find('\n', first) + 1;
+  const std::string with_row = csv.substr(first, second - first);
+  const std::string without_row = csv.substr(second);
+  const std::string numbers_with = with_row.substr(with_row.find("\",", with_row.find(",ok,") + 4) + 2);
+  const std::string numbers_without = without_row.substr(without_row.find("\",", without_row.find(",ok,") + 4) + 2);
+  EXPECT_EQ(numbers_with, numbers_without) << csv;
 }
 
 TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {

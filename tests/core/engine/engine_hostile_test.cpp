@@ -290,7 +290,8 @@ TEST(HostileBoxes, TextsThatAreNotFiniteDecimalsAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE("degeneracy '" + c.degeneracy.substr(0, 20) + "', radius '" + c.radius + "'");
     RunRequest request;
-    request.species = {species({-100.0, -99.90, -99.95, 298.15}), nullptr,
+    // Two reactants, so that the diffusion boxes are read.
+    request.species = {species({-100.0, -99.90, -99.95, 298.15}), species({-0.001, -0.001, -0.001, 298.15}),
                        species({-99.98, -99.88, -99.93, 298.15, -1500.0}), species({-100.01, -99.91, -99.96, 298.15}),
                        nullptr};
     request.diffusion = true;

@@ -120,12 +120,13 @@ TEST(PathwayChecks, CageEffectsInTheGasPhaseGiveANoteAndTheSameNumbers) {
 }
 
 TEST(PathwayChecks, DiffusionWithoutABarrierGivesTheDiffusionLimit) {
-  RunRequest request = request_of({molecule({}, 0, reactant()), nullptr, molecule({}, 0, transition_state(-0.01)),
-                                   molecule({}, 0, reactant()), nullptr});
+  // Two reactants: the encounter that diffusion limits.
+  RunRequest request = request_of({molecule({}, 0, reactant()), molecule({}, 0, {-0.001, -0.001, -0.001, 298.15}),
+                                   molecule({}, 0, transition_state(-0.01)), molecule({}, 0, reactant()), nullptr});
   request.diffusion = true;
   request.diffusion_boxes = {"Water", "3.5", "3.5", "7", ""};
   const RunOutcome outcome = perform_run(request);
-  ASSERT_TRUE(outcome.record.has_value());
+  ASSERT_TRUE(outcome.record.has_value()) << outcome.failure->title << ": " << outcome.failure->text;
   ASSERT_TRUE(outcome.warning.has_value());
   EXPECT_EQ(outcome.warning->title, "Negative free-energy barrier");
   // 4000 pi (kT/(6 pi eta rA) + kT/(6 pi eta rB)) R N_A with eta = 0.000891

@@ -21,6 +21,18 @@ RunRequest one_step() {
   return request;
 }
 
+// R1 + R2 -> TS2 -> P12: a bimolecular step, 0.01 Hartree above the
+// reactants' E + ZPE.
+const auto R2 = species({-0.5, -0.49, -0.48, 298.15});
+const auto TS2 = species({-100.48, -100.43, -100.42, 298.15, -1200.5});
+const auto P12 = species({-100.51, -100.46, -100.45, 298.15});
+
+RunRequest two_reactant_step() {
+  RunRequest request;
+  request.species = {R1, R2, TS2, P12, nullptr};
+  return request;
+}
+
 TEST(PathwayRunTest, BuildsAndRunsTheRecord) {
   RunRequest request = one_step();
   request.title = "  My step ";
@@ -48,7 +60,7 @@ TEST(PathwayRunTest, ChecksRunInTheCommandsOrder) {
   nothing.degeneracy = "x";
   EXPECT_EQ(perform_run(nothing).failure, (CheckFailure{"Missing data", "Please load: Transition state"}));
 
-  RunRequest bad_diffusion = one_step();
+  RunRequest bad_diffusion = two_reactant_step();
   bad_diffusion.diffusion = true;
   bad_diffusion.degeneracy = "x";
   bad_diffusion.diffusion_boxes = {"Water", "3.5", "-1", "7", ""};
@@ -66,7 +78,7 @@ TEST(PathwayRunTest, ChecksRunInTheCommandsOrder) {
 }
 
 TEST(PathwayRunTest, DiffusionValuesReachTheRecord) {
-  RunRequest request = one_step();
+  RunRequest request = two_reactant_step();
   request.diffusion = true;
   request.diffusion_boxes = {" other", "3.5", "2.5", "7", "0.001"};
   const RunOutcome outcome = perform_run(request);
@@ -76,6 +88,35 @@ TEST(PathwayRunTest, DiffusionValuesReachTheRecord) {
   EXPECT_EQ(outcome.record->reaction_distance, 7.0);
   EXPECT_EQ(outcome.record->visc_custom, 0.001);
   EXPECT_EQ(outcome.record->visc(), 0.001);
+}
+
+// A unimolecular rate constant (s^-1) has no encounter for diffusion to
+// limit: asked on a step of one reactant, diffusion is ignored with a note and
+// its boxes are not read; the rate constant is the one without diffusion.
+TEST(PathwayRunTest, DiffusionOnAOneReactantStepIsIgnoredWithANote) {
+  RunRequest request = one_step();
+  const RunOutcome without = perform_run(request);
+  ASSERT_TRUE(without.record);
+  request.diffusion = true;
+  request.diffusion_boxes = {"Water", "3.5", "", "7", ""};  // no radius for a second reactant
+  const RunOutcome with = perform_run(request);
+  ASSERT_TRUE(with.record) << with.failure->text;
+  EXPECT_TRUE(with.invalid_boxes.empty());
+  EXPECT_FALSE(with.record->diffusion);
+  EXPECT_TRUE(std::isnan(with.record->kDiff));
+  EXPECT_EQ(with.record->rateCte, without.record->rateCte);
+  EXPECT_EQ(with.record->reactant_count, 1);
+  ASSERT_EQ(with.notes.size(), without.notes.size() + 1);
+  EXPECT_EQ(with.notes.front().title, "Diffusion not applied");
+
+  // With a second reactant the same boxes are read and must be complete.
+  request.species[1] = R2;
+  request.species[2] = TS2;
+  request.species[3] = P12;
+  const RunOutcome bimolecular = perform_run(request);
+  ASSERT_TRUE(bimolecular.failure);
+  EXPECT_EQ(bimolecular.failure->title, "Missing/invalid diffusion data");
+  EXPECT_EQ(bimolecular.invalid_boxes, std::vector<DiffusionBox>{DiffusionBox::Radius2});
 }
 
 TEST(PathwayRunTest, RunFailureIsARunErrorAndDropsTheRecord) {

@@ -64,8 +64,33 @@ TEST(RunTextsTest, DetailsBlockEndsInMoreLineFeedsWithCageEffects) {
       "\tdZPE reaction (kcal/mol):  \t-6.28\n"
       "\tdZPE activation (kcal/mol):\t9.41\n\n"
       "Temperature (K):  298.15";
-  EXPECT_EQ(details_block(tunnelling_run(false)), "Pathway:  path\n" + body + "\n\n\n\n" + DETAILS_SEPARATOR + "\n");
+  // tunnelling_run has diffusion on: its two rate constants follow.
+  const std::string diffusion =
+      "Diffusion limit\n\tk_TST (M\u207b\u00b9 s\u207b\u00b9):   \t7.57e+07\n"
+      "\tk_diff (M\u207b\u00b9 s\u207b\u00b9):  \t7.42e+09\n\n";
+  EXPECT_EQ(details_block(tunnelling_run(false)),
+            "Pathway:  path\n" + body + "\n\n\n\n" + diffusion + DETAILS_SEPARATOR + "\n");
   EXPECT_EQ(details_block(negative_run(false, false)), "Pathway:  neg\n" + body + "\n\n" + DETAILS_SEPARATOR + "\n");
+}
+
+// With diffusion the Details panel says why the rate constant changed: k_diff
+// is 4000 pi N_A (kT/(6 pi eta r1) + kT/(6 pi eta r2)) R = 7.419e9 M^-1 s^-1 for
+// water (eta 0.000891 Pa s), r1 = r2 = 3.5 A, R = 7 A at 298.15 K (python3),
+// and k_TST is what gives the Results panel's 7.50e+07 through
+// k = k_diff k_TST / (k_diff + k_TST).
+TEST(RunTextsTest, DetailsWithDiffusionGiveKtstAndKdiff) {
+  const std::string details = details_block(tunnelling_run(false));
+  const std::string tst_label = "\tk_TST (M\u207b\u00b9 s\u207b\u00b9):   \t";
+  const std::string diff_label = "\tk_diff (M\u207b\u00b9 s\u207b\u00b9):  \t";
+  const std::size_t tst_at = details.find(tst_label);
+  const std::size_t diff_at = details.find(diff_label);
+  ASSERT_NE(tst_at, std::string::npos) << details;
+  ASSERT_NE(diff_at, std::string::npos) << details;
+  const double k_tst = std::stod(details.substr(tst_at + tst_label.size()));
+  const double k_diff = std::stod(details.substr(diff_at + diff_label.size()));
+  EXPECT_EQ(k_diff, 7.42e9);
+  EXPECT_NEAR(k_diff * k_tst / (k_diff + k_tst), 7.50e7, 0.01 * 7.50e7);
+  EXPECT_EQ(details_block(negative_run(false, false)).find("k_TST"), std::string::npos) << "none without diffusion";
 }
 
 TEST(RunTextsTest, InputSummaryWithDiffusionAndFileLabels) {

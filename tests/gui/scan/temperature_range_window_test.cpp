@@ -70,6 +70,7 @@ TEST_F(TemperatureRangeTest, OpensOnlyAfterTheRunsChecksAndTheThermochemistry) {
 
 TEST_F(TemperatureRangeTest, BadDiffusionBoxesStopItAsTheyStopARun) {
   load_pathway();
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("scan/reactant.log")));  // diffusion applies to two
   korvan.diffusion->button(1)->click();
   korvan.radius_react_1->setText("x");
   EXPECT_EQ(open(), nullptr);

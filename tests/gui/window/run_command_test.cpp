@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunCalcTest, BadDiffusionBoxesFlashTogetherAndStopTheRun) {
   load_pathway();
+  // Two reactants: diffusion applies and its boxes are read.
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window/second-reactant.log")));
   QTest::mouseClick(korvan.diffusion->button(1), Qt::LeftButton);
   const QColor before = base_of(*korvan.radius_react_1);
   korvan.radius_react_2->setText("-2");
@@ -158,6 +160,35 @@ TEST_F(RunCalcTest, BadDiffusionBoxesFlashTogetherAndStopTheRun) {
 
   EXPECT_TRUE(QTest::qWaitFor([&] { return base_of(*korvan.reaction_distance) == before; }, 5000));
   EXPECT_EQ(base_of(*korvan.radius_react_1), before);
+}
+
+// A step of one reactant: the diffusion boxes stay disabled, a run says that
+// diffusion is not applied and gives the unimolecular rate constant; a second
+// reactant enables them.
+TEST_F(RunCalcTest, DiffusionOnAOneReactantStepIsIgnoredWithANote) {
+  load_pathway();
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  const double unimolecular = korvan.Ejecuciones[0].rateCte;
+  window.dialogs->boxes.clear();
+
+  QTest::mouseClick(korvan.diffusion->button(1), Qt::LeftButton);
+  for (QWidget* box : {static_cast<QWidget*>(korvan.solvent), static_cast<QWidget*>(korvan.radius_react_1),
+                       static_cast<QWidget*>(korvan.radius_react_2), static_cast<QWidget*>(korvan.reaction_distance)})
+    EXPECT_FALSE(box->isEnabled()) << "no encounter to limit";
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 2u);
+  EXPECT_FALSE(korvan.Ejecuciones[1].diffusion);
+  EXPECT_EQ(korvan.Ejecuciones[1].rateCte, unimolecular);
+  ASSERT_FALSE(window.dialogs->boxes.empty());
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Diffusion not applied");
+
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("window/second-reactant.log")));
+  ASSERT_NE(korvan.React_2->get_Estructura_Seleccionada(), nullptr);
+  EXPECT_TRUE(korvan.radius_react_2->isEnabled()) << "two reactants: the boxes are asked for";
+  QTest::mouseClick(korvan.React_2->botonclearfile, Qt::LeftButton);
+  EXPECT_FALSE(korvan.radius_react_2->isEnabled());
 }
 
 TEST_F(RunCalcTest, FlashingABoxTwiceStillRestoresItsColour) {
