@@ -89,4 +89,12 @@ EnsembleEnergies combine_conformers(const std::vector<ConformerEnergies>& confor
   return ensemble;
 }
 
+EnsembleEnergies printed_ensemble(const std::vector<ConformerSource>& conformers, double temperatureK,
+                                  ConformerChoice choice) {
+  std::vector<ConformerEnergies> energies;
+  energies.reserve(conformers.size());
+  for (const ConformerSource& conformer : conformers) energies.push_back(printed_conformer_energies(conformer));
+  return combine_conformers(energies, temperatureK, choice);
+}
+
 }  // namespace korvan

@@ -85,4 +85,9 @@ struct EnsembleEnergies {
 EnsembleEnergies combine_conformers(const std::vector<ConformerEnergies>& conformers, double temperatureK,
                                     ConformerChoice choice);
 
+// The ensemble of the conformers' printed energies (with their single
+// points) at `temperatureK`. Throws EngineError when a value is missing.
+EnsembleEnergies printed_ensemble(const std::vector<ConformerSource>& conformers, double temperatureK,
+                                  ConformerChoice choice);
+
 }  // namespace korvan

@@ -19,6 +19,23 @@ std::string species_line(const Role& role, const std::vector<ConformerSource>& c
 
 }  // namespace
 
+std::string ensemble_view_text(const std::vector<ConformerSource>& conformers, double temperatureK) {
+  EnsembleEnergies ensemble;
+  try {
+    ensemble = printed_ensemble(conformers, temperatureK, ConformerChoice::ensemble);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  std::string text = conformer_count_text(conformers.size()) + " at " + format_raw(temperatureK) + " K (Hartree):\n";
+  for (std::size_t i = 0; i < conformers.size(); ++i)
+    text += job_text(conformers[i].frequency) +
+            ": G=" + format_fixed6(printed_conformer_energies(conformers[i]).free_energy) + ", weight " +
+            format_fixed(ensemble.weights[i], 4) + "\n";
+  return text + "Ensemble G=" + format_fixed6(ensemble.free_energy) + "\n";
+}
+
+std::string conformer_count_text(std::size_t count) { return std::to_string(count) + " conformers"; }
+
 std::string single_point_text(const JobSource& single_point) {
   std::string text = job_text(single_point) + " (";
   const std::string method = single_point_method(*single_point.job);

@@ -10,6 +10,11 @@ QString QtUserDialogs::open_file(QWidget* parent, const QString& title, const QS
   return QFileDialog::getOpenFileName(parent, title, start_dir, filters.join(";;"));
 }
 
+QStringList QtUserDialogs::open_files(QWidget* parent, const QString& title, const QString& start_dir,
+                                      const QStringList& filters) {
+  return QFileDialog::getOpenFileNames(parent, title, start_dir, filters.join(";;"));
+}
+
 QString QtUserDialogs::save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) {
   return QFileDialog::getSaveFileName(parent, QString(), start_dir, filters.join(";;"));
 }

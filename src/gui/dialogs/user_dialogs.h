@@ -20,6 +20,13 @@ class UserDialogs {
   // Filters in Qt's form: "log Gaussian file (*.log)".
   virtual QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                             const QStringList& filters) = 0;
+  // Several files at once (the dialog's multiple selection), in the order
+  // chosen; empty when the user cancelled. By default the one of open_file.
+  virtual QStringList open_files(QWidget* parent, const QString& title, const QString& start_dir,
+                                 const QStringList& filters) {
+    const QString path = open_file(parent, title, start_dir, filters);
+    return path.isEmpty() ? QStringList() : QStringList{path};
+  }
   // No title, no initial name, no default suffix.
   virtual QString save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) = 0;
 
@@ -36,6 +43,8 @@ class QtUserDialogs : public UserDialogs {
  public:
   QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                     const QStringList& filters) override;
+  QStringList open_files(QWidget* parent, const QString& title, const QString& start_dir,
+                         const QStringList& filters) override;
   QString save_file(QWidget* parent, const QString& start_dir, const QStringList& filters) override;
   void error(QWidget* parent, const QString& title, const QString& text) override;
   void warning(QWidget* parent, const QString& title, const QString& text) override;

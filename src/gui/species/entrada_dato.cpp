@@ -1,5 +1,6 @@
 #include "gui/species/entrada_dato.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +12,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/engine/conformer_checks.h"
+#include "core/engine/single_point.h"
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
 #include "core/reading/read_failure_texts.h"
 #include "core/reading/read_output.h"
+#include "core/report/conformer_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/species/pending_read.h"
@@ -53,6 +57,20 @@ void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const Q
   set_width_chars(*botonActivo, 7);
   connect(botonActivo, &QPushButton::clicked, this, &EntradaDato::open);
   place(*grid, botonActivo, GridCell(0, 3));
+  // The single point sits in the Browse button's context menu: the slot
+  // keeps its width.
+  add_single_point_action = new QAction(QStringLiteral("Add single point…"), botonActivo);
+  remove_single_point_action = new QAction(QStringLiteral("Remove single point"), botonActivo);
+  add_single_point_action->setEnabled(false);
+  remove_single_point_action->setEnabled(false);
+  connect(add_single_point_action, &QAction::triggered, this, &EntradaDato::add_single_point);
+  connect(remove_single_point_action, &QAction::triggered, this, &EntradaDato::remove_single_point);
+  botonActivo->addAction(add_single_point_action);
+  botonActivo->addAction(remove_single_point_action);
+  botonActivo->setContextMenuPolicy(Qt::ActionsContextMenu);
+  botonActivo->setToolTip(
+      QStringLiteral("Choose one output file, or several conformers of the species at once.\n"
+                     "Right-click to add or remove a single-point file."));
 
   botonverfile = new QPushButton(QStringLiteral("view"), this);
   use_style(*botonverfile, NamedStyle::Default);
@@ -78,13 +96,25 @@ void EntradaDato::Activar(const QString& etiqueta, RoleCallback command, const Q
   EstructuraSeleccionada.reset();
 }
 
+namespace {
+
+QStringList output_filters() {
+  return {QStringLiteral("Output files (*.log *.out)"),  QStringLiteral("log Gaussian file (*.log)"),
+          QStringLiteral("txt format Gaussian (*.txt)"), QStringLiteral("out Gaussian file (*.out)"),
+          QStringLiteral("ORCA output (*.out)"),         QStringLiteral("All files (*)")};
+}
+
+std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string base_name(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+}  // namespace
+
 void EntradaDato::open() {
-  const QString path =
-      dialogs_.open_file(this, QStringLiteral("Choose a file:"), dialog_start_directory(),
-                         {QStringLiteral("Output files (*.log *.out)"), QStringLiteral("log Gaussian file (*.log)"),
-                          QStringLiteral("txt format Gaussian (*.txt)"), QStringLiteral("out Gaussian file (*.out)"),
-                          QStringLiteral("ORCA output (*.out)"), QStringLiteral("All files (*)")});
-  if (path.isEmpty()) return;
+  const QStringList paths =
+      dialogs_.open_files(this, QStringLiteral("Choose a file:"), dialog_start_directory(), output_filters());
+  if (paths.isEmpty()) return;
+  const QString path = paths.front();
+  paths_ = paths;
   // A read that ends without an accepted structure gives the slot back as it
   // was before the first of the Browses still pending.
   if (!Archlog) filename_before_read_ = filename;
@@ -93,13 +123,17 @@ void EntradaDato::open() {
 
   auto read = std::make_shared<PendingRead>();
   Archlog = read;
-  const std::string native_path = QFile::encodeName(path).toStdString();
+  std::vector<std::string> native_paths;
+  for (const QString& each : paths) native_paths.push_back(native(each));
   try {
-    _worker = start_reader_thread([native_path, read] { _readfile_worker(native_path, read); });
+    if (native_paths.size() == 1)
+      _worker =
+          start_reader_thread([native_path = native_paths.front(), read] { _readfile_worker(native_path, read); });
+    else
+      _worker = start_reader_thread([native_paths, read] { _readfiles_worker(native_paths, read); });
   } catch (const std::system_error& failure) {
     // No thread to be had (a process limit): the read fails like any other.
-    read->finish(
-        {nullptr, reading_not_started_text(QFileInfo(path).fileName().toStdString(), failure.code().message())});
+    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
   }
   arm_poll(read);
 }
@@ -112,6 +146,26 @@ void EntradaDato::_readfile_worker(const std::string& path, const std::shared_pt
     outcome.error = failure.what();
   } catch (...) {
     outcome.error = unreadable_file_text(path);
+  }
+  result->finish(std::move(outcome));
+}
+
+void EntradaDato::_readfiles_worker(const std::vector<std::string>& paths, const std::shared_ptr<PendingRead>& result) {
+  ReadOutcome outcome;
+  for (const std::string& path : paths) {
+    try {
+      auto reading = std::make_unique<OutputReading>(read_output(path));
+      if (!outcome.reading)
+        outcome.reading = std::move(reading);
+      else
+        outcome.more_readings.push_back(std::move(reading));
+    } catch (const std::exception& failure) {
+      outcome = ReadOutcome{nullptr, failure.what(), {}};
+      break;
+    } catch (...) {
+      outcome = ReadOutcome{nullptr, unreadable_file_text(path), {}};
+      break;
+    }
   }
   result->finish(std::move(outcome));
 }
@@ -136,7 +190,47 @@ void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
     filename = filename_before_read_;
     return;
   }
+  if (!outcome->more_readings.empty()) {
+    select_conformers(*outcome);
+    return;
+  }
   SeleccionarEstructura(*outcome->reading);
+}
+
+void EntradaDato::select_conformers(const ReadOutcome& outcome) {
+  // Each file's last job, each passing the role test; until all do, the
+  // slot keeps what it held.
+  std::vector<const OutputReading*> readings = {outcome.reading.get()};
+  for (const auto& reading : outcome.more_readings) readings.push_back(reading.get());
+  const QString shown_before = datoentrada->text();
+  std::vector<ConformerSource> conformers;
+  for (std::size_t i = 0; i < readings.size() && i < static_cast<std::size_t>(paths_.size()); ++i) {
+    const auto& jobs = readings[i]->structures;
+    const QString& path = paths_[static_cast<qsizetype>(i)];
+    if (jobs.empty()) {
+      const CheckFailure failure = no_job_failure(base_name(path));
+      dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+      conformers.clear();
+      break;
+    }
+    if (!comando || !comando(jobs.back())) {
+      conformers.clear();
+      break;
+    }
+    conformers.push_back({{jobs.back(), base_name(path), static_cast<long long>(jobs.size())}, std::nullopt});
+  }
+  if (conformers.size() < 2) {
+    datoentrada->setEnabled(true);
+    datoentrada->setText(shown_before);
+    datoentrada->setEnabled(false);
+    filename = filename_before_read_;
+    return;
+  }
+  conformers_ = std::move(conformers);
+  single_point_.reset();
+  EstructuraSeleccionada = conformers_.front().frequency.job;
+  job_number_ = conformers_.front().frequency.job_number;
+  show_species();
 }
 
 void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
@@ -155,11 +249,16 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
   }
   if (chosen && comando && comando(chosen)) {
     EstructuraSeleccionada = chosen;
+    conformers_.clear();
+    single_point_.reset();
     botonverfile->setEnabled(true);
     botonclearfile->setEnabled(true);
+    add_single_point_action->setEnabled(true);
+    remove_single_point_action->setEnabled(false);
     show_file_name(filename);
     emit chosen_changed();
     const auto job_number = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
+    job_number_ = static_cast<long long>(job_number);
     const std::string where = role_name + ": " + QFileInfo(filename).fileName().toStdString();
     if (const auto note = termination_note(where, job_number, *chosen))
       dialogs_.information(this, QString::fromUtf8(INCOMPLETE_JOB_TITLE.data(), INCOMPLETE_JOB_TITLE.size()),
@@ -184,8 +283,118 @@ void EntradaDato::setDato(double value) {
   datoentrada->setEnabled(false);
 }
 
+std::vector<ConformerSource> EntradaDato::sources() const {
+  if (!conformers_.empty()) return conformers_;
+  if (!EstructuraSeleccionada) return {};
+  return {{{EstructuraSeleccionada, base_name(filename), job_number_}, single_point_}};
+}
+
+void EntradaDato::show_species() {
+  botonverfile->setEnabled(true);
+  botonclearfile->setEnabled(true);
+  add_single_point_action->setEnabled(conformers_.empty());
+  remove_single_point_action->setEnabled(single_point_.has_value());
+  const double temperature = as_double(EstructuraSeleccionada->temp.getValue());
+  std::optional<double> free_energy;
+  try {
+    free_energy = printed_ensemble(sources(), temperature, ConformerChoice::ensemble).free_energy;
+  } catch (const std::exception&) {
+    // Shown as the job printed it; the run names what is missing.
+  }
+  setDato(free_energy.value_or(as_double(EstructuraSeleccionada->Thermal_Free_Energies.getValue())));
+  if (!conformers_.empty()) {
+    QStringList files;
+    for (const QString& path : paths_) files.push_back(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    labelEtiquetafilename->setText(QString::fromStdString(conformer_count_text(conformers_.size())));
+    labelEtiquetafilename->setToolTip(files.join(QLatin1Char('\n')));
+  } else if (single_point_) {
+    labelEtiquetafilename->setText(QFileInfo(filename).fileName() + QStringLiteral(" + ") +
+                                   QFileInfo(single_point_path_).fileName());
+    labelEtiquetafilename->setToolTip(QDir::toNativeSeparators(QFileInfo(filename).absoluteFilePath()) +
+                                      QStringLiteral("\nsingle point: ") +
+                                      QDir::toNativeSeparators(QFileInfo(single_point_path_).absoluteFilePath()));
+  } else {
+    show_file_name(filename);
+  }
+}
+
+void EntradaDato::add_single_point() {
+  if (!EstructuraSeleccionada || !conformers_.empty()) return;
+  const QString path = dialogs_.open_file(this, QStringLiteral("Choose a single-point file:"), dialog_start_directory(),
+                                          output_filters());
+  if (path.isEmpty()) return;
+  LAST_DIR = QFileInfo(path).absolutePath();
+  auto read = std::make_shared<PendingRead>();
+  single_point_read_ = read;
+  try {
+    start_reader_thread([native_path = native(path), read] { _readfile_worker(native_path, read); });
+  } catch (const std::system_error& failure) {
+    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
+  }
+  QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path); });
+}
+
+void EntradaDato::_check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path) {
+  if (read != single_point_read_) return;
+  std::optional<ReadOutcome> outcome = read->take();
+  if (!outcome) {
+    QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path); });
+    return;
+  }
+  single_point_read_.reset();
+  if (!outcome->reading) {
+    dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
+    return;
+  }
+  take_single_point(*outcome->reading, path);
+}
+
+void EntradaDato::take_single_point(const OutputReading& reading, const QString& path) {
+  const auto& jobs = reading.structures;
+  Structure chosen;
+  if (jobs.empty()) {
+    const CheckFailure failure = no_job_failure(base_name(path));
+    dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
+    return;
+  }
+  chosen =
+      jobs.size() == 1 ? jobs.front() : SelectStructure::choose(this, std::vector<Structure>(jobs.begin(), jobs.end()));
+  // The slot may have been cleared or given another file meanwhile.
+  if (!chosen || !EstructuraSeleccionada || !conformers_.empty()) return;
+  const auto job_number = static_cast<long long>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
+  const ConformerSource conformer{{EstructuraSeleccionada, base_name(filename), job_number_},
+                                  JobSource{chosen, base_name(path), job_number}};
+  std::optional<std::string> refusal = single_point_mismatch(conformer);
+  if (!refusal) {
+    try {
+      single_point_shift(conformer);
+    } catch (const std::exception& error) {
+      refusal = error.what();
+    }
+  }
+  if (refusal) {
+    dialogs_.error(this, QStringLiteral("Single point"), QString::fromStdString(role_name + ": " + *refusal));
+    return;
+  }
+  single_point_ = conformer.single_point;
+  single_point_path_ = path;
+  show_species();
+}
+
+void EntradaDato::remove_single_point() {
+  if (!single_point_) return;
+  single_point_.reset();
+  single_point_read_.reset();
+  show_species();
+}
+
 void EntradaDato::clear() {
   EstructuraSeleccionada.reset();
+  conformers_.clear();
+  single_point_.reset();
+  single_point_read_.reset();
+  add_single_point_action->setEnabled(false);
+  remove_single_point_action->setEnabled(false);
   botonverfile->setEnabled(false);
   botonclearfile->setEnabled(false);
   labelEtiquetafilename->clear();
@@ -196,6 +405,14 @@ void EntradaDato::clear() {
   emit chosen_changed();
 }
 
-void EntradaDato::view() { ViewStructure::open(this, EstructuraSeleccionada); }
+void EntradaDato::view() {
+  if (conformers_.empty()) {
+    ViewStructure::open(this, EstructuraSeleccionada);
+    return;
+  }
+  const double temperature = as_double(EstructuraSeleccionada->temp.getValue());
+  dialogs_.information(this, QStringLiteral("Conformers"),
+                       QString::fromStdString(ensemble_view_text(conformers_, temperature)));
+}
 
 }  // namespace korvan::gui

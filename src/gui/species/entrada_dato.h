@@ -6,11 +6,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/engine/conformers.h"
 #include "gui/widgets/elided_label.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +27,7 @@ struct OutputReading;
 namespace korvan::gui {
 
 class PendingRead;
+struct ReadOutcome;
 class UserDialogs;
 
 class EntradaDato : public QFrame {
@@ -46,9 +51,20 @@ class EntradaDato : public QFrame {
   void clear();
   void view();
   Structure get_Estructura_Seleccionada() const { return EstructuraSeleccionada; }
+  // The slot's species as a run takes it: its conformers (several files of
+  // one Browse, each file's last job) or its one job with the single point,
+  // if any; empty before a structure is chosen.
+  std::vector<ConformerSource> sources() const;
+  // Asks for a single-point file for the slot's one job and reads it in the
+  // background; its energy replaces the job's once it passes the checks.
+  void add_single_point();
+  void remove_single_point();
 
   // The body of a reader thread: touches nothing but its arguments.
   static void _readfile_worker(const std::string& path, const std::shared_ptr<PendingRead>& result);
+  // The same for several files: the first in `reading`, the others in
+  // `more_readings`; the first failure ends it.
+  static void _readfiles_worker(const std::vector<std::string>& paths, const std::shared_ptr<PendingRead>& result);
 
   QString Etiqueta;
   std::string role_name;  // as messages name the role: "Transition state"
@@ -64,6 +80,8 @@ class EntradaDato : public QFrame {
   QPushButton* botonActivo = nullptr;
   QPushButton* botonverfile = nullptr;
   QPushButton* botonclearfile = nullptr;
+  QAction* add_single_point_action = nullptr;
+  QAction* remove_single_point_action = nullptr;
   ElidedLabel* labelEtiquetafilename = nullptr;
 
  signals:
@@ -74,11 +92,22 @@ class EntradaDato : public QFrame {
   void arm_poll(const std::shared_ptr<PendingRead>& read);
   void _check_reader_done(const std::shared_ptr<PendingRead>& read);
   void SeleccionarEstructura(const OutputReading& reading);
+  void select_conformers(const ReadOutcome& outcome);
+  void _check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path);
+  void take_single_point(const OutputReading& reading, const QString& path);
+  // The value box, the file-name label and its tip from what the slot holds.
+  void show_species();
   // The file's base name in the file-name label, its whole path as the tip.
   void show_file_name(const QString& path);
 
   UserDialogs& dialogs_;
-  QString filename_before_read_;  // `filename` before the pending Browses
+  QString filename_before_read_;             // `filename` before the pending Browses
+  QStringList paths_;                        // the files of the pending Browse
+  long long job_number_ = 0;                 // of the chosen structure, 1-based
+  std::vector<ConformerSource> conformers_;  // two or more: the slot is an ensemble
+  std::optional<JobSource> single_point_;
+  QString single_point_path_;
+  std::shared_ptr<PendingRead> single_point_read_;
 };
 
 }  // namespace korvan::gui

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/reading/read_output.h"
 
@@ -15,6 +16,8 @@ namespace korvan::gui {
 struct ReadOutcome {
   std::unique_ptr<OutputReading> reading;  // null when the read failed
   std::string error;                       // then the reader's message
+  // The second and later files of a Browse of several (conformers), in order.
+  std::vector<std::unique_ptr<OutputReading>> more_readings;
 };
 
 class PendingRead {

@@ -44,6 +44,10 @@ RunRequest Korvan::run_request() const {
   RunRequest request;
   request.title = text_of(*Title);
   request.species = _get_loaded_map();
+  const std::array<const EntradaDato*, ROLE_COUNT> species_slots = {React_1, React_2, transition_rate, Product_1,
+                                                                    product_2};
+  for (std::size_t i = 0; i < species_slots.size(); ++i)
+    if (request.species[i]) request.sources[i] = species_slots[i]->sources();
   request.cage_efects = cage_efects->checkedId() == 1;
   request.diffusion = diffusion->checkedId() == 1;
   request.print_data = print_data->checkedId() == 1;
@@ -125,8 +129,13 @@ std::array<std::string, ROLE_COUNT> Korvan::file_labels() const {
   std::array<std::string, ROLE_COUNT> labels;
   const std::array<const EntradaDato*, ROLE_COUNT> species_slots = {React_1, React_2, transition_rate, Product_1,
                                                                     product_2};
-  for (std::size_t i = 0; i < species_slots.size(); ++i)
-    labels[i] = species_slots[i]->labelEtiquetafilename->text().toStdString();
+  for (std::size_t i = 0; i < species_slots.size(); ++i) {
+    // A slot of several conformers or with a single point goes by its
+    // (first) frequency job's file.
+    const std::vector<ConformerSource> sources = species_slots[i]->sources();
+    labels[i] = from_several_calculations(sources) ? sources.front().frequency.file
+                                                   : species_slots[i]->labelEtiquetafilename->text().toStdString();
+  }
   return labels;
 }
 

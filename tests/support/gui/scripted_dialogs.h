@@ -26,6 +26,8 @@ struct AskedFile {
 class ScriptedDialogs : public UserDialogs {
  public:
   std::deque<QString> next_open_files;  // answers of open_file, in order; empty string = cancel
+  // Answers of open_files, in order; when none is left, open_file's answer.
+  std::deque<QStringList> next_open_file_lists;
   std::deque<QString> next_save_files;
   std::vector<ShownBox> boxes;
   std::vector<AskedFile> asked_open;
@@ -38,6 +40,14 @@ class ScriptedDialogs : public UserDialogs {
   QString open_file(QWidget*, const QString& title, const QString& start_dir, const QStringList& filters) override {
     asked_open.push_back({title, start_dir, filters});
     return take(next_open_files);
+  }
+  QStringList open_files(QWidget* parent, const QString& title, const QString& start_dir,
+                         const QStringList& filters) override {
+    if (next_open_file_lists.empty()) return UserDialogs::open_files(parent, title, start_dir, filters);
+    asked_open.push_back({title, start_dir, filters});
+    QStringList answer = next_open_file_lists.front();
+    next_open_file_lists.pop_front();
+    return answer;
   }
   QString save_file(QWidget*, const QString& start_dir, const QStringList& filters) override {
     asked_save.push_back({QString(), start_dir, filters});
