@@ -61,6 +61,18 @@ TEST(SinglePointCorrection, ReplacesTheElectronicEnergyInGHAndEPlusZpe) {
             std::string::npos);
 }
 
+TEST(SinglePointCorrection, TheResultsFilesDataEntryHoldsTheCorrectedG) {
+  TempFolder folder;
+  const fs::path results = folder.path() / "results.txt";
+  const ShellOutcome run =
+      cli("run" + sn2_pathway() + option("--react2-spc", DATA / "orca/sn2/chloromethane_dlpno.out") + " --print-data" +
+          option("--save", results));
+  ASSERT_EQ(run.code, 0) << run.out;
+  const std::string text = read_bytes(results);
+  EXPECT_NE(text.find("\tReact 2:        :-13.389\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\tReact 1:        :-20.4865\n"), std::string::npos) << text;
+}
+
 TEST(SinglePointCorrection, CountsThatDoNotMatchTheFilesAreUsageErrors) {
   const fs::path single_point = DATA / "orca/sn2/chloromethane_dlpno.out";
   const ShellOutcome twice =

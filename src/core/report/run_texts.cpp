@@ -42,6 +42,20 @@ std::string summary_energies(const Ejecucion& ej, RoleIndex role, const Estructu
   return species_energies(estructura, role == RoleIndex::TransitionState);
 }
 
+// A species' G in the results file's data entry: the one the run counted
+// for a species of several conformers or with a single point, else the
+// printed one (0 for a reactant or product without it).
+std::string data_entry_free_energy(const Ejecucion& ej, RoleIndex role, const Estructura& estructura) {
+  const std::size_t slot = static_cast<std::size_t>(role);
+  if (from_several_calculations(ej.sources[slot])) {
+    const SpeciesSums& G = ej.run_energies.G;
+    const std::array<double, ROLE_COUNT> values = {G.R1, G.R2, G.TS, G.P1, G.P2};
+    return format_raw(values[slot]);
+  }
+  const AtributoGeneric& printed = estructura.Thermal_Free_Energies;
+  return format_raw(role == RoleIndex::TransitionState ? printed.getValue() : printed.no_nan_value());
+}
+
 // The enthalpy and zero-point lines, alike in the Details panel and the results file.
 std::string enthalpy_and_zpe_lines(const Ejecucion& ej) {
   std::string text = "Reaction enthalpies (dH)\n";
@@ -135,11 +149,11 @@ std::string record_block(const Ejecucion& ej) {
   text += "Pathway: " + ej.pathway + "\n";
   if (ej.PrintData) {
     text += "Data entry: \n";
-    text += "\tReact 1:        :" + format_raw(ej.React_1->Thermal_Free_Energies.no_nan_value()) + "\n";
-    text += "\tReact 2:        :" + format_raw(ej.React_2->Thermal_Free_Energies.no_nan_value()) + "\n";
-    text += "\tTransition rate :" + format_raw(ej.transition_rate->Thermal_Free_Energies.getValue()) + "\n";
-    text += "\tProd 1          :" + format_raw(ej.Product_1->Thermal_Free_Energies.no_nan_value()) + "\n";
-    text += "\tProd 2          :" + format_raw(ej.product_2->Thermal_Free_Energies.no_nan_value()) + "\n";
+    text += "\tReact 1:        :" + data_entry_free_energy(ej, RoleIndex::React1, *ej.React_1) + "\n";
+    text += "\tReact 2:        :" + data_entry_free_energy(ej, RoleIndex::React2, *ej.React_2) + "\n";
+    text += "\tTransition rate :" + data_entry_free_energy(ej, RoleIndex::TransitionState, *ej.transition_rate) + "\n";
+    text += "\tProd 1          :" + data_entry_free_energy(ej, RoleIndex::Product1, *ej.Product_1) + "\n";
+    text += "\tProd 2          :" + data_entry_free_energy(ej, RoleIndex::Product2, *ej.product_2) + "\n";
     text += "\tDegeneracy      :" + format_raw(ej.degeneracy) + "\n";
     if (ej.diffusion) {
       text += "\tDiffusion considered: \n";
