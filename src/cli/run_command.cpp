@@ -8,7 +8,7 @@
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
-#include "cli/profile/profile_writer.h"
+#include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
@@ -214,7 +214,7 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
-    if (auto error = profile_file_error("--profile", options.profile)) return usage_error(err, *error);
+    if (auto error = picture_file_error("--profile", options.profile)) return usage_error(err, *error);
   if (const auto clash = pathway_output_clash(
           options, given_paths({{"--save", options.save}, {"--json", options.json}, {"--profile", options.profile}})))
     return usage_error(err, *clash);
@@ -261,7 +261,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     const ProfileQuantity quantity =
         options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy;
     const ProfileRun run = profile_run(record, names, quantity);
-    written &= ProfileWriter().write(options.profile, {run}, quantity, run.title, err);
+    written &= PictureWriter().write_energy_profile(options.profile, {run}, quantity, run.title, err);
   }
   return written ? 0 : 1;
 }

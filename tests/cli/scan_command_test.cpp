@@ -122,7 +122,7 @@ TEST(ScanCommand, BadRangesAndOptionsAreUsageErrorsThatWriteNothing) {
       {" --temperatures 300K", "--temperatures: not a number: \"300K\""},
       {" --temperatures 300 --scale 0", "--scale: must be a finite number greater than 0"},
       {" --temperatures 300 --cutoff inf", "--cutoff: must be a finite number greater than 0"},
-      {" --temperatures 300 --plot k.pdf", "--plot: the file name must end in .svg or .png"},
+      {" --temperatures 300 --plot k.pdf", "--plot: the file name must end in .png or .svg: k.pdf"},
       {" --temperatures 300 --tunnelling bell", "--tunnelling: bell not in {eckart,wigner,none}"},
       {" --temperatures 300 --qs quasi", "--qs: quasi not in {none,grimme,truhlar}"},
       {" --temperatures 300 --csv " + shell_quoted(DATA / "scan/ts.log"), ""},

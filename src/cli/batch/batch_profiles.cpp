@@ -132,12 +132,12 @@ void BatchProfiles::add_row(const RowRun& run) {
 bool BatchProfiles::finish(std::ostream& err) {
   bool written = true;
   for (const auto& [path, profile] : row_diagrams_)
-    written &= writer_.write(path, {profile}, quantity_, profile.title, err);
+    written &= writer_.write_energy_profile(path, {profile}, quantity_, profile.title, err);
   std::unordered_set<std::string> stems;
   for (std::size_t i = 0; i < reaction_names_.size(); ++i) {
     if (reaction_runs_[i].empty()) continue;
     const std::string stem = unique_stem(stems, reaction_profile_stem(reaction_names_[i]));
-    written &= writer_.write(file_for(stem), reaction_runs_[i], quantity_, reaction_names_[i], err);
+    written &= writer_.write_energy_profile(file_for(stem), reaction_runs_[i], quantity_, reaction_names_[i], err);
   }
   return written;
 }

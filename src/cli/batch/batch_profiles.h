@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cli/output_paths.h"
-#include "cli/profile/profile_writer.h"
+#include "cli/picture/picture_writer.h"
 #include "core/profile/profile_run.h"
 
 namespace korvan {
@@ -50,7 +50,7 @@ class BatchProfiles {
   std::filesystem::path folder_;
   std::string format_;
   ProfileQuantity quantity_;
-  ProfileWriter writer_;
+  PictureWriter writer_;
   std::vector<std::pair<std::filesystem::path, ProfileRun>> row_diagrams_;
   std::vector<std::string> reaction_names_;             // in order of first row
   std::vector<std::vector<ProfileRun>> reaction_runs_;  // their channels that ran

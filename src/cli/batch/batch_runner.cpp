@@ -172,7 +172,7 @@ std::optional<int> prepare_table(const BatchOptions& options, const std::vector<
   if (auto clash = output_clash(outputs, {{"the table", options.table}})) return usage_error(err, *clash);
   if (options.profiles) {
     if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
-    if (auto error = profile_file_error("--profiles", "diagram." + options.profile_format))
+    if (auto error = picture_file_error("--profiles", "diagram." + options.profile_format))
       return usage_error(err, *error);
     profiles.emplace(*options.profiles, options.profile_format,
                      options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);

@@ -7,6 +7,7 @@
 #include "cli/choice_check.h"
 #include "cli/failure_report.h"
 #include "cli/output_paths.h"
+#include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
@@ -17,11 +18,6 @@
 #include "core/report/terminal_text.h"
 #include "core/scan/temperature_range.h"
 #include "core/scan/temperature_scan.h"
-#ifdef KORVAN_WITH_PLOT
-#include "cli/plot_module/plot_module_loader.h"
-#include "core/files/picture_file_format.h"
-#include "core/plot/arrhenius_plot.h"
-#endif
 
 namespace korvan {
 namespace {
@@ -29,30 +25,8 @@ namespace {
 // The choices and numbers that CLI11 does not check itself.
 std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = treatment_options_error(options.treatment)) return error;
-  if (!options.plot.empty()) {
-#ifdef KORVAN_WITH_PLOT
-    if (!plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
-#else
-    return "--plot: this korvan-cli was built without the plotting module";
-#endif
-  }
+  if (!options.plot.empty()) return picture_file_error("--plot", options.plot);
   return std::nullopt;
-}
-
-bool write_plot(const std::string& path, const ScanResult& result, std::ostream& err) {
-#ifdef KORVAN_WITH_PLOT
-  try {
-    const PlotModuleApplication application(plot_module(path));
-    write_binary_file(path,
-                      application.module().render_arrhenius_plot(*plot_file_format(path), arrhenius_plot(result)));
-    return true;
-  } catch (const SaveError& error) {
-    report_save_error(err, error);
-  }
-#else
-  (void)path, (void)result, (void)err;
-#endif
-  return false;
 }
 
 }  // namespace
@@ -103,7 +77,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, scan_csv(result), err);
   if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
-  if (!options.plot.empty()) written &= write_plot(options.plot, result, err);
+  if (!options.plot.empty()) written &= PictureWriter().write_arrhenius_plot(options.plot, result, err);
   // As thermo: a scan that gives no rate at any temperature has failed.
   const bool any_rate =
       std::any_of(result.rows.begin(), result.rows.end(), [](const ScanRow& row) { return row.reason.empty(); });

@@ -1,4 +1,4 @@
-#include "cli/plot_module/plot_module_loader.h"
+#include "cli/picture/plot_module_loader.h"
 
 #include <dlfcn.h>
 #include <elf.h>
