@@ -10,6 +10,7 @@
 #include "cli/picture/plot_module_loader.h"
 #include "core/files/picture_file_format.h"
 #include "core/plot/arrhenius_plot.h"
+#include "core/plot/concentration_plot.h"
 #endif
 
 namespace korvan {
@@ -91,6 +92,16 @@ bool PictureWriter::write_arrhenius_plot(const std::filesystem::path& path, cons
       },
       application_, module_failed_, err);
 }
+
+bool PictureWriter::write_concentration_plot(const std::filesystem::path& path, const NetworkSimulation& simulation,
+                                             std::ostream& err) {
+  return write_picture(
+      path,
+      [&](const plot::PlotModuleTable& module, PlotFileFormat format) {
+        return module.render_concentration_plot(format, concentration_plot(simulation));
+      },
+      application_, module_failed_, err);
+}
 #else
 bool PictureWriter::write_energy_profile(const std::filesystem::path&, const std::vector<ProfileRun>&, ProfileQuantity,
                                          const std::string&, std::ostream& err) {
@@ -99,6 +110,12 @@ bool PictureWriter::write_energy_profile(const std::filesystem::path&, const std
 }
 
 bool PictureWriter::write_arrhenius_plot(const std::filesystem::path&, const ScanResult&, std::ostream& err) {
+  err << CLI_PREFIX << WITHOUT_PLOTTING << '\n';
+  return false;
+}
+
+bool PictureWriter::write_concentration_plot(const std::filesystem::path&, const NetworkSimulation&,
+                                             std::ostream& err) {
   err << CLI_PREFIX << WITHOUT_PLOTTING << '\n';
   return false;
 }

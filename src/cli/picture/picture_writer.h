@@ -1,6 +1,7 @@
 #pragma once
 // korvan-cli's pictures, the energy-profile diagram (`run --profile`,
-// `batch --profiles`) and the Arrhenius plot (`scan --plot`): PNG or SVG by
+// `batch --profiles`), the Arrhenius plot (`scan --plot`) and the
+// concentrations over time (`simulate --plot`): PNG or SVG by
 // the file's suffix, written atomically, rendered offscreen by the plotting
 // module. A korvan-cli built without it refuses them as usage errors.
 
@@ -16,6 +17,7 @@
 namespace korvan {
 
 struct ScanResult;
+struct NetworkSimulation;
 
 // The usage error for a picture file named on the command line by `option`
 // ("--profile", "--plot"): a suffix other than .png or .svg, or a korvan-cli
@@ -39,6 +41,8 @@ class PictureWriter {
   bool write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
                             ProfileQuantity quantity, const std::string& title, std::ostream& err);
   bool write_arrhenius_plot(const std::filesystem::path& path, const ScanResult& result, std::ostream& err);
+  bool write_concentration_plot(const std::filesystem::path& path, const NetworkSimulation& simulation,
+                                std::ostream& err);
 
   // The plotting module's offscreen application; opaque.
   struct Application;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "cli/output_paths.h"
+#include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
 #include "cli/species_loader.h"
 #include "cli/usage_error.h"
@@ -16,11 +17,6 @@
 #include "core/reading/read_output.h"
 #include "core/report/network_texts.h"
 #include "core/report/terminal_text.h"
-#ifdef KORVAN_WITH_PLOT
-#include "cli/plot_module/plot_module_loader.h"
-#include "core/files/picture_file_format.h"
-#include "core/plot/concentration_plot.h"
-#endif
 
 namespace korvan {
 namespace {
@@ -34,23 +30,16 @@ std::optional<std::string> option_error(const SimulateOptions& options) {
   if (options.points < 2 || options.points > 100000) return "--points: from 2 to 100000 output times";
   if (!(options.rtol > 0.0 && options.rtol < 1.0)) return "--rtol: a relative tolerance above 0 and below 1";
   if (!(options.atol > 0.0) || !std::isfinite(options.atol)) return "--atol: a positive number of M";
-  if (!options.plot.empty()) {
-#ifdef KORVAN_WITH_PLOT
-    if (!plot_file_format(options.plot)) return "--plot: the file name must end in .svg or .png";
-#else
-    return "--plot: this korvan-cli was built without the plotting module";
-#endif
-  }
+  if (!options.plot.empty()) return picture_file_error("--plot", options.plot);
   return std::nullopt;
 }
 
 // Outputs that would overwrite the network, a file it names, or each other.
 std::optional<std::string> simulate_output_clash(const SimulateOptions& options, const NetworkDefinition& network) {
-  std::vector<NamedPath> outputs, inputs;
-  for (const auto& [flag, path] :
-       {std::pair{"--csv", &options.csv}, {"--json", &options.json}, {"--plot", &options.plot}})
-    if (!path->empty()) outputs.push_back({flag, *path});
+  const std::vector<NamedPath> outputs =
+      given_paths({{"--csv", options.csv}, {"--json", options.json}, {"--plot", options.plot}});
   if (outputs.empty()) return std::nullopt;
+  std::vector<NamedPath> inputs;
   inputs.push_back({"the network", options.network});
   for (const NetworkSpecies& species : network.species)
     if (species.file) inputs.push_back({"species " + species.name, species.file->path});
@@ -91,22 +80,6 @@ class CachedSpeciesLoader {
   std::map<std::string, Read> reads_;
   std::set<std::string> noted_;
 };
-
-bool write_plot(const std::string& path, const NetworkSimulation& simulation, std::ostream& err) {
-#ifdef KORVAN_WITH_PLOT
-  try {
-    const PlotModuleApplication application(plot_module(path));
-    write_binary_file(
-        path, application.module().render_concentration_plot(*plot_file_format(path), concentration_plot(simulation)));
-    return true;
-  } catch (const SaveError& error) {
-    report_save_error(err, error);
-  }
-#else
-  (void)path, (void)simulation, (void)err;
-#endif
-  return false;
-}
 
 }  // namespace
 
@@ -162,7 +135,7 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, simulation_csv(simulation), err);
   if (!options.json.empty()) written &= write_output_file(options.json, simulation_json(simulation), err);
-  if (!options.plot.empty()) written &= write_plot(options.plot, simulation, err);
+  if (!options.plot.empty()) written &= PictureWriter().write_concentration_plot(options.plot, simulation, err);
   return written ? 0 : 1;
 }
 
