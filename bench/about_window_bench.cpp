@@ -20,7 +20,7 @@ void BM_OpenAboutWindow(benchmark::State& state) {
   owner.show();
   korvan::gui::QtUserDialogs dialogs;
   for (auto _ : state) {
-    QWidget* window = korvan::gui::open_about_window(&owner, dialogs, [](const QUrl&) {});
+    QWidget* window = korvan::gui::open_about_window(&owner, dialogs, [](const QUrl&) { return true; });
     QApplication::processEvents();
     state.PauseTiming();
     delete window;

@@ -14,24 +14,29 @@ AboutContent make_content() {
   s.version_label = "Version " + std::string(VERSION);
   s.overview_lines = {
       "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical "
-      "data. It parses Gaussian output files (.log/.out) to extract thermochemical quantities and "
-      "computes:",
+      "data. It reads Gaussian and ORCA output files (.log/.out), takes each species' thermochemistry "
+      "(or computes it from the job's frequencies) and computes:",
       " • Reaction Gibbs free energy (ΔG)",
       " • Activation Gibbs free energy (ΔG‡)",
-      " • Rate constants via Transition State Theory (TST / Eyring), with a tunneling correction "
-      "(CK.tst)",
-      "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski) "
-      "for bimolecular processes.",
+      " • Rate constants via Transition State Theory (TST / Eyring), with an Eckart tunneling correction",
+      "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski, with "
+      "the Collins–Kimball effective rate) for bimolecular processes.",
       "",
       "Key Inputs per species",
       " • Thermal free enthalpies (G), Zero-point energies (ZPE)",
       " • Imaginary frequency of the transition state (|ν‡|)",
       " • Temperature (K)",
       "",
+      "Tools",
+      " • Temperature range: k(T) over a range of temperatures with Eckart, Wigner or no tunnelling, "
+      "quasi-harmonic entropy (Grimme, Truhlar) and enthalpy (Head-Gordon), and Arrhenius, "
+      "modified-Arrhenius and Eyring fits",
+      " • Energy profile: the pathway's free energies or enthalpies as a diagram",
+      "",
       "Notes",
-      " • Gaussian energies are converted as needed (commonly 1 Hartree = 627.5095 kcal·mol⁻¹).",
-      " • κ (tunneling factor) is computed by the CK.tst module from |ν‡| and the ZPE-corrected "
-      "barrier.",
+      " • Energies are converted as needed (1 Hartree = 627.5095 kcal·mol⁻¹).",
+      " • κ (tunneling factor) is computed from an Eckart barrier fitted to |ν‡| and the ZPE-corrected "
+      "barrier heights.",
   };
   s.equations = {
       {"Eyring (TST):",
@@ -42,6 +47,15 @@ AboutContent make_content() {
        {R"($D_i \;=\; \frac{k_B\,T}{6\pi\,\eta\,r_i},\quad D_{AB}=D_A+D_B$)",
         R"($k_{\mathrm{diff}} \;=\; 4\pi\,N_A\,D_{AB}\,R_{\mathrm{rxn}}\cdot 1000$)",
         R"($k_{\mathrm{eff}} \;=\; \frac{k_{\mathrm{diff}}\;k_{\mathrm{TST}}}{k_{\mathrm{diff}}+k_{\mathrm{TST}}}$)"}},
+      {"Eckart tunnelling (barrier heights ΔV₁, ΔV₂ over E + ZPE; P(E) the Eckart transmission):",
+       {R"($\kappa \;=\; \frac{e^{\Delta V_1/k_B T}}{k_B T}\int_0^{\infty} P(E)\,e^{-E/k_B T}\,dE$)",
+        R"($\alpha_{1,2} \;=\; \frac{2\pi\,\Delta V_{1,2}}{h\,\nu^{‡}},\qquad u \;=\; \frac{h\,\nu^{‡}}{k_B\,T}$)"}},
+      {"Wigner tunnelling:", {R"($\kappa_{\mathrm{W}} \;=\; 1+\frac{u^2}{24}$)"}},
+      {"Cage effects (n reactants, subtracted from ΔG‡):",
+       {R"($\Delta G_{\mathrm{cage}} \;=\; R\,T\left[\ln\!\left(n\,10^{2n-2}\right)-(n-1)\right]$)"}},
+      {"Quasi-harmonic entropy (Grimme) and enthalpy (Head-Gordon), cutoff ν₀; Truhlar: ν below ν₀ counts as ν₀:",
+       {R"($S_i \;=\; w_i\,S_{\mathrm{vib},i}+(1-w_i)\,S_{\mathrm{rot},i},\qquad w_i \;=\; \frac{1}{1+(\nu_0/\nu_i)^4}$)",
+        R"($U_i \;=\; w_i\,U_{\mathrm{vib},i}+(1-w_i)\,\frac{R\,T}{2}$)"}},
   };
   // Placeholders: example journals and the DOI prefix 10.5555 reserved for examples.
   s.velmora = {

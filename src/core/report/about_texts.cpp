@@ -77,9 +77,18 @@ std::string copied_citations_text(const AboutContent& s) {
 
 std::string copied_contacts_text(const AboutContent& s) {
   std::string text = "Contacts:\n";
-  for (const Developer& developer : s.developers)
-    text += left_justified(developer.first_name + ':', 10) + developer.email + '\n';
+  for (const Developer& developer : s.developers) {
+    // "Engine:   engine@…": the address in the eleventh column, and a blank
+    // after the colon of a name too long for it.
+    std::string name = left_justified(developer.first_name + ':', 10);
+    if (name.back() != ' ') name += ' ';
+    text += name + developer.email + '\n';
+  }
   return text;
+}
+
+std::string link_not_opened_text(std::string_view link) {
+  return "No web browser could be opened. The address is:\n" + std::string(link);
 }
 
 std::string contacts_tab_text(const AboutContent& s, const TextWidth& width, double tab_stop) {

@@ -16,6 +16,10 @@ std::string citations_tab_text(const AboutContent& content);
 std::string copied_citations_text(const AboutContent& content);
 std::string copied_contacts_text(const AboutContent& content);
 
+// The box of a link that no web browser could open: the address, to copy.
+inline constexpr std::string_view LINK_NOT_OPENED_TITLE = "Open link";
+std::string link_not_opened_text(std::string_view link);
+
 // The width in pixels that a line of UTF-8 text takes in the tab's font.
 using TextWidth = std::function<double(std::string_view)>;
 

@@ -1,6 +1,7 @@
 #include "gui/about/about_window.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
@@ -99,6 +101,9 @@ QTabWidget* make_notebook(const AboutContent& s) {
     layout->addWidget(text);
     tab.fill(text, s);
     text->finish();
+    // Each tab opens at its first line (its heading), not where filling ended.
+    text->moveCursor(QTextCursor::Start);
+    text->ensureCursorVisible();
     // A lone & would mark a keyboard shortcut.
     notebook->addTab(page, QString(tab.title).replace(u'&', QStringLiteral("&&")));
   }
@@ -137,16 +142,24 @@ QWidget* make_footer(QDialog* window, UserDialogs& dialogs, const UrlOpener& ope
     layout->addWidget(footer_cell(button, column >= 1 && column <= 4 ? kButtonSpace : 0, is_close), 0, column);
     layout->setColumnStretch(column, 1);
   };
-  add(QStringLiteral("Open Repository"), 0, [open_url, link = q(s.repository_link)] { open_url(QUrl(link)); });
-  add(QStringLiteral("Open Velmora"), 1, [open_url, link = q(s.velmora_link)] { open_url(QUrl(link)); });
-  add(QStringLiteral("Open Tesquin"), 2, [open_url, link = q(s.tesquin_link)] { open_url(QUrl(link)); });
-  add(QStringLiteral("Copy Citations"), 3, [window, &dialogs, &s] {
+  // A link no browser could open is shown, so that it can be copied by hand.
+  const auto open_link = [window, &dialogs, open_url](const std::string& link) {
+    return [window, &dialogs, open_url, link] {
+      if (!open_url(QUrl(q(link))))
+        dialogs.information(window, q(std::string(LINK_NOT_OPENED_TITLE)), q(link_not_opened_text(link)));
+    };
+  };
+  add(QStringLiteral("Open Repository"), 0, open_link(s.repository_link));
+  add(QStringLiteral("Open Velmora"), 1, open_link(s.velmora_link));
+  add(QStringLiteral("Open Tesquin"), 2, open_link(s.tesquin_link));
+  // Copying says so without a box to close: a tip by the pointer.
+  add(QStringLiteral("Copy Citations"), 3, [window, &s] {
     copy_to_clipboard(q(copied_citations_text(s)));
-    dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Citation text copied to clipboard."));
+    QToolTip::showText(QCursor::pos(), QStringLiteral("Citation text copied to clipboard."), window);
   });
-  add(QStringLiteral("Copy Contacts"), 4, [window, &dialogs, &s] {
+  add(QStringLiteral("Copy Contacts"), 4, [window, &s] {
     copy_to_clipboard(q(copied_contacts_text(s)));
-    dialogs.information(window, QStringLiteral("Copied"), QStringLiteral("Contact e-mails copied to clipboard."));
+    QToolTip::showText(QCursor::pos(), QStringLiteral("Contact e-mails copied to clipboard."), window);
   });
   add(QStringLiteral("Close"), 5, [window] { window->close(); });
   return footer;

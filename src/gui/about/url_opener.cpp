@@ -5,7 +5,7 @@
 namespace korvan::gui {
 
 UrlOpener browser_url_opener() {
-  return [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 }  // namespace korvan::gui

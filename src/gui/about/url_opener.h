@@ -6,10 +6,10 @@
 
 namespace korvan::gui {
 
-using UrlOpener = std::function<void(const QUrl&)>;
+// True when the page could be handed to a browser.
+using UrlOpener = std::function<bool(const QUrl&)>;
 
-// The user's web browser, through QDesktopServices; a browser that cannot
-// be started is ignored.
+// The user's web browser, through QDesktopServices.
 UrlOpener browser_url_opener();
 
 }  // namespace korvan::gui

@@ -90,6 +90,8 @@ constexpr std::array kNamedSymbols{
     NamedSymbol{"mp", u'∓', AtomClass::Bin, false},
     NamedSymbol{"div", u'÷', AtomClass::Bin, false},
     NamedSymbol{"infty", u'∞', AtomClass::Ord, false},
+    NamedSymbol{"int", u'∫', AtomClass::Op, false},
+    NamedSymbol{"sum", u'∑', AtomClass::Op, false},
     NamedSymbol{"partial", u'∂', AtomClass::Ord, false},
     NamedSymbol{"hbar", u'ℏ', AtomClass::Ord, false},
     NamedSymbol{"dagger", u'†', AtomClass::Ord, false},

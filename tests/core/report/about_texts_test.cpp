@@ -90,24 +90,33 @@ AboutContent with_developers(std::vector<Developer> developers) {
   return settings;
 }
 
-TEST(AboutTexts, OverviewIsItsFourteenLinesEachEndingWithALineFeed) {
+TEST(AboutTexts, OverviewSaysWhatKorvanDoesEachLineEndingWithALineFeed) {
   EXPECT_EQ(overview_text(about_content()),
             "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical data. It "
-            "parses Gaussian output files (.log/.out) to extract thermochemical quantities and computes:\n"
+            "reads Gaussian and ORCA output files (.log/.out), takes each species' thermochemistry (or computes it "
+            "from the job's frequencies) and computes:\n"
             " • Reaction Gibbs free energy (ΔG)\n"
             " • Activation Gibbs free energy (ΔG‡)\n"
-            " • Rate constants via Transition State Theory (TST / Eyring), with a tunneling correction (CK.tst)\n"
-            "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski) for "
-            "bimolecular processes.\n"
+            " • Rate constants via Transition State Theory (TST / Eyring), with an Eckart tunneling correction\n"
+            "Optional corrections include cage effects and the diffusion-controlled limit (Smoluchowski, with the "
+            "Collins–Kimball effective rate) for bimolecular processes.\n"
             "\n"
             "Key Inputs per species\n"
             " • Thermal free enthalpies (G), Zero-point energies (ZPE)\n"
             " • Imaginary frequency of the transition state (|ν‡|)\n"
             " • Temperature (K)\n"
             "\n"
+            "Tools\n"
+            " • Temperature range: k(T) over a range of temperatures with Eckart, Wigner or no tunnelling, "
+            "quasi-harmonic entropy (Grimme, Truhlar) and enthalpy (Head-Gordon), and Arrhenius, modified-Arrhenius "
+            "and Eyring fits\n"
+            " • Energy profile: the pathway's free energies or enthalpies as a diagram\n"
+            "\n"
             "Notes\n"
-            " • Gaussian energies are converted as needed (commonly 1 Hartree = 627.5095 kcal·mol⁻¹).\n"
-            " • κ (tunneling factor) is computed by the CK.tst module from |ν‡| and the ZPE-corrected barrier.\n");
+            " • Energies are converted as needed (1 Hartree = 627.5095 kcal·mol⁻¹).\n"
+            " • κ (tunneling factor) is computed from an Eckart barrier fitted to |ν‡| and the ZPE-corrected barrier "
+            "heights.\n");
+  EXPECT_EQ(overview_text(about_content()).find("CK.tst"), std::string::npos) << "the module's name is internal";
 }
 
 TEST(AboutTexts, CitationsTabListsBothCitationsAndTheFunding) {
@@ -154,12 +163,13 @@ TEST(AboutTexts, CopiedContactsAreFourLinesWithAlignedAddresses) {
   EXPECT_EQ(copied,
             "Contacts:\n"
             "Engine:   engine@example.org\n"
-            "Interface:interface@example.org\n"
+            "Interface: interface@example.org\n"
             "Support:  support@example.org\n");
   const std::vector<std::string> lines = split_lines(copied);
   ASSERT_EQ(lines.size(), 5u);
   for (int i = 1; i < 4; ++i) EXPECT_GT(lines[i].find("@example.org"), 10u);
-  for (int i = 1; i < 4; ++i) EXPECT_NE(lines[i][10], ' ') << "address starts in column 11";
+  for (int i : {1, 3}) EXPECT_NE(lines[i][10], ' ') << "address starts in column 11";
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(lines[i][lines[i].find(':') + 1], ' ') << "a blank after each colon";
 }
 
 TEST(AboutTexts, CopiedContactsPadByCharactersAndNeverCutALongName) {
@@ -169,7 +179,7 @@ TEST(AboutTexts, CopiedContactsPadByCharactersAndNeverCutALongName) {
   EXPECT_EQ(copied_contacts_text(settings),
             "Contacts:\n"
             "Zoë:      zoe@example.org\n"
-            "Maximiliana:max@example.org\n"
+            "Maximiliana: max@example.org\n"
             "Ab:       ab@example.org\n");
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -52,6 +53,7 @@ class AboutWindowTest : public ::testing::Test {
   OwnerWindow owner;
   testing_support::ScriptedDialogs dialogs;
   std::vector<QUrl> opened;
+  bool browser_opens = true;  // what the seam answers
   QPointer<QWidget> window;
 
   void SetUp() override {
@@ -67,7 +69,10 @@ class AboutWindowTest : public ::testing::Test {
   }
 
   void open() {
-    window = open_about_window(&owner, dialogs, [this](const QUrl& url) { opened.push_back(url); });
+    window = open_about_window(&owner, dialogs, [this](const QUrl& url) {
+      opened.push_back(url);
+      return browser_opens;
+    });
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
@@ -157,24 +162,24 @@ TEST_F(AboutWindowTest, OverviewTabHoldsTheOverviewText) {
   EXPECT_TRUE(tab_text(0).contains(QStringLiteral("(ΔG‡)\n"))) << "UTF-8 read as such";
 }
 
-TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
+TEST_F(AboutWindowTest, EquationsTabPlacesEachFormulaImageUnderItsHeading) {
   const QString image = QString(QChar::ObjectReplacementCharacter);
-  const QStringList expected_lines{QStringLiteral("Eyring (TST):"),
-                                   image,
-                                   QStringLiteral("Standard-state correction (1 M):"),
-                                   image,
-                                   QStringLiteral("Diffusion and effective rate (bimolecular):"),
-                                   image,
-                                   image,
-                                   image,
-                                   QString()};
+  QStringList expected_lines;
+  std::size_t formulas = 0;
+  for (const EquationEntry& entry : about_content().equations) {
+    expected_lines << q(entry.heading);
+    for (std::size_t i = 0; i < entry.formulas.size(); ++i) expected_lines << image;
+    formulas += entry.formulas.size();
+  }
+  expected_lines << QString();
+  ASSERT_EQ(formulas, 11u) << "Eyring, the 1 M correction, diffusion (3), Eckart (2), Wigner, cage, quasi-harmonic (2)";
   QTextDocument* document = text_area(1)->document();
   QStringList lines;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines << block.text();
   EXPECT_EQ(lines, expected_lines);
 
   const std::vector<QImage>& images = text_area(1)->eq_imgs();
-  ASSERT_EQ(images.size(), 5u);
+  ASSERT_EQ(images.size(), formulas);
   int placed = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -187,7 +192,7 @@ TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
       ++placed;
     }
   }
-  EXPECT_EQ(placed, 5);
+  EXPECT_EQ(placed, static_cast<int>(formulas));
   for (const QImage& formula : images) {
     EXPECT_GT(formula.width(), 50);
     EXPECT_EQ(qAlpha(formula.pixel(0, 0)), 0);
@@ -200,6 +205,13 @@ TEST_F(AboutWindowTest, EquationsTabPlacesFiveFormulaImagesUnderTheirHeadings) {
 
 TEST_F(AboutWindowTest, CitationsTabHoldsTheCitationsText) {
   EXPECT_EQ(tab_text(2), q(citations_tab_text(about_content())));
+  // It opens at its heading.
+  auto* tabs = window->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(2);
+  QApplication::processEvents();
+  EXPECT_EQ(text_area(2)->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(text_area(2)->textCursor().position(), 0);
 }
 
 TEST_F(AboutWindowTest, ContactsTabLinesTheDashesUp) {
@@ -257,26 +269,16 @@ TEST_F(AboutWindowTest, TextLinesGetSpaceAboveAndBelow) {
   }
 }
 
-TEST_F(AboutWindowTest, CopyButtonsPutTheirTextOnTheClipboardAndSaySo) {
-  struct CopyCase {
-    const char* button;
-    std::string text;
-    const char* message;
-  };
-  const CopyCase cases[] = {
-      {"Copy Contacts", copied_contacts_text(about_content()), "Contact e-mails copied to clipboard."},
-      {"Copy Citations", copied_citations_text(about_content()), "Citation text copied to clipboard."},
-  };
-  for (const CopyCase& c : cases) {
-    SCOPED_TRACE(c.button);
+TEST_F(AboutWindowTest, CopyButtonsPutTheirTextOnTheClipboardWithoutABox) {
+  const std::string cases[] = {copied_contacts_text(about_content()), copied_citations_text(about_content())};
+  const char* buttons[] = {"Copy Contacts", "Copy Citations"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(buttons[i]);
     dialogs.boxes.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("old text"));
-    QTest::mouseClick(button(QString::fromLatin1(c.button)), Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), q(c.text));
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].kind, QStringLiteral("information"));
-    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Copied"));
-    EXPECT_EQ(dialogs.boxes[0].text, QString::fromLatin1(c.message));
+    QTest::mouseClick(button(QString::fromLatin1(buttons[i])), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), q(cases[i]));
+    EXPECT_TRUE(dialogs.boxes.empty()) << "no box to close";
   }
 }
 
@@ -298,6 +300,14 @@ TEST_F(AboutWindowTest, FooterButtonsOpenTheirLinks) {
     EXPECT_EQ(opened[0], QUrl(c.link));
   }
   EXPECT_TRUE(dialogs.boxes.empty());
+
+  // No browser: a box gives the address instead of nothing.
+  browser_opens = false;
+  QTest::mouseClick(button(cases[0].button), Qt::LeftButton);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].title, "Open link");
+  EXPECT_EQ(dialogs.boxes[0].text,
+            QStringLiteral("No web browser could be opened. The address is:\nhttps://example.org/korvan/source"));
   EXPECT_FALSE(window.isNull());
 }
 
