@@ -221,9 +221,10 @@ const GoldenCase GOLDEN_CASES[] = {
        o.title = "HCN singlet-triplet";
        o.degeneracy = "2";
      }},
+    // A transition state below its reactant: the window's fixtures, which print
+    // no geometry (a transition state of other atoms is refused, see below).
     {"negative_barrier",
-     {"gconf_ee_boltz/aminox_cat_conf212_S.log", nullptr, "gconf_ee_boltz/Aminoxylation_TS1_R.log",
-      "gconf_ee_boltz/aminox_cat_conf65_S.log", nullptr},
+     {"data:window/reactant.log", nullptr, "data:window/low-ts.log", "data:window/product.log", nullptr},
      [](RunOptions& o) {
        o.title = "Negative barrier";
        o.cage = o.print_data = true;
@@ -236,8 +237,13 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
   KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   const GoldenCase& golden = GetParam();
   RunOptions options;
-  for (std::size_t i = 0; i < golden.files.size(); ++i)
-    if (golden.files[i]) options.files[i] = (CORPUS / golden.files[i]).string();
+  // "data:" names a fixture of tests/data, any other name a corpus file.
+  for (std::size_t i = 0; i < golden.files.size(); ++i) {
+    if (!golden.files[i]) continue;
+    const std::string_view file = golden.files[i];
+    options.files[i] = file.starts_with("data:") ? (fs::path(KORVAN_TEST_DATA_DIR) / file.substr(5)).string()
+                                                 : (CORPUS / file).string();
+  }
   golden.conditions(options);
   const testing_support::TempFolder folder;
   const fs::path saved = folder.path() / "results.txt";
@@ -249,6 +255,22 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
   EXPECT_EQ(result.out, read_bytes(DATA / (name + ".panels.txt")));
   EXPECT_EQ(result.err, read_bytes(DATA / (name + ".stderr.txt")));
   EXPECT_EQ(read_bytes(saved), read_bytes(DATA / (name + ".results.txt")));
+}
+
+TEST(RunCommandTest, ATransitionStateOfOtherAtomsThanTheReactantsIsARunError) {
+  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  // The catalyst alone into the catalyst-substrate transition state: once a
+  // barrier of -226805.78 kcal/mol and k = nan with exit 0.
+  RunOptions options;
+  options.files = {(CORPUS / "gconf_ee_boltz/aminox_cat_conf212_S.log").string(), "",
+                   (CORPUS / "gconf_ee_boltz/Aminoxylation_TS1_R.log").string(),
+                   (CORPUS / "gconf_ee_boltz/aminox_cat_conf65_S.log").string(), ""};
+  const CliResult result = run_cli(options);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "korvan-cli: Run error: Transition state holds C14H18N2O3 (charge 0), reactants C8H13NO2 (charge 0): a "
+            "transition state holds the reactants' atoms and charge\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(CorpusPathways, RunGoldenTest, ::testing::ValuesIn(GOLDEN_CASES),

@@ -127,12 +127,13 @@ TEST(RunJson, ARunWithoutARateSaysWhy) {
   EXPECT_EQ(written.document["inputs"]["react1"]["job"], 1);
   EXPECT_EQ(written.document["inputs"]["ts"], (json{{"file", failed.files[2]}, {"job", nullptr}}));  // its failure
 
-  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
-  const fs::path folder = CORPUS / "gconf_ee_boltz";
+  // A transition state below its reactant (fixtures that print no geometry:
+  // one of other atoms than the reactant's would be a Run error).
+  const fs::path folder = fs::path(KORVAN_TEST_DATA_DIR) / "window";
   RunOptions negative;
-  negative.files[0] = (folder / "aminox_cat_conf212_S.log").string();
-  negative.files[2] = (folder / "Aminoxylation_TS1_R.log").string();
-  negative.files[3] = (folder / "aminox_cat_conf65_S.log").string();
+  negative.files[0] = (folder / "reactant.log").string();
+  negative.files[2] = (folder / "low-ts.log").string();
+  negative.files[3] = (folder / "product.log").string();
   const Written barrier = run_with_json(negative);
   EXPECT_EQ(barrier.code, 0) << barrier.err;
   EXPECT_TRUE(barrier.document["rate"].is_null());

@@ -192,14 +192,17 @@ TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
   KORVAN_SKIP_WITHOUT_CORPUS(orca);
   KORVAN_SKIP_WITHOUT_CORPUS(gaussian / "HCN_triplet.out");
   // stderr alone: the table goes to /dev/null.
+  // ORCA's water beside the Gaussian fixtures of the scan tests, which print
+  // no geometry (a transition state of other atoms than the reactants' would
+  // be refused before any note).
   const ShellOutcome outcome =
       run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +
-                shell_quoted(gaussian / "HCN_triplet.out") + " --prod1 " + shell_quoted(gaussian / "HCN_singlet.out") +
+                shell_quoted(DATA / "scan/ts.log") + " --prod1 " + shell_quoted(DATA / "scan/product.log") +
                 " --temperatures 300 2>&1 >/dev/null)");
   EXPECT_EQ(outcome.code, 1);  // these species give no rate at 300 K
   EXPECT_EQ(outcome.out,
             "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
-            "state: Gaussian 09, Product-1: Gaussian 09). Energies from different programs or methods are rarely "
+            "state: Gaussian, Product-1: Gaussian). Energies from different programs or methods are rarely "
             "comparable; the results use them as given.\n");
 }
 

@@ -24,6 +24,7 @@ JobScanner::JobScanner(Estructura& job)
       charge_multiplicity_(job.chargeMultiplicity),
       thermo_input_(job.thermoInput),
       archive_(archive_state_, job.archive_energy),
+      geometry_(geometry_state_, job.geometry),
       atributos_{&chk_point_file_,
                  &route_,
                  &title_,
@@ -44,6 +45,7 @@ JobScanner::JobScanner(Estructura& job)
                  &imaginary_count_,
                  &charge_multiplicity_,
                  &thermo_input_,
-                 &archive_} {}
+                 &archive_,
+                 &geometry_} {}
 
 }  // namespace korvan

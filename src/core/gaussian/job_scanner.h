@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/gaussian/archive_scan.h"
+#include "core/gaussian/geometry_scan.h"
 #include "core/gaussian/section_attributes.h"
 #include "core/gaussian/thermo_input_scan.h"
 #include "core/gaussian/value_attributes.h"
@@ -20,8 +21,8 @@ class JobScanner {
   JobScanner& operator=(const JobScanner&) = delete;
 
   // In the order of the job's Atributos (the order in which they see each
-  // line), then the archive entry's.
-  static constexpr std::size_t RECOGNISER_COUNT = Estructura::ATTRIBUTE_COUNT + 1;
+  // line), then the archive entry's and the geometry's.
+  static constexpr std::size_t RECOGNISER_COUNT = Estructura::ATTRIBUTE_COUNT + 2;
   const std::array<Atributo*, RECOGNISER_COUNT>& atributos() const { return atributos_; }
 
  private:
@@ -47,6 +48,8 @@ class JobScanner {
   ThermoInputScan thermo_input_;
   AtributoGeneric archive_state_{no_value_state()};  // the archive recogniser's own: the job keeps only the energy
   ArchiveScan archive_;
+  AtributoGeneric geometry_state_{no_value_state()};  // the geometry recogniser's own: the job keeps the atoms
+  GeometryScan geometry_;
   std::array<Atributo*, RECOGNISER_COUNT> atributos_;
 };
 

@@ -51,8 +51,10 @@ class Estructura {
   // What the job's last frequency calculation gives the thermochemistry
   // engine. It reads the SCF energy and the multiplicity above, so it comes last.
   ThermoInputAttribute thermoInput;
-  // The job's last geometry; none when it printed none (or one with an atom
-  // that is no element, such as a dummy atom).
+  // The job's last geometry (Gaussian: the last "Standard orientation", else
+  // the last "Input orientation"; ORCA: the last "CARTESIAN COORDINATES
+  // (ANGSTROEM)"); none when it printed none, or one with an atom that is no
+  // element (a dummy or ghost atom).
   std::optional<Geometry> geometry;
   // The highest-level energy of a Gaussian job's archive entry; none without
   // one (an ORCA job, a job cut off before its entry).

@@ -41,9 +41,12 @@ class BatchChannels : public testing::Test {
     return (CORPUS / "HCN_singlet.out").string() + ",," + (CORPUS / "HCN_triplet.out").string() + "," +
            (CORPUS / "HCN_singlet.out").string() + ",,,";
   }
+  // A transition state below its reactant, of files that print no geometry
+  // (a transition state of other atoms than the reactants' is refused).
   static std::string negative_barrier() {
-    return (CORPUS / "H2O.out").string() + ",," + (CORPUS / "gconf_ee_boltz/Aminoxylation_TS1_R.log").string() + "," +
-           (CORPUS / "methane.log").string() + ",,,";
+    const fs::path window = fs::path(KORVAN_TEST_DATA_DIR) / "window";
+    return (window / "reactant.log").string() + ",," + (window / "low-ts.log").string() + "," +
+           (window / "product.log").string() + ",,,";
   }
 
   static constexpr const char* HEADER =

@@ -106,8 +106,8 @@ class BatchRun : public testing::Test {
 };
 
 const char* const MIXED_STDERR =
-    "korvan-cli: row 2 (Water, into the TS): Negative free-energy barrier: \xCE\x94G\xE2\x80\xA1 is negative for "
-    "this pathway.\nConventional TST can't be used for this mechanism.\n"
+    "korvan-cli: row 2 (Water, into the TS): Run error: Transition state holds C14H18N2O3 (charge 0), reactants H2O "
+    "(charge 0): a transition state holds the reactants' atoms and charge\n"
     "korvan-cli: row 3 (Unreadable): Transition state: missing.log: cannot open: No such file or directory\n"
     "korvan-cli: row 4 (Methane as TS): Invalid TS: Transition state must have exactly 1 imaginary frequency "
     "(found 0).\n"
