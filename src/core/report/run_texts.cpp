@@ -1,5 +1,6 @@
 #include "core/report/run_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/engine/ejecucion.h"
@@ -67,7 +68,25 @@ std::string enthalpy_and_zpe_lines(const Ejecucion& ej) {
   return text;
 }
 
+std::string sigma_text(const std::optional<int>& sigma) { return sigma ? std::to_string(*sigma) : "-"; }
+
 }  // namespace
+
+std::string symmetry_block(const Ejecucion& ej) {
+  const bool changed = std::any_of(ej.symmetry.begin(), ej.symmetry.end(),
+                                   [](const auto& species) { return species && species->ratio() != 1.0; });
+  if (!changed) return "";
+  std::string text = "Symmetry numbers (σ: file, geometry, used)\n";
+  for (const Role& role : ROLES) {
+    const std::optional<SpeciesSymmetry>& species = ej.symmetry[role.slot()];
+    if (!species || !ej.species_present[role.slot()]) continue;
+    const std::string geometry =
+        species->geometry ? species->geometry->name + " " + std::to_string(species->geometry->symmetry_number) : "-";
+    text += "\t" + std::string(role.name) + ":\t" + sigma_text(species->file) + ", " + geometry + ", " +
+            sigma_text(species->used) + "\n";
+  }
+  return text + "\n";
+}
 
 std::string results_block(const Ejecucion& ej) {
   const CK::tst& tunnel = ej.CalcularTunel;
@@ -97,6 +116,7 @@ std::string details_block(const Ejecucion& ej) {
     text += "\tk_diff (M⁻¹ s⁻¹):  \t" + format_sci2(ej.kDiff) + "\n\n";
   }
   text += conformer_block(ej);
+  text += symmetry_block(ej);
   text += std::string(38, '_') + "\n";
   return text;
 }
@@ -122,6 +142,12 @@ std::string input_summary(const Ejecucion& ej, const std::array<std::string, ROL
   text += "  Tunneling:       YES (κ computed by CK.tst)\n";
   text += "  Degeneracy:      " + format_general6(ej.degeneracy) + "\n";
   text += "  Cage effects:    " + std::string(ej.cage_efects ? "YES" : "NO") + "\n";
+  for (const Role& role : ROLES) {
+    const std::optional<SpeciesSymmetry>& species = ej.symmetry[role.slot()];
+    if (species && species->ratio() != 1.0)
+      text += "  σ " + std::string(role.name) + ": " + sigma_text(species->used) + " (file " +
+              sigma_text(species->file) + ")\n";
+  }
   if (ej.diffusion) {
     text += "  Diffusion:       YES\n";
     text += "    Solvent:       " + ej.solvent + "\n";

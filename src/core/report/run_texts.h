@@ -16,6 +16,10 @@ class Ejecucion;
 std::string results_block(const Ejecucion& ej);
 // Appended to the Details panel.
 std::string details_block(const Ejecucion& ej);
+// The Details panel's list of each species' symmetry numbers (the file's,
+// the geometry's point group and sigma, the one the run used); empty when the
+// run used every file's own.
+std::string symmetry_block(const Ejecucion& ej);
 // Appended to the Details panel before the details block when the print
 // choice is Yes. file_labels: the five slots' file-name labels in role order
 // (empty: no brackets).

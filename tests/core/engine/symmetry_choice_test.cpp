@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/engine/pathway_run.h"
+#include "core/report/run_texts.h"
 #include "support/species_fixture.h"
 
 namespace korvan {
@@ -82,6 +83,17 @@ TEST(SymmetryChoice, TheNoteNamesEachSpeciesWhoseFileDiffersFromItsGeometry) {
   // Using the geometry's, or files that agree with their geometry: no note.
   const RunOutcome geometry = perform_run(chlorine_and_methane({SymmetrySource::geometry, {}}));
   for (const CheckFailure& note : geometry.notes) EXPECT_NE(note.title, "Symmetry numbers");
+}
+
+TEST(SymmetryChoice, TheDetailsListEachSpeciesSigmaWhenTheRunChangesOne) {
+  EXPECT_EQ(symmetry_block(*perform_run(chlorine_and_methane({})).record), "");
+  EXPECT_EQ(symmetry_block(*perform_run(chlorine_and_methane({SymmetrySource::geometry, {}})).record),
+            "Symmetry numbers (σ: file, geometry, used)\n"
+            "\tReact-1:\t1, Td 12, 12\n"
+            "\tReact-2:\t1, Kh 1, 1\n"
+            "\tTransition state:\t1, C3v 3, 3\n"
+            "\tProduct-1:\t1, Cinfv 1, 1\n"
+            "\tProduct-2:\t1, D3h 6, 6\n\n");
 }
 
 TEST(SymmetryChoice, ASpeciesWithoutAPrintedSigmaOrGeometryKeepsItsFreeEnergy) {
