@@ -47,8 +47,12 @@ void ArchiveScan::Definir(const LogLine& line) {
     watch_lines();
     return;
   }
+  // The end mark may straddle the join with the line before: the search
+  // starts one byte back, not at the entry's start, so that a long entry
+  // costs linear time.
+  const std::size_t searched = archive_.empty() ? 0 : archive_.size() - 1;
   archive_.append(text.substr(1));
-  if (archive_.find("\\@") != std::string::npos) {
+  if (archive_.find("\\@", searched) != std::string::npos) {
     if (std::optional<ReportedEnergy> energy = highest_archive_energy(archive_)) energy_ = std::move(energy);
     inside_ = false;
     archive_.clear();
