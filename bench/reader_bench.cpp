@@ -6,9 +6,9 @@
 // then the peak memory of `korvan-cli inspect`, `inspect --json`, `run` (the
 // file as reactant, transition state and product) and `batch` (one row of
 // that run) on each, and on the hostile inputs (a million job
-// openers, 50 MB of orbital eigenvalues in one job). `run` and `batch` keep
-// every job of a file, `inspect` one at a time. Goals: reader/wc at most 3;
-// peak memory under 64 MB.
+// openers, 50 MB of orbital eigenvalues in one job) and on 90,000 small jobs.
+// `inspect` holds one job at a time, `run` only the job it uses, `batch` every
+// job of a file. Goals: reader/wc at most 6; peak memory under 64 MB.
 //
 //   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
 //   KORVAN_BENCH_CLI=other/korvan-cli build/bench/reader_bench   another build's korvan-cli
@@ -167,6 +167,69 @@ void hostile_inputs() {
   fs::remove(eigenvalues);
 }
 
+// The shape of a long optimisation, scan or IRC: 90,000
+// small jobs of about 2 kB, 184 MB. `run` and `scan` keep only the job they
+// use; goal: `run` under 64 MB.
+void many_small_jobs() {
+  const std::string job =
+      " Entering Gaussian System, Link 0=g16\n"
+      " Initial command:\n"
+      " /opt/g16/l1.exe \"/scratch/Gau-1234.inp\" -scrdir=\"/scratch/\"\n"
+      " %chk=step.chk\n"
+      " ----------------------------------------------------------------------\n"
+      " #p opt freq b3lyp/6-31g(d)\n"
+      " ----------------------------------------------------------------------\n"
+      " --------\n"
+      " water TS\n"
+      " --------\n"
+      " Symbolic Z-matrix:\n"
+      " Charge =  0 Multiplicity = 1\n"
+      " O                     0.        0.        0.11779\n"
+      " H                     0.        0.75545  -0.47116\n"
+      " H                     0.       -0.75545  -0.47116\n"
+      "                          Input orientation:\n"
+      " ---------------------------------------------------------------------\n"
+      " Center     Atomic      Atomic             Coordinates (Angstroms)\n"
+      " Number     Number       Type             X           Y           Z\n"
+      " ---------------------------------------------------------------------\n"
+      "      1          8           0        0.000000    0.000000    0.117790\n"
+      "      2          1           0        0.000000    0.755450   -0.471160\n"
+      "      3          1           0        0.000000   -0.755450   -0.471160\n"
+      " ---------------------------------------------------------------------\n"
+      " SCF Done:  E(RB3LYP) =  -76.4089533158     A.U. after   10 cycles\n"
+      " **********************************************************************\n"
+      "\n"
+      "            Population analysis using the SCF density.\n"
+      "\n"
+      " **********************************************************************\n"
+      "\n"
+      " Alpha  occ. eigenvalues --  -19.13765  -0.99795  -0.51993  -0.37157  -0.29151\n"
+      " Alpha virt. eigenvalues --    0.06645   0.15172   0.79163   0.85149   0.88906\n"
+      " Alpha virt. eigenvalues --    0.89950   1.00791   1.09587   1.57082   1.58237\n"
+      " Alpha virt. eigenvalues --    1.66035   1.82034   2.33041   2.59542   2.93101\n"
+      " Alpha virt. eigenvalues --    2.96996   3.45473\n"
+      " Mulliken charges:\n"
+      "               1\n"
+      "     1  O   -0.829244\n"
+      "     2  H    0.414622\n"
+      "     3  H    0.414622\n"
+      "         Item               Value     Threshold  Converged?\n"
+      " Maximum Force            0.000012     0.000450     YES\n"
+      " RMS     Force            0.000009     0.000300     YES\n"
+      " Maximum Displacement     0.000021     0.001800     YES\n"
+      " RMS     Displacement     0.000017     0.001200     YES\n"
+      " Predicted change in Energy=-2.164375D-10\n"
+      " Normal termination of Gaussian 16 at Mon Jan  1 00:00:00 2024.\n";
+  const fs::path path = files.folder / "many-jobs.log";
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 90000; ++i) out << job;
+  }
+  settle(path);
+  peak_memory("90,000 small jobs", path);
+  fs::remove(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +278,7 @@ int main(int argc, char** argv) {
     }
   }
   hostile_inputs();
+  many_small_jobs();
   fs::remove_all(files.folder);
   benchmark::Shutdown();
   return 0;

@@ -1,14 +1,21 @@
 #include "cli/species_loader.h"
 
+#include <cstddef>
+#include <functional>
+#include <limits>
+
 #include "core/reading/read_output.h"
 
 namespace korvan {
 
-SpeciesPick pick_job(const Role& role, const std::string& file,
-                     const std::vector<std::shared_ptr<Estructura>>& structures, const std::optional<JobNumber>& job,
-                     bool role_test) {
+namespace {
+
+// Job `job` of a file of `count` jobs, or the last; `job_at` gives the job of
+// an index.
+SpeciesPick pick_of(const Role& role, const std::string& file, std::size_t count,
+                    const std::function<std::shared_ptr<const Estructura>(std::size_t)>& job_at,
+                    const std::optional<JobNumber>& job, bool role_test) {
   SpeciesPick pick;
-  const std::size_t count = structures.size();
   if (count == 0) {
     pick.failure = CheckFailure{file, "no job"};
     return pick;
@@ -24,13 +31,22 @@ SpeciesPick pick_job(const Role& role, const std::string& file,
   } else if (count > 1) {
     pick.note = file + " holds " + std::to_string(count) + " jobs; using job " + std::to_string(count);
   }
-  std::shared_ptr<const Estructura> structure = structures[index];
+  std::shared_ptr<const Estructura> structure = job_at(index);
   pick.job_number = static_cast<long long>(index) + 1;
   pick.termination_note = termination_note(std::string(role.name) + ": " + file, index + 1, *structure);
   if (role_test)
     if ((pick.failure = check_loaded(role, *structure))) return pick;
   pick.structure = std::move(structure);
   return pick;
+}
+
+}  // namespace
+
+SpeciesPick pick_job(const Role& role, const std::string& file,
+                     const std::vector<std::shared_ptr<Estructura>>& structures, const std::optional<JobNumber>& job,
+                     bool role_test) {
+  return pick_of(
+      role, file, structures.size(), [&structures](std::size_t index) { return structures[index]; }, job, role_test);
 }
 
 CheckFailure read_failure(const ReadError& error, const Role& role, const std::string& file) {
@@ -40,7 +56,14 @@ CheckFailure read_failure(const ReadError& error, const Role& role, const std::s
 SpeciesPick load_species(const Role& role, const std::string& file, const std::optional<JobNumber>& job,
                          bool role_test) {
   try {
-    return pick_job(role, file, read_output(file).structures, job, role_test);
+    // Only the job asked for (or the last) is kept while the file is read:
+    // a long optimisation or scan holds thousands.
+    std::optional<std::size_t> index;
+    if (job) index = job_index(*job, std::numeric_limits<std::size_t>::max());
+    OneJob one = read_output_job(file, index);
+    return pick_of(
+        role, file, one.job_count, [&one](std::size_t) { return std::shared_ptr<const Estructura>(one.job); }, job,
+        role_test);
   } catch (const ReadError& error) {
     return {nullptr, read_failure(error, role, file), std::nullopt};
   }

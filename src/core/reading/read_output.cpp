@@ -98,6 +98,15 @@ OutputReading read_output(const std::string& path) { return read_path(path, {});
 
 OutputReading read_output_jobs(const std::string& path, const JobSink& sink) { return read_path(path, sink); }
 
+OneJob read_output_job(const std::string& path, std::optional<std::size_t> index) {
+  OneJob one;
+  read_path(path, [&](std::shared_ptr<Estructura> job) {
+    if (!index || one.job_count == *index) one.job = std::move(job);
+    ++one.job_count;
+  });
+  return one;
+}
+
 OutputReading read_output_text(const std::string& name, std::string_view text) {
   const std::string_view head = text.substr(0, FORMAT_HEAD_BYTES);
   return read_source(name, format_of(head), head, text_blocks(text), {});

@@ -3,8 +3,10 @@
 // out, whichever program wrote it. A failed read throws ReadError, whose text
 // is what the user sees ("ts.log: line 12: ...").
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,16 @@ OutputReading read_output(const std::string& path);
 // read_output.
 using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
 OutputReading read_output_jobs(const std::string& path, const JobSink& sink);
+
+// One job of the file at `path` and how many jobs the file holds, read job by
+// job as read_output_jobs reads, so that only that job is kept however many
+// the file has: job `index` (0-based) or, without one, the last. The job is
+// none when the file holds no such job; a failed read throws ReadError.
+struct OneJob {
+  std::shared_ptr<Estructura> job;
+  std::size_t job_count = 0;
+};
+OneJob read_output_job(const std::string& path, std::optional<std::size_t> index);
 
 // The same for a text held in memory; `name` stands for the file name in errors.
 OutputReading read_output_text(const std::string& name, std::string_view text);

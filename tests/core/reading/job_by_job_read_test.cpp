@@ -179,5 +179,41 @@ TEST(JobByJobRead, AnOrcaVersionPrintedPastTheHeadStampsEveryJob) {
   for (const auto& job : jobs) EXPECT_EQ(job->program_version(), "5.0.4");
 }
 
+// read_output_job, which run and scan read a species through: job i of every
+// corpus file is job i of the whole read, the last without a number, the
+// count that of the whole read, and no job past the end.
+TEST(OneJobRead, EachJobOfEveryCorpusFileIsTheWholeReadsJob) {
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(CORPUS)) {
+    const fs::path& path = entry.path();
+    if (!entry.is_regular_file() || (path.extension() != ".out" && path.extension() != ".log")) continue;
+    SCOPED_TRACE(path.string());
+    std::optional<OutputReading> whole;
+    try {
+      whole = read_output(path.string());
+    } catch (const ReadError& error) {
+      EXPECT_THROW(read_output_job(path.string(), std::nullopt), ReadError);
+      continue;
+    }
+    ++files;
+    const std::vector<std::shared_ptr<Estructura>>& jobs = whole->structures;
+    const OneJob last = read_output_job(path.string(), std::nullopt);
+    EXPECT_EQ(last.job_count, jobs.size());
+    if (!jobs.empty()) {
+      ASSERT_TRUE(last.job);
+      EXPECT_EQ(testing_support::digest_of(0, {last.job}), testing_support::digest_of(0, {jobs.back()}));
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      const OneJob one = read_output_job(path.string(), i);
+      ASSERT_TRUE(one.job) << i;
+      EXPECT_EQ(testing_support::digest_of(0, {one.job}), testing_support::digest_of(0, {jobs[i]})) << i;
+      EXPECT_EQ(one.job->program_version(), jobs[i]->program_version()) << i;
+    }
+    EXPECT_FALSE(read_output_job(path.string(), jobs.size()).job);
+  }
+  EXPECT_GT(files, 50);
+}
+
 }  // namespace
 }  // namespace korvan
