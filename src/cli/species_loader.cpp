@@ -33,7 +33,8 @@ SpeciesPick pick_of(const Role& role, const std::string& file, std::size_t count
   }
   std::shared_ptr<const Estructura> structure = job_at(index);
   pick.job_number = static_cast<long long>(index) + 1;
-  pick.termination_note = termination_note(std::string(role.name) + ": " + file, index + 1, *structure);
+  for (const CheckFailure& note : job_notes(std::string(role.name) + ": " + file, index + 1, *structure))
+    pick.job_notes.push_back(note.text);
   if (role_test)
     if ((pick.failure = check_loaded(role, *structure))) return pick;
   pick.structure = std::move(structure);
@@ -93,7 +94,7 @@ SpeciesLoad load_species_input(const SpeciesInput& input, const JobPicker& pick)
   for (std::size_t i = 0; i < input.files.size(); ++i) {
     SpeciesPick frequency = pick(input.files[i], job_at(input.jobs, i), true);
     if (frequency.note) load.notes.push_back(*frequency.note);
-    if (frequency.termination_note) load.notes.push_back(*frequency.termination_note);
+    load.notes.insert(load.notes.end(), frequency.job_notes.begin(), frequency.job_notes.end());
     if (frequency.failure) {
       load.failure = std::move(frequency.failure);
       load.conformers.clear();
@@ -103,7 +104,7 @@ SpeciesLoad load_species_input(const SpeciesInput& input, const JobPicker& pick)
     if (i < input.single_points.size()) {
       SpeciesPick single_point = pick(input.single_points[i], job_at(input.single_point_jobs, i), false);
       if (single_point.note) load.notes.push_back(*single_point.note);
-      if (single_point.termination_note) load.notes.push_back(*single_point.termination_note);
+      load.notes.insert(load.notes.end(), single_point.job_notes.begin(), single_point.job_notes.end());
       if (single_point.failure) {
         load.failure = std::move(single_point.failure);
         load.conformers.clear();

@@ -27,9 +27,9 @@ struct SpeciesPick {
   // a file with several.
   std::optional<std::string> note;
   long long job_number = 0;  // 1-based, of the job taken
-  // termination_note of the chosen job: "Transition state: ts.log: job 2 did
-  // not terminate normally; its values may be incomplete".
-  std::optional<std::string> termination_note{};
+  // job_notes of the chosen job, texts only: "Transition state: ts.log: job 2
+  // did not terminate normally; its values may be incomplete".
+  std::vector<std::string> job_notes{};
 };
 
 // Job `job` (1-based) of the file's structures; without one the only job, or

@@ -263,8 +263,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
       input = with_symmetry_number(
           *input, estructura, symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
     if (input)
-      if (const auto note = termination_note(options.file, static_cast<std::size_t>(job), estructura))
-        err << "korvan-cli: " << terminal_text(*note) << '\n';
+      for (const CheckFailure& note : job_notes(options.file, static_cast<std::size_t>(job), estructura))
+        err << "korvan-cli: " << terminal_text(note.text) << '\n';
     ThermoTableRow row = job_row(job, input, conditions);
     if (single_point && row.outcome.result) shift_energies(*row.outcome.result, single_point->shift);
     any_frequencies = any_frequencies || input.has_value();

@@ -69,5 +69,44 @@ TEST(IncompleteJob, EveryCommandNamesItAndKeepsItsNumbers) {
   }
 }
 
+// Several thermochemistry blocks in one job (another temperature first):
+// every command takes the last one, and says so.
+TEST(SeveralThermochemistryBlocks, EveryCommandTakesTheLastAndSaysSo) {
+  const testing_support::TempFolder folder;
+  for (const char* name : {"reactant.log", "product.log", "ts.log"}) fs::copy_file(DATA / name, folder.path() / name);
+  const std::string ts = read_bytes(DATA / "ts.log");
+  const std::size_t block = ts.find(" -------------------\n - Thermochemistry -");
+  const std::size_t block_end = ts.find('\n', ts.find(" Sum of electronic and thermal Free Energies=")) + 1;
+  ASSERT_NE(block, std::string::npos);
+  std::string other_temperature = ts.substr(block, block_end - block);
+  other_temperature.replace(other_temperature.find("298.150 Kelvin"), 14, "250.000 Kelvin");
+  other_temperature.replace(other_temperature.find("-590.110339"), 11, "-590.100000");
+  folder.write("two.log", ts.substr(0, block) + other_temperature + ts.substr(block));
+
+  const std::string cli = std::string("cd ") + testing_support::shell_quoted(folder.path()) + " && " + KORVAN_CLI_PATH;
+  const std::string species = " --react1 reactant.log --prod1 product.log --ts ";
+  struct Case {
+    const char* command;
+    std::string two, one, note;
+  };
+  const Case cases[] = {
+      {"run", "run" + species + "two.log", "run" + species + "ts.log",
+       "korvan-cli: Transition state: two.log: job 1 holds 2 thermochemistry blocks; its values are the last one's\n"},
+      {"thermo", "thermo two.log", "thermo ts.log",
+       "korvan-cli: two.log: job 1 holds 2 thermochemistry blocks; its values are the last one's\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const auto two = run_shell("{ " + cli + " " + c.two + " 2>.err; }");
+    const auto one = run_shell("{ " + cli + " " + c.one + " 2>.err-one; }");
+    EXPECT_EQ(two.code, 0);
+    std::string out = two.out;
+    for (std::size_t at = 0; (at = out.find("two.log", at)) != std::string::npos; at += 6) out.replace(at, 7, "ts.log");
+    EXPECT_EQ(out, one.out);
+    EXPECT_EQ(read_bytes(folder.path() / ".err"), c.note);
+    EXPECT_EQ(read_bytes(folder.path() / ".err-one"), "");
+  }
+}
+
 }  // namespace
 }  // namespace korvan

@@ -64,6 +64,23 @@ std::optional<std::string> termination_note(std::string_view where, std::size_t 
          " did not terminate normally; its values may be incomplete";
 }
 
+std::optional<std::string> thermochemistry_blocks_note(std::string_view where, std::size_t job_number,
+                                                       const Estructura& estructura) {
+  const std::optional<ThermoInput>& input = estructura.thermoInput.input();
+  if (!input || input->thermochemistry_blocks < 2) return std::nullopt;
+  return std::string(where) + ": job " + std::to_string(job_number) + " holds " +
+         std::to_string(input->thermochemistry_blocks) + " thermochemistry blocks; its values are the last one's";
+}
+
+std::vector<CheckFailure> job_notes(std::string_view where, std::size_t job_number, const Estructura& estructura) {
+  std::vector<CheckFailure> notes;
+  if (auto note = termination_note(where, job_number, estructura))
+    notes.push_back({std::string(INCOMPLETE_JOB_TITLE), std::move(*note)});
+  if (auto note = thermochemistry_blocks_note(where, job_number, estructura))
+    notes.push_back({std::string(SEVERAL_BLOCKS_TITLE), std::move(*note)});
+  return notes;
+}
+
 CheckFailure no_job_failure(std::string_view file_name) {
   return CheckFailure{"Read error", not_recognised_text(file_name)};
 }

@@ -35,6 +35,16 @@ inline constexpr std::string_view INCOMPLETE_JOB_TITLE = "Incomplete job";
 std::optional<std::string> termination_note(std::string_view where, std::size_t job_number,
                                             const Estructura& estructura);
 
+// "{where}: job {job_number} holds {K} thermochemistry blocks; its values are
+// the last one's" for a job that printed several (several temperatures,
+// Freq=ReadIso); none otherwise.
+std::optional<std::string> thermochemistry_blocks_note(std::string_view where, std::size_t job_number,
+                                                       const Estructura& estructura);
+inline constexpr std::string_view SEVERAL_BLOCKS_TITLE = "Several thermochemistry blocks";
+
+// Both notes above that apply to the job, each with its box's title.
+std::vector<CheckFailure> job_notes(std::string_view where, std::size_t job_number, const Estructura& estructura);
+
 // The box for a file in which no job starts (a text that is no
 // quantum-chemistry output, or an empty file): "Read error".
 CheckFailure no_job_failure(std::string_view file_name);

@@ -89,7 +89,9 @@ void read_log_gaussian::open_job() {
 }
 
 void read_log_gaussian::hand_over_job() {
-  if (!sink_ || Estructuras.empty()) return;
+  if (Estructuras.empty()) return;
+  end_job(*Estructuras.back());
+  if (!sink_) return;
   scanner_->reset();
   std::shared_ptr<Estructura> done = std::move(Estructuras.back());
   Estructuras.clear();

@@ -88,6 +88,23 @@ std::vector<double> decimals(std::string_view text) {
   return values;
 }
 
+// "  -1250.4312   1727.3648   3849.1139": every word a decimal number. A
+// damaged one ("318.X031") would read as two numbers, a mode too many, and
+// fails the read instead.
+std::vector<double> frequency_values(std::string_view text) {
+  std::vector<double> values;
+  for (std::size_t at = text.find_first_not_of(" \t\n"); at != std::string_view::npos;
+       at = text.find_first_not_of(" \t\n", at)) {
+    const std::size_t end = std::min(text.find_first_of(" \t\n", at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    const std::optional<double> value = parse_decimal(word);
+    if (!value) throw AttributeError("\"Frequencies --\" line holds a damaged number \"" + std::string(word) + "\"");
+    values.push_back(*value);
+    at = end;
+  }
+  return values;
+}
+
 // The first number of the text; none when it holds none.
 std::optional<double> first_decimal(std::string_view text) {
   std::optional<NumberMatch> match = find_number(text);
@@ -148,11 +165,13 @@ bool ThermoInputScan::revision_condition(const LogLine& line, const Estructura& 
   if (pending_ == LineKind::BlockOpening) {
     // A second block of the same frequencies (another temperature or
     // isotopes) replaces the first one's data; new frequencies restart all.
+    ++blocks_seen_;
     if (!has_input() || block_closed_) {
       std::vector<double> frequencies = has_input() ? input().frequencies_cm1 : std::vector<double>();
       start_calculation();
       input().frequencies_cm1 = std::move(frequencies);
     }
+    input().thermochemistry_blocks = blocks_seen_;
     if (std::optional<TextOrInt> multiplicity = estructura.chargeMultiplicity.Multiplicity())
       input().multiplicity = whole_number(*multiplicity);
     scf_energy_ = scf_energy(estructura);
@@ -164,6 +183,7 @@ bool ThermoInputScan::revision_condition(const LogLine& line, const Estructura& 
 
 void ThermoInputScan::start_calculation() {
   input_field_.input_to_fill() = ThermoInput{};
+  input().thermochemistry_blocks = blocks_seen_;
   block_closed_ = false;
   precise_block_ = false;
   imaginary_ignored_ = 0;
@@ -193,7 +213,7 @@ void ThermoInputScan::Definir(const LogLine& line) {
         modes.clear();
       }
       if (precise || !precise_block_)
-        for (double value : decimals(text.substr(values_at))) modes.push_back(value);
+        for (double value : frequency_values(text.substr(values_at))) modes.push_back(value);
       break;
     }
     case LineKind::TemperaturePressure: {
@@ -249,6 +269,12 @@ void ThermoInputScan::close_block() {
   in_block_ = false;
   block_closed_ = true;
   set_watched_lines();
+  // Gaussian prints 3N-6 modes (3N-5 for a linear molecule), or fewer when
+  // modes were left out on purpose; more than that is a damaged file.
+  const std::size_t modes = input().frequencies_cm1.size();
+  if (atoms_ >= 2 && modes > 3 * static_cast<std::size_t>(atoms_) - 5)
+    throw AttributeError("the frequencies hold " + std::to_string(modes) + " modes for " + std::to_string(atoms_) +
+                         " atoms (at most 3N-5)");
   input().electronic_energy_hartree = electronic_energy();
   mark_ignored_modes();
 }

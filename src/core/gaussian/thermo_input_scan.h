@@ -56,6 +56,7 @@ class ThermoInputScan : public Atributo {
   bool precise_block_ = false;         // the calculation printed " Frequencies ---" lines
   int imaginary_ignored_ = 0;
   int atoms_ = 0;
+  int blocks_seen_ = 0;  // thermochemistry blocks of the job so far
   // The four printed corrections and sums, in the order Gaussian prints them
   // (zero-point, energy, enthalpy, Gibbs): each sum minus its correction is
   // the electronic energy to print precision.

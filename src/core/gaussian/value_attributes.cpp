@@ -12,6 +12,7 @@ constexpr Needle ZERO_POINT_SUM{"Sum of electronic and zero-point Energies="};
 constexpr Needle ENTHALPY_SUM{"Sum of electronic and thermal Enthalpies="};
 constexpr Needle FREE_ENERGY_SUM{"Sum of electronic and thermal Free Energies="};
 constexpr Needle TEMPERATURE{"Temperature "};
+constexpr Needle BLOCK_TEMPERATURE{"Kelvin.  Pressure"};
 constexpr Needle NORMAL_TERMINATION{"Normal termination of Gaussian"};
 constexpr Needle OPT_FREQ{"opt freq"};
 constexpr Needle SCF_DONE{"SCF Done:"};
@@ -61,7 +62,7 @@ void DoubleAttribute::take_first_number(const LogLine& line) {
   } catch (const AttributeError& error) {
     throw AttributeError(quoted(trigger_.text) + " " + error.what());
   }
-  field_.take(value);
+  field_.take(value, last_wins_);
 }
 
 bool FlagAttribute::revision_condition(const LogLine& line, const Estructura&) { return line.contains(trigger_); }
@@ -116,19 +117,25 @@ bool FrecuenciaNegativa::revision_condition(const LogLine& line, const Estructur
   return Contiene && !field_.found() && line.contains(FREQUENCIES);
 }
 
-ZeroPointEnergies::ZeroPointEnergies(AtributoGeneric& field) : DoubleAttribute(field, ZERO_POINT_SUM) {}
-ThermalEnthalpies::ThermalEnthalpies(AtributoGeneric& field) : DoubleAttribute(field, ENTHALPY_SUM) {}
-ThermalFreeEnergies::ThermalFreeEnergies(AtributoGeneric& field) : DoubleAttribute(field, FREE_ENERGY_SUM) {}
-Temperature::Temperature(AtributoGeneric& field) : DoubleAttribute(field, TEMPERATURE) {}
+ZeroPointEnergies::ZeroPointEnergies(AtributoGeneric& field) : DoubleAttribute(field, ZERO_POINT_SUM, true) {}
+ThermalEnthalpies::ThermalEnthalpies(AtributoGeneric& field) : DoubleAttribute(field, ENTHALPY_SUM, true) {}
+ThermalFreeEnergies::ThermalFreeEnergies(AtributoGeneric& field) : DoubleAttribute(field, FREE_ENERGY_SUM, true) {}
+Temperature::Temperature(AtributoGeneric& field) : DoubleAttribute(field, TEMPERATURE, true) {}
+
+bool Temperature::revision_condition(const LogLine& line, const Estructura&) {
+  return line.contains(TEMPERATURE) && (!field_.found() || line.contains(BLOCK_TEMPERATURE));
+}
 NormalTermination::NormalTermination(AtributoGeneric& field) : FlagAttribute(field, NORMAL_TERMINATION) {}
 IsAnOptFreq::IsAnOptFreq(AtributoGeneric& field) : FlagAttribute(field, OPT_FREQ) {}
 ISThermo::ISThermo(AtributoGeneric& field) : FlagAttribute(field, THERMOCHEMISTRY) {}
-ZeroPointCorrection::ZeroPointCorrection(AtributoGeneric& field) : DoubleAttribute(field, ZERO_POINT_CORRECTION) {}
+ZeroPointCorrection::ZeroPointCorrection(AtributoGeneric& field)
+    : DoubleAttribute(field, ZERO_POINT_CORRECTION, true) {}
 ThermalCorrectionToEnergy::ThermalCorrectionToEnergy(AtributoGeneric& field)
-    : DoubleAttribute(field, ENERGY_CORRECTION) {}
+    : DoubleAttribute(field, ENERGY_CORRECTION, true) {}
 ThermalcorrectiontoEnthalpy::ThermalcorrectiontoEnthalpy(AtributoGeneric& field)
-    : DoubleAttribute(field, ENTHALPY_CORRECTION) {}
-ThermalCorrectionToGibbs::ThermalCorrectionToGibbs(AtributoGeneric& field) : DoubleAttribute(field, GIBBS_CORRECTION) {}
+    : DoubleAttribute(field, ENTHALPY_CORRECTION, true) {}
+ThermalCorrectionToGibbs::ThermalCorrectionToGibbs(AtributoGeneric& field)
+    : DoubleAttribute(field, GIBBS_CORRECTION, true) {}
 
 SCF::SCF(AtributoGeneric& field) : Atributo(field) { required_letters_ = SCF_DONE.letters; }
 

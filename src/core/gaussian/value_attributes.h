@@ -8,10 +8,13 @@
 
 namespace korvan {
 
-// A double taken as the first number of the first line holding the trigger.
+// A double taken as the first number of the first line holding the trigger,
+// or of the last one when `last_wins` (the values of a thermochemistry block,
+// of which a job may print several: the last block's are the job's).
 class DoubleAttribute : public Atributo {
  public:
-  DoubleAttribute(AtributoGeneric& field, const Needle& trigger) : Atributo(field), trigger_(trigger) {
+  DoubleAttribute(AtributoGeneric& field, const Needle& trigger, bool last_wins = false)
+      : Atributo(field), trigger_(trigger), last_wins_(last_wins) {
     required_letters_ = trigger.letters;
   }
   bool revision_condition(const LogLine& line, const Estructura& estructura) override;
@@ -22,6 +25,7 @@ class DoubleAttribute : public Atributo {
 
  private:
   const Needle& trigger_;
+  bool last_wins_;
 };
 
 // A flag set to true by the first line holding the trigger.
@@ -81,10 +85,12 @@ class ThermalFreeEnergies : public DoubleAttribute {
   explicit ThermalFreeEnergies(AtributoGeneric& field);
 };
 
-// " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm."
+// " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.": the first line
+// holding "Temperature ", then that of each later thermochemistry block.
 class Temperature : public DoubleAttribute {
  public:
   explicit Temperature(AtributoGeneric& field);
+  bool revision_condition(const LogLine& line, const Estructura& estructura) override;
 };
 
 // " Normal termination of Gaussian 16 at ..."

@@ -48,4 +48,12 @@ std::array<const AtributoGeneric*, Estructura::ATTRIBUTE_COUNT> Estructura::Atri
   return result;
 }
 
+void end_job(Estructura& estructura) {
+  for (AtributoGeneric* field :
+       {&estructura.zpe, &estructura.eH_ts, &estructura.temp, &estructura.Thermal_Free_Energies,
+        &estructura.zeroPointCorrection, &estructura.thermalCorrectionToEnergy, &estructura.thermalcorrectiontoEnthalpy,
+        &estructura.thermalCorrectionToGibbs})
+    if (field->found()) field->set_active(false);
+}
+
 }  // namespace korvan

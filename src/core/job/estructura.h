@@ -98,4 +98,9 @@ class Estructura {
   std::shared_ptr<const ProgramStamp> program_;  // none: not known
 };
 
+// The job has ended: the values of its last thermochemistry block, which
+// stayed open to a later block, are final, as a first line's value is (the
+// fields that found a value are no longer active).
+void end_job(Estructura& estructura);
+
 }  // namespace korvan

@@ -98,6 +98,7 @@ void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
     if (block->symmetry_number) input.symmetry_number = symmetry_number_of(block->symmetry_number->value);
     input.electronic_energy_hartree = electronic_energy(job, *block);
   }
+  input.thermochemistry_blocks = job.thermochemistry_blocks;
   estructura.thermoInput.set_input(std::move(input), line);
 }
 

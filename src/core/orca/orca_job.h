@@ -64,6 +64,7 @@ struct OrcaJob {
   std::optional<Reading> first_imaginary;
 
   std::optional<ThermochemistryBlock> thermochemistry;
+  int thermochemistry_blocks = 0;  // "THERMOCHEMISTRY AT" blocks; the last is `thermochemistry`
   // "Rotational constants in cm-1:" (the last line in the job), cm⁻¹.
   std::optional<std::array<double, 3>> rotational_constants_cm;
 

@@ -152,6 +152,7 @@ void OrcaScanner::open_frequencies() {
 void OrcaScanner::open_thermochemistry() {
   block_ = Block::Thermochemistry;
   job_.thermochemistry = ThermochemistryBlock{};
+  ++job_.thermochemistry_blocks;
   job_.thermochemistry->line = number_;
 }
 

@@ -36,6 +36,10 @@ struct ThermoInput {
   // The electronic energy (Hartree) that the file's thermochemistry added its
   // corrections to.
   std::optional<double> electronic_energy_hartree;
+  // The thermochemistry blocks the job printed (several temperatures or
+  // isotopes); every value here, and the job's printed sums, are the last
+  // block's.
+  int thermochemistry_blocks = 0;
 };
 
 // A printed rotational symmetry number, when it is one: a whole number from 1

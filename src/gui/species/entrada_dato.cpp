@@ -260,9 +260,8 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
     const auto job_number = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
     job_number_ = static_cast<long long>(job_number);
     const std::string where = role_name + ": " + QFileInfo(filename).fileName().toStdString();
-    if (const auto note = termination_note(where, job_number, *chosen))
-      dialogs_.information(this, QString::fromUtf8(INCOMPLETE_JOB_TITLE.data(), INCOMPLETE_JOB_TITLE.size()),
-                           QString::fromStdString(*note));
+    for (const CheckFailure& note : job_notes(where, job_number, *chosen))
+      dialogs_.information(this, QString::fromStdString(note.title), QString::fromStdString(note.text));
     return;
   }
   filename = filename_before_read_;

@@ -112,8 +112,9 @@ TEST(ThermoInputAttribute, TheLastFrequencyCalculationOfAJobWins) {
   EXPECT_EQ(input.temperature_K, 400.0);
   EXPECT_EQ(input.pressure_atm, 2.0);
   EXPECT_FALSE(input.mass_amu) << "the first block's mass is not the second's";
-  // The viewer's fields keep the first block's values, as before.
-  EXPECT_EQ(as_double(job->temp.getValue()), 298.15);
+  // The job's printed values are the last block's too, and it holds two.
+  EXPECT_EQ(as_double(job->temp.getValue()), 400.0);
+  EXPECT_EQ(input.thermochemistry_blocks, 2);
 }
 
 TEST(ThermoInputAttribute, ALinearMoleculeAndAnAtom) {
@@ -149,15 +150,62 @@ TEST(ThermoInputAttribute, ModesTheThermochemistryIgnoredAreMarkedImaginary) {
   EXPECT_EQ(printed->thermoInput.input()->frequencies_cm1, (std::vector<double>{-426.4133, 22.6052}));
 }
 
-TEST(ThermoInputAttribute, ValuesThatAreNoNumbersDoNotFailTheRead) {
-  const auto job = single_job({" Frequencies --   1.0d02   200.0", " - Thermochemistry -", " Molecular mass:   amu.",
+TEST(ThermoInputAttribute, ValuesThatAreNoNumbersInTheBlockDoNotFailTheRead) {
+  const auto job = single_job({" Frequencies --   100.0   200.0", " - Thermochemistry -", " Molecular mass:   amu.",
                                " Rotational symmetry number  x."});
   ASSERT_TRUE(job->thermoInput.input());
   const ThermoInput& input = *job->thermoInput.input();
   ASSERT_EQ(input.frequencies_cm1.size(), 2u);
-  EXPECT_TRUE(std::isnan(input.frequencies_cm1[0]));
   EXPECT_FALSE(input.mass_amu);
   EXPECT_FALSE(input.symmetry_number);
+}
+
+// A damaged frequency ("318.X031") once read as two numbers: a mode too many
+// (106 for 37 atoms) and a rate 6.7 times off. Now the read fails there; so
+// does a block with more modes than its atoms allow.
+TEST(ThermoInputAttribute, DamagedFrequencyLinesFailTheReadWithTheirLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    long long line;
+    std::string reason;
+  };
+  const std::string atoms_of_water[] = {" Atom     1 has atomic number  8 and mass  15.99491",
+                                        " Atom     2 has atomic number  1 and mass   1.00783",
+                                        " Atom     3 has atomic number  1 and mass   1.00783"};
+  const Case cases[] = {
+      {"a damaged number",
+       {" Frequencies --   1594.1740   318.X031   3755.5062"},
+       2,
+       "\"Frequencies --\" line holds a damaged number \"318.X031\""},
+      {"a Fortran exponent",
+       {" Frequencies --   1.0d02   200.0"},
+       2,
+       "\"Frequencies --\" line holds a damaged number \"1.0d02\""},
+      {"five modes for three atoms",
+       {" Frequencies --   1594.1740   3656.4219   3755.5062", " Frequencies --   318.0   31.0", " - Thermochemistry -",
+        atoms_of_water[0], atoms_of_water[1], atoms_of_water[2],
+        " Sum of electronic and thermal Free Energies=          -76.365035"},
+       8,
+       "the frequencies hold 5 modes for 3 atoms (at most 3N-5)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = " Initial command:\n";
+    for (const std::string& line : c.lines) text += line + "\n";
+    try {
+      testing_support::read_text(text);
+      ADD_FAILURE() << "the read did not fail";
+    } catch (const ReadError& error) {
+      EXPECT_EQ(error.line(), c.line);
+      EXPECT_EQ(error.reason(), c.reason);
+    }
+  }
+  // Three modes for three atoms: read.
+  const auto water = single_job({" Frequencies --   1594.1740   3656.4219   3755.5062", " - Thermochemistry -",
+                                 atoms_of_water[0], atoms_of_water[1], atoms_of_water[2],
+                                 " Sum of electronic and thermal Free Energies=          -76.365035"});
+  EXPECT_EQ(water->thermoInput.input()->frequencies_cm1.size(), 3u);
 }
 
 }  // namespace

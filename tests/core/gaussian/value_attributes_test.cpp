@@ -50,7 +50,7 @@ TEST(DoubleKinds, TakeTheFirstNumberOfTheirTriggerLine) {
     auto e = single_job({"filler", c.line, "more filler"});
     const AtributoGeneric& field = c.field(*e);
     EXPECT_TRUE(field.found()) << c.line;
-    EXPECT_FALSE(field.active()) << c.line;
+    EXPECT_FALSE(field.active()) << c.line << ": the job has ended";
     EXPECT_EQ(field.line_num(), 3) << c.line;
     EXPECT_EQ(number(field.getValue()), c.value) << c.line;
     for (const DoubleCase& other : cases) {
@@ -60,11 +60,19 @@ TEST(DoubleKinds, TakeTheFirstNumberOfTheirTriggerLine) {
   }
 }
 
-TEST(DoubleKinds, TheFirstTriggerLineOfTheJobWins) {
-  auto e = single_job(
-      {" Sum of electronic and thermal Free Energies=   -1.5", " Sum of electronic and thermal Free Energies=   -2.5"});
-  EXPECT_EQ(number(e->Thermal_Free_Energies.getValue()), -1.5);
-  EXPECT_EQ(e->Thermal_Free_Energies.line_num(), 2);
+// Several thermochemistry blocks (Freq=ReadIso, several temperatures): the
+// last one's values are the job's, as its thermochemistry input is.
+TEST(DoubleKinds, TheLastThermochemistryBlockOfTheJobWins) {
+  auto e = single_job({" Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.",
+                       " Sum of electronic and thermal Free Energies=   -1.5", " Temperature of the bath: 77 K",
+                       " Temperature   400.000 Kelvin.  Pressure   1.00000 Atm.",
+                       " Sum of electronic and thermal Free Energies=   -2.5"});
+  EXPECT_EQ(number(e->Thermal_Free_Energies.getValue()), -2.5);
+  EXPECT_EQ(e->Thermal_Free_Energies.line_num(), 6);
+  EXPECT_EQ(number(e->temp.getValue()), 400.0);
+  // The first "Temperature " line is taken as before; later ones only in the
+  // block's form.
+  EXPECT_EQ(number(single_job({" Temperature 310.5", " Temperature of the bath: 77 K"})->temp.getValue()), 310.5);
 }
 
 TEST(DoubleKinds, ATemperatureLineWithoutDigitFailsOnlyInsideAJob) {
