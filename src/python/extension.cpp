@@ -38,7 +38,7 @@ std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& argum
       code = 1;
     }
   }
-  return {code, py::bytes(out.str()), py::bytes(err.str())};
+  return {code, py::bytes(std::move(out).str()), py::bytes(std::move(err).str())};
 }
 
 // The options of one command as korvan-cli defines them: for each, a dict of

@@ -42,7 +42,7 @@ def _command(name):
 
 
 def _call(name, keywords):
-    """Runs one command; its stdout as text, after issuing its notes; raises its failure."""
+    """Runs one command; its stdout as UTF-8 bytes, after issuing its notes; raises its failure."""
     command = _command(name)
     code, out, err = _korvan.call(command.arguments(keywords))
     err = err.decode("utf-8", "replace")
@@ -55,7 +55,7 @@ def _call(name, keywords):
         if line.strip():
             _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
                            stacklevel=3)
-    return out.decode("utf-8", "replace")
+    return out
 
 
 def _call_with_files(name, keywords, outputs):
@@ -95,7 +95,7 @@ def run(**options):
 
 
 def run_text(**options):
-    return _call("run", options)
+    return _call("run", options).decode("utf-8", "replace")
 
 
 def scan(**options):
@@ -123,7 +123,7 @@ def _function_of(name):
     def function(*positionals, **options):
         keywords = {**dict(zip(leading, positionals)), **options}
         if json_option is None:
-            return _call(name, keywords)
+            return _call(name, keywords).decode("utf-8", "replace")
         if json_option["flag"]:
             return _json.loads(_call(name, {**keywords, "json": True}))
         return _call_with_files(name, keywords, {"json": ".json"})["json"]
