@@ -70,6 +70,9 @@ ChannelEntry channel_entry(const RowRun& run) {
   return entry;
 }
 
+// One line per channel. The reaction's sum is on each of its lines; its list
+// of left-out rows and its reason, which grow with the rows, only on the
+// first, so that the file grows linearly with the table.
 std::string reactions_csv(const std::vector<Reaction>& reactions) {
   std::string text =
       "channel,k_overall,k_overall_unweighted,units,complete,incomplete_rows,reason,row,title,fraction,rate,"
@@ -80,10 +83,12 @@ std::string reactions_csv(const std::vector<Reaction>& reactions) {
     reaction_fields += ',' + csv_value(reaction.k_overall) + ',' + csv_value(reaction.k_overall_unweighted) + ',';
     reaction_fields += std::string(units_name(reaction).value_or("")) + ',';
     reaction_fields += std::string(reaction.complete() ? "true" : "false") + ',';
-    reaction_fields += row_list(reaction.incomplete_rows) + ',';
-    append_field(reaction_fields, reaction.reason.value_or(""));
+    std::string why = row_list(reaction.incomplete_rows) + ',';
+    append_field(why, reaction.reason.value_or(""));
+    bool first = true;
     for (const ChannelEntry& entry : reaction.channels) {
-      std::string line = reaction_fields + ',' + std::to_string(entry.row) + ',';
+      std::string line = reaction_fields + (first ? why : std::string(",")) + ',' + std::to_string(entry.row) + ',';
+      first = false;
       append_field(line, entry.title);
       line += ',' + csv_value(entry.fraction) + ',' + csv_value(shown_rate(entry)) + ',' +
               csv_value(weighted_rate(entry)) + ',' + csv_value(reaction.branching_percent(entry));

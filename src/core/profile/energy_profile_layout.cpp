@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/format/number_format.h"
 
@@ -57,17 +59,27 @@ std::vector<std::string> name_lines(const std::string& name) {
   return lines;
 }
 
-// The line cut at its end, with "…", to at most `width`.
+// The line cut at its end, with "…", to at most `width`: the longest prefix
+// of whole UTF-8 characters that fits, found by bisection, so that a title of
+// any length is measured a few dozen times, not once per character.
 std::string elided(const std::string& line, double width, const std::function<double(std::string_view)>& width_of) {
   if (width_of(line) <= width) return line;
-  std::string cut = line;
-  while (!cut.empty()) {
-    do cut.pop_back();  // a whole UTF-8 sequence
-    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
-    if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
-    if (width_of(cut + "\xE2\x80\xA6") <= width) break;
+  const std::string ellipsis = "\xE2\x80\xA6";
+  std::vector<std::size_t> ends;  // the byte length of each prefix of whole characters
+  ends.push_back(0);
+  for (std::size_t at = 1; at <= line.size(); ++at)
+    if (at == line.size() || (static_cast<unsigned char>(line[at]) & 0xC0) != 0x80) ends.push_back(at);
+  const auto fits = [&](std::size_t characters) {
+    return width_of(line.substr(0, ends[characters]) + ellipsis) <= width;
+  };
+  // The prefix of `low` characters fits (none: the ellipsis alone is the
+  // answer), that of `high` does not.
+  std::size_t low = 0, high = ends.size() - 1;
+  while (high - low > 1) {
+    const std::size_t middle = low + (high - low) / 2;
+    (fits(middle) ? low : high) = middle;
   }
-  return cut + "\xE2\x80\xA6";
+  return line.substr(0, ends[low]) + ellipsis;
 }
 
 double overlap_area(const ProfileBox& a, const ProfileBox& b) {

@@ -154,9 +154,9 @@ TEST_F(BatchChannels, MixedUnitsHaveNoSum) {
   EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
             "channel,k_overall,k_overall_unweighted,units,complete,incomplete_rows,reason,row,title,fraction,rate,"
             "weighted_rate,branching\n");
-  // Both channel lines carry the reaction's empty sum and its reason.
+  // Both channel lines carry the reaction's empty sum; its reason, the first.
   EXPECT_NE(csv.find("\"mixed\",,,,false,," + reason + ",1,\"TS1\",1.0,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\"mixed\",,,,false,," + reason + ",2,\"isomer\",1.0,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\"mixed\",,,,false,,,2,\"isomer\",1.0,"), std::string::npos) << csv;
 }
 
 TEST_F(BatchChannels, AFractionCellOutsideZeroToOneFailsOnlyItsRow) {

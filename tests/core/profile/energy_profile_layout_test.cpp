@@ -202,6 +202,33 @@ TEST(EnergyProfileLayout, TitlesWiderThanThePictureEndInAnEllipsis) {
   EXPECT_EQ(two.legend[1].text, "b");
 }
 
+// A batch title cell has no limit: a 120,000-character title was cut one
+// character at a time, measuring the whole rest each time (310 s). The cut is
+// bisected now: a few dozen measurements, whatever the length.
+TEST(EnergyProfileLayout, ATitleOfAnyLengthIsCutInAFewMeasurements) {
+  std::size_t measured = 0, measured_bytes = 0;
+  ProfileMetrics metrics = fixed_width_metrics();
+  metrics.width = [&, width = metrics.width](std::string_view text) {
+    ++measured;
+    measured_bytes += text.size();
+    return width(text);
+  };
+  std::string title;
+  while (title.size() < 120'000) title += "Ångström ";
+  const ProfileLayout layout =
+      layout_energy_profile({run("a", 14.3, 0.0)}, ProfileQuantity::free_energy, title, 600, 400, metrics);
+  EXPECT_TRUE(layout.title.ends_with("\xE2\x80\xA6"));
+  EXPECT_TRUE(title.starts_with(layout.title.substr(0, layout.title.size() - 3)));
+  EXPECT_LE(layout.title_box.right(), 600);
+  EXPECT_LT(measured, 200u);
+  EXPECT_LT(measured_bytes, 40 * title.size());
+  // The longest prefix that fits: one character more would not.
+  const std::size_t kept = layout.title.size() - 3;
+  std::size_t next = kept + 1;
+  while (next < title.size() && (static_cast<unsigned char>(title[next]) & 0xC0) == 0x80) ++next;
+  EXPECT_GT(1.25 * fixed_width_metrics().width(title.substr(0, next) + "\xE2\x80\xA6"), layout.title_box.width + 2);
+}
+
 TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   const ProfileLayout layout =
       lay_out({run("H abstraction", 12.0, -8.0), run("addition", 9.5, -15.2), run("electron transfer", 15.1, 2.3)});
