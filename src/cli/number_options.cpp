@@ -1,10 +1,10 @@
 #include "cli/number_options.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "cli/job_number.h"
+#include "core/text/ascii_case.h"
 #include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
@@ -27,8 +27,7 @@ namespace {
 bool names_a_non_finite_number(std::string_view text) {
   text = trim_spaces_and_tabs(text);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  std::string word(text);
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string word = ascii_lowercase(text);
   return word == "inf" || word == "infinity" || word == "nan";
 }
 

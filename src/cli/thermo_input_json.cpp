@@ -2,26 +2,27 @@
 
 #include <cmath>
 
+#include "core/report/json_number.h"
+
 namespace korvan {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 // JSON has no NaN or infinity: such a value prints as null.
-Json number_or_null(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
 
 template <typename T>
 Json optional_json(const std::optional<T>& value) {
   if (!value) return nullptr;
   if constexpr (std::is_floating_point_v<T>)
-    return number_or_null(*value);
+    return json_number_or_null(*value);
   else
     return *value;
 }
 
 Json numbers_json(const std::vector<double>& values) {
   Json list = Json::array();
-  for (double value : values) list.push_back(number_or_null(value));
+  for (double value : values) list.push_back(json_number_or_null(value));
   return list;
 }
 

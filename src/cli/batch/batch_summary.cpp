@@ -6,21 +6,13 @@
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
 #include "core/report/csv_fields.h"
+#include "core/report/json_number.h"
 #include "core/report/terminal_text.h"
 
 namespace korvan {
 namespace {
 
-nlohmann::ordered_json json_number(double value) {
-  if (std::isnan(value)) return nullptr;
-  return value;
-}
-
 std::string csv_optional(const std::optional<double>& value) { return value ? csv_number(*value) : std::string(); }
-
-nlohmann::ordered_json json_optional(const std::optional<double>& value) {
-  return value ? json_number(*value) : nullptr;
-}
 
 // A table's rows all have channel cells or none does.
 bool has_channel_cells(const std::vector<RowSummary>& rows) {
@@ -97,12 +89,12 @@ std::string summary_json_entry(const RowSummary& row) {
                                   {"status", status_name(row.status)},
                                   {"message", valid_utf8_text(row.message)}};
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)
-    entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number((*row.numbers)[i]) : nullptr;
+    entry[std::string(SUMMARY_NUMBER_NAMES[i])] = row.numbers ? json_number_or_null((*row.numbers)[i]) : nullptr;
   if (row.channel_cells) {
     const std::string& channel = row.channel_cells->channel;
     entry["channel"] = channel.empty() ? nullptr : nlohmann::ordered_json(channel);
-    entry["fraction"] = json_optional(row.channel_cells->fraction);
-    entry["branching"] = json_optional(row.branching);
+    entry["fraction"] = json_number_or_null(row.channel_cells->fraction);
+    entry["branching"] = json_number_or_null(row.branching);
   }
   // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are
   // written as everywhere else, their stray bytes as U+FFFD.

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
+#include "core/text/ascii_case.h"
 #include "core/text/decimal_number.h"
 #include "core/text/trim.h"
 
 namespace korvan {
 
 std::optional<bool> read_yes_no_cell(std::string_view cell) {
-  std::string word(trim_spaces_and_tabs(cell));
-  std::transform(word.begin(), word.end(), word.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string word = ascii_lowercase(trim_spaces_and_tabs(cell));
   if (word.empty() || word == "no" || word == "false" || word == "0") return false;
   if (word == "yes" || word == "true" || word == "1") return true;
   return std::nullopt;

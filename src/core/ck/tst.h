@@ -20,11 +20,14 @@ class tst {
   // Throws EngineError.
   void calculate(double DELZPE, double BARRZPE, double FREQ, double TEMP);
 
-  double AV = 6.0221367e+23;
-  double HPLANCK = 6.6260755e-34;
-  double CLUZ = 29979246000.0;
-  double BOLZ = 1.380658e-23;
-  double CAL = 4184.0;
+  // The constants the Eckart calculation was defined with (CODATA 1986, as
+  // the method's program has them), kept so its kappa stays as published;
+  // core/thermo/physical_constants.h holds CODATA 2018 for everything else.
+  static constexpr double AV = 6.0221367e+23;
+  static constexpr double HPLANCK = 6.6260755e-34;
+  static constexpr double CLUZ = 29979246000.0;
+  static constexpr double BOLZ = 1.380658e-23;
+  static constexpr double CAL = 4184.0;
 
   std::array<double, 40> Y{};
   std::array<double, 40> w{};

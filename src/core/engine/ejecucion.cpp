@@ -37,10 +37,11 @@ double diffusion_limit(const Ejecucion& ej, double T) {
   const double rA_m = ej.radius_1 * ANGSTROM_TO_M;
   const double rB_m = ej.radius_2 * ANGSTROM_TO_M;
   const double Rrxn_m = ej.reaction_distance * ANGSTROM_TO_M;
-  const double diffCoefA = checked::div(KB * T, ((6 * PI) * ej.visc()) * rA_m);  // m^2/s
-  const double diffCoefB = checked::div(KB * T, ((6 * PI) * ej.visc()) * rB_m);
+  const double diffCoefA =
+      checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * ej.visc()) * rA_m);  // m^2/s
+  const double diffCoefB = checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * ej.visc()) * rB_m);
   const double diffCoefAB = diffCoefA + diffCoefB;
-  return (((4000 * PI) * diffCoefAB) * Rrxn_m) * NA;
+  return (((4000 * codata2018::PI) * diffCoefAB) * Rrxn_m) * codata2018::AVOGADRO_PER_MOL;
 }
 
 // The tunnelling factor of one barrier: Eckart's when chosen and the barrier
@@ -52,7 +53,7 @@ CK::tst tunnelling_factor(CK::Tunnelling tunnelling, double Zreact, double Zact,
     factor.calculate(Zreact, Zact, std::fabs(frequency), T);
   } else {
     try {
-      factor.U = checked::div(factor.HPLANCK * factor.CLUZ * std::fabs(frequency), factor.BOLZ * T);
+      factor.U = checked::div(CK::tst::HPLANCK * CK::tst::CLUZ * std::fabs(frequency), CK::tst::BOLZ * T);
     } catch (const EngineError&) {
       // T = 0: U stays NaN.
     }

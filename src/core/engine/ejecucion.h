@@ -12,17 +12,19 @@
 #include "core/engine/engine_error.h"
 #include "core/engine/symmetry_choice.h"
 #include "core/job/estructura.h"
+#include "core/thermo/physical_constants.h"
 
 namespace korvan {
 
-inline constexpr double HARTREE_TO_KCAL = 627.5095;
-inline constexpr double R_GAS_KCAL = 0.001987;
-inline constexpr double KB = 1.380649e-23;
-inline constexpr double NA = 6.02214076e+23;
-inline constexpr double PI = 3.141592653589793;
-inline constexpr double ANGSTROM_TO_M = 1e-10;
+// The engine's own rounded constants: the pathway's energies and rate were
+// defined with them, and every published result keeps them (CODATA 2018
+// gives 627.5095 kcal/mol per Hartree to 7 figures, R = 0.0019872 and
+// k_B/h = 2.0837e10). Everything else comes from physical_constants.h.
+inline constexpr double HARTREE_TO_KCAL = 627.5095;  // kcal/mol per Hartree
+inline constexpr double R_GAS_KCAL = 0.001987;       // kcal/(mol K)
 // k_B/h to three figures, s^-1 K^-1, exactly as the method states it.
 inline constexpr double EYRING_KB_OVER_H = 20800000000.0;
+inline constexpr double ANGSTROM_TO_M = 1e-10;
 
 // One transition-state conformer of a rate summed over conformers, Hartree
 // and cm^-1 (negative).

@@ -1,9 +1,9 @@
 #include "core/engine/solvents.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "core/text/ascii_case.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -17,8 +17,7 @@ std::optional<double> table_viscosity(std::string_view name) {
 bool equals_other(std::string_view solvent) {
   constexpr std::string_view other = "other";
   const std::string_view trimmed = trim_blanks(solvent);
-  return std::equal(trimmed.begin(), trimmed.end(), other.begin(), other.end(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return ascii_equal_ignoring_case(trimmed, other);
 }
 
 std::string solvent_choices() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <variant>
 #include <vector>
 
 #include "core/engine/roles.h"
 #include "core/job/estructura.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan {
 namespace {
@@ -24,11 +24,7 @@ constexpr std::array<std::string_view, 53> ORCA_JOB_KEYWORDS = {
     "slowconv",  "veryslowconv", "kdiis",       "soscf",      "nososcf",      "keepdens",    "rhf",       "uhf",
     "rohf",      "rks",          "uks",         "roks",       "nofinalgrid"};
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
+std::string lower(std::string_view text) { return ascii_lowercase(text); }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

@@ -6,14 +6,10 @@
 #include "core/format/number_format.h"
 #include "core/network/network_simulation.h"
 #include "core/report/csv_fields.h"
+#include "core/report/json_number.h"
 
 namespace korvan {
 namespace {
-
-nlohmann::ordered_json json_number(double value) {
-  if (!std::isfinite(value)) return nullptr;
-  return value;
-}
 
 double final_concentration(const NetworkSimulation& simulation, std::size_t species) {
   return simulation.integration.concentrations[species].back();
@@ -108,8 +104,8 @@ std::string simulation_json(const NetworkSimulation& simulation) {
     steps.push_back(
         {{"line", step.line},
          {"equation", step_equation(network, step)},
-         {"k_forward", json_number(rate.k_forward)},
-         {"k_reverse", step.reversible ? json_number(rate.k_reverse) : nullptr},
+         {"k_forward", json_number_or_null(rate.k_forward)},
+         {"k_reverse", step.reversible ? json_number_or_null(rate.k_reverse) : nullptr},
          {"units_forward", network_rate_units(rate.forward_order)},
          {"units_reverse", step.reversible ? nlohmann::ordered_json(network_rate_units(rate.reverse_order)) : nullptr},
          {"source", rate.from_files ? "files" : "given"}});

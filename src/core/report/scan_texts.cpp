@@ -6,6 +6,7 @@
 
 #include "core/format/number_format.h"
 #include "core/report/csv_fields.h"
+#include "core/report/json_number.h"
 #include "core/thermo/treatment_names.h"
 
 namespace korvan {
@@ -74,11 +75,6 @@ std::string eyring_line(const ScanResult& result) {
   const EyringFit& fit = *outcome.fit;
   return name + "ΔH‡ = " + format_fixed(fit.dH, 3) + " kcal/mol, ΔS‡ = " + format_fixed(fit.dS, 2) + " cal/(mol·K), " +
          quality_text(fit.r2, fit.max_rel_dev);
-}
-
-nlohmann::ordered_json json_number(double value) {
-  if (!std::isfinite(value)) return nullptr;
-  return value;
 }
 
 nlohmann::ordered_json json_text(const std::string& text) {
@@ -173,38 +169,38 @@ std::string scan_csv(const ScanResult& result) {
 std::string scan_json(const ScanResult& result) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const ScanRow& row : result.rows)
-    rows.push_back({{"temperature", json_number(row.temperature)},
-                    {"Gact", json_number(row.Gact)},
-                    {"Greact", json_number(row.Greact)},
-                    {"kappa", json_number(row.kappa)},
-                    {"rate", json_number(row.rate)},
-                    {"rate_tst", json_number(row.rate_tst)},
-                    {"k_diff", json_number(row.k_diff)},
+    rows.push_back({{"temperature", json_number_or_null(row.temperature)},
+                    {"Gact", json_number_or_null(row.Gact)},
+                    {"Greact", json_number_or_null(row.Greact)},
+                    {"kappa", json_number_or_null(row.kappa)},
+                    {"rate", json_number_or_null(row.rate)},
+                    {"rate_tst", json_number_or_null(row.rate_tst)},
+                    {"k_diff", json_number_or_null(row.k_diff)},
                     {"reason", json_text(row.reason)}});
   nlohmann::ordered_json document;
   document["rows"] = rows;
   document["arrhenius"] = json_fit(result.fits.arrhenius, [](const ArrheniusFit& fit) {
-    return nlohmann::ordered_json{{"A", json_number(fit.A)},
-                                  {"Ea", json_number(fit.Ea)},
-                                  {"r2", json_number(fit.r2)},
-                                  {"max_rel_dev", json_number(fit.max_rel_dev)}};
+    return nlohmann::ordered_json{{"A", json_number_or_null(fit.A)},
+                                  {"Ea", json_number_or_null(fit.Ea)},
+                                  {"r2", json_number_or_null(fit.r2)},
+                                  {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
   });
   document["modified_arrhenius"] = json_fit(result.fits.modified_arrhenius, [](const ModifiedArrheniusFit& fit) {
-    return nlohmann::ordered_json{{"A", json_number(fit.A)},
-                                  {"n", json_number(fit.n)},
-                                  {"Ea", json_number(fit.Ea)},
-                                  {"r2", json_number(fit.r2)},
-                                  {"max_rel_dev", json_number(fit.max_rel_dev)}};
+    return nlohmann::ordered_json{{"A", json_number_or_null(fit.A)},
+                                  {"n", json_number_or_null(fit.n)},
+                                  {"Ea", json_number_or_null(fit.Ea)},
+                                  {"r2", json_number_or_null(fit.r2)},
+                                  {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
   });
   document["eyring"] = json_fit(result.fits.eyring, [](const EyringFit& fit) {
-    return nlohmann::ordered_json{{"dH", json_number(fit.dH)},
-                                  {"dS", json_number(fit.dS)},
-                                  {"r2", json_number(fit.r2)},
-                                  {"max_rel_dev", json_number(fit.max_rel_dev)}};
+    return nlohmann::ordered_json{{"dH", json_number_or_null(fit.dH)},
+                                  {"dS", json_number_or_null(fit.dS)},
+                                  {"r2", json_number_or_null(fit.r2)},
+                                  {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
   });
   document["rate_units"] = rate_units(result.two_reactants);
   document["tunnelling"] = std::string(CK::tunnelling_name(result.tunnelling));
-  document["viscosity"] = json_number(result.viscosity);
+  document["viscosity"] = json_number_or_null(result.viscosity);
   return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 

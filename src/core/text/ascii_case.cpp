@@ -9,4 +9,8 @@ std::string ascii_lowercase(std::string_view text) {
   return lower;
 }
 
+bool ascii_equal_ignoring_case(std::string_view first, std::string_view second) {
+  return ascii_lowercase(first) == ascii_lowercase(second);
+}
+
 }  // namespace korvan

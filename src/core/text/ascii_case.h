@@ -9,4 +9,7 @@ namespace korvan {
 
 std::string ascii_lowercase(std::string_view text);
 
+// Whether the two texts are equal, A-Z matching a-z.
+bool ascii_equal_ignoring_case(std::string_view first, std::string_view second);
+
 }  // namespace korvan
