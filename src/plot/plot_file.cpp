@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/files/text_file_writer.h"
+#include "plot/text_as_paths.h"
 
 namespace korvan::plot {
 namespace {
@@ -30,7 +31,11 @@ QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& pai
     svg.setResolution(96);  // CSS pixels: a browser shows the picture at `size`
     svg.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter(&svg);
-    paint_on_white(painter, size, paint);
+    // Glyph outlines where Qt laid the text out: librsvg and browsers measure
+    // text their own way, and would run a long legend into its neighbour.
+    TextAsPathsDevice outlines(painter, size);
+    QPainter outlined(&outlines);
+    paint_on_white(outlined, size, paint);
   } else {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     {
