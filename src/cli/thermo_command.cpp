@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -57,6 +58,10 @@ ThermoTableRow job_row(long long job, const std::optional<ThermoInput>& input, c
   return row;
 }
 
+// The jobs of the file, in order, each kept only when it has frequencies:
+// the rest are none, so that a long optimisation holds only its last job.
+using FrequencyJobs = std::vector<std::shared_ptr<Estructura>>;
+
 // The single point of --spc, once checked against the job it stands for.
 struct ThermoSinglePoint {
   long long frequency_job = 0;  // 1-based
@@ -78,11 +83,11 @@ void shift_energies(ThermoResult& result, double shift) {
 
 // The single point of --spc for the one job it can stand for; none, with the
 // message printed and `code` set, when it cannot.
-std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options, const OutputReading& reading,
+std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options, const FrequencyJobs& jobs,
                                                    long long first, long long last, std::ostream& err, int& code) {
   std::vector<long long> frequency_jobs;
   for (long long job = first; job <= last; ++job)
-    if (reading.structures[static_cast<std::size_t>(job - 1)]->thermoInput.input()) frequency_jobs.push_back(job);
+    if (jobs[static_cast<std::size_t>(job - 1)]) frequency_jobs.push_back(job);
   if (frequency_jobs.size() > 1) {
     code = usage_error(err, "--spc: " + options.file + " holds " + std::to_string(frequency_jobs.size()) +
                                 " jobs with frequencies; choose one with --job");
@@ -95,16 +100,19 @@ std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options,
     return std::nullopt;
   }
   const long long job = frequency_jobs.front();
-  OutputReading single_point_reading;
+  // Only the single point's job is kept: the job asked for, or the last.
+  std::optional<std::size_t> wanted;
+  if (options.single_point_job) wanted = job_index(*options.single_point_job, std::numeric_limits<std::size_t>::max());
+  OneJob single_point_job;
   try {
-    single_point_reading = read_output(options.single_point);
+    single_point_job = read_output_job(options.single_point, wanted);
   } catch (const ReadError& error) {
     err << "korvan-cli: " << terminal_text(options.single_point) << ": " << terminal_text(error.where_and_why())
         << '\n';
     code = 1;
     return std::nullopt;
   }
-  const std::size_t count = single_point_reading.structures.size();
+  const std::size_t count = single_point_job.job_count;
   std::optional<std::size_t> index = count ? std::optional<std::size_t>(count - 1) : std::nullopt;
   if (options.single_point_job) index = job_index(*options.single_point_job, count);
   if (!index) {
@@ -115,10 +123,8 @@ std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options,
   }
   ThermoSinglePoint single_point;
   single_point.frequency_job = job;
-  single_point.source = {single_point_reading.structures[*index], options.single_point,
-                         static_cast<long long>(*index) + 1};
-  const ConformerSource conformer{{reading.structures[static_cast<std::size_t>(job - 1)], options.file, job},
-                                  single_point.source};
+  single_point.source = {single_point_job.job, options.single_point, static_cast<long long>(*index) + 1};
+  const ConformerSource conformer{{jobs[static_cast<std::size_t>(job - 1)], options.file, job}, single_point.source};
   if (const std::optional<std::string> mismatch = single_point_mismatch(conformer)) {
     code = usage_error(err, "--spc: " + *mismatch);
     return std::nullopt;
@@ -226,18 +232,21 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   if (std::optional<std::string> reason = read_conditions(options, conditions)) {
     return usage_error(err, *reason);
   }
-  OutputReading reading;
+  FrequencyJobs jobs;
   try {
-    reading = read_output(options.file);
+    read_output_jobs(options.file, [&jobs](std::shared_ptr<Estructura> job) {
+      if (!job->thermoInput.input()) job.reset();
+      jobs.push_back(std::move(job));
+    });
   } catch (const ReadError& error) {
     // As inspect reports it: the path as given, then where and why.
     report_failure(err, options.file, error.where_and_why());
     return 1;
   }
-  const auto count = static_cast<long long>(reading.structures.size());
+  const auto count = static_cast<long long>(jobs.size());
   long long first = 1, last = count;
   if (options.job) {
-    const std::optional<std::size_t> index = job_index(*options.job, reading.structures.size());
+    const std::optional<std::size_t> index = job_index(*options.job, jobs.size());
     if (!index) {
       report_failure(err, options.file, "no job " + options.job->digits);
       return 1;
@@ -248,7 +257,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   std::optional<ThermoSinglePoint> single_point;
   if (!options.single_point.empty()) {
     int code = 0;
-    single_point = read_single_point(options, reading, first, last, err, code);
+    single_point = read_single_point(options, jobs, first, last, err, code);
     if (!single_point) return code;
     first = last = single_point->frequency_job;
   }
@@ -257,13 +266,14 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   Json objects = Json::array();
   bool any_frequencies = false, any_result = false;
   for (long long job = first; job <= last; ++job) {
-    const Estructura& estructura = *reading.structures[static_cast<std::size_t>(job - 1)];
-    std::optional<ThermoInput> input = estructura.thermoInput.input();
+    const Estructura* estructura = jobs[static_cast<std::size_t>(job - 1)].get();
+    std::optional<ThermoInput> input;
+    if (estructura)
+      input =
+          with_symmetry_number(*estructura->thermoInput.input(), *estructura,
+                               symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
     if (input)
-      input = with_symmetry_number(
-          *input, estructura, symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
-    if (input)
-      for (const CheckFailure& note : job_notes(options.file, static_cast<std::size_t>(job), estructura))
+      for (const CheckFailure& note : job_notes(options.file, static_cast<std::size_t>(job), *estructura))
         err << "korvan-cli: " << terminal_text(note.text) << '\n';
     ThermoTableRow row = job_row(job, input, conditions);
     if (single_point && row.outcome.result) shift_energies(*row.outcome.result, single_point->shift);
