@@ -69,6 +69,8 @@ void Korvan::run_calc() {
   if (outcome.warning) dialogs_->warning(master.get(), q(outcome.warning->title), q(outcome.warning->text));
   if (outcome.note) dialogs_->information(master.get(), q(outcome.note->title), q(outcome.note->text));
   for (const CheckFailure& note : outcome.notes) dialogs_->information(master.get(), q(note.title), q(note.text));
+  for (const CheckFailure& note : outcome.conformer_notes)
+    dialogs_->information(master.get(), q(note.title), q(note.text));
 
   const Ejecucion& record = *outcome.record;
   const int results_start = end_position(*salida);

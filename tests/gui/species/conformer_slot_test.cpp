@@ -87,6 +87,25 @@ TEST(ConformerSlot, ABrowseOfSeveralFilesMakesAnEnsembleThatRunsAsTheCommandLine
       << window.dialogs->boxes.back().text.toStdString();
 }
 
+TEST(ConformerSlot, OneFileChosenTwiceIsNamedAsADuplicateWhenTheRunRuns) {
+  if (!fs::is_directory(AMINOX.toStdString())) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  WindowUnderTest window;
+  Korvan& korvan = *window.korvan;
+  ASSERT_TRUE(
+      load_all(window, *korvan.React_1, {aminox("aminox_cat_conf65_S.log"), aminox("aminox_cat_conf65_S.log")}));
+  ASSERT_TRUE(window.load(*korvan.React_2, aminox("aminox_subs_conf713.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, aminox("Aminoxylation_TS1_R.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, aminox("aminox_subs_conf713.log")));
+  ASSERT_TRUE(window.load(*korvan.product_2, aminox("aminox_cat_conf65_S.log")));
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  bool named = false;
+  for (const ShownBox& box : window.dialogs->boxes)
+    named = named || (box.title == "Duplicate conformers" &&
+                      box.text.startsWith("React-1: aminox_cat_conf65_S.log job 1 and aminox_cat_conf65_S.log job 1"));
+  EXPECT_TRUE(named);
+}
+
 TEST(ConformerSlot, ASinglePointIsAddedAndRemovedFromTheBrowseButtonsMenu) {
   WindowUnderTest window;
   EntradaDato& slot = *window.korvan->React_2;
