@@ -11,10 +11,23 @@
 namespace korvan {
 namespace {
 
-std::string fractions_json(const std::vector<double>& pka, const std::vector<double>& ph_values) {
-  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-  for (double ph : ph_values) entries.push_back({{"ph", ph}, {"pka", pka}, {"fractions", molar_fractions(pka, ph)}});
-  return entries.dump(2) + '\n';
+// The array of one object per pH, as one document's dump(2) writes it, made
+// and written one object at a time: 1,000 pKa values over 93,334 pH values
+// once held 6.9 GB.
+void write_fractions_json(std::ostream& out, const std::vector<double>& pka, const std::vector<double>& ph_values) {
+  out << '[';
+  const nlohmann::ordered_json pka_json = pka;
+  for (std::size_t i = 0; i < ph_values.size(); ++i) {
+    const nlohmann::ordered_json entry = {
+        {"ph", ph_values[i]}, {"pka", pka_json}, {"fractions", molar_fractions(pka, ph_values[i])}};
+    std::string text = entry.dump(2);
+    out << (i == 0 ? "\n  " : ",\n  ");
+    for (char c : text) {
+      out << c;
+      if (c == '\n') out << "  ";
+    }
+  }
+  out << (ph_values.empty() ? "]\n" : "\n]\n");
 }
 
 }  // namespace
@@ -37,7 +50,14 @@ int execute_fractions(const FractionsOptions& options, std::ostream& out, std::o
   if (ph.problem) {
     return usage_error(err, "--ph: " + *ph.problem);
   }
-  out << (options.json ? fractions_json(pka.values, ph.values) : fractions_text(pka.values, ph.values, ph.is_range));
+  if (options.json) {
+    write_fractions_json(out, pka.values, ph.values);
+  } else if (ph.is_range || ph.values.size() != 1) {
+    out << fractions_table_heading(pka.values);
+    for (double value : ph.values) out << fractions_table_row(pka.values, value);
+  } else {
+    out << fractions_text(pka.values, ph.values, false);
+  }
   return 0;
 }
 

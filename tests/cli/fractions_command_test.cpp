@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/allocation_budget.h"
 #include "support/shell_command.h"
 
 namespace korvan {
@@ -85,6 +86,35 @@ TEST(FractionsCommand, NegativeValuesPassTheCommandLine) {
   EXPECT_EQ(outcome.code, 0) << outcome.out;
   EXPECT_EQ(nlohmann::json::parse(outcome.out).size(), 2u);
   EXPECT_EQ(run_shell(cli + " fractions --pka 4.76").code, 2);  // --ph is required
+}
+
+// Discards what is written, as a pipe to a program that reads it would take it.
+class Discard : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// 1,000 pKa values over 93,334 pH values once peaked at 6.9 GB with --json:
+// the whole document was built before a byte was written. Rows go out as they
+// are made now, in a budget far below what the whole would take.
+TEST(FractionsCommand, AWideLongTableIsWrittenRowByRowInLittleMemory) {
+  std::string pka;
+  for (int i = 0; i < 300; ++i) pka += (i ? "," : "") + std::to_string(i * 0.04);
+  for (bool json : {false, true}) {
+    SCOPED_TRACE(json ? "--json" : "table");
+    Discard discard;
+    std::ostream out(&discard);
+    std::ostringstream err;
+    int code = -1;
+    {
+      const testing_support::AllocationBudget budget(std::size_t{16} << 20,
+                                                     testing_support::AllocationBudget::Covers::this_thread);
+      code = execute_fractions({pka, "0:14:0.0007", json}, out, err);  // 20,001 pH values
+    }
+    EXPECT_FALSE(testing_support::AllocationBudget::refused());
+    EXPECT_EQ(code, 0) << err.str();
+  }
 }
 
 }  // namespace

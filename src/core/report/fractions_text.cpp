@@ -28,27 +28,32 @@ std::string single_ph(const std::vector<double>& pka, double ph) {
   return text;
 }
 
-std::string table(const std::vector<double>& pka, const std::vector<double>& ph_values) {
-  constexpr std::size_t WIDTH = 14;  // "1.23457e-100" and two blanks
-  std::string text = "Molar fractions (pKa " + pka_list(pka) + ")\n" + padded("pH", 10);
-  const std::vector<std::string> names = protonation_state_names(pka.size());
-  for (std::size_t i = 0; i < names.size(); ++i) text += i + 1 < names.size() ? padded(names[i], WIDTH) : names[i];
-  text += "\n";
-  for (double ph : ph_values) {
-    const std::vector<double> fractions = molar_fractions(pka, ph);
-    std::string line = padded(format_general6(ph), 10);
-    for (std::size_t i = 0; i < fractions.size(); ++i)
-      line += i + 1 < fractions.size() ? padded(format_general6(fractions[i]), WIDTH) : format_general6(fractions[i]);
-    text += line + "\n";
-  }
-  return text;
-}
+constexpr std::size_t COLUMN_WIDTH = 14;  // "1.23457e-100" and two blanks
 
 }  // namespace
 
+std::string fractions_table_heading(const std::vector<double>& pka) {
+  std::string text = "Molar fractions (pKa " + pka_list(pka) + ")\n" + padded("pH", 10);
+  const std::vector<std::string> names = protonation_state_names(pka.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += i + 1 < names.size() ? padded(names[i], COLUMN_WIDTH) : names[i];
+  return text + "\n";
+}
+
+std::string fractions_table_row(const std::vector<double>& pka, double ph) {
+  const std::vector<double> fractions = molar_fractions(pka, ph);
+  std::string line = padded(format_general6(ph), 10);
+  for (std::size_t i = 0; i < fractions.size(); ++i)
+    line +=
+        i + 1 < fractions.size() ? padded(format_general6(fractions[i]), COLUMN_WIDTH) : format_general6(fractions[i]);
+  return line + "\n";
+}
+
 std::string fractions_text(const std::vector<double>& pka, const std::vector<double>& ph_values, bool as_table) {
   if (!as_table && ph_values.size() == 1) return single_ph(pka, ph_values.front());
-  return table(pka, ph_values);
+  std::string text = fractions_table_heading(pka);
+  for (double ph : ph_values) text += fractions_table_row(pka, ph);
+  return text;
 }
 
 }  // namespace korvan
