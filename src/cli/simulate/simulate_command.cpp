@@ -2,19 +2,15 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
-#include <map>
 #include <ostream>
-#include <set>
 
 #include "cli/output_paths.h"
 #include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
-#include "cli/species_loader.h"
 #include "cli/usage_error.h"
 #include "core/files/text_file_writer.h"
-#include "core/job/read_error.h"
 #include "core/network/network_simulation.h"
-#include "core/reading/read_output.h"
+#include "core/network/network_species_files.h"
 #include "core/report/network_texts.h"
 #include "core/report/terminal_text.h"
 
@@ -46,40 +42,6 @@ std::optional<std::string> simulate_output_clash(const SimulateOptions& options,
   for (const NetworkTransitionState& ts : network.transition_states) inputs.push_back({"ts " + ts.name, ts.file.path});
   return output_clash(outputs, inputs);
 }
-
-// Each output file read once, however many steps and roles name it.
-class CachedSpeciesLoader {
- public:
-  explicit CachedSpeciesLoader(std::ostream& err) : err_(err) {}
-
-  NetworkSpeciesLoad operator()(const Role& role, const NetworkFile& file) {
-    auto it = reads_.find(file.path);
-    if (it == reads_.end()) {
-      Read read;
-      try {
-        read.structures = read_output(file.path).structures;
-      } catch (const ReadError& error) {
-        read.error = error.where_and_why();
-      }
-      it = reads_.emplace(file.path, std::move(read)).first;
-    }
-    if (it->second.error) return {nullptr, CheckFailure{std::string(role.name) + ": " + file.path, *it->second.error}};
-    std::optional<JobNumber> job;
-    if (!file.job_digits.empty()) job = read_job_number(file.job_digits);
-    SpeciesPick pick = pick_job(role, file.path, it->second.structures, job);
-    if (pick.note && noted_.insert(file.path).second) err_ << "korvan-cli: " << terminal_text(*pick.note) << '\n';
-    return {std::move(pick.structure), std::move(pick.failure)};
-  }
-
- private:
-  struct Read {
-    std::vector<std::shared_ptr<Estructura>> structures;
-    std::optional<std::string> error;
-  };
-  std::ostream& err_;
-  std::map<std::string, Read> reads_;
-  std::set<std::string> noted_;
-};
 
 }  // namespace
 
@@ -116,14 +78,16 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
   settings.rtol = options.rtol;
   settings.atol_molar = options.atol;
   const double temperatureK = network_temperature(network, options.temperatureK);
-  CachedSpeciesLoader loader(err);
+  NetworkSpeciesFiles files;
   NetworkSimulation simulation;
   try {
-    simulation = simulate_network(std::move(network), temperatureK, std::ref(loader), settings);
+    simulation = simulate_network(std::move(network), temperatureK, files.loader(), settings);
   } catch (const StepRateError& error) {
+    for (const std::string& note : files.notes()) err << "korvan-cli: " << terminal_text(note) << '\n';
     err << "korvan-cli: " << terminal_text(error.what()) << '\n';
     return 1;
   }
+  for (const std::string& note : files.notes()) err << "korvan-cli: " << terminal_text(note) << '\n';
   for (const std::string& note : simulation.notes) err << "korvan-cli: " << terminal_text(note) << '\n';
   if (simulation.integration.failure) {
     err << "korvan-cli: Simulation error: " << terminal_text(*simulation.integration.failure) << '\n';

@@ -147,6 +147,27 @@ std::string simulation_csv(const NetworkSimulation& simulation) {
   return text;
 }
 
+NetworkTable simulation_steps_table(const NetworkSimulation& simulation) {
+  NetworkTable table{{"Line", "Step", "k forward", "k reverse", "Source"}, {}};
+  const NetworkDefinition& network = simulation.network;
+  for (std::size_t i = 0; i < network.steps.size(); ++i) {
+    const NetworkStep& step = network.steps[i];
+    const StepRate& rate = simulation.rates[i];
+    table.cells.push_back(
+        {std::to_string(step.line), step_equation(network, step), k_text(rate.k_forward, rate.forward_order),
+         step.reversible ? k_text(rate.k_reverse, rate.reverse_order) : "", step_source_text(simulation, i)});
+  }
+  return table;
+}
+
+NetworkTable simulation_final_table(const NetworkSimulation& simulation) {
+  NetworkTable table{{"Species", "Final (M)", "Yield"}, {}};
+  for (std::size_t i = 0; i < simulation.model.species_names.size(); ++i)
+    table.cells.push_back({simulation.model.species_names[i], format_sci(final_concentration(simulation, i), 4),
+                           yield_text(simulation, i).value_or("")});
+  return table;
+}
+
 std::string simulation_steps_csv(const NetworkSimulation& simulation) {
   std::string text = "line,equation,k_forward,units_forward,k_reverse,units_reverse,source\n";
   const NetworkDefinition& network = simulation.network;

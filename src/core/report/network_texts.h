@@ -10,6 +10,17 @@ namespace korvan {
 
 struct NetworkSimulation;
 
+// A table as the window shows it: headers, then rows of cells.
+struct NetworkTable {
+  std::vector<std::string> headers;
+  std::vector<std::vector<std::string>> cells;
+};
+
+// "Line", "Step", "k forward", "k reverse", "Source": one row per step.
+NetworkTable simulation_steps_table(const NetworkSimulation& simulation);
+// "Species", "Final (M)", "Yield": one row per species.
+NetworkTable simulation_final_table(const NetworkSimulation& simulation);
+
 // Where a step's rate constants came from: "given", or "files: ΔG‡ 12.34
 // kcal/mol, κ 1.52 (eckart)".
 std::string step_source_text(const NetworkSimulation& simulation, std::size_t step);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "gui/network/network_window.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
@@ -28,6 +29,15 @@ void Korvan::menu() {
   QObject::connect(temperature_range_action, &QAction::triggered, master.get(), [this] { temperature_range(); });
   energy_profile_action = tools_menu->addAction(QStringLiteral("&Energy profile…"));
   QObject::connect(energy_profile_action, &QAction::triggered, master.get(), [this] { energy_profile(); });
+  // One network window, which keeps its network and result while the program runs.
+  QAction* network_action = tools_menu->addAction(QStringLiteral("&Network…"));
+  QObject::connect(network_action, &QAction::triggered, master.get(),
+                   [this, window = QPointer<NetworkWindow>()]() mutable {
+                     if (!window) window = new NetworkWindow(master.get(), *dialogs_);
+                     window->show();
+                     window->raise();
+                     window->activateWindow();
+                   });
 
   QMenu* help = bar->addMenu(QStringLiteral("&help"));
   about_action = help->addAction(QStringLiteral("&About"));

@@ -1,0 +1,149 @@
+// Tools > Network...: a network opened, simulated on its thread, cancelled,
+// its tables, plot and saved files, driven offscreen.
+#include "gui/network/network_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <fstream>
+
+#include "support/file_bytes.h"
+#include "support/gui/qt_application.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/window_driver.h"
+#include "support/temp_folder.h"
+
+namespace korvan::gui::testing_support {
+namespace {
+
+using korvan::testing_support::read_bytes;
+using korvan::testing_support::TempFolder;
+
+QString write_network(const TempFolder& folder, const std::string& name, const std::string& text) {
+  const std::filesystem::path path = folder.path() / name;
+  std::ofstream(path) << text;
+  return QString::fromStdString(path.string());
+}
+
+class NetworkWindowTest : public ::testing::Test {
+ protected:
+  ScriptedDialogs dialogs;
+  TempFolder folder{"korvan-network-window"};
+  NetworkWindow window{nullptr, dialogs};
+};
+
+TEST_F(NetworkWindowTest, SimulatesOffTheUiThreadAndShowsTheTablesAndThePlot) {
+  dialogs.next_open_files.push_back(write_network(folder, "net.txt", "species A c0=1\nspecies B\nstep A -> B k=0.5\n"));
+  window.open_button->click();
+  ASSERT_TRUE(dialogs.boxes.empty());
+  EXPECT_TRUE(window.simulate_button->isEnabled());
+  window.end_time_box->setText("4");
+  window.scale_choice->setCurrentText("log");
+  window.simulate_button->click();
+  EXPECT_FALSE(window.simulate_button->isEnabled());  // while it runs
+  QTRY_VERIFY(window.result().has_value());
+  EXPECT_FALSE(window.running());
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(window.progress_bar->value(), 100);
+
+  ASSERT_EQ(window.steps_table->rowCount(), 1);
+  EXPECT_EQ(window.steps_table->item(0, 1)->text(), "A -> B");
+  ASSERT_EQ(window.final_table->rowCount(), 2);
+  EXPECT_EQ(window.final_table->item(0, 0)->text(), "A");
+  // e^-2 of A left at 4 s.
+  EXPECT_EQ(window.final_table->item(0, 1)->text(), "1.3534e-01");
+  EXPECT_EQ(window.final_table->item(1, 2)->text(), "86.47 % of A");
+  ASSERT_NE(window.chart_view->chart(), nullptr);
+  EXPECT_EQ(window.chart_view->chart()->series().size(), 2);
+  window.show_point(1, 199);
+  EXPECT_EQ(window.point_label->text().toStdString(), "B: t = 4.00e+00 s, c = 8.647e-01 M");
+
+  const QString csv = QString::fromStdString((folder.path() / "c.csv").string());
+  const QString png = QString::fromStdString((folder.path() / "c.png").string());
+  dialogs.next_save_files = {csv, png};
+  window.save_table_button->click();
+  window.save_plot_button->click();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(read_bytes(folder.path() / "c.csv").substr(0, 9), "time,A,B\n");
+  EXPECT_EQ(read_bytes(folder.path() / "c.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(NetworkWindowTest, AMalformedNetworkOrBoxShowsItsErrorBox) {
+  window.open_network(write_network(folder, "bad.txt", "species A\nstep A -> C k=1\n"));
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].title, "Invalid network");
+  EXPECT_TRUE(dialogs.boxes[0].text.endsWith("bad.txt: line 2: unknown species C"))
+      << dialogs.boxes[0].text.toStdString();
+  EXPECT_FALSE(window.simulate_button->isEnabled());
+
+  window.open_network(write_network(folder, "net.txt", "species A c0=1\nstep A -> A k=1\n"));
+  window.end_time_box->setText("-1");
+  window.simulate();
+  ASSERT_EQ(dialogs.boxes.size(), 2u);
+  EXPECT_EQ(dialogs.boxes[1].title, "Invalid end time");
+  EXPECT_FALSE(window.running());
+}
+
+TEST_F(NetworkWindowTest, CancelStopsALongSimulationAndTheWindowStaysUsable) {
+  // A long chain on many output times: slow enough to be cancelled midway.
+  std::string text = "species A0 c0=1\n";
+  for (int i = 1; i < 400; ++i)
+    text += "species A" + std::to_string(i) + "\nstep A" + std::to_string(i - 1) + " <=> A" + std::to_string(i) +
+            " kf=1e3 kr=1e-3\n";
+  window.open_network(write_network(folder, "chain.txt", text));
+  window.end_time_box->setText("1e6");
+  window.simulate();
+  ASSERT_TRUE(window.running());
+  window.cancel_button->click();
+  QTRY_VERIFY(!window.running());
+  EXPECT_FALSE(window.result().has_value());  // stopped at its first output time
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_TRUE(window.simulate_button->isEnabled());
+}
+
+TEST_F(NetworkWindowTest, ClosingTheWindowWhileItSimulatesWaitsForTheThread) {
+  auto window_on_heap = std::make_unique<NetworkWindow>(nullptr, dialogs);
+  window_on_heap->open_network(write_network(folder, "net.txt", "species A c0=1\nspecies B\nstep A -> B k=0.5\n"));
+  window_on_heap->simulate();
+  window_on_heap.reset();  // must neither crash nor leave the thread running
+  QTest::qWait(10);
+  EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST(NetworkTool, ToolsNetworkOpensOneWindowAndBringsItBack) {
+  WindowUnderTest main_window;
+  QAction* action = nullptr;
+  for (QAction* candidate : main_window.korvan->tools_menu->actions())
+    if (candidate->text() == QStringLiteral("&Network…")) action = candidate;
+  ASSERT_NE(action, nullptr);
+  auto network_windows = [&] {
+    QList<QWidget*> windows;
+    for (QWidget* child : main_window.korvan->master->findChildren<QWidget*>())
+      if (child->isWindow() && child->windowTitle() == QStringLiteral("Network • Korvan")) windows << child;
+    return windows;
+  };
+  action->trigger();
+  const QList<QWidget*> opened = network_windows();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0]->isVisible());
+  opened[0]->close();
+  action->trigger();
+  EXPECT_EQ(network_windows(), opened);
+  EXPECT_TRUE(opened[0]->isVisible());
+}
+
+}  // namespace
+}  // namespace korvan::gui::testing_support
