@@ -82,6 +82,9 @@ CompiledModel compile(const KineticModel& model) {
   std::map<std::pair<std::size_t, std::size_t>, std::size_t> slot_of;  // (row, column) -> data slot
   if (compiled.sparse) {
     for (const Entry& entry : entries) slot_of.emplace(std::pair{entry.row, entry.column}, 0);
+    // The whole diagonal, so that CVODE forms I - γJ in place instead of
+    // rebuilding the matrix at every setup.
+    for (std::size_t i = 0; i < n; ++i) slot_of.emplace(std::pair{i, i}, 0);
     compiled.row_start.assign(n + 1, 0);
     std::size_t slot = 0;
     for (auto& [position, data_slot] : slot_of) {
