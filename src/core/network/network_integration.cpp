@@ -241,6 +241,9 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
         SUNSparseMatrix(size, size, static_cast<sunindextype>(std::max<std::size_t>(compiled.column_index.size(), 1)),
                         CSR_MAT, cvode.context);
     cvode.solver = SUNLinSol_KLU(cvode.state, cvode.matrix, cvode.context);
+    // AMD keeps the fill of a network's factors lowest: on 1,000 species it
+    // factorises 2.6 times faster than KLU's default COLAMD (docs/performance.md).
+    if (cvode.solver) SUNLinSol_KLUSetOrdering(cvode.solver, 0);
   } else {
     cvode.matrix = SUNDenseMatrix(size, size, cvode.context);
     cvode.solver = SUNLinSol_Dense(cvode.state, cvode.matrix, cvode.context);
