@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/reading/read_output.h"
+#include "support/corpus.h"
 #include "support/gaussian_text.h"
 
 namespace korvan {
@@ -51,7 +52,7 @@ struct CorpusCase {
 
 TEST(ArchiveScan, TheCorpusJobsHighestLevels) {
   const std::filesystem::path corpus = std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   // The values as each file's archive entry prints them.
   const CorpusCase cases[] = {
       {"cclib-data/basicGaussian09/water_ccsdt.log", 0, "CCSD(T)", -75.0177604},
