@@ -1,29 +1,15 @@
 #include "cli/batch/batch_command.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "cli/batch/batch_reactions.h"
+#include "cli/batch/progress_line.h"
 #include "cli/number_options.h"
 
 namespace korvan {
-namespace {
-
-// The progress line is drawn on stderr when it is a terminal, but not when
-// stdout is that same terminal: the results printed there would run into it.
-bool progress_line_wanted() {
-  if (isatty(STDERR_FILENO) == 0) return false;
-  if (isatty(STDOUT_FILENO) == 0) return true;
-  struct stat out {};
-  struct stat err {};
-  if (fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0) return false;
-  return out.st_rdev != err.st_rdev;
-}
-
-}  // namespace
 
 void add_batch_options(CLI::App& command, BatchOptions& options) {
   CLI::App* batch = &command;
@@ -50,7 +36,7 @@ void add_batch_options(CLI::App& command, BatchOptions& options) {
 
 int execute_batch(const BatchOptions& options, std::ostream& out, std::ostream& err) {
   BatchOptions with_terminal = options;
-  with_terminal.stderr_is_terminal = progress_line_wanted();
+  with_terminal.stderr_is_terminal = progress_line_wanted(STDOUT_FILENO, STDERR_FILENO);
   return run_batch(with_terminal, out, err);
 }
 

@@ -1,8 +1,20 @@
 #include "cli/batch/progress_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 
 namespace korvan {
+
+bool progress_line_wanted(int stdout_descriptor, int stderr_descriptor) {
+  if (isatty(stderr_descriptor) == 0) return false;
+  if (isatty(stdout_descriptor) == 0) return true;
+  struct stat out {};
+  struct stat err {};
+  if (fstat(stdout_descriptor, &out) != 0 || fstat(stderr_descriptor, &err) != 0) return false;
+  return out.st_rdev != err.st_rdev;
+}
 
 ProgressLine::ProgressLine(std::ostream& err, bool terminal, std::size_t total, Clock clock)
     : err_(err), terminal_(terminal), total_(total), clock_(std::move(clock)), start_(clock_()) {}

@@ -10,6 +10,10 @@
 
 namespace korvan {
 
+// Whether the progress line is drawn: stderr is a terminal, and stdout is
+// not that same terminal, where the results printed would run into it.
+bool progress_line_wanted(int stdout_descriptor, int stderr_descriptor);
+
 class ProgressLine {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;

@@ -81,6 +81,11 @@ void RowQueue::work() {
   }
 }
 
+std::size_t RowQueue::idle_workers() {
+  const std::lock_guard lock(mutex_);
+  return idle_;
+}
+
 ChunkResult* RowQueue::take(std::chrono::milliseconds timeout) {
   if (finished_) return nullptr;
   // next_ is read by the workers under the mutex: it changes under it too.

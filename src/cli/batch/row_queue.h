@@ -70,6 +70,11 @@ class RowQueue {
   ChunkResult* take(std::chrono::milliseconds timeout);
   // Every chunk was taken, or the last one handed back ended the table.
   bool finished() const { return finished_; }
+  // The workers waiting for room (the window or the text budget full, or
+  // every chunk taken up): once all of them wait, the queue has taken up all
+  // it may until the caller takes a chunk. For tests.
+  std::size_t idle_workers();
+  std::size_t worker_count() const { return workers_.size(); }
 
  private:
   struct Slot {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,15 @@ ChunkResult slow_work(std::size_t index) {
   result.rows = index;
   result.csv = "r" + std::to_string(index);
   return result;
+}
+
+// Waits until `done` holds, or fails the test after 30 s.
+void wait_until(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!done()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the queue's workers never came to a stop";
+    std::this_thread::yield();
+  }
 }
 
 std::vector<std::string> drain(RowQueue& queue) {
@@ -83,12 +94,13 @@ TEST(RowQueue, TakesNoMoreRunsThanItsWindowAhead) {
     ++started;
     return ChunkResult{};
   });
-  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(queue.worker_count(), 4u);
+  wait_until([&queue] { return queue.idle_workers() == 4; });
   EXPECT_EQ(started.load(), 12u);
   // Each run handed back makes room for one more.
   ASSERT_NE(queue.take(1s), nullptr);
   ASSERT_NE(queue.take(1s), nullptr);
-  std::this_thread::sleep_for(100ms);
+  wait_until([&] { return started.load() >= 13 && queue.idle_workers() == 4; });
   EXPECT_EQ(started.load(), 13u);  // the second is still the caller's
 }
 
@@ -103,7 +115,8 @@ TEST(RowQueue, TakesNoMoreRunsThanItsTextBudgetHolds) {
     result.csv = std::string(99, 'x') + std::to_string(index % 10);
     return result;
   });
-  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(queue.worker_count(), 4u);
+  wait_until([&queue] { return queue.idle_workers() == 4; });
   EXPECT_GE(started.load(), 3u);
   EXPECT_LE(started.load(), 3u + 4u);
   for (std::size_t k = 0; k < 1000; ++k) {
