@@ -8,7 +8,7 @@
 namespace korvan {
 namespace {
 
-constexpr std::size_t BUFFER_BYTES = 64 * 1024;
+constexpr std::size_t BUFFER_BYTES = std::size_t{64} * 1024;
 
 long write_some(int file_descriptor, const char* bytes, std::size_t count) {
   return static_cast<long>(::write(file_descriptor, bytes, count));

@@ -46,7 +46,7 @@ int execute_inspect(const InspectOptions& options, std::ostream& out, std::ostre
   try {
     OutputSpool spool;
     std::size_t jobs = 0;
-    const OutputReading reading = read_output_jobs(options.file, [&](std::shared_ptr<Estructura> job) {
+    const OutputReading reading = read_output_jobs(options.file, [&](const std::shared_ptr<Estructura>& job) {
       ++jobs;
       if (options.json)
         // An element of the document's "structures" array, two levels in.

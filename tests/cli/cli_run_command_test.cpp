@@ -258,7 +258,7 @@ TEST_P(RunGoldenTest, PanelsAndResultsFileMatchTheCheckedTexts) {
 }
 
 TEST(RunCommandTest, ATransitionStateOfOtherAtomsThanTheReactantsIsARunError) {
-  if (!fs::is_directory(CORPUS)) GTEST_SKIP() << "corpus folder " << CORPUS << " is absent";
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   // The catalyst alone into the catalyst-substrate transition state: once a
   // barrier of -226805.78 kcal/mol and k = nan with exit 0.
   RunOptions options;

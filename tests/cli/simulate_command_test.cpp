@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -158,7 +159,7 @@ double run_rate(const fs::path& folder, const std::string& ts, const std::string
 // that each step's k is the run's for the same files, and that the products
 // end in the ratio k1/k2.
 TEST(SimulateCommand, TakesEachChannelsRateConstantFromTheRunPathAndEndsInTheirRatio) {
-  if (!fs::exists(AMINOXYLATION)) GTEST_SKIP() << "corpus not found at " << AMINOXYLATION;
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);
   const TempFolder folder("korvan-simulate-corpus");
   const fs::path network =
       write_file(folder.path() / "aminoxylation.txt",
@@ -191,7 +192,7 @@ TEST(SimulateCommand, TakesEachChannelsRateConstantFromTheRunPathAndEndsInTheirR
 
 // At a temperature other than the files', a step's k is the scan's at that temperature.
 TEST(SimulateCommand, AtAnotherTemperatureTakesTheScansRateConstant) {
-  if (!fs::exists(AMINOXYLATION)) GTEST_SKIP() << "corpus not found at " << AMINOXYLATION;
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);
   const TempFolder folder("korvan-simulate-scan");
   auto file = [](const char* name) { return (AMINOXYLATION / name).string(); };
   const fs::path network = write_file(

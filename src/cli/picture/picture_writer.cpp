@@ -14,11 +14,13 @@
 #endif
 
 namespace korvan {
+#ifndef KORVAN_WITH_PLOT
 namespace {
 
 constexpr const char* WITHOUT_PLOTTING = "this korvan-cli was built without the plotting module";
 
 }  // namespace
+#endif
 
 #ifdef KORVAN_WITH_PLOT
 struct PictureWriter::Application : PlotModuleApplication {

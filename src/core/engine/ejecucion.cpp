@@ -13,7 +13,8 @@ double raw(const AtributoGeneric& attribute) { return as_double(attribute.getVal
 double zero_if_missing(const AtributoGeneric& attribute) { return as_double(attribute.no_nan_value()); }
 
 Ejecucion::Species or_empty(Ejecucion::Species species) {
-  return species ? species : std::make_shared<const Estructura>();
+  if (!species) species = std::make_shared<const Estructura>();
+  return species;
 }
 
 // Reactants and products count a value that was not found as 0, the

@@ -18,7 +18,7 @@ constexpr LetterSet OPENER_LETTERS = INITIAL_COMMAND.letters.rarest() | ENTERING
 
 }  // namespace
 
-read_log_gaussian::read_log_gaussian(std::string path)
+read_log_gaussian::read_log_gaussian(const std::string& path)
     : read_log_gaussian(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink)

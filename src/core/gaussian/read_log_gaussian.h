@@ -22,7 +22,7 @@ namespace korvan {
 class read_log_gaussian {
  public:
   // Reads and parses the whole file before returning.
-  explicit read_log_gaussian(std::string filename);
+  explicit read_log_gaussian(const std::string& filename);
 
   // Reads the bytes that `source` gives (it throws BlockReadError when they
   // cannot be read); `name` stands for the file in errors.

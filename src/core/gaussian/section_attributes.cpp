@@ -178,18 +178,18 @@ bool OrbitalEigenvalues::classify(const LogLine& line) {
     return false;
   }
   if (field_.found()) {
-    if (!line.contains(EIGENVALUES))
-      Orbital_Lineactual = "X";
-    else if (line.contains(ALPHA_OCCUPIED))
-      Orbital_Lineactual = "A";
-    else if (line.contains(ALPHA_VIRTUAL))
-      Orbital_Lineactual = "AL";
-    else if (line.contains(BETA_OCCUPIED))
-      Orbital_Lineactual = "B";
-    else if (line.contains(BETA_VIRTUAL))
-      Orbital_Lineactual = "BL";
-    else
-      Orbital_Lineactual = "X";
+    // "X": a line that holds no eigenvalues, or none of a known kind.
+    Orbital_Lineactual = "X";
+    if (line.contains(EIGENVALUES)) {
+      if (line.contains(ALPHA_OCCUPIED))
+        Orbital_Lineactual = "A";
+      else if (line.contains(ALPHA_VIRTUAL))
+        Orbital_Lineactual = "AL";
+      else if (line.contains(BETA_OCCUPIED))
+        Orbital_Lineactual = "B";
+      else if (line.contains(BETA_VIRTUAL))
+        Orbital_Lineactual = "BL";
+    }
   }
   return Orbital_Lineactual != "X";
 }

@@ -8,7 +8,8 @@
 
 namespace korvan {
 
-read_log_orca::read_log_orca(std::string path) : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
+read_log_orca::read_log_orca(const std::string& path)
+    : read_log_orca(path, open_file_blocks(path, display_file_name(path))) {}
 
 read_log_orca::read_log_orca(std::string name, LineSplitter::ReadBlock source)
     : read_log_orca(std::move(name), std::move(source),

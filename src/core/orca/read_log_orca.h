@@ -19,7 +19,7 @@ namespace korvan {
 class read_log_orca {
  public:
   // Reads and parses the whole file before returning.
-  explicit read_log_orca(std::string filename);
+  explicit read_log_orca(const std::string& filename);
   // Reads the bytes that `source` gives; `name` stands for the file in errors.
   read_log_orca(std::string name, LineSplitter::ReadBlock source);
 

@@ -32,7 +32,7 @@ struct OutputFormat {
 };
 
 // How much of a file the formats may look at to recognise it.
-inline constexpr std::size_t FORMAT_HEAD_BYTES = 64 * 1024;
+inline constexpr std::size_t FORMAT_HEAD_BYTES = std::size_t{64} * 1024;
 
 // ORCA, then Gaussian; the last one, Gaussian, takes the files in which no
 // banner is found.

@@ -13,6 +13,8 @@ AboutContent make_content() {
   s.program_name = "Korvan";
   s.version_label = "Version " + std::string(VERSION);
   s.overview_lines = {
+      // One line of the overview, in three pieces.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "Korvan is a scientific interface that estimates reaction rate constants from quantum-chemical "
       "data. It reads Gaussian and ORCA output files (.log/.out), takes each species' thermochemistry "
       "(or computes it from the job's frequencies) and computes:",

@@ -81,6 +81,7 @@ std::vector<double> rotational_temperatures(const ThermoInput& input) {
       !std::all_of(constants.begin(), constants.end(), positive_finite))
     return input.rotational_temperatures_K;
   std::vector<double> temperatures;
+  temperatures.reserve(constants.size());
   for (double constant : constants) temperatures.push_back(rotational_temperature_from_gigahertz(constant));
   return temperatures;
 }

@@ -33,12 +33,14 @@ int widest_title(const QStringList& items, const QFontMetrics& metrics) {
       c = u'0';
       ++digits;
     }
-    auto known = shapes.constFind(shape);
-    if (known == shapes.constEnd()) {
-      const int width = metrics.horizontalAdvance(item.left(length)) + digits * digit_spread;
-      known = shapes.insert(shape, width);
+    int width = 0;
+    if (const auto known = shapes.constFind(shape); known != shapes.constEnd()) {
+      width = *known;
+    } else {
+      width = metrics.horizontalAdvance(item.left(length)) + digits * digit_spread;
+      shapes.insert(shape, width);
     }
-    widest = std::max(widest, *known);
+    widest = std::max(widest, width);
   }
   return widest;
 }

@@ -60,13 +60,16 @@ void PrintTo(const EckartCase& c, std::ostream* out) { *out << c.name; }
 
 class EckartTest : public ::testing::TestWithParam<EckartCase> {};
 
-TEST_P(EckartTest, GivesTheFormulasResultsBitForBit) {
+// The expected values come from another evaluation of the formulas, whose
+// library functions may round their last bit otherwise: they agree to a
+// few units in the last place (the quadrature's sum to a few more).
+TEST_P(EckartTest, GivesTheFormulasResults) {
   const EckartCase& c = GetParam();
   tst calculator(c.DELZPE, c.BARRZPE, c.FREQ, c.TEMP);
-  EXPECT_EQ(calculator.ALPH1, c.ALPH1);
-  EXPECT_EQ(calculator.ALPH2, c.ALPH2);
-  EXPECT_EQ(calculator.U, c.U);
-  EXPECT_EQ(calculator.Kappa, c.Kappa);
+  EXPECT_NEAR(calculator.ALPH1, c.ALPH1, 1e-14 * std::fabs(c.ALPH1));
+  EXPECT_NEAR(calculator.ALPH2, c.ALPH2, 1e-14 * std::fabs(c.ALPH2));
+  EXPECT_NEAR(calculator.U, c.U, 1e-14 * std::fabs(c.U));
+  EXPECT_NEAR(calculator.Kappa, c.Kappa, 1e-12 * std::fabs(c.Kappa));
 }
 
 INSTANTIATE_TEST_SUITE_P(Barriers, EckartTest,

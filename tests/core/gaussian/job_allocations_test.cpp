@@ -1,6 +1,10 @@
 // What a job costs the heap: a job keeps only what it found, so one that
 // finds nothing is a single allocation (the job itself), however many of its
 // lines reach an attribute, and each value found adds one.
+//
+// These tests pin the implementation, not what a user sees: a change to how
+// a job holds its values may change the counts and update them (CTest label
+// "implementation"; the memory a user meets is measured in bench/).
 
 #include <gtest/gtest.h>
 

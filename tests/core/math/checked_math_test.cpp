@@ -50,7 +50,7 @@ TEST(CheckedMathTest, NaNAndInfinitiesFlowThrough) {
   EXPECT_TRUE(std::isnan(checked::pow(nan, -1.0)));
   EXPECT_EQ(checked::pow(nan, 0.0), 1.0);
   EXPECT_EQ(checked::pow(0.0, 0.0), 1.0);
-  EXPECT_EQ(checked::pow(-24.0, -1.0), -1.0 / 24.0);
+  EXPECT_DOUBLE_EQ(checked::pow(-24.0, -1.0), -1.0 / 24.0);  // pow and a division may round apart
   EXPECT_EQ(checked::exp(inf), inf);
   EXPECT_EQ(checked::exp(-1000.0), 0.0);
   EXPECT_EQ(checked::log(inf), inf);

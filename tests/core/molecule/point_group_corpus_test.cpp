@@ -12,6 +12,7 @@
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/job/job_composition.h"
+#include "support/corpus.h"
 
 namespace korvan {
 namespace {
@@ -20,10 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path GAUSSIAN_CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian";
 
-#define SKIP_WITHOUT_CORPUS()                                                                  \
-  if (!fs::is_directory(GAUSSIAN_CORPUS))                                                      \
-  GTEST_SKIP() << "the corpus of real Gaussian outputs is not at " << GAUSSIAN_CORPUS.string() \
-               << " (set KORVAN_CORPUS_DIR)"
+#define SKIP_WITHOUT_CORPUS() KORVAN_SKIP_WITHOUT_CORPUS(GAUSSIAN_CORPUS)
 
 // " Full point group                 C2V     NOp   4": the last in the file,
 // written as the point-group module writes it ("C2v", "Cinfv").

@@ -12,6 +12,7 @@
 
 #include "core/engine/pathway_run.h"
 #include "core/reading/read_output.h"
+#include "support/corpus.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
 
@@ -39,7 +40,7 @@ ConformerSource source_of(const QString& path) {
 }
 
 TEST(ConformerSlot, ABrowseOfSeveralFilesMakesAnEnsembleThatRunsAsTheCommandLineDoes) {
-  if (!fs::is_directory(AMINOX.toStdString())) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX.toStdString());
   WindowUnderTest window;
   Korvan& korvan = *window.korvan;
   const QStringList catalysts = {aminox("aminox_cat_conf212_S.log"), aminox("aminox_cat_conf280_R.log"),
