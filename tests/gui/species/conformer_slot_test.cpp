@@ -89,7 +89,7 @@ TEST(ConformerSlot, ABrowseOfSeveralFilesMakesAnEnsembleThatRunsAsTheCommandLine
 }
 
 TEST(ConformerSlot, OneFileChosenTwiceIsNamedAsADuplicateWhenTheRunRuns) {
-  if (!fs::is_directory(AMINOX.toStdString())) GTEST_SKIP() << "the corpus is not at " << KORVAN_CORPUS_DIR;
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOX.toStdString());
   WindowUnderTest window;
   Korvan& korvan = *window.korvan;
   ASSERT_TRUE(
