@@ -1,7 +1,6 @@
 #include "cli/fractions_command.h"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/usage_error.h"

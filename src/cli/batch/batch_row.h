@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch/batch_summary.h"
 #include "cli/batch/batch_table.h"
 #include "core/engine/ejecucion.h"
+#include "core/report/batch_summary.h"
 
 namespace korvan {
 

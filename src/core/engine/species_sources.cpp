@@ -97,7 +97,7 @@ constexpr std::string_view RARELY_COMPARABLE =
     "Energies from different programs or methods are rarely comparable; the results use them as given.";
 
 // "React-1: Gaussian 09, Transition state: ORCA 5.0.4"
-std::string listed(const std::array<std::string, 5>& values) {
+std::string listed(const std::array<std::string, ROLE_COUNT>& values) {
   std::string text;
   for (std::size_t role = 0; role < values.size(); ++role) {
     if (values[role].empty()) continue;
@@ -119,7 +119,7 @@ std::string level_key(std::string_view level) {
 }
 
 // True when at least two of the values that are known differ.
-bool differ(const std::array<std::string, 5>& values) {
+bool differ(const std::array<std::string, ROLE_COUNT>& values) {
   std::string first;
   for (const std::string& value : values) {
     if (value.empty()) continue;
@@ -143,7 +143,7 @@ std::string level_of_theory(const Estructura& estructura) {
 }
 
 std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
-  std::array<std::string, 5> programs, labels, levels, level_keys;
+  std::array<std::string, ROLE_COUNT> programs, labels, levels, level_keys;
   for (std::size_t role = 0; role < species.size(); ++role) {
     if (!species[role]) continue;
     programs[role] = species[role]->program();

@@ -19,11 +19,12 @@ std::string joined(const std::string& first, const std::string& second, const ch
 
 }  // namespace
 
-ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity) {
+ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, ROLE_COUNT>& names,
+                       ProfileQuantity quantity) {
   ProfileRun run;
   // Titles and file names come from outside: a control character or a byte
   // that is not UTF-8 would make the SVG file ill-formed XML.
-  std::array<std::string, 5> shown;
+  std::array<std::string, ROLE_COUNT> shown;
   for (std::size_t i = 0; i < names.size(); ++i) {
     shown[i] = terminal_text(names[i]);
     // A species of several conformers goes by its first file's name.

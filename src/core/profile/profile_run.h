@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/roles.h"
+
 namespace korvan {
 
 class Ejecucion;
@@ -27,7 +29,8 @@ struct ProfileRun {
 // (file base names, or what the user called them); an empty name is a species
 // not given. A state with no name at all is called "Reactants", "TS" or
 // "Products"; a species of several conformers is "{name} (3 conformers)".
-ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, 5>& names, ProfileQuantity quantity);
+ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, ROLE_COUNT>& names,
+                       ProfileQuantity quantity);
 
 // A file's base name without its extension: "aminox_subs_conf713" for
 // ".../aminox_subs_conf713.log".

@@ -22,7 +22,7 @@ std::string row_reason(const CheckFailure& box) {
 
 // The sums of every species at T; the reason of the first that has none.
 std::optional<PathwayEnergies> energies_at(const PreparedScan& prepared, double temperatureK, std::string& reason) {
-  std::array<double, 5> G{}, H{}, Z{};  // an absent species counts 0, as in a run
+  std::array<double, ROLE_COUNT> G{}, H{}, Z{};  // an absent species counts 0, as in a run
   for (std::size_t i = 0; i < prepared.models.size(); ++i) {
     if (!prepared.models[i]) continue;
     const ThermoOutcome outcome = prepared.models[i]->evaluate(temperatureK, StandardState{});
@@ -35,7 +35,7 @@ std::optional<PathwayEnergies> energies_at(const PreparedScan& prepared, double 
     H[i] = energies.enthalpy;
     Z[i] = energies.e_plus_zpe;
   }
-  auto sums = [](const std::array<double, 5>& v) { return SpeciesSums{v[0], v[1], v[2], v[3], v[4]}; };
+  auto sums = [](const std::array<double, ROLE_COUNT>& v) { return SpeciesSums{v[0], v[1], v[2], v[3], v[4]}; };
   return PathwayEnergies{sums(H), sums(Z), sums(G), {}, {}};
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/pathway_run.h"
+#include "core/engine/roles.h"
 #include "core/scan/scan_result.h"
 #include "core/thermo/thermochemistry.h"
 
@@ -23,11 +24,11 @@ struct ScanConformer {
 // The run's checks passed and every loaded species' thermochemistry is
 // ready to be evaluated at any temperature.
 struct PreparedScan {
-  std::optional<Ejecucion> record;                   // none exactly when failure is set
-  std::array<std::optional<ThermoModel>, 5> models;  // role order; none for an empty slot
+  std::optional<Ejecucion> record;                            // none exactly when failure is set
+  std::array<std::optional<ThermoModel>, ROLE_COUNT> models;  // role order; none for an empty slot
   // With conformers or single points: per role, each conformer (a species of
   // one job is one); else empty.
-  std::array<std::vector<ScanConformer>, 5> conformers;
+  std::array<std::vector<ScanConformer>, ROLE_COUNT> conformers;
   VibrationalTreatment treatment;
   RunRequest request;
   std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"

@@ -1,4 +1,4 @@
-#include "cli/batch/batch_summary.h"
+#include "core/report/batch_summary.h"
 
 #include <gtest/gtest.h>
 
