@@ -1,6 +1,7 @@
 #include "cli/fractions_command.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/usage_error.h"
