@@ -14,21 +14,27 @@ constexpr LetterSet HEADING_REQUIRED = STANDARD_ORIENTATION.letters & INPUT_ORIE
 // No molecule of a Gaussian job has more atoms; more rows are no geometry.
 constexpr std::size_t MAX_ATOMS = 100'000;
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The tests below go byte by byte: a set of blanks given to find_first_of
+// costs a search of the set for every byte of the line, and the rows of every
+// orientation of an optimisation pass through them.
 bool is_rule(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos || text[first] != '-') return false;
-  return text.find_first_not_of("- \t\r\n", first) == std::string_view::npos;
+  std::size_t at = 0;
+  while (at < text.size() && is_blank(text[at])) ++at;
+  if (at == text.size() || text[at] != '-') return false;
+  for (; at < text.size(); ++at)
+    if (text[at] != '-' && !is_blank(text[at])) return false;
+  return true;
 }
 
 std::string_view next_word(std::string_view& text) {
-  const std::size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) {
-    text = {};
-    return {};
-  }
-  const std::size_t end = text.find_first_of(" \t\r\n", start);
-  const std::string_view word = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-  text = end == std::string_view::npos ? std::string_view() : text.substr(end);
+  std::size_t start = 0;
+  while (start < text.size() && is_blank(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && !is_blank(text[end])) ++end;
+  const std::string_view word = text.substr(start, end - start);
+  text.remove_prefix(end);
   return word;
 }
 
