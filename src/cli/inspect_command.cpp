@@ -5,10 +5,10 @@
 
 #include "cli/failure_report.h"
 #include "cli/output_spool.h"
-#include "cli/structure_json.h"
 #include "core/files/text_file_writer.h"
 #include "core/reading/read_failure_texts.h"
 #include "core/reading/read_output.h"
+#include "core/report/structure_json.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/inspect_command.h"
-#include "cli/structure_json.h"
 #include "core/job/estructura.h"
 #include "core/reading/read_output.h"
+#include "core/report/structure_json.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
 #include "support/file_bytes.h"

@@ -1,10 +1,10 @@
-#include "cli/structure_json.h"
+#include "core/report/structure_json.h"
 
 #include <cmath>
 
-#include "cli/thermo_input_json.h"
 #include "core/job/estructura.h"
 #include "core/job/job_composition.h"
+#include "core/report/thermo_input_json.h"
 
 namespace korvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/thermo_input_json.h"
+#include "core/report/thermo_input_json.h"
 
 #include <cmath>
 
