@@ -13,6 +13,7 @@
 #include "core/engine/single_point.h"
 #include "core/engine/species_checks.h"
 #include "core/engine/symmetry_choice.h"
+#include "core/job/job_thermo_input.h"
 #include "core/reading/read_output.h"
 #include "core/report/conformer_texts.h"
 #include "core/report/terminal_text.h"
@@ -170,7 +171,8 @@ Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, con
               {"free_energy", energy(&ThermoResult::harmonic, &ThermoEnergies::free_energy)},
               {"qh_free_energy", energy(&ThermoResult::quasi_harmonic, &ThermoEnergies::free_energy)},
               {"imaginary_frequencies", row.imaginary_frequencies_cm1},
-              {"symmetry_number", input && input->symmetry_number ? Json(*input->symmetry_number) : Json(nullptr)}};
+              {"symmetry_number", input && input->symmetry_number ? Json(*input->symmetry_number) : Json(nullptr)},
+              {"electronic_partition_function", result ? Json(result->electronic_partition_function) : Json(nullptr)}};
   if (!result) object["reason"] = row.outcome.reason;
   return object;
 }
@@ -224,6 +226,18 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
             return read_symmetry_number(text) ? std::string() : "must be a whole number from 1 to 1000";
           },
           ""));
+  thermo->add_flag("--spin-orbit", options.spin_orbit,
+                   "Atoms of the built-in table get their ground term's spin-orbit levels");
+  thermo
+      ->add_option_function<std::string>(
+          "--levels", [&options](const std::string& text) { options.levels = read_levels(text); },
+          "Electronic levels g:E,g:E,... (E in cm-1) of every job, over the multiplicity")
+      ->type_name("g:E,...")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return read_levels(text) ? std::string() : "must be degeneracy:energy pairs such as 2:0,2:139.2";
+          },
+          ""));
   thermo->add_flag("--json", options.json, "Print the results as JSON");
 }
 
@@ -235,7 +249,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   FrequencyJobs jobs;
   try {
     read_output_jobs(options.file, [&jobs](std::shared_ptr<Estructura> job) {
-      if (!job->thermoInput.input()) job.reset();
+      // A job of one atom needs no frequency calculation.
+      if (!job_thermo_input(*job)) job.reset();
       jobs.push_back(std::move(job));
     });
   } catch (const ReadError& error) {
@@ -268,10 +283,10 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   for (long long job = first; job <= last; ++job) {
     const Estructura* estructura = jobs[static_cast<std::size_t>(job - 1)].get();
     std::optional<ThermoInput> input;
-    if (estructura)
-      input =
-          with_symmetry_number(*estructura->thermoInput.input(), *estructura,
-                               symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
+    if (estructura) input = job_thermo_input(*estructura, {options.spin_orbit, options.levels});
+    if (input)
+      input = with_symmetry_number(
+          *input, *estructura, symmetry_source_named(options.symmetry).value_or(SymmetrySource::file), options.sigma);
     if (input)
       for (const CheckFailure& note : job_notes(options.file, static_cast<std::size_t>(job), *estructura))
         err << "korvan-cli: " << terminal_text(note.text) << '\n';

@@ -9,6 +9,7 @@
 
 #include "cli/job_number.h"
 #include "cli/treatment_options.h"
+#include "core/thermo/electronic_levels.h"
 
 namespace CLI {
 class App;
@@ -27,6 +28,8 @@ struct ThermoOptions {
   std::optional<JobNumber> single_point_job;  // --spc-job; none: its last job
   std::string symmetry = "file";              // or "geometry": the rotational symmetry number of each job
   std::optional<int> sigma;                   // --sigma: over both
+  bool spin_orbit = false;                    // atoms of the table get their spin-orbit levels
+  std::optional<std::vector<ElectronicLevel>> levels;  // --levels, for every job
   bool json = false;
 };
 

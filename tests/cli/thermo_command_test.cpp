@@ -78,10 +78,11 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
   ASSERT_EQ(jobs.size(), 3u);
   std::vector<std::string> keys;
   for (auto field = jobs[0].begin(); field != jobs[0].end(); ++field) keys.push_back(field.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale",
-                                            "electronic_energy", "frequency_job_energy", "spc_energy", "zpe",
-                                            "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term", "free_energy",
-                                            "qh_free_energy", "imaginary_frequencies", "symmetry_number"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale", "electronic_energy",
+                                      "frequency_job_energy", "spc_energy", "zpe", "enthalpy", "qh_enthalpy",
+                                      "entropy_term", "qh_entropy_term", "free_energy", "qh_free_energy",
+                                      "imaginary_frequencies", "symmetry_number", "electronic_partition_function"}));
   const auto& first = jobs[0];
   EXPECT_EQ(first["job"], 1);
   EXPECT_EQ(first["temperature"], 350.0);
@@ -127,6 +128,34 @@ TEST(ThermoCommand, TheSymmetryNumberIsTheFilesTheGeometrysOrTheOneGiven) {
   EXPECT_EQ(given["symmetry_number"], 1);
   EXPECT_NEAR(file["free_energy"].get<double>() - given["free_energy"].get<double>(), 0.0010372930983684892, 1e-12);
   EXPECT_EQ(given["enthalpy"], file["enthalpy"]);
+}
+
+TEST(ThermoCommand, AnAtomsSinglePointGetsTranslationAndElectronicTermsAlone) {
+  // A Cl atom (2P, multiplicity 2) of a single point: no frequency job. By
+  // hand (python3, CODATA 2018, m = 34.9688527 amu, T = 298.15 K, 1 atm): H =
+  // E + 5/2 kT and G = H - T (S_trans + S_el), with Sackur-Tetrode's S_trans
+  // and S_el = k ln 2; with --spin-orbit q_el = 4 exp(Ebar/kT) + 2 exp(-(882.352
+  // cm-1 - Ebar)/kT), Ebar = 2 * 882.352 / 6 cm-1 (NIST), = 16.654186125782644.
+  ThermoOptions options = options_for(std::string(KORVAN_TEST_DATA_DIR) + "/atoms/chlorine_single_point.log");
+  options.json = true;
+  options.temperature = 298.15;
+  Outcome outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const nlohmann::ordered_json plain = nlohmann::ordered_json::parse(outcome.out)[0];
+  EXPECT_NEAR(plain["free_energy"].get<double>(), -460.1523772031103, 1e-10);
+  EXPECT_EQ(plain["electronic_partition_function"], 2.0);
+  EXPECT_EQ(plain["zpe"], 0.0);
+  options.spin_orbit = true;
+  outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const nlohmann::ordered_json spin_orbit = nlohmann::ordered_json::parse(outcome.out)[0];
+  EXPECT_NEAR(spin_orbit["electronic_partition_function"].get<double>(), 16.654186125782644, 1e-8);
+  EXPECT_NEAR(spin_orbit["free_energy"].get<double>(), -460.15437841655546, 1e-10);
+  EXPECT_NEAR(spin_orbit["enthalpy"].get<double>(), -460.1356513887112, 1e-10);
+  // Given levels win: one level of degeneracy 2 is the multiplicity's.
+  options.levels = std::vector<ElectronicLevel>{{2, 0}};
+  EXPECT_NEAR(nlohmann::ordered_json::parse(thermo(options).out)[0]["free_energy"].get<double>(), -460.1523772031103,
+              1e-10);
 }
 
 TEST(ThermoCommand, OneJobOnly) {

@@ -20,6 +20,24 @@ constexpr std::array<std::string_view, ELEMENT_COUNT> SYMBOLS = {
                 "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 // clang-format on
 
+struct IsotopeMass {
+  int atomic_number;
+  double mass_amu;
+};
+
+// clang-format off
+constexpr std::array<IsotopeMass, 46> ISOTOPE_MASSES = {{
+    {1, 1.00782503}, {2, 4.00260325}, {3, 7.01600344}, {4, 9.01218307}, {5, 11.0093054}, {6, 12.0},
+    {7, 14.0030740}, {8, 15.9949146}, {9, 18.9984032}, {10, 19.9924402}, {11, 22.9897693}, {12, 23.9850417},
+    {13, 26.9815385}, {14, 27.9769265}, {15, 30.9737620}, {16, 31.9720712}, {17, 34.9688527}, {18, 39.9623831},
+    {19, 38.9637065}, {20, 39.9625909}, {21, 44.9559083}, {22, 47.9479420}, {23, 50.9439570}, {24, 51.9405062},
+    {25, 54.9380439}, {26, 55.9349363}, {27, 58.9331943}, {28, 57.9353424}, {29, 62.9295977}, {30, 63.9291420},
+    {31, 68.9255735}, {32, 73.9211778}, {33, 74.9215946}, {34, 79.9165218}, {35, 78.9183376}, {36, 83.9114977},
+    {37, 84.9117897}, {38, 87.9056125}, {49, 114.903879}, {50, 119.902202}, {51, 120.903812}, {52, 129.906222},
+    {53, 126.904472}, {54, 131.904155}, {55, 132.905452}, {56, 137.905247},
+}};
+// clang-format on
+
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -38,6 +56,12 @@ std::optional<int> atomic_number_of(std::string_view symbol) {
     for (std::size_t k = 0; k < known.size(); ++k) same = same && lower(known[k]) == lower(symbol[k]);
     if (same) return static_cast<int>(i) + 1;
   }
+  return std::nullopt;
+}
+
+std::optional<double> most_abundant_isotope_mass_amu(int atomic_number) {
+  for (const IsotopeMass& isotope : ISOTOPE_MASSES)
+    if (isotope.atomic_number == atomic_number) return isotope.mass_amu;
   return std::nullopt;
 }
 

@@ -15,4 +15,11 @@ std::optional<std::string_view> element_symbol(int atomic_number);
 // element's symbol (a dummy atom "DA", a ghost "H:", a point charge "Q").
 std::optional<int> atomic_number_of(std::string_view symbol);
 
+// The mass in amu of the element's most abundant isotope, the one both
+// programs give an atom (Cl: 34.96885); none for an element this table does
+// not hold (the first 36, Rb to Xe's main-group ones, Cs and Ba, I).
+// Masses from the AME2016 atomic mass evaluation (W. J. Huang et al., Chinese
+// Phys. C 41, 030002 (2017)), to eight figures.
+std::optional<double> most_abundant_isotope_mass_amu(int atomic_number);
+
 }  // namespace korvan

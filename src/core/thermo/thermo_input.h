@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/thermo/electronic_levels.h"
 #include "core/thermo/physical_constants.h"
 
 namespace korvan {
@@ -33,6 +34,9 @@ struct ThermoInput {
   // reader that prints no such constants leaves this empty.
   std::vector<double> rotational_constants_GHz;
   std::optional<int> multiplicity;  // 2S+1
+  // The electronic levels, when given (spin-orbit levels, --levels); empty:
+  // one level of degeneracy `multiplicity`.
+  std::vector<ElectronicLevel> electronic_levels;
   // The electronic energy (Hartree) that the file's thermochemistry added its
   // corrections to.
   std::optional<double> electronic_energy_hartree;

@@ -159,6 +159,7 @@ std::optional<ThermoModel> ThermoModel::prepare(const ThermoInput& input, const 
   model.symmetry_number_ = atom ? 1 : *input.symmetry_number;
   model.rotational_temperatures_K_ = rotational_temperatures(input);
   model.multiplicity_ = *input.multiplicity;
+  model.electronic_levels_ = input.electronic_levels;
   model.electronic_energy_ = *input.electronic_energy_hartree;
   model.file_temperature_K_ = input.temperature_K;
   model.file_pressure_atm_ = input.pressure_atm;
@@ -252,7 +253,12 @@ ThermoModel::Vibrations ThermoModel::vibration(double T) const {
 
 // Electronic (eqs. 14-17): q_e = 2S+1, no excited states, so no thermal
 // energy.
-ThermoModel::MotionTerms ThermoModel::electronic() const { return {std::log(static_cast<double>(multiplicity_)), 0.0}; }
+// q_el = 2S+1, or sum g_i exp(-E_i/kT) over given levels.
+ThermoModel::MotionTerms ThermoModel::electronic(double temperature_K) const {
+  if (electronic_levels_.empty()) return {std::log(static_cast<double>(multiplicity_)), 0.0};
+  const ElectronicTerms terms = electronic_terms(electronic_levels_, temperature_K);
+  return {terms.entropy_over_k, terms.energy_over_kT};
+}
 
 // The corrections and absolute energies from the motions' terms.
 ThermoEnergies ThermoModel::energies(double T, const MotionTerms& translational, const MotionTerms& rotational,
@@ -296,8 +302,11 @@ ThermoOutcome ThermoModel::evaluate(double temperature_K, const StandardState& s
   const MotionTerms translational = translation(T, state);
   const MotionTerms rotational = rotation(T);
   const Vibrations vibrational = vibration(T);
-  const MotionTerms electronic_terms = electronic();
+  const MotionTerms electronic_terms = electronic(T);
   ThermoResult result;
+  result.electronic_partition_function = electronic_levels_.empty()
+                                             ? static_cast<double>(multiplicity_)
+                                             : korvan::electronic_terms(electronic_levels_, T).partition_function;
   result.temperature_K = T;
   result.standard_state = state;
   result.electronic_energy = electronic_energy_;

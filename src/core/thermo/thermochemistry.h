@@ -66,6 +66,7 @@ struct ThermoResult {
   double temperature_K = 0.0;
   StandardState standard_state;
   double electronic_energy = 0.0;
+  double electronic_partition_function = 1.0;  // q_el at temperature_K
   // The rigid-rotor harmonic-oscillator values.
   ThermoEnergies harmonic;
   // With the chosen quasi-harmonic entropy and enthalpy; equal to `harmonic`
@@ -130,7 +131,7 @@ class ThermoModel {
   MotionTerms translation(double temperature_K, const StandardState& state) const;
   MotionTerms rotation(double temperature_K) const;
   Vibrations vibration(double temperature_K) const;
-  MotionTerms electronic() const;
+  MotionTerms electronic(double temperature_K) const;
   ThermoEnergies energies(double temperature_K, const MotionTerms& translational, const MotionTerms& rotational,
                           const VibrationTerms& vibrational, const MotionTerms& electronic) const;
 
@@ -141,6 +142,7 @@ class ThermoModel {
   int symmetry_number_ = 1;
   std::vector<double> rotational_temperatures_K_;
   int multiplicity_ = 1;
+  std::vector<ElectronicLevel> electronic_levels_;  // empty: multiplicity_
   double electronic_energy_ = 0.0;
   std::optional<double> file_temperature_K_;
   std::optional<double> file_pressure_atm_;
