@@ -6,6 +6,7 @@
 #include "core/format/number_format.h"
 #include "core/gaussian/number_pattern.h"
 #include "core/job/estructura.h"
+#include "core/job/job_composition.h"
 #include "core/text/trim.h"
 
 namespace korvan {
@@ -181,6 +182,18 @@ std::string chooser_item_text(const Estructura& estructura, std::size_t job_numb
   if (estructura.iSThermo.found() || estructura.Thermal_Free_Energies.found()) item += separator + "frequencies";
   item += separator + (estructura.normalTerm.found() ? "normal termination" : "no normal termination");
   return item;
+}
+
+std::string molecule_text(const Estructura& estructura) {
+  const std::optional<std::string> formula = job_formula(estructura);
+  if (!formula) return "";
+  std::string text = "=== Molecule ===\nFormula: " + *formula + "\n";
+  if (const std::optional<int> charge = job_charge(estructura)) text += "Charge: " + std::to_string(*charge) + "\n";
+  if (const std::optional<PointGroup> group = job_point_group(estructura))
+    text += "Point group: " + group->name + " (σ = " + std::to_string(group->symmetry_number) + ")\n";
+  const std::optional<ThermoInput>& input = estructura.thermoInput.input();
+  if (input && input->symmetry_number) text += "σ of the file: " + std::to_string(*input->symmetry_number) + "\n";
+  return text;
 }
 
 }  // namespace korvan

@@ -11,6 +11,11 @@ class Estructura;
 // Ends in exactly one line feed.
 std::string format_structure(const Estructura& estructura);
 
+// The viewer's lines on the job's molecule: "Formula: CH4", the charge, the
+// point group of its geometry and both symmetry numbers, the geometry's and
+// the one the file used; empty for a job without a geometry.
+std::string molecule_text(const Estructura& estructura);
+
 // What tells the jobs of one file apart, joined by " · ": the job's number
 // (from 1), its title when it has one, its route or keywords, "frequencies"
 // when it holds thermochemistry, and whether it terminated normally:

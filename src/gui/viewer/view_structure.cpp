@@ -53,7 +53,9 @@ ViewStructure::ViewStructure(QWidget* master, std::shared_ptr<const Estructura> 
   grid->setColumnStretch(0, 1);
 
   if (estructure) {
-    panel->setPlainText(QString::fromStdString(format_structure(*estructure)));
+    const std::string molecule = molecule_text(*estructure);
+    panel->setPlainText(
+        QString::fromStdString(format_structure(*estructure) + (molecule.empty() ? "" : "\n" + molecule)));
     panel->setFont(QFont(QStringLiteral("Courier New"), 14));
   } else {
     panel->setPlainText(QStringLiteral("No structure loaded."));

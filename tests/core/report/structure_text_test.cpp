@@ -290,3 +290,17 @@ TEST(FormatStructure, AnOrcaJobInTheSameLayout) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(MoleculeText, FormulaChargePointGroupAndBothSymmetryNumbers) {
+  // ORCA ran this planar HONO without symmetry and printed sigma = 1 for C1.
+  const OutputReading reading = read_output(std::string(KORVAN_TEST_DATA_DIR) + "/orca/orca5_freq.out");
+  EXPECT_EQ(molecule_text(*reading.structures.front()),
+            "=== Molecule ===\nFormula: HNO2\nCharge: 0\nPoint group: Cs (σ = 1)\nσ of the file: 1\n");
+  EXPECT_EQ(molecule_text(Estructura()), "");
+}
+
+}  // namespace
+}  // namespace korvan
