@@ -1,13 +1,14 @@
 // Renders the main window after one run, a structure viewer, the About
 // window's Equations tab, the temperature-range window after a scan and the
 // energy-profile window offscreen into PNG files:
-// korvan_screenshots <output folder>.
+// korvan_screenshots [FOLDER] (default docs; it must exist).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <string>
 
 #include "gui/about/about_window.h"
 #include "gui/profile/energy_profile_window.h"
@@ -18,11 +19,40 @@
 using korvan::gui::testing_support::fixture;
 using korvan::gui::testing_support::WindowUnderTest;
 
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: korvan_screenshots [FOLDER]\n"
+    "Renders the main window, the structure viewer, the About window's equations, the temperature-range\n"
+    "window and the energy-profile window into PNG files in FOLDER (default: docs), which must exist.\n";
+
+bool save(const QPixmap& picture, const QDir& out, const char* name) {
+  const QString path = out.filePath(QString::fromLatin1(name));
+  if (picture.save(path)) return true;
+  std::fprintf(stderr, "korvan_screenshots: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "-h" || first == "--help") {
+    std::fputs(USAGE, stdout);
+    return 0;
+  }
+  if (argc > 2 || (first.size() > 1 && first[0] == '-')) {
+    std::fprintf(stderr, "korvan_screenshots: %s\n%s", argc > 2 ? "one folder at most" : "unknown option", USAGE);
+    return 2;
+  }
   // A desktop screen, on which the window keeps its fixed size.
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KORVAN_TEST_DATA_DIR "/screens/desktop.json");
   QApplication application(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+  if (!out.exists()) {
+    std::fprintf(stderr, "korvan_screenshots: %s: no such folder\n", qPrintable(out.path()));
+    return 1;
+  }
 
   WindowUnderTest window;
   korvan::gui::Korvan& korvan = *window.korvan;
@@ -36,13 +66,13 @@ int main(int argc, char** argv) {
   korvan.Title->setText(QStringLiteral("R1 -> P1"));
   korvan.run_calc();
   QTest::qWait(50);
-  if (!korvan.master->grab().save(out.filePath(QStringLiteral("main-window.png")))) return 1;
+  if (!save(korvan.master->grab(), out, "main-window.png")) return 1;
 
   korvan.energy_profile();
   if (QWidget* profile = korvan.energy_profile_window.data()) {
     (void)QTest::qWaitForWindowExposed(profile);
     QTest::qWait(50);
-    if (!profile->grab().save(out.filePath(QStringLiteral("energy-profile-window.png")))) return 1;
+    if (!save(profile->grab(), out, "energy-profile-window.png")) return 1;
     profile->close();
   }
 
@@ -50,14 +80,14 @@ int main(int argc, char** argv) {
       korvan::gui::ViewStructure::open(korvan.master.get(), korvan.transition_rate->get_Estructura_Seleccionada());
   (void)QTest::qWaitForWindowExposed(viewer);
   QTest::qWait(50);
-  if (!viewer->grab().save(out.filePath(QStringLiteral("structure-viewer.png")))) return 1;
+  if (!save(viewer->grab(), out, "structure-viewer.png")) return 1;
   viewer->close();
 
   QWidget* about = korvan::gui::open_about_window(korvan.master.get(), *window.dialogs);
   (void)QTest::qWaitForWindowExposed(about);
   if (auto* tabs = about->findChild<QTabWidget*>()) tabs->setCurrentIndex(1);
   QTest::qWait(50);
-  if (!about->grab().save(out.filePath(QStringLiteral("about-equations.png")))) return 1;
+  if (!save(about->grab(), out, "about-equations.png")) return 1;
   about->close();
 
   // A second window over a pathway with a thermochemistry, for the scan.
@@ -76,7 +106,7 @@ int main(int argc, char** argv) {
   (void)QTest::qWaitForWindowExposed(range);
   range->compute();
   QTest::qWait(50);
-  if (!range->grab().save(out.filePath(QStringLiteral("arrhenius.png")))) return 1;
+  if (!save(range->grab(), out, "arrhenius.png")) return 1;
   range->close();
 
   for (const auto& box : scanned.dialogs->boxes) window.dialogs->boxes.push_back(box);
