@@ -17,6 +17,7 @@
 #include "core/reading/read_output.h"
 #include "core/report/conformer_texts.h"
 #include "core/report/terminal_text.h"
+#include "core/report/thermo_json.h"
 #include "core/report/thermo_table.h"
 
 namespace korvan {
@@ -141,42 +142,6 @@ std::optional<ThermoSinglePoint> read_single_point(const ThermoOptions& options,
   return single_point;
 }
 
-Json row_json(const ThermoTableRow& row, const ThermoConditions& conditions, const std::optional<ThermoInput>& input,
-              const std::optional<ThermoSinglePoint>& single_point) {
-  const StandardState& state = conditions.standard_state;
-  const ThermoResult* result = row.outcome.result ? &*row.outcome.result : nullptr;
-  std::optional<double> temperature = conditions.temperature_K;
-  if (!temperature && input) temperature = input->temperature_K;
-  auto value = [&](double ThermoResult::*field) { return result ? Json(result->*field) : Json(nullptr); };
-  auto energy = [&](const ThermoEnergies ThermoResult::*set, double ThermoEnergies::*field) {
-    return result ? Json(result->*set.*field) : Json(nullptr);
-  };
-  auto entropy = [&](const ThermoEnergies ThermoResult::*set) {
-    return result ? Json((result->*set).entropy_term.total) : Json(nullptr);
-  };
-  Json object{{"job", row.job},
-              {"temperature", temperature ? Json(*temperature) : Json(nullptr)},
-              {"pressure", state.concentration_molar ? Json(nullptr) : Json(state.pressure_atm)},
-              {"concentration", state.concentration_molar ? Json(*state.concentration_molar) : Json(nullptr)},
-              {"scale", conditions.treatment.frequency_scale},
-              {"electronic_energy", value(&ThermoResult::electronic_energy)},
-              {"frequency_job_energy",
-               input && input->electronic_energy_hartree ? Json(*input->electronic_energy_hartree) : Json(nullptr)},
-              {"spc_energy", single_point ? Json(single_point->energy) : Json(nullptr)},
-              {"zpe", energy(&ThermoResult::harmonic, &ThermoEnergies::zpe)},
-              {"enthalpy", energy(&ThermoResult::harmonic, &ThermoEnergies::enthalpy)},
-              {"qh_enthalpy", energy(&ThermoResult::quasi_harmonic, &ThermoEnergies::enthalpy)},
-              {"entropy_term", entropy(&ThermoResult::harmonic)},
-              {"qh_entropy_term", entropy(&ThermoResult::quasi_harmonic)},
-              {"free_energy", energy(&ThermoResult::harmonic, &ThermoEnergies::free_energy)},
-              {"qh_free_energy", energy(&ThermoResult::quasi_harmonic, &ThermoEnergies::free_energy)},
-              {"imaginary_frequencies", row.imaginary_frequencies_cm1},
-              {"symmetry_number", input && input->symmetry_number ? Json(*input->symmetry_number) : Json(nullptr)},
-              {"electronic_partition_function", result ? Json(result->electronic_partition_function) : Json(nullptr)}};
-  if (!result) object["reason"] = row.outcome.reason;
-  return object;
-}
-
 }  // namespace
 
 void add_thermo_options(CLI::App& command, ThermoOptions& options) {
@@ -294,7 +259,9 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (single_point && row.outcome.result) shift_energies(*row.outcome.result, single_point->shift);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();
-    if (options.json) objects.push_back(row_json(row, conditions, input, single_point));
+    if (options.json)
+      objects.push_back(thermo_row_json(row, conditions.temperature_K, conditions.standard_state, conditions.treatment,
+                                        input, single_point ? std::optional(single_point->energy) : std::nullopt));
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
