@@ -123,7 +123,11 @@ void check_record(const korvan::Ejecucion& run) {
   const korvan::CK::tst& t = run.CalcularTunel;
   if (run.warn_negative_Gact) {
     KORVAN_FUZZ_EXPECT(!(run.Gact > 0), "warning with Gact %a", run.Gact);
-    KORVAN_FUZZ_EXPECT(std::isnan(run.rateCte), "negative barrier with rate %a", run.rateCte);
+    // Without a barrier, diffusion alone limits the rate when it is on.
+    if (run.diffusion && run.Gact <= 0 && !std::isnan(run.rateCte))
+      KORVAN_FUZZ_EXPECT(same_bits(run.rateCte, run.kDiff), "no barrier: rate %a, k_diff %a", run.rateCte, run.kDiff);
+    else
+      KORVAN_FUZZ_EXPECT(std::isnan(run.rateCte), "negative barrier with rate %a", run.rateCte);
     KORVAN_FUZZ_EXPECT(t.Kappa == 1.0 && std::isnan(t.ALPH1) && std::isnan(t.ALPH2) && std::isnan(t.U),
                        "negative barrier with Kappa %a ALPH1 %a ALPH2 %a U %a", t.Kappa, t.ALPH1, t.ALPH2, t.U);
     return;

@@ -46,6 +46,11 @@ void check_line_cutting(std::string_view text, const std::vector<std::string>& e
   if (line_limit != 0)
     for (std::size_t i = 0; i < expected.size() && too_long == expected.size(); ++i)
       if (content_size(expected[i]) > line_limit) too_long = i;
+  // A cut last line (no line end) is not handed out, but one over the limit
+  // is refused as any other line would be.
+  const std::size_t last_end = text.find_last_of("\r\n");
+  const std::size_t cut_tail = text.size() - (last_end == std::string_view::npos ? 0 : last_end + 1);
+  const bool tail_too_long = line_limit != 0 && too_long == expected.size() && cut_tail > line_limit;
 
   std::size_t index = 0;
   std::string_view line;
@@ -56,8 +61,8 @@ void check_line_cutting(std::string_view text, const std::vector<std::string>& e
       ++index;
     }
   } catch (const korvan::LineTooLong&) {
-    KORVAN_FUZZ_EXPECT(index == too_long && too_long < expected.size(), "limit %zu: line %zu refused", line_limit,
-                       index + 1);
+    KORVAN_FUZZ_EXPECT(index == too_long && (too_long < expected.size() || tail_too_long),
+                       "limit %zu: line %zu refused", line_limit, index + 1);
     return;
   }
   KORVAN_FUZZ_EXPECT(index == expected.size(), "block %zu: %zu lines, expected %zu", block_size, index,
