@@ -16,6 +16,9 @@ inline constexpr std::string_view UNSAVED_RUNS_TITLE = "Unsaved runs";
 // "2 runs have not been saved. Save them before quitting?"
 std::string unsaved_runs_text(std::size_t unsaved);
 
+// "Saved to /home/ana/runs.txt": where a Save wrote its file.
+std::string saved_to_text(std::string_view path);
+
 inline constexpr std::string_view TYPED_TEMPERATURE_TITLE = "Temperature";
 // "The temperature typed (350 K) is not used: a run takes the temperature its
 // species' frequencies were computed at, here Product-1's 310.0 K, which the

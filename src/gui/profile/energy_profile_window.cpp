@@ -1,6 +1,7 @@
 #include "gui/profile/energy_profile_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -14,9 +15,11 @@
 #include <filesystem>
 
 #include "core/report/save_error_title.h"
+#include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/screen_size.h"
+#include "gui/widgets/status_label.h"
 #include "plot/energy_profile_chart.h"
 #include "plot/plot_file.h"
 
@@ -61,7 +64,8 @@ EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, R
   quantity_choice->addItem(QStringLiteral("\u0394G"));
   quantity_choice->addItem(QStringLiteral("\u0394H"));
   controls->addWidget(quantity_choice);
-  controls->addStretch(1);
+  status = new StatusLabel(this);
+  controls->addWidget(status, 1);
   save_png_button = new QPushButton(QStringLiteral("Save as PNG"), this);
   save_svg_button = new QPushButton(QStringLiteral("Save as SVG"), this);
   controls->addWidget(save_png_button);
@@ -130,6 +134,7 @@ void EnergyProfileWindow::save(const QString& filter, const QString& suffix) {
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QStringLiteral(".") + suffix;
   try {
     plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()));
+    status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace korvan::gui {
 
+class StatusLabel;
 class UserDialogs;
 
 // One run as the window offers it: its diagram data in both quantities.
@@ -63,6 +64,7 @@ class EnergyProfileWindow : public QWidget {
   EnergyProfileView* view = nullptr;
   QPushButton* save_png_button = nullptr;
   QPushButton* save_svg_button = nullptr;
+  StatusLabel* status = nullptr;  // "Saved to …" after a save
 
  private:
   void save(const QString& filter, const QString& suffix);

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -28,12 +29,14 @@
 #include "core/files/text_file_writer.h"
 #include "core/report/save_error_title.h"
 #include "core/report/scan_texts.h"
+#include "core/report/window_texts.h"
 #include "core/scan/scan_boxes.h"
 #include "core/scan/temperature_scan.h"
 #include "core/thermo/treatment_names.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/screen_size.h"
+#include "gui/widgets/status_label.h"
 #include "plot/arrhenius_chart.h"
 
 namespace korvan::gui {
@@ -152,7 +155,8 @@ void TemperatureRangeWindow::build_controls() {
   save_plot_button->setEnabled(false);
   buttons->addWidget(save_table_button);
   buttons->addWidget(save_plot_button);
-  buttons->addStretch(1);
+  status = new StatusLabel(this);
+  buttons->addWidget(status, 1);
   layout->addLayout(buttons);
 
   scroll->setWidget(content);
@@ -237,11 +241,15 @@ void TemperatureRangeWindow::show_point(int index) {
 
 void TemperatureRangeWindow::save_table() {
   if (!result_) return;
-  const QString path = dialogs_.save_file(this, dialog_start_directory(),
-                                          {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*.*)")});
+  QString path = dialogs_.save_file(this, dialog_start_directory(),
+                                    {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*.*)")});
   if (path.isEmpty()) return;
+  // A name without a suffix is a CSV file, as the first filter says (a file
+  // or folder of that very name is what the user chose).
+  if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path)) path += QStringLiteral(".csv");
   try {
     write_text_file(local_path(path), scan_csv(*result_));
+    status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }
@@ -256,6 +264,7 @@ void TemperatureRangeWindow::save_plot() {
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   try {
     plot::write_arrhenius_plot(local_path(path), plot_);
+    status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }

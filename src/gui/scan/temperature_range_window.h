@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace korvan::gui {
 
+class StatusLabel;
 class UserDialogs;
 
 class TemperatureRangeWindow : public QWidget {
@@ -61,6 +62,7 @@ class TemperatureRangeWindow : public QWidget {
   QLabel* point_label = nullptr;
   QPushButton* save_table_button = nullptr;
   QPushButton* save_plot_button = nullptr;
+  StatusLabel* status = nullptr;  // "Saved to …" after a save
 
   // The last scan; none before the first Compute.
   const std::optional<ScanResult>& result() const { return result_; }

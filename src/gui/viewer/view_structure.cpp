@@ -2,9 +2,13 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "core/job/estructura.h"
 #include "core/report/structure_text.h"
@@ -49,6 +53,16 @@ ViewStructure::ViewStructure(QWidget* master, std::shared_ptr<const Estructura> 
   horizontal = new QScrollBar(Qt::Horizontal, this);
   link_horizontal(*panel, *horizontal);
   grid->addWidget(horizontal, 1, 0);
+  // Closed by its button or Escape, as well as by the window manager.
+  close_button = new QPushButton(QStringLiteral("Close"), this);
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(6, 6, 6, 6);
+  buttons->addStretch(1);
+  buttons->addWidget(close_button);
+  grid->addLayout(buttons, 2, 0);
   grid->setRowStretch(0, 1);
   grid->setColumnStretch(0, 1);
 

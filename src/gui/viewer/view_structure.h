@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPlainTextEdit;
+class QPushButton;
 class QScrollBar;
 
 namespace korvan {
@@ -35,6 +36,7 @@ class ViewStructure : public QWidget {
 
   QPlainTextEdit* panel = nullptr;
   QScrollBar* horizontal = nullptr;
+  QPushButton* close_button = nullptr;  // as Escape
 };
 
 }  // namespace korvan::gui

@@ -34,6 +34,7 @@ class EnergyProfileWindow;
 class EntradaDato;
 class OffsetRow;
 class PlacedArea;
+class StatusLabel;
 class UserDialogs;
 
 class Korvan {
@@ -143,6 +144,7 @@ class Korvan {
   EntradaDato* product_2 = nullptr;
 
   QAction* save_action = nullptr;
+  StatusLabel* status = nullptr;  // "Saved to …", at the menu bar's right
   QAction* exit_action = nullptr;
   QAction* about_action = nullptr;
   QMenu* tools_menu = nullptr;  // between File and help

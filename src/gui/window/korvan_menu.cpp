@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "gui/network/network_window.h"
+#include "gui/widgets/status_label.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
@@ -43,6 +44,11 @@ void Korvan::menu() {
   about_action = help->addAction(QStringLiteral("&About"));
   about_action->setShortcut(QKeySequence(Qt::Key_F1));
   QObject::connect(about_action, &QAction::triggered, master.get(), [this] { about(); });
+
+  // Where a Save wrote its file, at the menu bar's right: a status bar would
+  // make the window taller than a 1366 x 768 screen holds.
+  status = new StatusLabel(bar);
+  bar->setCornerWidget(status, Qt::TopRightCorner);
 
   // F10 opens the first menu, as desktop menu bars do.
   auto* to_menu_bar = new QShortcut(QKeySequence(Qt::Key_F10), master.get());

@@ -1,5 +1,7 @@
 // File > Save: every run since start-up, in run order.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <exception>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/status_label.h"
 #include "gui/widgets/view_text.h"
 #include "gui/window/korvan.h"
 
@@ -22,9 +25,12 @@ bool Korvan::save_runs() {
     dialogs_->information(master.get(), from_view(NOTHING_TO_SAVE_TITLE), from_view(NOTHING_TO_SAVE_TEXT));
     return false;
   }
-  const QString path = dialogs_->save_file(master.get(), dialog_start_directory(),
-                                           {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
+  QString path = dialogs_->save_file(master.get(), dialog_start_directory(),
+                                     {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
   if (path.isEmpty()) return false;
+  // A name without a suffix is a text file, as the first filter says.
+  // (A file or folder of that very name is what the user chose.)
+  if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path)) path += QStringLiteral(".txt");
   try {
     write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
   } catch (const std::exception& failure) {
@@ -32,6 +38,7 @@ bool Korvan::save_runs() {
     return false;
   }
   saved_run_count_ = Ejecuciones.size();
+  status->show_for_a_while(QString::fromStdString(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 
 #include "core/plot/arrhenius_plot.h"
 #include "core/report/scan_texts.h"
+#include "gui/widgets/status_label.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
@@ -189,10 +191,12 @@ TEST_F(TemperatureRangeTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
   ASSERT_TRUE(scan->result());
   const TempFolder folder("korvan-scan-window");
 
+  // No suffix: saved as CSV, and the window says where.
   const QString csv = QString::fromStdString((folder.path() / "table.csv").string());
-  window.dialogs->next_save_files.push_back(csv);
+  window.dialogs->next_save_files.push_back(QString::fromStdString((folder.path() / "table").string()));
   QTest::mouseClick(scan->save_table_button, Qt::LeftButton);
   EXPECT_EQ(read_bytes(csv.toStdString()), scan_csv(*scan->result()));
+  EXPECT_EQ(scan->status->text(), "Saved to " + QDir::toNativeSeparators(csv));
 
   // No suffix: saved as PNG.
   const QString png = QString::fromStdString((folder.path() / "plot").string());

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -77,6 +79,19 @@ TEST_F(StructureViewerTest, OpensCentredAtItsSizeAndResizable) {
   EXPECT_TRUE(viewer->isWindow());
   EXPECT_EQ(viewer->parentWidget(), &owner);
   viewer->close();
+}
+
+TEST_F(StructureViewerTest, CloseAndEscapeCloseIt) {
+  QPointer<ViewStructure> by_button = ViewStructure::open(&owner, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(by_button));
+  QTest::mouseClick(by_button->close_button, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return by_button.isNull(); }, 2000)) << "closed and deleted";
+
+  QPointer<ViewStructure> by_key = ViewStructure::open(&owner, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(by_key));
+  QApplication::setActiveWindow(by_key);
+  QTest::keyClick(by_key->panel, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return by_key.isNull(); }, 2000));
 }
 
 TEST_F(StructureViewerTest, SeveralViewersShowTheirOwnStructures) {

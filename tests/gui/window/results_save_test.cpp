@@ -11,6 +11,7 @@
 
 #include "core/report/results_file.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/status_label.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
 
@@ -57,7 +58,7 @@ TEST_F(ResultsSaveTest, ClearedPanelsStillSaveEveryRun) {
   run_twice();
   korvan.clear_both();
   ASSERT_EQ(korvan.salida->toPlainText(), "");
-  const QString path = save_as("results");  // no extension is added
+  const QString path = save_as("results") + ".txt";  // the first filter's suffix
 
   EXPECT_TRUE(window.dialogs->boxes.empty());
   ASSERT_TRUE(QFileInfo::exists(path));
@@ -69,6 +70,7 @@ TEST_F(ResultsSaveTest, ClearedPanelsStillSaveEveryRun) {
   ASSERT_EQ(window.dialogs->asked_save.size(), 1u);
   EXPECT_EQ(window.dialogs->asked_save[0].filters, QStringList({"Text files (*.txt)", "All files (*.*)"}));
   EXPECT_EQ(window.dialogs->asked_save[0].start_dir, QStringLiteral(KORVAN_TEST_DATA_DIR "/window"));
+  EXPECT_EQ(korvan.status->text(), "Saved to " + QDir::toNativeSeparators(path)) << "said where, without a box";
 }
 
 TEST_F(ResultsSaveTest, SavingBeforeAnyRunSaysThereIsNothingToSave) {
