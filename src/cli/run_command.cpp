@@ -67,6 +67,25 @@ void add_symmetry_options(CLI::App& command, RunOptions& options) {
   }
 }
 
+void add_electronic_options(CLI::App& command, RunOptions& options) {
+  command.add_flag("--spin-orbit", options.spin_orbit,
+                   "Atoms of the built-in table get their ground term's spin-orbit levels");
+  for (const Role& role : ROLES) {
+    std::optional<std::vector<ElectronicLevel>>& levels = options.levels[role.slot()];
+    command
+        .add_option_function<std::string>(
+            "--" + std::string(role.csv_column) + "-levels",
+            [&levels](const std::string& text) { levels = read_levels(text); },
+            "Electronic levels g:E,... (E in cm-1) of " + lower_first(role.cli_help) + ", over the multiplicity")
+        ->type_name("g:E,...")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+              return read_levels(text) ? std::string() : "must be degeneracy:energy pairs such as 2:0,2:139.2";
+            },
+            ""));
+  }
+}
+
 void add_pathway_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
   for (const Role& role : ROLES) {
@@ -118,6 +137,7 @@ void add_pathway_options(CLI::App& command, RunOptions& options) {
                                "(default ensemble)"),
                CONFORMER_CHOICE_NAMES);
   add_symmetry_options(*run, options);
+  add_electronic_options(*run, options);
   const RunRequest defaults;
   run->add_option("--title", options.title, "Run title (default " + defaults.title + ")")->type_name("TEXT");
   run->add_option("--degeneracy", options.degeneracy, "Reaction path degeneracy (default " + defaults.degeneracy + ")")
@@ -197,6 +217,7 @@ PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader&
   request.degeneracy = options.degeneracy;
   request.symmetry.source = symmetry_source_named(options.symmetry).value_or(SymmetrySource::file);
   request.symmetry.overrides = options.sigmas;
+  for (const Role& role : ROLES) request.electronic[role.slot()] = {options.spin_orbit, options.levels[role.slot()]};
   return load;
 }
 

@@ -14,6 +14,7 @@
 #include "core/engine/check_failure.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/thermo/electronic_levels.h"
 
 namespace CLI {
 class App;
@@ -36,6 +37,9 @@ struct RunOptions {
   std::string symmetry = "file";        // or "geometry": the symmetry numbers the species get
   // Per role, a symmetry number that wins over the file's and the geometry's.
   std::array<std::optional<int>, ROLE_COUNT> sigmas;
+  bool spin_orbit = false;  // atoms of the built-in table get their spin-orbit levels
+  // Per role, electronic levels over the multiplicity and the table.
+  std::array<std::optional<std::vector<ElectronicLevel>>, ROLE_COUNT> levels;
   std::string title = RunRequest{}.title;
   std::string degeneracy = RunRequest{}.degeneracy;  // read as the degeneracy box is
   bool cage = false;
@@ -58,6 +62,8 @@ void add_run_options(CLI::App& command, RunOptions& options);
 
 // --symmetry and --react1-sigma … --prod2-sigma.
 void add_symmetry_options(CLI::App& command, RunOptions& options);
+// --spin-orbit and --react1-levels … --prod2-levels.
+void add_electronic_options(CLI::App& command, RunOptions& options);
 
 // The species, job and condition flags of `run` (all but --save), for the
 // commands that take a pathway as `run` does.

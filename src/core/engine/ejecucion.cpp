@@ -143,6 +143,16 @@ PathwayEnergies Ejecucion::printed_energies() const {
     if (role.is_transition_state())
       for (TransitionStateConformer& conformer : energies.transition_states) conformer.free_energy += correction;
   }
+  // -R T ln(q_el / (2S+1)) on each printed G whose electronic levels the run gives.
+  for (const Role& role : ROLES) {
+    const std::vector<ElectronicLevel>& levels = electronic_levels[role.slot()];
+    if (levels.empty() || !species_present[role.slot()]) continue;
+    const double q = electronic_terms(levels, temp).partition_function;
+    const double correction = -R_GAS_KCAL * temp * std::log(q / printed_multiplicities[role.slot()]) / HARTREE_TO_KCAL;
+    *free_energies[role.slot()] += correction;
+    if (role.is_transition_state())
+      for (TransitionStateConformer& conformer : energies.transition_states) conformer.free_energy += correction;
+  }
   return energies;
 }
 

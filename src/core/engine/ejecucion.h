@@ -118,6 +118,11 @@ class Ejecucion {
   // Per role, the symmetry numbers of the species and the one the run uses;
   // a printed G gains R T ln(sigma_used / sigma_file). All none: the files'.
   PathwaySymmetry symmetry;
+  // Per role, the electronic levels the run gives the species and the
+  // multiplicity its printed G counted; a printed G gains
+  // -R T ln(q_el / multiplicity). Empty: the file's.
+  std::array<std::vector<ElectronicLevel>, ROLE_COUNT> electronic_levels;
+  std::array<int, ROLE_COUNT> printed_multiplicities{1, 1, 1, 1, 1};
 
   double dH_react = NaN;
   double dHact = NaN;

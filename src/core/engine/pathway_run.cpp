@@ -85,6 +85,14 @@ PreparedRun prepare_run(const RunRequest& request) {
     prepared.record->sources = request.sources;
     prepared.record->conformer_choice = request.conformer_choice;
     prepared.record->symmetry = pathway_symmetry(request.species, request.symmetry);
+    for (const Role& role : ROLES) {
+      const std::shared_ptr<const Estructura>& job = request.species[role.slot()];
+      if (!job) continue;
+      const std::optional<ThermoInput> input = job_thermo_input(*job, request.electronic[role.slot()]);
+      if (!input || input->electronic_levels.empty() || !input->multiplicity) continue;
+      prepared.record->electronic_levels[role.slot()] = input->electronic_levels;
+      prepared.record->printed_multiplicities[role.slot()] = *input->multiplicity;
+    }
     if (std::optional<CheckFailure> symmetry = symmetry_note(prepared.record->symmetry))
       prepared.notes.push_back(*symmetry);
     for (CheckFailure& note : balance_notes(request.species)) prepared.notes.push_back(std::move(note));

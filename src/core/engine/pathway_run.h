@@ -7,6 +7,7 @@
 
 #include "core/engine/ejecucion.h"
 #include "core/engine/species_checks.h"
+#include "core/job/job_thermo_input.h"
 
 namespace korvan {
 
@@ -24,6 +25,9 @@ struct RunRequest {
   std::string degeneracy = "1";
   // The symmetry numbers the run gives the species; by default the files'.
   SymmetryChoice symmetry;
+  // Per role, the electronic levels (--spin-orbit for the table's atoms,
+  // --react1-levels ...); by default each file's multiplicity.
+  std::array<ElectronicChoice, ROLE_COUNT> electronic;
 };
 
 struct RunOutcome {

@@ -96,7 +96,7 @@ std::optional<CheckFailure> prepare_conformers(const RunRequest& request, const 
     std::vector<ConformerSource> sources = request.sources[i];
     if (sources.empty()) sources.push_back({{request.species[i], {}, 0}, std::nullopt});
     for (const ConformerSource& source : sources) {
-      const std::optional<ThermoInput>& input = source.frequency.job->thermoInput.input();
+      const std::optional<ThermoInput> input = job_thermo_input(*source.frequency.job, request.electronic[i]);
       std::string reason = "no frequency calculation in this job";
       std::optional<ThermoModel> model;
       if (input)
@@ -128,7 +128,7 @@ PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment&
 
   for (std::size_t i = 0; i < request.species.size(); ++i) {
     if (!request.species[i]) continue;
-    const std::optional<ThermoInput>& input = request.species[i]->thermoInput.input();
+    const std::optional<ThermoInput> input = job_thermo_input(*request.species[i], request.electronic[i]);
     std::string reason = "no frequency calculation in this job";
     if (input)
       prepared.models[i] = ThermoModel::prepare(

@@ -109,6 +109,26 @@ TEST(SymmetryChoice, ASpeciesWithoutAPrintedSigmaOrGeometryKeepsItsFreeEnergy) {
   EXPECT_EQ(no_printed_sigma.ratio(), 1.0);
 }
 
+TEST(SymmetryChoice, SpinOrbitLevelsOfTheChlorineAtomChangeKByTheRatioOfItsPartitionFunctions) {
+  RunRequest request = chlorine_and_methane({});
+  // The chlorine atom's file counted its multiplicity, 2.
+  auto chlorine = std::const_pointer_cast<Estructura>(request.species[1]);
+  ThermoInput input = *chlorine->thermoInput.input();
+  input.multiplicity = 2;
+  chlorine->thermoInput.set_input(input, 1);
+  const RunOutcome file = perform_run(request);
+  for (ElectronicChoice& choice : request.electronic) choice.spin_orbit = true;
+  const RunOutcome spin_orbit = perform_run(request);
+  ASSERT_TRUE(file.record && spin_orbit.record);
+  // q_el(Cl, 298.15 K) = 4 exp(Ebar hc/kT) + 2 exp(-(882.352 cm-1 - Ebar) hc/kT),
+  // Ebar = 2 * 882.352 / 6 cm-1: 16.654186125782644 (python3); G_Cl gains
+  // -RT ln(q_el / 2), so k goes as 2 / q_el. The molecules are not in the table.
+  EXPECT_NEAR(spin_orbit.record->rateCte / file.record->rateCte, 2.0 / 16.654186125782644, 1e-9);
+  // Levels given for reactant 2 win over the table: one level of degeneracy 2 is the file's.
+  request.electronic[1].levels = std::vector<ElectronicLevel>{{2, 0}};
+  EXPECT_NEAR(perform_run(request).record->rateCte / file.record->rateCte, 1.0, 1e-12);
+}
+
 TEST(SymmetryChoice, ReadsSymmetryNumbersAndSourcesAsTyped) {
   EXPECT_EQ(read_symmetry_number("3"), 3);
   EXPECT_EQ(read_symmetry_number(" 12 "), 12);
