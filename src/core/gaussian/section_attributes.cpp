@@ -147,11 +147,12 @@ bool ChargeMultiplicityLine::revision_condition(const LogLine& line, const Estru
   return line.contains(CHARGE) && line.contains(MULTIPLICITY);
 }
 
+// A line cut before its multiplicity (" Charge =  0 Multiplicity =") is not
+// taken: a multiplicity of 1 in its place would be a guess.
 void ChargeMultiplicityLine::Definir(const LogLine& line) {
   std::vector<std::string> numbers = numbers_extract(line.text());
-  TextOrInt charge = numbers.empty() ? TextOrInt(0LL) : TextOrInt(numbers[0]);
-  TextOrInt multiplicity = numbers.size() < 2 ? TextOrInt(1LL) : TextOrInt(numbers[1]);
-  field_.take(CM(std::move(charge), std::move(multiplicity)));
+  if (numbers.size() < 2) return;
+  field_.take(CM(TextOrInt(numbers[0]), TextOrInt(numbers[1])));
 }
 
 // A population analysis line or an eigenvalue line.

@@ -116,28 +116,30 @@ TEST(JobTitle, AClosingLineWithoutLineFeedAtTheEndOfTheFileDoesNotPass) {
   EXPECT_TRUE(closed.Estructuras.at(0)->jobtitle.found());
 }
 
-struct ChargeCase {
-  std::string line;
-  TextOrInt charge;
-  TextOrInt multiplicity;
-};
-
-TEST(ChargeMultiplicity, TakesTheFirstTwoNumbersAsTextsWithIntegerDefaults) {
-  const ChargeCase cases[] = {
-      {" Charge =  0 Multiplicity = 1", std::string("0"), std::string("1")},
-      {" Charge = -1 Multiplicity = 2", std::string("-1"), std::string("2")},
-      {" Multiplicity = 3 Charge = 1 extra 7", std::string("3"), std::string("1")},
-      {" Charge and Multiplicity unknown", 0LL, 1LL},
-      {" Charge = 2 Multiplicity", std::string("2"), 1LL},
+// A line without both numbers (cut before its multiplicity) is not taken: the
+// next whole line is, and a multiplicity of 1 is never guessed.
+TEST(ChargeMultiplicity, TakesTheFirstTwoNumbersAsTextsOfTheFirstWholeLine) {
+  struct Case {
+    std::string line;
+    TextOrInt charge, multiplicity;
+    long long line_number;
   };
-  for (const ChargeCase& c : cases) {
+  const Case cases[] = {
+      {" Charge =  0 Multiplicity = 1", std::string("0"), std::string("1"), 3},
+      {" Charge = -1 Multiplicity = 2", std::string("-1"), std::string("2"), 3},
+      {" Multiplicity = 3 Charge = 1 extra 7", std::string("3"), std::string("1"), 3},
+      {" Charge and Multiplicity unknown", std::string("9"), std::string("9"), 4},
+      {" Charge = 2 Multiplicity =", std::string("9"), std::string("9"), 4},
+  };
+  for (const Case& c : cases) {
     auto e = job_of({"Charge only 5", c.line, " Charge = 9 Multiplicity = 9"});
     ASSERT_TRUE(e->chargeMultiplicity.found()) << c.line;
     EXPECT_FALSE(e->chargeMultiplicity.active()) << c.line;
-    EXPECT_EQ(e->chargeMultiplicity.line_num(), 3) << c.line;
+    EXPECT_EQ(e->chargeMultiplicity.line_num(), c.line_number) << c.line;
     EXPECT_EQ(e->chargeMultiplicity.Charge(), c.charge) << c.line;
     EXPECT_EQ(e->chargeMultiplicity.Multiplicity(), c.multiplicity) << c.line;
   }
+  EXPECT_FALSE(job_of({" Charge = 2 Multiplicity ="})->chargeMultiplicity.found());
   Estructura empty;
   EXPECT_TRUE(std::holds_alternative<NoValue>(empty.chargeMultiplicity.getValue()));
   EXPECT_FALSE(empty.chargeMultiplicity.Charge().has_value());
