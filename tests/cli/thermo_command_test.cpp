@@ -152,6 +152,11 @@ TEST(ThermoCommand, AnAtomsSinglePointGetsTranslationAndElectronicTermsAlone) {
   EXPECT_NEAR(spin_orbit["electronic_partition_function"].get<double>(), 16.654186125782644, 1e-8);
   EXPECT_NEAR(spin_orbit["free_energy"].get<double>(), -460.15437841655546, 1e-10);
   EXPECT_NEAR(spin_orbit["enthalpy"].get<double>(), -460.1356513887112, 1e-10);
+  // Without --temperature the atom is taken at 298.15 K and 1 atm.
+  options.temperature.reset();
+  outcome = thermo(options);
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NEAR(nlohmann::ordered_json::parse(outcome.out)[0]["free_energy"].get<double>(), -460.15437841655546, 1e-10);
   // Given levels win: one level of degeneracy 2 is the multiplicity's.
   options.levels = std::vector<ElectronicLevel>{{2, 0}};
   EXPECT_NEAR(nlohmann::ordered_json::parse(thermo(options).out)[0]["free_energy"].get<double>(), -460.1523772031103,

@@ -26,6 +26,9 @@ std::optional<ThermoInput> atom_input(const Estructura& job) {
   input.symmetry_number = 1;
   input.mass_amu = most_abundant_isotope_mass_amu(job.geometry->atoms.front().atomic_number);
   input.multiplicity = multiplicity_of(job);
+  // The conditions both programs' thermochemistry takes by default.
+  input.temperature_K = 298.15;
+  input.pressure_atm = 1.0;
   if (const std::string* energy = std::get_if<std::string>(&job.scf.getValue()))
     input.electronic_energy_hartree = parse_decimal_number(*energy);
   return input;

@@ -2,8 +2,8 @@
 // What a job gives the thermochemistry engine: the input its frequency
 // calculation printed, or for a job of one atom without one (a single point
 // or an optimisation of Cl, Br-, Xe) an input of translation and electronic
-// terms alone, from its geometry, multiplicity and last energy; with the
-// electronic levels the user chose.
+// terms alone, from its geometry, multiplicity and last energy, at 298.15 K
+// and 1 atm unless asked otherwise; with the electronic levels the user chose.
 
 #include <optional>
 #include <vector>
