@@ -46,11 +46,10 @@ void add_run_options(CLI::App& command, RunOptions& options) {
 }
 
 void add_symmetry_options(CLI::App& command, RunOptions& options) {
-  command
-      .add_option("--symmetry", options.symmetry,
-                  "Rotational symmetry numbers from each file or from each geometry's point group (default file)")
-      ->type_name("file|geometry")
-      ->check(CLI::IsMember({"file", "geometry"}));
+  with_choices(command.add_option(
+                   "--symmetry", options.symmetry,
+                   "Rotational symmetry numbers from each file or from each geometry's point group (default file)"),
+               SYMMETRY_SOURCE_NAMES);
   for (const Role& role : ROLES) {
     std::optional<int>& sigma = options.sigmas[role.slot()];
     command

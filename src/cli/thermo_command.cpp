@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/choice_check.h"
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
@@ -176,11 +177,10 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
       ->check(job_number_check())
       ->type_name("N")
       ->needs(single_point);
-  thermo
-      ->add_option("--symmetry", options.symmetry,
-                   "Rotational symmetry number from each job's file or its geometry's point group (default file)")
-      ->type_name("file|geometry")
-      ->check(CLI::IsMember({"file", "geometry"}));
+  with_choices(thermo->add_option(
+                   "--symmetry", options.symmetry,
+                   "Rotational symmetry number from each job's file or its geometry's point group (default file)"),
+               SYMMETRY_SOURCE_NAMES);
   thermo
       ->add_option_function<std::string>(
           "--sigma", [&options](const std::string& text) { options.sigma = read_symmetry_number(text); },

@@ -1,9 +1,11 @@
 #include "cli/simulate/simulate_command.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cmath>
 #include <ostream>
 
+#include "cli/choice_check.h"
 #include "cli/output_paths.h"
 #include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
@@ -51,9 +53,10 @@ void add_simulate_options(CLI::App& command, SimulateOptions& options) {
   command.add_option("--temperature", options.temperatureK, "Kelvin (default: the file's, else 298.15)")
       ->type_name("T");
   command.add_option("--points", options.points, "Output times (default 200)")->type_name("N");
-  command.add_option("--time-scale", options.time_scale, "Output times spaced evenly or in log (default linear)")
-      ->type_name("linear|log")
-      ->check(CLI::IsMember({"linear", "log"}));
+  constexpr std::array<std::string_view, 2> time_scales = {"linear", "log"};
+  with_choices(
+      command.add_option("--time-scale", options.time_scale, "Output times spaced evenly or in log (default linear)"),
+      time_scales);
   command.add_option("--csv", options.csv, "Write the concentrations as CSV")->type_name("FILE");
   command.add_option("--json", options.json, "Write the steps and concentrations as JSON")->type_name("FILE");
   command.add_option("--plot", options.plot, "Write the concentrations' plot")->type_name("FILE.png|FILE.svg");

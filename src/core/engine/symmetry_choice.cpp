@@ -20,8 +20,8 @@ std::string factor_text(double factor) {
 }  // namespace
 
 std::optional<SymmetrySource> symmetry_source_named(std::string_view name) {
-  if (name == "file") return SymmetrySource::file;
-  if (name == "geometry") return SymmetrySource::geometry;
+  for (std::size_t i = 0; i < SYMMETRY_SOURCE_NAMES.size(); ++i)
+    if (name == SYMMETRY_SOURCE_NAMES[i]) return static_cast<SymmetrySource>(i);
   return std::nullopt;
 }
 

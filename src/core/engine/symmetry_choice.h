@@ -21,6 +21,8 @@ namespace korvan {
 class Estructura;
 
 enum class SymmetrySource { file, geometry };
+// The sources' names in the enum's order, as options and cells give them.
+inline constexpr std::array<std::string_view, 2> SYMMETRY_SOURCE_NAMES = {"file", "geometry"};
 
 // "file" or "geometry"; none for any other text.
 std::optional<SymmetrySource> symmetry_source_named(std::string_view name);
