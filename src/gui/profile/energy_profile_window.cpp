@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <exception>
@@ -91,6 +93,8 @@ EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, R
   connect(save_png_button, &QPushButton::clicked, this, [this] { save_png(); });
   connect(save_svg_button, &QPushButton::clicked, this, [this] { save_svg(); });
   resize(within_screen(*this, plot::ENERGY_PROFILE_SIZE + QSize(220, 90)));
+  // Escape closes it, as it closes a dialog.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   refresh();
 }
 

@@ -10,12 +10,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolTip>
@@ -71,6 +73,8 @@ TemperatureRangeWindow::TemperatureRangeWindow(QWidget* owner, UserDialogs& dial
       current_request_(std::move(current)),
       flash_boxes_(std::move(flash)) {
   // Closing hides it: opened again, it shows the choices and the scan it had.
+  // Escape closes it, as it closes a dialog.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   setWindowTitle(QStringLiteral("Temperature range • Korvan"));
   resize(within_screen(*this, QSize(1240, 720)));
   build_controls();

@@ -145,7 +145,10 @@ TEST_F(TemperatureRangeTest, ComputeFollowsTheMainWindowAndTheWindowKeepsItsChoi
   ASSERT_EQ(window.dialogs->boxes.size(), 1u);
   EXPECT_EQ(window.dialogs->boxes[0].title, "Missing data");
 
-  scan->close();
+  // Escape closes it, as a dialog.
+  QApplication::setActiveWindow(scan);
+  QTest::keyClick(scan->from_box, Qt::Key_Escape);
+  EXPECT_FALSE(scan->isVisible());
   ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("scan/ts.log")));
   EXPECT_EQ(open(), scan) << "the same window again";
   EXPECT_TRUE(scan->isVisible());
