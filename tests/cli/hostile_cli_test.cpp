@@ -201,15 +201,20 @@ TEST_F(HostileCli, SymmetryChoicesOutsideTheirFormsAreRefused) {
     EXPECT_EQ(cli("run " + pathway + " " + std::string(option)).code, 2) << option;
   EXPECT_EQ(cli("run " + pathway + " --symmetry geometry --ts-sigma 3").code, 0);
   write_bytes(file("table.csv"),
-              "title,react1,ts,ts_job,prod1,symmetry,ts_sigma\n"
-              "both,minimum.log,ts_two_jobs.log,,product.log,both,\n"
-              "zero,minimum.log,ts_two_jobs.log,,product.log,geometry,0\n"
-              "fine,minimum.log,ts_two_jobs.log,2,product.log,geometry,3\n");
+              "title,react1,ts,ts_job,prod1,symmetry,ts_sigma,spin_orbit,react1_levels\n"
+              "both,minimum.log,ts_two_jobs.log,,product.log,both,,,\n"
+              "zero,minimum.log,ts_two_jobs.log,,product.log,geometry,0,,\n"
+              "maybe,minimum.log,ts_two_jobs.log,,product.log,,,maybe,\n"
+              "levels,minimum.log,ts_two_jobs.log,,product.log,,,,2:0;2:1\n"
+              "fine,minimum.log,ts_two_jobs.log,2,product.log,geometry,3,yes,\"2:0,2:139.2\"\n");
   const Outcome batch = cli("batch table.csv");
   EXPECT_EQ(batch.code, 1);
   EXPECT_EQ(batch.err,
             "korvan-cli: row 1 (both): Invalid table cell: symmetry: \"both\" is not file or geometry\n"
-            "korvan-cli: row 2 (zero): Invalid table cell: ts_sigma: \"0\" is not a whole number from 1 to 1000\n");
+            "korvan-cli: row 2 (zero): Invalid table cell: ts_sigma: \"0\" is not a whole number from 1 to 1000\n"
+            "korvan-cli: row 3 (maybe): Invalid table cell: spin_orbit: \"maybe\" is not yes/no, true/false or 1/0\n"
+            "korvan-cli: row 4 (levels): Invalid table cell: react1_levels: \"2:0;2:1\" is not degeneracy:energy "
+            "pairs such as 2:0,2:139.2\n");
 }
 
 TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {

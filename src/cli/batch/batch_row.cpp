@@ -27,6 +27,7 @@ struct RowConditions {
   std::array<std::vector<std::optional<JobNumber>>, ROLE_COUNT> single_point_jobs;
   ConformerChoice conformers = ConformerChoice::ensemble;
   SymmetryChoice symmetry;
+  std::array<ElectronicChoice, ROLE_COUNT> electronic;
 };
 
 // The job numbers of a job cell, one per item; the failure of the first that
@@ -60,7 +61,8 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
   };
   for (const FlagCell& flag :
        {FlagCell{"cage", row.cage, conditions.cage}, FlagCell{"print_data", row.print_data, conditions.print_data},
-        FlagCell{"diffusion", row.diffusion, conditions.diffusion}}) {
+        FlagCell{"diffusion", row.diffusion, conditions.diffusion},
+        FlagCell{"spin_orbit", row.spin_orbit, conditions.electronic[0].spin_orbit}}) {
     const auto value = read_yes_no_cell(flag.cell);
     if (!value) return invalid_cell(flag.column, flag.cell, "yes/no, true/false or 1/0");
     flag.value = *value;
@@ -104,6 +106,15 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
     conditions.symmetry.overrides[role.slot()] = read_symmetry_number(cell);
     if (!conditions.symmetry.overrides[role.slot()])
       return invalid_cell(std::string(role.csv_column) + "_sigma", cell, "a whole number from 1 to 1000");
+  }
+  for (ElectronicChoice& choice : conditions.electronic) choice.spin_orbit = conditions.electronic[0].spin_orbit;
+  for (const Role& role : ROLES) {
+    const std::string& cell = row.levels[role.slot()];
+    if (cell.empty()) continue;
+    conditions.electronic[role.slot()].levels = read_levels(cell);
+    if (!conditions.electronic[role.slot()].levels)
+      return invalid_cell(std::string(role.csv_column) + "_levels", cell,
+                          "degeneracy:energy pairs such as 2:0,2:139.2");
   }
   return std::nullopt;
 }
@@ -194,6 +205,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   if (load.failure) return fail(*load.failure);
   RunRequest& request = load.request;
   request.symmetry = conditions.symmetry;  // read and checked from its cells already
+  request.electronic = conditions.electronic;
 
   RunOutcome outcome = perform_run(request);
   if (outcome.failure) return fail(*outcome.failure);

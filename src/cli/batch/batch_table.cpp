@@ -26,7 +26,7 @@ struct Column {
 
 // The roles' file and job columns fill the species and job arrays; the
 // others one field each.
-const std::array<Column, 12> CONDITION_COLUMNS = {{
+const std::array<Column, 13> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
     {"cage", &BatchRow::cage},
@@ -39,13 +39,13 @@ const std::array<Column, 12> CONDITION_COLUMNS = {{
     {"viscosity", &BatchRow::viscosity},
     {"conformers", &BatchRow::conformers},
     {"symmetry", &BatchRow::symmetry},
+    {"spin_orbit", &BatchRow::spin_orbit},
 }};
 
-// "react1_sigma" for the role whose file column is "react1".
-bool is_sigma_column(std::string_view name, const Role& role) {
-  constexpr std::string_view SUFFIX = "_sigma";
-  return name.size() == role.csv_column.size() + SUFFIX.size() &&
-         name.substr(0, role.csv_column.size()) == role.csv_column && name.substr(role.csv_column.size()) == SUFFIX;
+// "react1_sigma" (or "react1_levels") for the role whose file column is "react1".
+bool is_role_column(std::string_view name, const Role& role, std::string_view suffix) {
+  return name.size() == role.csv_column.size() + suffix.size() &&
+         name.substr(0, role.csv_column.size()) == role.csv_column && name.substr(role.csv_column.size()) == suffix;
 }
 
 using CellTarget = BatchTableReader::CellTarget;
@@ -71,7 +71,8 @@ std::optional<CellTarget> target_of(std::string_view name) {
     if (role.job_column == name) return CellTarget{nullptr, &BatchRow::jobs, role.slot()};
     if (single_point_column(role) == name) return CellTarget{nullptr, &BatchRow::single_points, role.slot()};
     if (single_point_job_column(role) == name) return CellTarget{nullptr, &BatchRow::single_point_jobs, role.slot()};
-    if (is_sigma_column(name, role)) return CellTarget{nullptr, &BatchRow::sigmas, role.slot()};
+    if (is_role_column(name, role, "_sigma")) return CellTarget{nullptr, &BatchRow::sigmas, role.slot()};
+    if (is_role_column(name, role, "_levels")) return CellTarget{nullptr, &BatchRow::levels, role.slot()};
   }
   return std::nullopt;
 }

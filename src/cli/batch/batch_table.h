@@ -49,6 +49,8 @@ struct BatchRow {
   std::string viscosity;
   std::string symmetry;                        // "file", "geometry" or empty (file)
   std::array<std::string, ROLE_COUNT> sigmas;  // symmetry-number cells in role order
+  std::string spin_orbit;                      // yes/no: the table's atoms get their spin-orbit levels
+  std::array<std::string, ROLE_COUNT> levels;  // electronic-level cells in role order
   // Only in a table that has the column; a missing cell is then the empty text.
   std::optional<std::string> channel;   // the reaction this row is a channel of
   std::optional<std::string> fraction;  // molar fraction of the reacting form
