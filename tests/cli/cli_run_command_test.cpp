@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/run_command.h"
+#include "support/command_outcome.h"
 #include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -20,18 +21,9 @@ using testing_support::read_bytes;
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "run";
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
+using CliResult = testing_support::CommandOutcome;
 
-CliResult run_cli(const RunOptions& options) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int code = execute_run(options, out, err);
-  return {code, out.str(), err.str()};
-}
+CliResult run_cli(const RunOptions& options) { return testing_support::run_in_process(execute_run, options); }
 
 // Reactant, product and a transition state in a file of two jobs (the first
 // an optimisation without frequencies).

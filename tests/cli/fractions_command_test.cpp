@@ -6,21 +6,16 @@
 #include <sstream>
 
 #include "support/allocation_budget.h"
+#include "support/command_outcome.h"
 #include "support/shell_command.h"
 
 namespace korvan {
 namespace {
 
-struct Printed {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Printed = testing_support::CommandOutcome;
 
 Printed fractions(const std::string& pka, const std::string& ph, bool json = false) {
-  std::ostringstream out, err;
-  const int code = execute_fractions({pka, ph, json}, out, err);
-  return {code, out.str(), err.str()};
+  return testing_support::run_in_process(execute_fractions, FractionsOptions{pka, ph, json});
 }
 
 TEST(FractionsCommand, OnePhListsEachStateFullyProtonatedFirst) {

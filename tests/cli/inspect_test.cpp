@@ -13,6 +13,7 @@
 #include "core/report/structure_json.h"
 #include "core/report/structure_text.h"
 #include "core/report/terminal_text.h"
+#include "support/command_outcome.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -22,16 +23,10 @@ namespace {
 
 const std::string TWO_JOBS = std::string(KORVAN_TEST_DATA_DIR) + "/inspect_two_jobs.log";
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing_support::CommandOutcome;
 
 Outcome inspect(const std::string& file, bool json) {
-  std::ostringstream out, err;
-  int code = execute_inspect(InspectOptions{file, json}, out, err);
-  return {code, out.str(), err.str()};
+  return testing_support::run_in_process(execute_inspect, InspectOptions{file, json});
 }
 
 TEST(InspectCommand, PrintsEachJobAsTheViewerShowsIt) {

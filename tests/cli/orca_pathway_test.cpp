@@ -13,6 +13,7 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
+#include "support/command_outcome.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
@@ -23,17 +24,9 @@ namespace fs = std::filesystem;
 
 const fs::path ORCA = fs::path(KORVAN_TEST_DATA_DIR) / "orca";
 
-struct CliResult {
-  int code;
-  std::string out;
-  std::string err;
-};
+using CliResult = testing_support::CommandOutcome;
 
-CliResult run_cli(const RunOptions& options) {
-  std::ostringstream out, err;
-  const int code = execute_run(options, out, err);
-  return {code, out.str(), err.str()};
-}
+CliResult run_cli(const RunOptions& options) { return testing_support::run_in_process(execute_run, options); }
 
 RunOptions sn2_pathway() {
   RunOptions options;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_outcome.h"
 #include "support/corpus.h"
 #include "support/shell_command.h"
 
@@ -23,17 +24,9 @@ using testing_support::run_shell;
 const std::string THREE_JOBS = std::string(KORVAN_TEST_DATA_DIR) + "/thermo_three_jobs.log";
 const std::string NO_FREQUENCIES = std::string(KORVAN_TEST_DATA_DIR) + "/window/no-thermo.log";
 
-struct Outcome {
-  int code;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing_support::CommandOutcome;
 
-Outcome thermo(ThermoOptions options) {
-  std::ostringstream out, err;
-  const int code = execute_thermo(options, out, err);
-  return {code, out.str(), err.str()};
-}
+Outcome thermo(const ThermoOptions& options) { return testing_support::run_in_process(execute_thermo, options); }
 
 ThermoOptions options_for(const std::string& file) {
   ThermoOptions options;

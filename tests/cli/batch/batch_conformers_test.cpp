@@ -10,6 +10,7 @@
 
 #include "cli/batch/batch_runner.h"
 #include "cli/run_command.h"
+#include "support/command_outcome.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -23,10 +24,7 @@ const fs::path ORCA = fs::path(KORVAN_TEST_DATA_DIR) / "orca";
 
 std::string path(const fs::path& file) { return file.string(); }
 
-struct Outcome {
-  int code;
-  std::string out, err;
-};
+using Outcome = testing_support::CommandOutcome;
 
 Outcome batch(const std::string& table) {
   testing_support::TempFolder folder;
@@ -40,11 +38,7 @@ Outcome batch(const std::string& table) {
   return {code, out.str(), err.str()};
 }
 
-Outcome run(const RunOptions& options) {
-  std::ostringstream out, err;
-  const int code = execute_run(options, out, err);
-  return {code, out.str(), err.str()};
-}
+Outcome run(const RunOptions& options) { return testing_support::run_in_process(execute_run, options); }
 
 // The aminoxylation with three catalyst conformers and two transition states.
 RunOptions aminoxylation() {
