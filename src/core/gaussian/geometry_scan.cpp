@@ -82,6 +82,9 @@ void GeometryScan::Definir(const LogLine& line) {
   const std::string_view text = line.text();
   if (place_ == Place::Outside) {
     standard_ = line.contains(STANDARD_ORIENTATION);
+    // Once a job printed a standard orientation, its input orientations are
+    // never taken: their rows are not read.
+    if (!standard_ && standard_taken_) return;
     block_ = Geometry{{}, line.number()};
     place_ = Place::BeforeRows;
     rules_ = 0;
