@@ -9,6 +9,7 @@
 #include "cli/scan/scan_command.h"
 #include "cli/simulate/simulate_command.h"
 #include "cli/thermo_command.h"
+#include "cli/transfer/transfer_command.h"
 
 namespace korvan {
 
@@ -28,6 +29,8 @@ std::span<const Command> korvan_cli_commands() {
                                  add_thermo_options, execute_thermo),
       command_row<SimulateOptions>("simulate", "Concentrations of a reaction network over time", add_simulate_options,
                                    execute_simulate),
+      command_row<TransferOptions>("transfer", "Marcus rate constant of a single electron transfer",
+                                   add_transfer_options, execute_transfer),
   };
   return table;
 }

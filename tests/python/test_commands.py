@@ -123,3 +123,18 @@ def test_every_command_of_the_command_line_is_a_function():
 def test_the_version_is_the_programs():
     _, out, _ = cli("--version")
     assert out.strip() == f"Korvan {korvan.__version__}"
+
+
+def test_transfer_equals_the_command():
+    data = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "tests/data/transfer")
+    species = {role: os.path.join(data, role + ".log")
+               for role in ("react1", "react2", "prod1", "prod2", "vertical1", "vertical2")}
+    files = [text for role, path in species.items() for text in ("--" + role, path)]
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "transfer.json")
+        code, _, err = cli("transfer", *files, "--json", target)
+        assert code == 0, err
+        with open(target, encoding="utf-8") as file:
+            expected = json.load(file)
+    assert same(korvan.transfer(**species), expected)
+    assert korvan.transfer(**species)["inverted_region"] is False

@@ -33,16 +33,8 @@ double cage_correction(int countR, double R, double T) {
   return R * T * (checked::log(static_cast<double>(countR * power_of_ten)) - (countR - 1));
 }
 
-// Smoluchowski limit with Stokes-Einstein diffusion coefficients, M^-1 s^-1.
 double diffusion_limit(const Ejecucion& ej, double T) {
-  const double rA_m = ej.radius_1 * ANGSTROM_TO_M;
-  const double rB_m = ej.radius_2 * ANGSTROM_TO_M;
-  const double Rrxn_m = ej.reaction_distance * ANGSTROM_TO_M;
-  const double diffCoefA =
-      checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * ej.visc()) * rA_m);  // m^2/s
-  const double diffCoefB = checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * ej.visc()) * rB_m);
-  const double diffCoefAB = diffCoefA + diffCoefB;
-  return (((4000 * codata2018::PI) * diffCoefAB) * Rrxn_m) * codata2018::AVOGADRO_PER_MOL;
+  return encounter_rate_limit(ej.radius_1, ej.radius_2, ej.reaction_distance, ej.visc(), T);
 }
 
 // The tunnelling factor of one barrier: Eckart's when chosen and the barrier
@@ -64,6 +56,37 @@ CK::tst tunnelling_factor(CK::Tunnelling tunnelling, double Zreact, double Zact,
 }
 
 }  // namespace
+
+double encounter_rate_limit(double radius_1_angstrom, double radius_2_angstrom, double distance_angstrom,
+                            double viscosity_pa_s, double T) {
+  const double rA_m = radius_1_angstrom * ANGSTROM_TO_M;
+  const double rB_m = radius_2_angstrom * ANGSTROM_TO_M;
+  const double Rrxn_m = distance_angstrom * ANGSTROM_TO_M;
+  const double diffCoefA =
+      checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * viscosity_pa_s) * rA_m);  // m^2/s
+  const double diffCoefB =
+      checked::div(codata2018::BOLTZMANN_J_PER_K * T, ((6 * codata2018::PI) * viscosity_pa_s) * rB_m);
+  const double diffCoefAB = diffCoefA + diffCoefB;
+  return (((4000 * codata2018::PI) * diffCoefAB) * Rrxn_m) * codata2018::AVOGADRO_PER_MOL;
+}
+
+double diffusion_limited_rate(double k_diff, double k_activated) {
+  return checked::div(k_diff * k_activated, k_diff + k_activated);
+}
+
+double solvent_viscosity(std::string_view solvent, double visc_custom) {
+  if (equals_other(solvent) && !std::isnan(visc_custom) && visc_custom > 0) return visc_custom;
+  return table_viscosity(solvent).value_or(NaN);
+}
+
+double standard_reaction_free_energy(const SpeciesSums& G, double T) {
+  using namespace korvan::checked;
+  const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
+  const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
+  const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
+  const double corr1Mr = R_GAS_KCAL * T * log(pow(molarV, countP - countR));
+  return corr1Mr + HARTREE_TO_KCAL * (((G.P2 + G.P1) - G.R1) - G.R2);
+}
 
 PathwayEnergies ensemble_pathway_energies(
     const std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT>& roles, double temperatureK,
@@ -201,15 +224,13 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
   // A species that is absent or has no free energy counts as missing.
   const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
   reactant_count = countR;
-  const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
-  const int deltaNr = countP - countR;
   const int deltaNt = 1 - countR;
 
   // 1 M standard-state corrections.
-  const double corr1Mr = R * T * log(pow(molarV, deltaNr));
+  const double reaction_free_energy = standard_reaction_free_energy(G, T);
   const double corr1Mt = R * T * log(pow(molarV, deltaNt));
 
-  Greact = corr1Mr + F * (((G.P2 + G.P1) - G.R1) - G.R2);
+  Greact = reaction_free_energy;
   Gact = corr1Mt + F * ((G.TS - G.R1) - G.R2);
   Gact_without_cage = Gact;
 
@@ -260,13 +281,10 @@ void Ejecucion::run_at(double temperatureK, const PathwayEnergies& energies, CK:
 
   if (diffusion) {
     kDiff = diffusion_limit(*this, T);
-    rateCte = div(kDiff * rateCte, kDiff + rateCte);
+    rateCte = diffusion_limited_rate(kDiff, rateCte);
   }
 }
 
-double Ejecucion::visc() const {
-  if (equals_other(solvent) && !std::isnan(visc_custom) && visc_custom > 0) return visc_custom;
-  return table_viscosity(solvent).value_or(NaN);
-}
+double Ejecucion::visc() const { return solvent_viscosity(solvent, visc_custom); }
 
 }  // namespace korvan

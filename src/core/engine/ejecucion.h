@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ck/tst.h"
@@ -64,6 +65,24 @@ struct PathwayEnergies {
 PathwayEnergies ensemble_pathway_energies(
     const std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT>& roles, double temperatureK,
     ConformerChoice choice);
+
+// The free energy of reaction at the 1 M standard state, kcal/mol, from the
+// species' G (Hartree) at `temperatureK`: a species that is absent or has no
+// free energy (0) counts as missing, and each mole of gas gained is corrected
+// by R T ln(V_m) from 1 atm to 1 M. A run's ΔG, and an electron transfer's.
+double standard_reaction_free_energy(const SpeciesSums& G, double temperatureK);
+
+// The encounter limit of two spheres in a solvent, M^-1 s^-1: Smoluchowski's
+// k_D = 4 pi R_AB D_AB N_A (M. v. Smoluchowski, Z. Phys. Chem. 92 (1917) 129)
+// with Stokes-Einstein diffusion coefficients D = k_B T / (6 pi eta a).
+double encounter_rate_limit(double radius_1_angstrom, double radius_2_angstrom, double distance_angstrom,
+                            double viscosity_pa_s, double temperatureK);
+// Collins and Kimball's combination k = k_D k_act / (k_D + k_act)
+// (F. C. Collins, G. E. Kimball, J. Colloid Sci. 4 (1949) 425).
+double diffusion_limited_rate(double k_diff, double k_activated);
+// The viscosity the diffusion limit takes, Pa s: the custom one for the
+// solvent "other", else the table's; NaN for an unknown solvent.
+double solvent_viscosity(std::string_view solvent, double visc_custom);
 
 class Ejecucion {
  public:
