@@ -105,6 +105,16 @@ TEST(TransferCommand, GivenLambdaInTheInvertedRegionIsDiffusionLimited) {
   EXPECT_EQ(document["inverted_region"], true);
 }
 
+TEST(TransferCommand, ThermochemistryEvaluatedAtTheFilesTemperatureGivesTheirFreeEnergy) {
+  const TempFolder folder("korvan-transfer");
+  const fs::path json = folder.path() / "set.json";
+  const ShellOutcome outcome = transfer("--lambda 40 --temperature 298.15 --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  // The files print G to 1e-6 Hartree: four of them agree within 0.003 kcal/mol.
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(read_bytes(json));
+  EXPECT_NEAR(document["delta_g"].get<double>(), DELTA_G, 0.003);
+}
+
 struct FailureCase {
   const char* name;
   std::string arguments;
