@@ -37,6 +37,7 @@ class Command:
     def __init__(self, name):
         self.name = name
         self.options = {keyword_name(option["name"]): option for option in _korvan.describe(name)}
+        self.defaults = {key: self._stated_default(key) for key in self.options}
 
     def arguments(self, keywords):
         """korvan-cli's arguments for these keywords; TypeError for a keyword the command lacks.
@@ -75,6 +76,10 @@ class Command:
         return texts
 
     def default(self, key):
+        """korvan-cli's default of an option (see _stated_default)."""
+        return self.defaults[key]
+
+    def _stated_default(self, key):
         """korvan-cli's default of an option, as its help states it ("(default 1)"), or None.
 
         A default in words ("(default: the last)") is None: the command chooses it."""
