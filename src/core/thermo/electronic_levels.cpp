@@ -53,6 +53,7 @@ std::optional<std::vector<ElectronicLevel>> spin_orbit_levels(int atomic_number,
     }
     const double mean = weighted / weight;
     std::vector<ElectronicLevel> levels;
+    levels.reserve(static_cast<std::size_t>(term.count));
     for (int i = 0; i < term.count; ++i)
       levels.push_back({term.levels[i].degeneracy, term.levels[i].energy_cm1 - mean});
     return levels;
