@@ -68,11 +68,12 @@ py::list describe(const std::string& command) {
   return options;
 }
 
-// The names of korvan-cli's commands, in the order of its help.
-std::vector<std::string> commands() {
-  std::vector<std::string> names;
-  for (const korvan::Command& command : korvan::korvan_cli_commands()) names.emplace_back(command.name);
-  return names;
+// (name, description) of each of korvan-cli's commands, in the order of its help.
+std::vector<std::pair<std::string, std::string>> commands() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const korvan::Command& command : korvan::korvan_cli_commands())
+    rows.emplace_back(command.name, command.description);
+  return rows;
 }
 
 }  // namespace
@@ -82,6 +83,6 @@ PYBIND11_MODULE(_korvan, module) {
   module.attr("version") = std::string(korvan::VERSION);
   module.def("call", &call, py::arg("arguments"),
              "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
-  module.def("commands", &commands, "The names of korvan-cli's commands.");
+  module.def("commands", &commands, "(name, description) of each korvan-cli command.");
   module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
 }

@@ -113,6 +113,28 @@ def test_every_option_of_a_command_is_a_keyword_with_its_default():
         korvan.scan(ts="x.log", temperature=300)
 
 
+def test_simulate_equals_the_command_and_its_arrays_hold_the_concentrations():
+    network = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "examples/network/curtin-hammett.txt")
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "simulation.json")
+        code, _, err = cli("simulate", network, "--time", "3600", "--points", "20", "--json", target)
+        assert code == 0, err
+        with open(target, encoding="utf-8") as file:
+            expected = json.load(file)
+    assert same(korvan.simulate(network, time=3600, points=20), expected)
+    numpy = pytest.importorskip("numpy")
+    arrays = korvan.simulate_arrays(network, time=3600, points=20)
+    assert numpy.array_equal(arrays["time"], numpy.array(expected["time"]))
+    # The example's products end in the ratio K·kB/kA = 2.5 (its own comment, by hand).
+    assert arrays["PB"][-1] / arrays["PA"][-1] == pytest.approx(2.5, rel=1e-3)
+
+
+def test_frequencies_are_the_jobs_as_inspect_reads_them():
+    path = corpus_file("gaussian/goodvibes-examples/methane.log")
+    expected = korvan.inspect(path)["structures"][-1]["thermo_input"]["frequencies"]
+    assert list(korvan.frequencies(path)) == expected and len(expected) == 9  # 3N - 6 for CH4
+
+
 def test_every_command_of_the_command_line_is_a_function():
     _, out, _ = cli("--help")
     listed = out.split("Subcommands:")[1].split("\n\n")[0].split("\n")

@@ -30,7 +30,8 @@ from ._errors import Error, Note, ReadError, RunError, UsageError, error_of as _
 
 __version__ = _korvan.version
 __all__ = ["Error", "Note", "ReadError", "RunError", "UsageError", "batch", "fractions", "inspect", "run",
-           "run_text", "scan", "scan_arrays", "thermo", "thermo_arrays", "__version__"]
+           "run_text", "scan", "scan_arrays", "thermo", "thermo_arrays", "frequencies", "simulate_arrays",
+           "__version__"]
 
 _COMMANDS = {}
 
@@ -132,6 +133,29 @@ def _function_of(name):
     return function
 
 
+def simulate_arrays(network, **options):
+    """``simulate``'s concentrations as NumPy arrays: "time" and one array per species (NumPy needed)."""
+    import numpy
+
+    result = simulate(network, **options)
+    arrays = {"time": numpy.array(result["time"], dtype=float)}
+    arrays.update({name: numpy.array(values, dtype=float) for name, values in result["concentrations"].items()})
+    return arrays
+
+
+def frequencies(path, job=None):
+    """The vibrational frequencies (cm-1) of a job of a file, as ``inspect`` reads them (default the last job);
+    a NumPy array when NumPy is installed, else a list."""
+    structures = inspect(path)["structures"]
+    chosen = structures[(job or len(structures)) - 1]
+    values = ((chosen.get("thermo_input") or {}).get("frequencies")) or []
+    try:
+        import numpy
+    except ImportError:
+        return list(values)
+    return numpy.array(values, dtype=float)
+
+
 def _arrays(rows):
     import numpy
 
@@ -178,11 +202,16 @@ _describe(batch, "batch", ("table_path",), ("table", "json", "reactions"),
           "Returns {\"rows\": the --json summary, \"reactions\": the --reactions summary}.")
 
 
+_describe(simulate_arrays, "simulate", ("network",), ("json",), simulate_arrays.__doc__,
+          "Returns a dict of NumPy arrays.")
+
 # Every other command of korvan-cli (simulate, transfer, ...) is a function too, by the same rule.
-for _name in _korvan.commands():
+for _name, _description in _korvan.commands():
     _keyword = _name.replace("-", "_")
     if _keyword not in globals():
         globals()[_keyword] = _function_of(_name)
-        _describe(globals()[_keyword], _name, tuple(key for key, o in _command(_name).options.items() if o["positional"]),
-                  ("json",), f"korvan-cli {_name}, as its JSON gives it.", "Returns the command's JSON as dicts and lists.")
+        _leading = tuple(key for key, option in _command(_name).options.items() if option["positional"])
+        _describe(globals()[_keyword], _name, _leading, ("json",),
+                  f"{_description}, as ``korvan-cli {_name}`` gives it.",
+                  "Returns the command's JSON (--json) as dicts and lists.")
         __all__.append(_keyword)
