@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -181,7 +182,9 @@ class CvodeSession {
 };
 
 std::string cvode_failure(int flag, double time) {
-  return std::string("the solver failed at t = ") + format_general6(time) + " s (" + CVodeGetReturnFlagName(flag) +
+  // CVODE allocates the name with malloc, and the caller frees it.
+  const std::unique_ptr<char, decltype(&std::free)> name(CVodeGetReturnFlagName(flag), &std::free);
+  return std::string("the solver failed at t = ") + format_general6(time) + " s (" + name.get() +
          "; try a smaller --rtol or --atol)";
 }
 
