@@ -6,7 +6,7 @@
 // BM_MillionRowsPeakMemory runs `korvan-cli batch` on 1,000,000 rows with all
 // three outputs and reports the child's peak resident memory.
 // BM_SharedFilesBatch runs 1,000,000 rows (KORVAN_SHARED_ROWS) that all name
-// the same three files, on one thread and on one per core, and reports the
+// the same four files, on one thread and on one per core, and reports the
 // process's CPU time beside the wall time: the threads share those files.
 //
 //   build/bench/batch_bench                       (the 1,000 runs take a while)
@@ -246,16 +246,17 @@ int shared_rows_asked() {
   return rows ? std::max(1, std::atoi(rows)) : MILLION;
 }
 
-// Every row names the same reactant, transition state and product: the usual
-// table, where the threads share a few parsed files.
+// Every row names the same four files (the substrate's file is reactant 2
+// and product 2): the usual table, where the threads share a few parsed
+// files. The pathway is balanced, so that every row computes a rate.
 const fs::path& shared_files_table() {
   static const fs::path table = [] {
     const fs::path path = workload().folder / "shared.csv";
-    std::string text = "title,react1,ts,prod1,cage\n";
+    std::string text = "title,react1,react2,ts,prod1,prod2,cage\n";
     const int rows = shared_rows_asked();
-    text.reserve(static_cast<std::size_t>(rows) * 48);
+    text.reserve(static_cast<std::size_t>(rows) * 76);
     for (int row = 0; row < rows; ++row)
-      text += "site " + std::to_string(row) + ",role0_0.log,role2_0.log,role3_0.log,yes\n";
+      text += "site " + std::to_string(row) + ",role0_0.log,role1_0.log,role2_0.log,role3_0.log,role1_0.log,yes\n";
     std::ofstream(path) << text;
     return path;
   }();
