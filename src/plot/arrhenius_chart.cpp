@@ -2,8 +2,6 @@
 
 #include <QChart>
 #include <QFont>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -15,19 +13,11 @@
 #include <cmath>
 
 #include "core/plot/arrhenius_plot.h"
+#include "plot/chart_style.h"
 #include "plot/plot_file.h"
 
 namespace korvan::plot {
 namespace {
-
-// DejaVu Sans (fonts-dejavu-core) has every sign the labels use: ⁻¹, ², ‡.
-QFont plot_font(int point_size, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"), point_size);
-  font.setBold(bold);
-  return font;
-}
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // The axis range: the data with a twentieth of its span on each side, and
 // room around a single value.
@@ -39,9 +29,7 @@ std::pair<double, double> padded(double low, double high) {
 
 QValueAxis* make_axis(const std::string& title, std::pair<double, double> range) {
   auto* axis = new QValueAxis;
-  axis->setTitleText(q(title));
-  axis->setTitleFont(plot_font(11));
-  axis->setLabelsFont(plot_font(10));
+  style_axis(*axis, title);
   axis->setRange(range.first, range.second);
   axis->setTickCount(6);
   axis->applyNiceNumbers();
@@ -53,25 +41,18 @@ QValueAxis* make_axis(const std::string& title, std::pair<double, double> range)
 
 ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot) {
   ArrheniusChart made;
-  made.chart = std::make_unique<QChart>();
+  made.chart = new_plot_chart(plot.title);
   QChart& chart = *made.chart;
-  chart.setAnimationOptions(QChart::NoAnimation);
-  chart.setTheme(QChart::ChartThemeLight);
-  chart.setBackgroundRoundness(0);
-  chart.setTitle(q(plot.title));
-  chart.setTitleFont(plot_font(12, true));
-  chart.legend()->setFont(plot_font(10));
-  chart.legend()->setAlignment(Qt::AlignBottom);
 
   // The line first, so the points are drawn over it.
   auto* fit = new QLineSeries;
-  fit->setName(q(plot.fit_name));
+  fit->setName(qt_text(plot.fit_name));
   fit->setPen(QPen(QColor(0xd6, 0x27, 0x28), 2.0));
   for (const PlotPoint& point : plot.fit_line) fit->append(point.x, point.y);
   chart.addSeries(fit);
 
   auto* points = new QScatterSeries;
-  points->setName(q(plot.points_name));
+  points->setName(qt_text(plot.points_name));
   points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   points->setMarkerSize(9.0);
   points->setColor(QColor(0x1f, 0x77, 0xb4));
@@ -90,24 +71,8 @@ ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot) {
   }
   QValueAxis* x_axis = make_axis(plot.x_title, padded(x_low, x_high));
   QValueAxis* y_axis = make_axis(plot.y_title, padded(y_low, y_high));
-  chart.addAxis(x_axis, Qt::AlignBottom);
-  chart.addAxis(y_axis, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart.series()) {
-    series->attachAxis(x_axis);
-    series->attachAxis(y_axis);
-  }
+  attach_axes(chart, x_axis, y_axis);
   return made;
-}
-
-void paint_chart(QChart& chart, QPainter& painter, const QRectF& area) {
-  QGraphicsScene scene;
-  scene.addItem(&chart);
-  chart.resize(area.size());
-  // Lay the chart out now: nothing shows it, so no event loop would.
-  chart.layout()->activate();
-  scene.setSceneRect(QRectF(QPointF(0, 0), area.size()));
-  scene.render(&painter, area, scene.sceneRect());
-  scene.removeItem(&chart);
 }
 
 QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot) {

@@ -32,9 +32,6 @@ struct ArrheniusChart {
 // Fixed fonts and colours, no animation: the same picture on every screen.
 ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot);
 
-// Draws a chart that is not shown anywhere into `area`.
-void paint_chart(QChart& chart, QPainter& painter, const QRectF& area);
-
 // The bytes of a PNG or SVG of ARRHENIUS_PLOT_SIZE.
 QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot);
 

@@ -13,19 +13,11 @@
 #include <cmath>
 
 #include "core/plot/concentration_plot.h"
-#include "plot/arrhenius_chart.h"
+#include "plot/chart_style.h"
 #include "plot/plot_file.h"
 
 namespace korvan::plot {
 namespace {
-
-QFont plot_font(int point_size, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"), point_size);
-  font.setBold(bold);
-  return font;
-}
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 // Ten colours told apart on white (the "tab10" set), then the same again.
 constexpr std::array<QRgb, 10> LINE_COLOURS = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
@@ -33,9 +25,7 @@ constexpr std::array<QRgb, 10> LINE_COLOURS = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd
 
 template <class Axis>
 Axis* styled(Axis* axis, const std::string& title) {
-  axis->setTitleText(q(title));
-  axis->setTitleFont(plot_font(11));
-  axis->setLabelsFont(plot_font(10));
+  style_axis(*axis, title);
   return axis;
 }
 
@@ -43,20 +33,13 @@ Axis* styled(Axis* axis, const std::string& title) {
 
 ConcentrationChart make_concentration_chart(const ConcentrationPlot& plot) {
   ConcentrationChart made;
-  made.chart = std::make_unique<QChart>();
+  made.chart = new_plot_chart(plot.title);
   QChart& chart = *made.chart;
-  chart.setAnimationOptions(QChart::NoAnimation);
-  chart.setTheme(QChart::ChartThemeLight);
-  chart.setBackgroundRoundness(0);
-  chart.setTitle(q(plot.title));
-  chart.setTitleFont(plot_font(12, true));
-  chart.legend()->setFont(plot_font(10));
-  chart.legend()->setAlignment(Qt::AlignBottom);
 
   double t_low = INFINITY, t_high = -INFINITY, c_high = 0.0;
   for (std::size_t i = 0; i < plot.series.size(); ++i) {
     auto* line = new QLineSeries;
-    line->setName(q(plot.series[i].name));
+    line->setName(qt_text(plot.series[i].name));
     line->setPen(QPen(QColor(LINE_COLOURS[i % LINE_COLOURS.size()]), 2.0));
     for (const PlotPoint& point : plot.series[i].points) {
       line->append(point.x, point.y);
@@ -91,12 +74,7 @@ ConcentrationChart make_concentration_chart(const ConcentrationPlot& plot) {
   concentration_axis->setTickCount(6);
   concentration_axis->applyNiceNumbers();
   concentration_axis->setLabelFormat(QStringLiteral("%.3g"));
-  chart.addAxis(time_axis, Qt::AlignBottom);
-  chart.addAxis(concentration_axis, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart.series()) {
-    series->attachAxis(time_axis);
-    series->attachAxis(concentration_axis);
-  }
+  attach_axes(chart, time_axis, concentration_axis);
   return made;
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/files/text_file_writer.h"
 #include "core/plot/arrhenius_plot.h"
+#include "plot/chart_style.h"
 #include "plot/plot_file.h"
 #include "support/gui/qt_application.h"
 
