@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "cli/batch/batch_reactions.h"
 #include "cli/batch/progress_line.h"
 #include "cli/number_options.h"
+#include "core/report/reactions_file.h"
 
 namespace korvan {
 

@@ -1,11 +1,6 @@
 #pragma once
-// The reactions of a batch whose table has a channel column: what each row
-// gives its reaction, and the `--reactions` table or JSON.
-
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
+// What each row of a batch whose table has a channel column gives its
+// reaction (the reactions' files are built in core/report/reactions_file.h).
 
 #include "core/kinetics/reaction_channels.h"
 
@@ -16,22 +11,5 @@ struct RowRun;
 // The row's part in its reaction: its final rate constant and units, or why
 // it has none. Takes only small values, so the row's record may go.
 ChannelEntry channel_entry(const RowRun& run);
-
-// One line per channel under a header row, each with its reaction's columns
-// (channel, k_overall, k_overall_unweighted, units, complete, incomplete_rows
-// as row numbers separated by blanks, reason) and its own (row, title,
-// fraction, rate, weighted_rate, branching); LF line ends.
-std::string reactions_csv(const std::vector<Reaction>& reactions);
-
-// An array with one object per reaction, its channels in an array inside.
-std::string reactions_json(const std::vector<Reaction>& reactions);
-
-// The form of `--reactions FILE` by its extension, in any letter case: .csv
-// or .json; none for anything else.
-enum class ReactionsFormat { csv, json };
-std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path);
-
-// The reactions in the form the path asks for (CSV for an unknown one).
-std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions);
 
 }  // namespace korvan

@@ -27,6 +27,8 @@
 #include "core/engine/role_names.h"
 #include "core/files/text_file_writer.h"
 #include "core/report/batch_summary.h"
+#include "core/report/json_array_stream.h"
+#include "core/report/reactions_file.h"
 #include "core/report/reactions_text.h"
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
@@ -372,7 +374,7 @@ class BatchOutputs {
   std::vector<RowSummary> summaries_;
   ReactionChannels channels_;
   std::optional<OutputSpool> results_, csv_, json_;
-  std::optional<SummaryJsonStream> json_entries_;
+  std::optional<JsonArrayStream> json_entries_;
 };
 
 }  // namespace

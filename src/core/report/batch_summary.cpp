@@ -6,6 +6,7 @@
 #include "core/engine/ejecucion.h"
 #include "core/format/number_format.h"
 #include "core/report/csv_fields.h"
+#include "core/report/json_array_stream.h"
 #include "core/report/json_number.h"
 #include "core/report/terminal_text.h"
 
@@ -98,28 +99,12 @@ std::string summary_json_entry(const RowSummary& row) {
   }
   // Texts that are not UTF-8 (a table saved in Latin-1, a file name) are
   // written as everywhere else, their stray bytes as U+FFFD.
-  const std::string text = entry.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  // One level deeper, as an element of the array: every line two blanks in
-  // (a JSON text holds no line feed inside its strings).
-  std::string indented = "  ";
-  indented.reserve(text.size() + text.size() / 8);
-  for (char c : text) {
-    indented += c;
-    if (c == '\n') indented += "  ";
-  }
-  return indented;
+  return json_array_element(entry);
 }
-
-void SummaryJsonStream::add(std::string_view entry) {
-  write_(count_++ == 0 ? "[\n" : ",\n");
-  write_(entry);
-}
-
-void SummaryJsonStream::finish() { write_(count_ == 0 ? "[]\n" : "\n]\n"); }
 
 std::string summary_json(const std::vector<RowSummary>& rows) {
   std::string text;
-  SummaryJsonStream stream([&text](std::string_view piece) { text += piece; });
+  JsonArrayStream stream([&text](std::string_view piece) { text += piece; });
   for (const RowSummary& row : rows) stream.add(summary_json_entry(row));
   stream.finish();
   return text;

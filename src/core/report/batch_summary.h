@@ -2,7 +2,6 @@
 // The summary of a batch: one entry per table row, as CSV or JSON.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,19 +54,8 @@ std::string summary_json(const std::vector<RowSummary>& rows);
 // `channels`: the table has channel cells (every row has them or none does).
 std::string summary_csv_header(bool channels);
 std::string summary_csv_line(const RowSummary& row, bool channels);
-// A row's object as an element of summary_json's array (indented one level).
+// A row's object as an element of summary_json's array (indented one level),
+// for a JsonArrayStream (core/report/json_array_stream.h).
 std::string summary_json_entry(const RowSummary& row);
-
-// The JSON array, an entry at a time: the same text as summary_json.
-class SummaryJsonStream {
- public:
-  explicit SummaryJsonStream(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
-  void add(std::string_view entry);  // from summary_json_entry
-  void finish();
-
- private:
-  std::function<void(std::string_view)> write_;
-  std::size_t count_ = 0;
-};
 
 }  // namespace korvan

@@ -1,6 +1,6 @@
 // The reactions file of batch --reactions: its size grows with the table.
 
-#include "cli/batch/batch_reactions.h"
+#include "core/report/reactions_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,31 @@
+#pragma once
+// The `--reactions` file of a batch whose table has a channel column: each
+// reaction's overall rate constant and its channels, as CSV or JSON.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/kinetics/reaction_channels.h"
+
+namespace korvan {
+
+// One line per channel under a header row, each with its reaction's columns
+// (channel, k_overall, k_overall_unweighted, units, complete, incomplete_rows
+// as row numbers separated by blanks, reason) and its own (row, title,
+// fraction, rate, weighted_rate, branching); LF line ends.
+std::string reactions_csv(const std::vector<Reaction>& reactions);
+
+// An array with one object per reaction, its channels in an array inside.
+std::string reactions_json(const std::vector<Reaction>& reactions);
+
+// The form of `--reactions FILE` by its extension, in any letter case: .csv
+// or .json; none for anything else.
+enum class ReactionsFormat { csv, json };
+std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path);
+
+// The reactions in the form the path asks for (CSV for an unknown one).
+std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions);
+
+}  // namespace korvan
