@@ -57,7 +57,7 @@ TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
   for (const auto& item : run.items()) keys.push_back(item.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"title", "inputs", "options", "delta_g", "delta_g_act", "delta_g_act_cage",
                                             "delta_h_act", "delta_zpe_act", "kappa", "rate", "units", "rate_tst",
-                                            "k_diff", "warnings", "reason", "conformers"}));
+                                            "k_diff", "warnings", "reason", "conformers", "symmetry_numbers"}));
   EXPECT_EQ(run["title"], "Title");
   EXPECT_EQ(run["inputs"]["ts"], (json{{"file", options.files[2]}, {"job", 1}}));
   EXPECT_TRUE(run["inputs"]["react2"].is_null());
@@ -141,6 +141,44 @@ TEST(RunJson, ARunWithoutARateSaysWhy) {
   EXPECT_EQ(barrier.document["reason"].get<std::string>().rfind("Negative free-energy barrier: ", 0), 0u);
   EXPECT_EQ(barrier.document["warnings"].front(), barrier.document["reason"]);
   EXPECT_LT(barrier.document["delta_g_act"].get<double>(), 0.0);
+}
+
+TEST(RunJson, OptionsNameEveryChoiceOfTheRunAndTheSymmetryNumbersUsed) {
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
+  RunOptions options;
+  options.files[0] = (CORPUS / "HCN_singlet.out").string();
+  options.files[2] = (CORPUS / "HCN_triplet.out").string();
+  options.files[3] = (CORPUS / "HCN_singlet.out").string();
+  const Written defaults = run_with_json(options);
+  ASSERT_EQ(defaults.code, 0) << defaults.err;
+  const json& plain = defaults.document["options"];
+  EXPECT_EQ(plain["symmetry"], "file");
+  EXPECT_EQ(plain["spin_orbit"], false);
+  for (const char* role : {"react1", "react2", "ts", "prod1", "prod2"}) {
+    EXPECT_TRUE(plain[std::string(role) + "_sigma"].is_null()) << role;
+    EXPECT_TRUE(plain[std::string(role) + "_levels"].is_null()) << role;
+  }
+  // HCN is linear without a centre of inversion: C∞v, σ = 1, as the files print it.
+  EXPECT_EQ(defaults.document["symmetry_numbers"]["ts"],
+            (json{{"file", 1}, {"point_group", "Cinfv"}, {"geometry", 1}, {"used", 1}}));
+  EXPECT_TRUE(defaults.document["symmetry_numbers"]["react2"].is_null());
+
+  options.symmetry = "geometry";
+  options.sigmas[2] = 3;
+  options.spin_orbit = true;
+  options.levels[0] = std::vector<ElectronicLevel>{{2, 0}, {2, 139.2}};
+  const Written chosen = run_with_json(options);
+  ASSERT_EQ(chosen.code, 0) << chosen.err;
+  const json& given = chosen.document["options"];
+  EXPECT_EQ(given["symmetry"], "geometry");
+  EXPECT_EQ(given["ts_sigma"], 3);
+  EXPECT_TRUE(given["react1_sigma"].is_null());
+  EXPECT_EQ(given["spin_orbit"], true);
+  EXPECT_EQ(given["react1_levels"], (json::parse(R"([{"degeneracy": 2.0, "energy": 0.0},
+                                                     {"degeneracy": 2.0, "energy": 139.2}])")));
+  EXPECT_TRUE(given["prod1_levels"].is_null());
+  EXPECT_EQ(chosen.document["symmetry_numbers"]["ts"]["used"], 3);
+  EXPECT_EQ(chosen.document["symmetry_numbers"]["ts"]["file"], 1);
 }
 
 }  // namespace

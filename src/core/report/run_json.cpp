@@ -1,5 +1,7 @@
 #include "core/report/run_json.h"
 
+#include <algorithm>
+
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 #include "core/kinetics/reaction_channels.h"
@@ -64,18 +66,60 @@ Json conformers_json(const RunRequest& request, const Ejecucion* record) {
   return roles;
 }
 
+// Levels given for a species as [{degeneracy, energy (cm-1)}, ...]; null
+// for none.
+Json levels_json(const std::optional<std::vector<ElectronicLevel>>& levels) {
+  if (!levels) return nullptr;
+  Json list = Json::array();
+  for (const ElectronicLevel& level : *levels)
+    list.push_back(
+        {{"degeneracy", json_number_or_null(level.degeneracy)}, {"energy", json_number_or_null(level.energy_cm1)}});
+  return list;
+}
+
 Json options_json(const RunRequest& request) {
   const DiffusionBoxes& boxes = request.diffusion_boxes;
-  return Json{{"degeneracy", box_number(request.degeneracy)},
-              {"cage", request.cage_efects},
-              {"diffusion", request.diffusion},
-              {"solvent", text_or_null(boxes.solvent)},
-              {"radius1", box_number(boxes.radius_1)},
-              {"radius2", box_number(boxes.radius_2)},
-              {"distance", box_number(boxes.distance)},
-              {"viscosity", box_number(boxes.viscosity)},
-              {"conformers", conformer_choice_name(request.conformer_choice)},
-              {"print_data", request.print_data}};
+  Json options{{"degeneracy", box_number(request.degeneracy)},
+               {"cage", request.cage_efects},
+               {"diffusion", request.diffusion},
+               {"solvent", text_or_null(boxes.solvent)},
+               {"radius1", box_number(boxes.radius_1)},
+               {"radius2", box_number(boxes.radius_2)},
+               {"distance", box_number(boxes.distance)},
+               {"viscosity", box_number(boxes.viscosity)},
+               {"conformers", conformer_choice_name(request.conformer_choice)},
+               {"print_data", request.print_data}};
+  options["symmetry"] = std::string(SYMMETRY_SOURCE_NAMES[static_cast<std::size_t>(request.symmetry.source)]);
+  for (const Role& role : ROLES) {
+    const std::optional<int>& sigma = request.symmetry.overrides[role.slot()];
+    options[std::string(role.csv_column) + "_sigma"] = sigma ? Json(*sigma) : Json(nullptr);
+  }
+  options["spin_orbit"] = std::any_of(request.electronic.begin(), request.electronic.end(),
+                                      [](const ElectronicChoice& choice) { return choice.spin_orbit; });
+  for (const Role& role : ROLES)
+    options[std::string(role.csv_column) + "_levels"] = levels_json(request.electronic[role.slot()].levels);
+  return options;
+}
+
+// Per role, the file's sigma, the point group and sigma of the geometry, and
+// the sigma the run used; null for a species not given or a run that failed.
+Json symmetry_numbers_json(const Ejecucion* record) {
+  const auto number = [](const std::optional<int>& sigma) { return sigma ? Json(*sigma) : Json(nullptr); };
+  Json roles = Json::object();
+  for (const Role& role : ROLES) {
+    Json& entry = roles[std::string(role.csv_column)];
+    const std::optional<SpeciesSymmetry>* symmetry = record ? &record->symmetry[role.slot()] : nullptr;
+    if (!symmetry || !*symmetry) {
+      entry = nullptr;
+      continue;
+    }
+    const std::optional<PointGroup>& geometry = (*symmetry)->geometry;
+    entry = Json{{"file", number((*symmetry)->file)},
+                 {"point_group", geometry ? Json(geometry->name) : Json(nullptr)},
+                 {"geometry", geometry ? Json(geometry->symmetry_number) : Json(nullptr)},
+                 {"used", number((*symmetry)->used)}};
+  }
+  return roles;
 }
 
 }  // namespace
@@ -113,6 +157,7 @@ std::string run_json(const RunRequest& request, const RunOutcome& outcome, const
                              : std::string("the rate constant is not a finite number");
   document["reason"] = std::move(reason);
   document["conformers"] = conformers_json(request, record);
+  document["symmetry_numbers"] = symmetry_numbers_json(record);
   return json_document_text(document);
 }
 

@@ -8,7 +8,11 @@
 //   without diffusion), warnings (texts), reason (null, or why there is no
 //   rate), conformers (per role a list of {file, job, free_energy, weight}:
 //   each conformer's G in Hartree and Boltzmann weight, one of weight 1 for a
-//   species of one job; null for a species not given or a run that failed).
+//   species of one job; null for a species not given or a run that failed),
+//   symmetry_numbers (per role {file, point_group, geometry, used}: the
+//   sigma printed, the geometry's point group and sigma, the sigma the run
+//   used; null for a species not given or a run that failed). `options`
+//   names each option as the command line does, in snake case.
 //   Numbers unrounded, null where there is no value. Later keys are
 //   added after these; these keep their meaning.
 
