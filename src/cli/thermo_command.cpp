@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/choice_check.h"
+#include "cli/document_stream.h"
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/usage_error.h"
@@ -269,12 +270,13 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
                    options.job ? "job " + options.job->digits + " has no frequencies" : "no job with frequencies");
     return 1;
   }
-  if (options.json)
-    out << objects.dump(2) << '\n';
-  else
+  if (options.json) {
+    if (!hand_over_document(out, objects)) out << objects.dump(2) << '\n';
+  } else {
     out << terminal_text(thermo_table_text(
         options.file, conditions.temperature_K, conditions.standard_state, conditions.treatment, rows,
         single_point ? std::optional<std::string>(single_point_text(single_point->source)) : std::nullopt));
+  }
   return any_result ? 0 : 1;
 }
 

@@ -14,31 +14,46 @@
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/document_stream.h"
 #include "core/version.h"
+#include "python/python_document.h"
 
 namespace {
 
 namespace py = pybind11;
 
-// (exit code, stdout, stderr) of `korvan-cli ARGUMENTS...`. The interpreter
-// lock is released while the command reads and computes, so Python threads
-// run commands in parallel.
+// Runs `korvan-cli ARGUMENTS...` with `out` as its stdout; gives its exit
+// code. The interpreter lock is released while the command reads and
+// computes, so Python threads run commands in parallel.
+int run_released(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  py::gil_scoped_release unlocked;
+  std::vector<const char*> argv{"korvan-cli"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  try {
+    return korvan::run_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
+  } catch (const std::bad_alloc&) {
+    err << "korvan-cli: out of memory\n";
+    return 1;
+  }
+}
+
+// (exit code, stdout, stderr) of `korvan-cli ARGUMENTS...`, as bytes.
 std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
-  int code = 0;
-  {
-    py::gil_scoped_release unlocked;
-    std::vector<const char*> argv{"korvan-cli"};
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    try {
-      code = korvan::run_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
-    } catch (const std::bad_alloc&) {
-      err << "korvan-cli: out of memory\n";
-      code = 1;
-    }
-  }
+  const int code = run_released(arguments, out, err);
   return {code, py::bytes(std::move(out).str()), py::bytes(std::move(err).str())};
+}
+
+// (exit code, result, stderr) of `korvan-cli ARGUMENTS...`: the result is the
+// command's JSON document as Python values when the command printed one
+// (inspect, thermo --json), else its stdout as bytes.
+std::tuple<int, py::object, py::bytes> call_for_document(const std::vector<std::string>& arguments) {
+  korvan::DocumentStream out;
+  std::ostringstream err;
+  const int code = run_released(arguments, out, err);
+  py::object result = out.document() ? korvan::python_value(*out.document()) : py::bytes(std::move(out).str());
+  return {code, std::move(result), py::bytes(std::move(err).str())};
 }
 
 // The options of one command as korvan-cli defines them: for each, a dict of
@@ -83,6 +98,9 @@ PYBIND11_MODULE(_korvan, module) {
   module.attr("version") = std::string(korvan::VERSION);
   module.def("call", &call, py::arg("arguments"),
              "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
+  module.def("call_for_document", &call_for_document, py::arg("arguments"),
+             "Runs korvan-cli with these arguments; gives (exit code, its JSON document as dicts and lists, or its "
+             "stdout bytes when it printed no document, stderr bytes).");
   module.def("commands", &commands, "(name, description) of each korvan-cli command.");
   module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
 }

@@ -43,20 +43,27 @@ def _command(name):
 
 
 def _call(name, keywords):
-    """Runs one command; its stdout as UTF-8 bytes, after issuing its notes; raises its failure."""
+    """Runs one command; its JSON document as dicts and lists when it printed one (inspect, thermo --json),
+    else its stdout as UTF-8 bytes, after issuing its notes; raises its failure."""
     command = _command(name)
-    code, out, err = _korvan.call(command.arguments(keywords))
-    err = err.decode("utf-8", "replace")
+    code, out, err = _korvan.call_for_document(command.arguments(keywords))
     if code != 0:
+        err = err.decode("utf-8", "replace")
         if not err.strip() and name == "thermo":
             # thermo --json lists every job's reason and says nothing more when no job has a result.
-            err = "; ".join(f"job {row['job']}: {row.get('reason')}" for row in _json.loads(out))
+            err = "; ".join(f"job {row['job']}: {row.get('reason')}" for row in _document(out))
         raise _error_of(code, err, command.files(keywords))
-    for line in err.splitlines():
-        if line.strip():
-            _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
-                           stacklevel=3)
+    if err:
+        for line in err.decode("utf-8", "replace").splitlines():
+            if line.strip():
+                _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
+                               stacklevel=3)
     return out
+
+
+def _document(out):
+    """A command's JSON: the document it handed over, or its printed text read."""
+    return _json.loads(out) if isinstance(out, bytes) else out
 
 
 def _call_with_files(name, keywords, outputs):
@@ -75,11 +82,11 @@ def inspect(path):
     """Every job of a Gaussian or ORCA output file, as ``korvan-cli inspect --json PATH`` prints it.
 
     Returns a dict with "file", "program" and "structures" (one dict per job)."""
-    return _json.loads(_call("inspect", {"file": path, "json": True}))
+    return _document(_call("inspect", {"file": path, "json": True}))
 
 
 def thermo(path, **options):
-    return _json.loads(_call("thermo", {"file": path, **options, "json": True}))
+    return _document(_call("thermo", {"file": path, **options, "json": True}))
 
 
 def thermo_arrays(path, **options):
@@ -88,7 +95,7 @@ def thermo_arrays(path, **options):
 
 
 def fractions(**options):
-    return _json.loads(_call("fractions", {**options, "json": True}))
+    return _document(_call("fractions", {**options, "json": True}))
 
 
 def run(**options):
@@ -126,7 +133,7 @@ def _function_of(name):
         if json_option is None:
             return _call(name, keywords).decode("utf-8", "replace")
         if json_option["flag"]:
-            return _json.loads(_call(name, {**keywords, "json": True}))
+            return _document(_call(name, {**keywords, "json": True}))
         return _call_with_files(name, keywords, {"json": ".json"})["json"]
 
     function.__name__ = function.__qualname__ = name.replace("-", "_")
