@@ -11,6 +11,13 @@ ChannelEntry channel_entry(const RowRun& run) {
   entry.row = run.summary.row;
   entry.title = run.summary.title;
   if (run.summary.channel_cells) entry.fraction = run.summary.channel_cells->fraction;
+  if (run.transfer && entry.fraction) {
+    // A bimolecular step whose rate is Marcus's k, diffusion-limited when asked.
+    entry.rate = run.transfer->result->rate;
+    entry.reactant_count = 2;
+    if (!std::isfinite(entry.rate)) entry.gap = ChannelGap::no_finite_rate;
+    return entry;
+  }
   if (!run.record || !entry.fraction) {
     entry.gap = ChannelGap::failed;
     entry.rate = NaN;

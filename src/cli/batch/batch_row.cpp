@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "cli/batch/batch_transfer_row.h"
 #include "cli/batch/file_cache.h"
 #include "cli/batch/table_cells.h"
 #include "cli/run_command.h"
@@ -119,8 +120,8 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
   return std::nullopt;
 }
 
-// A file's reading as `korvan-cli run` would have loaded it: the read error,
-// or the job pick and role test on its structures.
+}  // namespace
+
 SpeciesPick pick_from_reading(const Role& role, const std::string& file, const FileReading& reading,
                               const std::optional<JobNumber>& job, bool role_test) {
   if (reading.error) {
@@ -134,8 +135,6 @@ SpeciesPick pick_from_reading(const Role& role, const std::string& file, const F
   }
   return pick_job(role, file, reading.borrowed, job, role_test);
 }
-
-}  // namespace
 
 std::string resolve_species_path(const std::filesystem::path& table_folder, const std::string& cell) {
   if (cell.empty()) return {};
@@ -159,6 +158,17 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
 
   RowConditions conditions;
   if (auto failure = read_conditions(row, conditions)) return fail(*failure);
+  const std::optional<RowKind> kind = read_kind_cell(row.kind);
+  if (!kind) return fail(invalid_cell("kind", row.kind, "tst or electron-transfer"));
+  if (*kind == RowKind::electron_transfer) {
+    TransferRow transfer = run_transfer_row(row, paths, cache, conditions.diffusion, conditions.jobs);
+    for (std::string& note : transfer.notes) run.messages.push_back(std::move(note));
+    if (transfer.failure) return fail(*transfer.failure);
+    run.summary.numbers = transfer_summary_numbers(*transfer.outcome->result);
+    run.transfer = std::move(transfer.outcome);
+    return run;
+  }
+  if (auto failure = transfer_cells_in_tst_row(row)) return fail(*failure);
 
   // The row as the options of `korvan-cli run` (an empty cell is the option
   // left out), loaded and run as `run` loads and runs them.

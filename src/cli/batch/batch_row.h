@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "cli/batch/batch_table.h"
+#include "cli/species_loader.h"
 #include "core/engine/ejecucion.h"
 #include "core/report/batch_summary.h"
+#include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 
 class FileCache;
+struct FileReading;
 
 // The path under which a species cell's file is read: relative cells are
 // taken from the table's folder. Two cells naming the same file the same way
@@ -24,6 +27,7 @@ std::string resolve_species_path(const std::filesystem::path& table_folder, cons
 struct RowRun {
   RowSummary summary;
   std::optional<Ejecucion> record;                  // kept rows only
+  std::optional<ElectronTransferOutcome> transfer;  // an electron-transfer row that ran
   std::array<std::string, ROLE_COUNT> file_labels;  // base names, for the input summary
   std::vector<std::string> messages;                // stderr lines, without "korvan-cli: row K (TITLE): "
 };
@@ -36,7 +40,13 @@ std::string row_title(const BatchRow& row);
 struct RowFiles {
   std::array<std::vector<std::string>, ROLE_COUNT> species;
   std::array<std::vector<std::string>, ROLE_COUNT> single_points;
+  std::array<std::vector<std::string>, 2> verticals;  // vertical1, vertical2
 };
+
+// A file's reading as `korvan-cli run` would have loaded it: the read error,
+// or the job pick and role test on its structures.
+SpeciesPick pick_from_reading(const Role& role, const std::string& file, const FileReading& reading,
+                              const std::optional<JobNumber>& job, bool role_test);
 
 RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache& cache);
 

@@ -33,6 +33,8 @@
 #include "core/report/results_file.h"
 #include "core/report/run_texts.h"
 #include "core/report/terminal_text.h"
+#include "core/report/transfer_texts.h"
+#include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 namespace {
@@ -55,6 +57,8 @@ RowFiles row_paths(const BatchRow& row, const std::filesystem::path& folder, con
     resolve(row.species[i], paths.species[i]);
     resolve(row.single_points[i], paths.single_points[i]);
   }
+  resolve(row.vertical1, paths.verticals[0]);
+  resolve(row.vertical2, paths.verticals[1]);
   return paths;
 }
 
@@ -98,7 +102,10 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
     // A cell holding a NUL fails its row unread.
     if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
     const Role& role = ROLES[use.slot % ROLE_COUNT];
-    const std::string column = use.slot < ROLE_COUNT ? std::string(role.csv_column) : single_point_column(role);
+    const std::string column = use.slot < ROLE_COUNT ? std::string(role.csv_column)
+                               : use.slot < VERTICAL_CELL_SLOT
+                                   ? single_point_column(role)
+                                   : std::string(TRANSFER_VERTICAL_ROLES[use.slot - VERTICAL_CELL_SLOT].csv_column);
     for (const std::string& item : cell_items(use.cell)) {
       if (item.empty()) continue;
       std::string path = resolve_species_path(folder, item);
@@ -262,6 +269,11 @@ ChunkResult compute_chunk(const ChunkWork& work, std::size_t k) {
         result.panels += terminal_text(panels.details);
       }
       if (work.results) result.results += record_block(*run.record);
+    } else if (run.transfer) {
+      // An electron-transfer row: its text as `korvan-cli transfer` prints and saves it.
+      const std::string text = electron_transfer_block(*run.transfer);
+      if (work.panels) result.panels += terminal_text(text);
+      if (work.results) result.results += text;
     }
     if (work.panels) result.panel_ends.push_back(result.panels.size());
     if (work.csv_lines) result.csv += summary_csv_line(run.summary, table.facts.channel_cells);

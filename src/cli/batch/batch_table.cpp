@@ -13,6 +13,7 @@
 #include "core/engine/role_names.h"
 #include "core/engine/roles.h"
 #include "core/text/trim.h"
+#include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 namespace {
@@ -26,7 +27,7 @@ struct Column {
 
 // The roles' file and job columns fill the species and job arrays; the
 // others one field each.
-const std::array<Column, 13> CONDITION_COLUMNS = {{
+const std::array<Column, 19> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
     {"cage", &BatchRow::cage},
@@ -40,6 +41,12 @@ const std::array<Column, 13> CONDITION_COLUMNS = {{
     {"conformers", &BatchRow::conformers},
     {"symmetry", &BatchRow::symmetry},
     {"spin_orbit", &BatchRow::spin_orbit},
+    {"kind", &BatchRow::kind},
+    {TRANSFER_VERTICAL_ROLES[0].csv_column, &BatchRow::vertical1},
+    {TRANSFER_VERTICAL_ROLES[0].job_column, &BatchRow::vertical1_job},
+    {TRANSFER_VERTICAL_ROLES[1].csv_column, &BatchRow::vertical2},
+    {TRANSFER_VERTICAL_ROLES[1].job_column, &BatchRow::vertical2_job},
+    {"lambda", &BatchRow::lambda},
 }};
 
 // "react1_sigma" (or "react1_levels") for the role whose file column is "react1".

@@ -51,6 +51,14 @@ struct BatchRow {
   std::array<std::string, ROLE_COUNT> sigmas;  // symmetry-number cells in role order
   std::string spin_orbit;                      // yes/no: the table's atoms get their spin-orbit levels
   std::array<std::string, ROLE_COUNT> levels;  // electronic-level cells in role order
+  // "tst" (or empty) or "electron-transfer": a Marcus step of react1 + react2
+  // -> prod1 + prod2 with the vertical single points or λ (kcal/mol).
+  std::string kind;
+  std::string vertical1;
+  std::string vertical1_job;
+  std::string vertical2;
+  std::string vertical2_job;
+  std::string lambda;
   // Only in a table that has the column; a missing cell is then the empty text.
   std::optional<std::string> channel;   // the reaction this row is a channel of
   std::optional<std::string> fraction;  // molar fraction of the reacting form

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/text/ascii_case.h"
@@ -22,6 +23,19 @@ std::optional<double> read_fraction_cell(std::string_view cell) {
   if (text.empty()) return 1.0;
   const std::optional<double> value = parse_decimal_number(text);
   if (!value || !(*value > 0.0 && *value <= 1.0)) return std::nullopt;
+  return value;
+}
+
+std::optional<RowKind> read_kind_cell(std::string_view cell) {
+  const std::string word = ascii_lowercase(trim_spaces_and_tabs(cell));
+  if (word.empty() || word == "tst") return RowKind::tst;
+  if (word == "electron-transfer") return RowKind::electron_transfer;
+  return std::nullopt;
+}
+
+std::optional<double> read_lambda_cell(std::string_view cell) {
+  const std::optional<double> value = parse_decimal_number(trim_spaces_and_tabs(cell));
+  if (!value || !(*value > 0.0 && std::isfinite(*value))) return std::nullopt;
   return value;
 }
 

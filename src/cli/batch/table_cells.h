@@ -16,6 +16,18 @@ std::optional<bool> read_yes_no_cell(std::string_view cell);
 // None for anything else.
 std::optional<double> read_fraction_cell(std::string_view cell);
 
+// What a row computes: a pathway through a transition state, or a single
+// electron transfer by Marcus theory.
+enum class RowKind { tst, electron_transfer };
+
+// "tst" or "electron-transfer" in any letter case, blanks around allowed;
+// empty is tst. None for anything else.
+std::optional<RowKind> read_kind_cell(std::string_view cell);
+
+// A reorganisation energy λ in kcal/mol, λ > 0, blanks around allowed. None
+// for anything else, the empty cell included.
+std::optional<double> read_lambda_cell(std::string_view cell);
+
 // A channel name without the blanks around it; empty: the row is in no
 // reaction.
 std::string read_channel_cell(std::string_view cell);

@@ -226,6 +226,8 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t chunk
     for (const BatchTableReader::CellTarget& target : index.targets)
       slots.push_back(target.slots == &BatchRow::species         ? static_cast<int>(target.slot)
                       : target.slots == &BatchRow::single_points ? static_cast<int>(ROLE_COUNT + target.slot)
+                      : target.field == &BatchRow::vertical1     ? static_cast<int>(VERTICAL_CELL_SLOT)
+                      : target.field == &BatchRow::vertical2     ? static_cast<int>(VERTICAL_CELL_SLOT + 1)
                                                                  : -1);
 
     const PartIndex part = index_part(bytes, data, bytes.size(), slots, chunk_rows);

@@ -50,13 +50,17 @@ struct TableChunk {
   std::size_t rows = 0;
 };
 
-// Species cells, then single-point cells, of each role.
-inline constexpr std::size_t FILE_CELL_SLOTS = 2 * ROLE_COUNT;
+// Species cells, then single-point cells, of each role, then the two vertical
+// cells of electron-transfer rows.
+inline constexpr std::size_t VERTICAL_CELL_SLOT = 2 * ROLE_COUNT;
+inline constexpr std::size_t FILE_CELL_SLOTS = VERTICAL_CELL_SLOT + 2;
 
-// A species or single-point cell in a role, where it is first used.
+// A species, single-point or vertical cell, where it is first used.
 struct CellUse {
   std::size_t row = 0;
-  std::size_t slot = 0;  // role slot of a species cell; ROLE_COUNT + role slot of a single-point cell
+  // Role slot of a species cell; ROLE_COUNT + role slot of a single-point
+  // cell; VERTICAL_CELL_SLOT + 0 or 1 of a vertical cell.
+  std::size_t slot = 0;
   std::string cell;
 };
 

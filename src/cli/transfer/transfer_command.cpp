@@ -21,15 +21,6 @@ namespace {
 // The roles of the four species, whose flags, help and role tests they take.
 constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> SPECIES_ROLES = {RoleIndex::React1, RoleIndex::React2,
                                                                          RoleIndex::Product1, RoleIndex::Product2};
-// The vertical single points, read without a role test (they have no
-// frequencies); their names head their messages.
-constexpr std::array<Role, 2> VERTICAL_ROLES = {{
-    {RoleIndex::Product1, "Vertical 1", "Vertical 1", "--vertical1", "--vertical1-job",
-     "Product 1 at reactant 1's geometry (single point)", "vertical1", "vertical1_job"},
-    {RoleIndex::Product2, "Vertical 2", "Vertical 2", "--vertical2", "--vertical2-job",
-     "Product 2 at reactant 2's geometry (single point)", "vertical2", "vertical2_job"},
-}};
-
 // What the four species' file options hold: each is required here.
 constexpr std::array<std::string_view, TRANSFER_SPECIES_COUNT> SPECIES_HELP = {"Reactant 1", "Reactant 2", "Product 1",
                                                                                "Product 2"};
@@ -68,7 +59,7 @@ std::optional<std::string> transfer_output_clash(const TransferOptions& options)
     inputs.push_back({std::string(role_at(SPECIES_ROLES[i]).cli_flag), options.files[i]});
   for (std::size_t i = 0; i < 2; ++i)
     if (!options.verticals[i].empty())
-      inputs.push_back({std::string(VERTICAL_ROLES[i].cli_flag), options.verticals[i]});
+      inputs.push_back({std::string(TRANSFER_VERTICAL_ROLES[i].cli_flag), options.verticals[i]});
   return output_clash(outputs, inputs);
 }
 
@@ -100,7 +91,8 @@ std::optional<ElectronTransferRequest> read_request(const TransferOptions& optio
   std::array<std::optional<JobSource>*, 2> verticals = {&request.vertical_1, &request.vertical_2};
   for (std::size_t i = 0; i < 2; ++i) {
     if (options.verticals[i].empty()) continue;
-    *verticals[i] = read_job(VERTICAL_ROLES[i], options.verticals[i], options.vertical_jobs[i], false, err, failure);
+    *verticals[i] =
+        read_job(TRANSFER_VERTICAL_ROLES[i], options.verticals[i], options.vertical_jobs[i], false, err, failure);
     if (!*verticals[i]) return std::nullopt;
   }
   request.title = options.title;
@@ -117,7 +109,7 @@ void add_transfer_options(CLI::App& command, TransferOptions& options) {
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
     add_file_option(command, role_at(SPECIES_ROLES[i]), SPECIES_HELP[i], options.files[i], options.jobs[i], true);
   for (std::size_t i = 0; i < 2; ++i)
-    add_file_option(command, VERTICAL_ROLES[i], VERTICAL_ROLES[i].cli_help, options.verticals[i],
+    add_file_option(command, TRANSFER_VERTICAL_ROLES[i], TRANSFER_VERTICAL_ROLES[i].cli_help, options.verticals[i],
                     options.vertical_jobs[i], false);
   command.add_option("--lambda", options.lambda_kcal, "Reorganisation energy λ, kcal/mol, instead of the verticals")
       ->transform(decimal_number_check())

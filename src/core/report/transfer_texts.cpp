@@ -34,10 +34,14 @@ std::string electron_transfer_text(const ElectronTransferOutcome& outcome) {
     text += rate_line("k(diff)", result.k_diff);
     text += rate_line("k (diffusion-limited)", result.rate);
   } else {
-    text += "k(diff) = not computed (no --diffusion)\n";
+    text += "k(diff) = not computed (diffusion not asked for)\n";
     text += rate_line("k", result.rate);
   }
   return text;
+}
+
+std::string electron_transfer_block(const ElectronTransferOutcome& outcome) {
+  return electron_transfer_text(outcome) + "\n______________________________________\n";
 }
 
 std::string electron_transfer_json(const ElectronTransferOutcome& outcome) {

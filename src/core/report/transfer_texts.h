@@ -16,6 +16,10 @@ struct ElectronTransferOutcome;
 // ΔG°, ΔE, λ, ΔG‡, k_SET, k_diff and k with their units, one a line.
 std::string electron_transfer_text(const ElectronTransferOutcome& outcome);
 
+// The text, a blank line and the line that closes each block of a results
+// file: the step as a batch's panels and File > Save give it.
+std::string electron_transfer_block(const ElectronTransferOutcome& outcome);
+
 std::string electron_transfer_json(const ElectronTransferOutcome& outcome);
 
 }  // namespace korvan

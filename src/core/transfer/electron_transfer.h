@@ -12,6 +12,7 @@
 
 #include "core/engine/check_failure.h"
 #include "core/engine/conformers.h"
+#include "core/engine/roles.h"
 #include "core/engine/species_checks.h"
 #include "core/job/value.h"
 
@@ -22,6 +23,17 @@ enum class TransferSpecies : std::size_t { React1, React2, Product1, Product2 };
 inline constexpr std::size_t TRANSFER_SPECIES_COUNT = 4;
 // "React-1", "React-2", "Product-1", "Product-2": their names in messages.
 std::string_view transfer_species_name(std::size_t index);
+
+// The vertical single points, product 1 at reactant 1's geometry and product
+// 2 at reactant 2's: their names in messages, `korvan-cli transfer`'s options
+// and the batch table's columns. Read without a role test (they have no
+// frequencies).
+inline constexpr std::array<Role, 2> TRANSFER_VERTICAL_ROLES = {{
+    {RoleIndex::Product1, "Vertical 1", "Vertical 1", "--vertical1", "--vertical1-job",
+     "Product 1 at reactant 1's geometry (single point)", "vertical1", "vertical1_job"},
+    {RoleIndex::Product2, "Vertical 2", "Vertical 2", "--vertical2", "--vertical2-job",
+     "Product 2 at reactant 2's geometry (single point)", "vertical2", "vertical2_job"},
+}};
 
 struct ElectronTransferRequest {
   std::string title = "Title";
