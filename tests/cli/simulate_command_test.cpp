@@ -190,6 +190,39 @@ TEST(SimulateCommand, TakesEachChannelsRateConstantFromTheRunPathAndEndsInTheirR
   EXPECT_NEAR(document["final"]["prodR"].get<double>() + document["final"]["prodS"].get<double>(), 1e-3, 1e-8);
 }
 
+// The atoms of the corpus files, counted from their last standard
+// orientations: the catalyst C8H13NO2 (both conformers), the substrate
+// C6H5NO, the transition state their sum.
+TEST(SimulateCommand, RefusesAStepWhoseSpeciesFilesDoNotBalance) {
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);
+  auto file = [](const char* name) { return (AMINOXYLATION / name).string(); };
+  const std::string species = "species cat " + file("aminox_cat_conf65_S.log") + " c0=1e-3\n" + "species subs " +
+                              file("aminox_subs_conf713.log") + " c0=0.1\n" + "species prodR " +
+                              file("aminox_cat_conf280_R.log") + "\n" + "species X\n" + "ts TS1 " +
+                              file("Aminoxylation_TS1_R.log") + "\n";
+  struct Case {
+    const char* name;
+    std::string steps;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a product left out of a step through a transition state", "step cat + subs -> TS1 -> prodR\n", 2,
+       "net.txt: line 6: unbalanced step: the products hold C8H13NO2, the reactants C14H18N2O3\n"},
+      {"given constants between files of other atoms", "step cat -> prodR k=1\nstep cat -> subs k=1\n", 2,
+       "net.txt: line 7: unbalanced step: the products hold C6H5NO, the reactants C8H13NO2\n"},
+      {"a species without a file is not checked", "step cat -> X k=1\nstep cat -> prodR k=1\n", 0, "X"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder("korvan-simulate-balance");
+    const fs::path network = write_file(folder.path() / "net.txt", species + c.steps);
+    const ShellOutcome outcome = korvan_cli("simulate " + shell_quoted(network) + " --time 1");
+    EXPECT_EQ(outcome.code, c.code) << outcome.out;
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+  }
+}
+
 // At a temperature other than the files', a step's k is the scan's at that temperature.
 TEST(SimulateCommand, AtAnotherTemperatureTakesTheScansRateConstant) {
   KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);

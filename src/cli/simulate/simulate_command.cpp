@@ -89,6 +89,9 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
     for (const std::string& note : files.notes()) err << "korvan-cli: " << terminal_text(note) << '\n';
     err << "korvan-cli: " << terminal_text(error.what()) << '\n';
     return 1;
+  } catch (const NetworkError& error) {
+    for (const std::string& note : files.notes()) err << "korvan-cli: " << terminal_text(note) << '\n';
+    return usage_error(err, error.what());  // an unbalanced step: the network is malformed
   }
   for (const std::string& note : files.notes()) err << "korvan-cli: " << terminal_text(note) << '\n';
   for (const std::string& note : simulation.notes) err << "korvan-cli: " << terminal_text(note) << '\n';

@@ -43,6 +43,12 @@ bool differ(const Side& a, const Side& b) {
 const std::initializer_list<RoleIndex> REACTANTS = {RoleIndex::React1, RoleIndex::React2};
 const std::initializer_list<RoleIndex> PRODUCTS = {RoleIndex::Product1, RoleIndex::Product2};
 
+bool every_species_has_geometry(const LoadedMap& species) {
+  for (const std::shared_ptr<const Estructura>& job : species)
+    if (job && !job->geometry) return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<CheckFailure> transition_state_balance_failure(const LoadedMap& species) {
@@ -53,6 +59,18 @@ std::optional<CheckFailure> transition_state_balance_failure(const LoadedMap& sp
                                        charge_text(transition_state.charge) + "), reactants " +
                                        hill_formula(*reactants.atoms) + " (" + charge_text(reactants.charge) +
                                        "): a transition state holds the reactants' atoms and charge"};
+}
+
+std::optional<BalanceDifference> products_balance_difference(const LoadedMap& species) {
+  if (!every_species_has_geometry(species)) return std::nullopt;
+  const Side reactants = side_of(species, REACTANTS);
+  const Side products = side_of(species, PRODUCTS);
+  if (!reactants.any || !products.any || !differ(products, reactants)) return std::nullopt;
+  const bool charges_differ = products.charge && reactants.charge && *products.charge != *reactants.charge;
+  const auto named = [&](const Side& side) {
+    return hill_formula(*side.atoms) + (charges_differ ? " (" + charge_text(side.charge) + ")" : "");
+  };
+  return BalanceDifference{named(products), named(reactants)};
 }
 
 std::vector<CheckFailure> balance_notes(const LoadedMap& species) {
@@ -72,16 +90,9 @@ std::vector<CheckFailure> balance_notes(const LoadedMap& species) {
     notes.push_back({"Balance not checked", without + ": no geometry, so the atoms of the pathway are not compared"});
     return notes;
   }
-  const Side reactants = side_of(species, REACTANTS);
-  const Side products = side_of(species, PRODUCTS);
-  if (reactants.any && products.any && differ(products, reactants)) {
-    const bool charges_differ = products.charge && reactants.charge && *products.charge != *reactants.charge;
-    const auto named = [&](const Side& side) {
-      return hill_formula(*side.atoms) + (charges_differ ? " (" + charge_text(side.charge) + ")" : "");
-    };
-    notes.push_back({"Products hold " + named(products) + ", reactants " + named(reactants),
+  if (const std::optional<BalanceDifference> difference = products_balance_difference(species))
+    notes.push_back({"Products hold " + difference->products + ", reactants " + difference->reactants,
                      "the reaction free energy is not balanced"});
-  }
   return notes;
 }
 

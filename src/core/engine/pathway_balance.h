@@ -7,6 +7,7 @@
 // charge line; a species without either is not checked.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/engine/check_failure.h"
@@ -17,6 +18,16 @@ namespace korvan {
 // "Run error" naming both formulas and charges when the transition state's
 // atoms or charge differ from the reactants'; none otherwise.
 std::optional<CheckFailure> transition_state_balance_failure(const LoadedMap& species);
+
+// The formulas of products and reactants that differ in atoms or charge
+// ("C2H5O", "C2H6O"; each with its charge when the charges differ), when
+// every species has a geometry; none otherwise. The products' note and a
+// network's unbalanced step both say it.
+struct BalanceDifference {
+  std::string products;
+  std::string reactants;
+};
+std::optional<BalanceDifference> products_balance_difference(const LoadedMap& species);
 
 // The notes of the products' balance: "Products hold C2H5O, reactants C2H6O:
 // the reaction free energy is not balanced" when they differ, and "Balance

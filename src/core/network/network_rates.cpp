@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/engine/ejecucion.h"
+#include "core/engine/pathway_balance.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 #include "core/scan/temperature_scan.h"
@@ -13,6 +14,38 @@ namespace {
 std::string option_or(const NetworkStep& step, const std::string& key, const std::string& fallback) {
   const auto it = step.options.find(key);
   return it == step.options.end() ? fallback : it->second;
+}
+
+const std::array<RoleIndex, 2> REACTANT_ROLES = {RoleIndex::React1, RoleIndex::React2};
+const std::array<RoleIndex, 2> PRODUCT_ROLES = {RoleIndex::Product1, RoleIndex::Product2};
+
+// A step whose products hold other atoms than its reactants (or another
+// charge) conserves no mass: the network is malformed, whatever its k.
+void check_step_balance(const NetworkDefinition& network, const NetworkStep& step, const LoadedMap& species) {
+  if (const std::optional<BalanceDifference> difference = products_balance_difference(species))
+    throw NetworkError(
+        network.file_name, step.line,
+        "unbalanced step: the products hold " + difference->products + ", the reactants " + difference->reactants);
+}
+
+// The atoms of a step of given constants, checked when each of its species
+// has a file.
+void check_given_step_balance(const NetworkDefinition& network, const NetworkStep& step,
+                              const NetworkSpeciesLoader& loader) {
+  LoadedMap species;
+  auto put = [&](RoleIndex role, std::size_t index) {
+    const std::optional<NetworkFile>& file = network.species[index].file;
+    if (!file) return false;
+    NetworkSpeciesLoad load = loader(nullptr, *file);
+    if (load.failure) throw StepRateError(network.file_name, step.line, *load.failure);
+    species[role_at(role).slot()] = load.structure;
+    return true;
+  };
+  for (std::size_t i = 0; i < step.reactants.size(); ++i)
+    if (!put(REACTANT_ROLES[i], step.reactants[i])) return;
+  for (std::size_t i = 0; i < step.products.size(); ++i)
+    if (!put(PRODUCT_ROLES[i], step.products[i])) return;
+  check_step_balance(network, step, species);
 }
 
 class StepRateCalculation {
@@ -73,7 +106,7 @@ class StepRateCalculation {
   }
 
   std::shared_ptr<const Estructura> load(RoleIndex index, const NetworkFile& file) const {
-    NetworkSpeciesLoad load = loader_(role_at(index), file);
+    NetworkSpeciesLoad load = loader_(&role_at(index), file);
     if (load.failure) fail(*load.failure);
     return load.structure;
   }
@@ -86,11 +119,10 @@ class StepRateCalculation {
   RunRequest run_request() const {
     RunRequest request;
     request.title = step_equation(network_, step_);
-    const std::array<RoleIndex, 2> reactant_roles = {RoleIndex::React1, RoleIndex::React2};
-    const std::array<RoleIndex, 2> product_roles = {RoleIndex::Product1, RoleIndex::Product2};
     for (std::size_t i = 0; i < step_.reactants.size(); ++i)
-      put_species(request, reactant_roles[i], step_.reactants[i]);
-    for (std::size_t i = 0; i < step_.products.size(); ++i) put_species(request, product_roles[i], step_.products[i]);
+      put_species(request, REACTANT_ROLES[i], step_.reactants[i]);
+    for (std::size_t i = 0; i < step_.products.size(); ++i) put_species(request, PRODUCT_ROLES[i], step_.products[i]);
+    check_step_balance(network_, step_, request.species);
     request.species[role_at(RoleIndex::TransitionState).slot()] =
         load(RoleIndex::TransitionState, network_.transition_states[*step_.transition_state].file);
     request.degeneracy = option_or(step_, "degeneracy", "1");
@@ -127,6 +159,7 @@ std::vector<StepRate> network_rates(const NetworkDefinition& network, double tem
       rates.push_back(StepRateCalculation(network, step, loader, notes).at(temperatureK));
       continue;
     }
+    if (loader) check_given_step_balance(network, step, loader);
     StepRate rate;
     rate.k_forward = step.k_forward;
     rate.k_reverse = step.reversible ? step.k_reverse : 0.0;

@@ -20,13 +20,14 @@ namespace korvan {
 class Estructura;
 struct Role;
 
-// A species' job read from its file and tested against its role; the box of
-// a failed read or test otherwise ("Transition state: ts1.log", "line 12: ...").
+// A species' job read from its file and tested against its role (none: the
+// job alone, for the atoms of a step of given constants); the box of a failed
+// read or test otherwise ("Transition state: ts1.log", "line 12: ...").
 struct NetworkSpeciesLoad {
   std::shared_ptr<const Estructura> structure;
   std::optional<CheckFailure> failure;
 };
-using NetworkSpeciesLoader = std::function<NetworkSpeciesLoad(const Role& role, const NetworkFile& file)>;
+using NetworkSpeciesLoader = std::function<NetworkSpeciesLoad(const Role* role, const NetworkFile& file)>;
 
 struct StepRate {
   double k_forward = 0.0;  // units of the reactants' order: s-1, M-1 s-1
@@ -54,7 +55,10 @@ std::string network_rate_units(int order);
 
 // One rate per step, in the network's order. Notes of the runs (several
 // jobs in a file, mixed levels of theory) go to `notes` as "{file}: line
-// {line}: {text}". Throws StepRateError.
+// {line}: {text}". Throws StepRateError, and NetworkError for a step whose
+// products and reactants hold different atoms or charge where every species
+// of the step has a file with a geometry (without a loader, given constants
+// are not checked).
 std::vector<StepRate> network_rates(const NetworkDefinition& network, double temperatureK,
                                     const NetworkSpeciesLoader& loader, std::vector<std::string>& notes);
 

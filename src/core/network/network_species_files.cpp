@@ -24,10 +24,10 @@ std::optional<std::size_t> job_index(const std::string& digits, std::size_t coun
 }  // namespace
 
 NetworkSpeciesLoader NetworkSpeciesFiles::loader() {
-  return [this](const Role& role, const NetworkFile& file) { return load(role, file); };
+  return [this](const Role* role, const NetworkFile& file) { return load(role, file); };
 }
 
-NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role& role, const NetworkFile& file) {
+NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role* role, const NetworkFile& file) {
   auto it = reads_.find(file.path);
   const bool first_use = it == reads_.end();
   if (first_use) {
@@ -40,7 +40,8 @@ NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role& role, const NetworkFile
     it = reads_.emplace(file.path, std::move(read)).first;
   }
   const Read& read = it->second;
-  if (read.error) return {nullptr, CheckFailure{std::string(role.name) + ": " + file.path, *read.error}};
+  if (read.error)
+    return {nullptr, CheckFailure{role ? std::string(role->name) + ": " + file.path : file.path, *read.error}};
   const std::size_t count = read.structures.size();
   if (count == 0) return {nullptr, CheckFailure{file.path, "no job"}};
   std::size_t index = count - 1;
@@ -52,7 +53,8 @@ NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role& role, const NetworkFile
     notes_.push_back(file.path + " holds " + std::to_string(count) + " jobs; using job " + std::to_string(count));
   }
   const std::shared_ptr<const Estructura> structure = read.structures[index];
-  if (std::optional<CheckFailure> failure = check_loaded(role, *structure)) return {nullptr, std::move(failure)};
+  if (!role) return {structure, std::nullopt};
+  if (std::optional<CheckFailure> failure = check_loaded(*role, *structure)) return {nullptr, std::move(failure)};
   return {structure, std::nullopt};
 }
 

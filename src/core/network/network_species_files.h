@@ -19,7 +19,7 @@ class NetworkSpeciesFiles {
  public:
   // A NetworkSpeciesLoader over this object, which must outlive it.
   NetworkSpeciesLoader loader();
-  NetworkSpeciesLoad load(const Role& role, const NetworkFile& file);
+  NetworkSpeciesLoad load(const Role* role, const NetworkFile& file);
 
   // "ts.log holds 3 jobs; using job 3", once for each such file.
   const std::vector<std::string>& notes() const { return notes_; }

@@ -211,6 +211,8 @@ void NetworkWindow::simulate() {
         outcome->failure = CheckFailure{"Simulation error", *outcome->simulation->integration.failure};
     } catch (const StepRateError& error) {
       outcome->failure = CheckFailure{"Run error", error.what()};
+    } catch (const NetworkError& error) {
+      outcome->failure = CheckFailure{"Invalid network", error.what()};
     } catch (const std::exception& error) {
       outcome->failure = CheckFailure{"Simulation error", error.what()};
     }
