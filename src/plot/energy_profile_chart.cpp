@@ -6,7 +6,6 @@
 #include <QPen>
 #include <array>
 
-#include "core/profile/energy_profile_layout.h"
 #include "plot/plot_file.h"
 
 namespace korvan::plot {
@@ -85,11 +84,16 @@ QFont energy_profile_font() {
   return font;
 }
 
+ProfileLayout energy_profile_layout(QSizeF size, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                    const std::string& title) {
+  return layout_energy_profile(runs, quantity, title, size.width(), size.height(), metrics_of(energy_profile_font()));
+}
+
 void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title) {
   const QFont font = energy_profile_font();
   const ProfileMetrics metrics = metrics_of(font);
-  const ProfileLayout layout = layout_energy_profile(runs, quantity, title, area.width(), area.height(), metrics);
+  const ProfileLayout layout = energy_profile_layout(area.size(), runs, quantity, title);
   painter.save();
   painter.translate(area.topLeft());
   painter.setRenderHint(QPainter::Antialiasing);

@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QFont>
 #include <QSize>
+#include <QSizeF>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/files/picture_file_format.h"
+#include "core/profile/energy_profile_layout.h"
 #include "core/profile/profile_run.h"
 
 class QPainter;
@@ -24,6 +26,11 @@ inline constexpr QSize ENERGY_PROFILE_SIZE{800, 500};
 // SVG (whose resolutions differ) show the same picture. The title is drawn
 // 1.25 times larger and bold.
 QFont energy_profile_font();
+
+// The diagram's layout in an area of `size` pixels, measured in
+// energy_profile_font(): what paint_energy_profile draws.
+ProfileLayout energy_profile_layout(QSizeF size, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                    const std::string& title);
 
 // Draws the diagram of `runs` into `area` (the picture is laid out for the
 // area's size).

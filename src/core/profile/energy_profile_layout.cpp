@@ -21,6 +21,9 @@ constexpr double BAR_HALF_THICKNESS = 1.5;
 constexpr double MAX_BAR_LENGTH = 110;
 constexpr double SWATCH_WIDTH = 22;
 constexpr double LEGEND_SPACING = 18;
+// Labels keep this far from a connector and from the axis, beyond the
+// line's own half width, so that no stroke touches their text.
+constexpr double LINE_CLEARANCE = 1.5;
 
 bool finite(double value) { return std::isfinite(value); }
 
@@ -107,16 +110,53 @@ Slots column_slots(double centre, double column_width, std::size_t count) {
   return slots;
 }
 
+// The length of the segment from (x0, y0) to (x1, y1) inside `box`, by
+// Liang and Barsky's clipping; 0 when it misses the box or only touches it.
+double length_inside(const ProfileBox& box, double x0, double y0, double x1, double y1) {
+  const double dx = x1 - x0, dy = y1 - y0;
+  double enter = 0, leave = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {x0 - box.left, box.right() - x0, y0 - box.top, box.bottom() - y0};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return 0.0;  // parallel to this edge, outside it or on it
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      enter = std::max(enter, t);
+    else
+      leave = std::min(leave, t);
+  }
+  if (enter >= leave) return 0.0;
+  const double length = (leave - enter) * std::hypot(dx, dy);
+  return length > 1e-9 ? length : 0.0;
+}
+
 class LabelPlacer {
  public:
   LabelPlacer(const ProfileMetrics& metrics, ProfileBox bounds) : metrics_(metrics), bounds_(bounds) {}
 
   void add_obstacle(const ProfileBox& box) { obstacles_.push_back(box); }
+  // A line the labels keep clear of, as thick as it is drawn.
+  void add_line(double x0, double y0, double x1, double y1) { lines_.push_back({x0, y0, x1, y1}); }
 
   ProfileBox size_of(const std::vector<std::string>& lines) const {
     double width = 0;
     for (const std::string& line : lines) width = std::max(width, metrics_.width(line));
     return {0, 0, width + 2, metrics_.line_height * static_cast<double>(lines.size())};
+  }
+
+  // How much `box` overlaps what is placed: areas of boxes, and lines
+  // counted as a line's length inside it times a line of text.
+  double crowding(const ProfileBox& box) const {
+    double overlap = 0;
+    for (const ProfileBox& obstacle : obstacles_) overlap += overlap_area(box, obstacle);
+    const ProfileBox widened{box.left - LINE_CLEARANCE, box.top - LINE_CLEARANCE, box.width + 2 * LINE_CLEARANCE,
+                             box.height + 2 * LINE_CLEARANCE};
+    for (const Line& line : lines_)
+      overlap += length_inside(widened, line.x0, line.y0, line.x1, line.y1) * metrics_.line_height;
+    return overlap;
   }
 
   // Places `box` (its size) at the first of the candidate top-left corners
@@ -128,8 +168,7 @@ class LabelPlacer {
       ProfileBox candidate = box;
       candidate.left = std::clamp(left, bounds_.left, std::max(bounds_.left, bounds_.right() - box.width));
       candidate.top = std::clamp(top, bounds_.top, std::max(bounds_.top, bounds_.bottom() - box.height));
-      double overlap = 0;
-      for (const ProfileBox& obstacle : obstacles_) overlap += overlap_area(candidate, obstacle);
+      const double overlap = crowding(candidate);
       if (overlap < best_overlap) {
         best = candidate;
         best_overlap = overlap;
@@ -137,48 +176,80 @@ class LabelPlacer {
       if (overlap == 0) break;
     }
     obstacles_.push_back(best);
+    overlap_ += best_overlap;
     return best;
   }
 
+  // How much the labels placed overlap the others, the bars and the lines:
+  // 0 when each found a free place.
+  double overlap() const { return overlap_; }
+
  private:
+  struct Line {
+    double x0, y0, x1, y1;
+  };
   const ProfileMetrics& metrics_;
   ProfileBox bounds_;
   std::vector<ProfileBox> obstacles_;
+  std::vector<Line> lines_;
+  double overlap_ = 0;
 };
 
-// Where a value label may go: above its bar, then higher, then beside it.
-std::vector<std::pair<double, double>> above_then_beside(const ProfileBar& bar, const ProfileBox& size,
-                                                         double line_height) {
+// Where a value label may go: above its bar, then higher, then below it
+// (between the connectors that leave a transition state downwards), then
+// beside it.
+std::vector<std::pair<double, double>> value_corners(const ProfileBar& bar, const ProfileBox& size,
+                                                     double line_height) {
   const double centre = (bar.x0 + bar.x1) / 2;
   std::vector<std::pair<double, double>> corners;
   for (int step = 0; step <= 4; ++step)
     corners.emplace_back(centre - size.width / 2, bar.y - GAP - size.height - step * line_height / 2);
+  corners.emplace_back(centre - size.width / 2, bar.y + GAP);
   corners.emplace_back(bar.x1 + GAP, bar.y - size.height / 2);
   corners.emplace_back(bar.x0 - GAP - size.width, bar.y - size.height / 2);
   return corners;
 }
 
-// Where a name label may go: below its bar, then lower, then beside it.
-// Below a neighbour's name it stacks, one label lower per run in the column.
-std::vector<std::pair<double, double>> below_then_beside(double x0, double x1, double y, const ProfileBox& size,
-                                                         double line_height, std::size_t run_count) {
+using Corners = std::vector<std::pair<double, double>>;
+
+// Below the bar from x0 to x1 at `y`: just below, then lower, then stacked
+// under its neighbours' names, one label lower per run in the column.
+void add_below(Corners& corners, double x0, double x1, double y, const ProfileBox& size, double line_height,
+               std::size_t run_count) {
   const double centre = (x0 + x1) / 2;
-  std::vector<std::pair<double, double>> corners;
   for (int step = 0; step <= 4; ++step) corners.emplace_back(centre - size.width / 2, y + GAP + step * line_height / 2);
   for (std::size_t labels = 1; labels <= std::max<std::size_t>(run_count, 2); ++labels)
     corners.emplace_back(centre - size.width / 2, y + GAP + static_cast<double>(labels) * size.height);
-  corners.emplace_back(x1 + GAP, y - size.height / 2);
-  corners.emplace_back(x0 - GAP - size.width, y - size.height / 2);
-  return corners;
 }
 
-// The lines of name labels under one column whose slots hold `names`, left
-// to right: neighbours with the same name share one label; when `stacked`,
-// labels wider than a slot cannot stand side by side and stack, so their
-// lines add up.
-std::size_t name_lines_below(const std::vector<std::string>& names, const Slots& slots, double column_width,
-                             const ProfileMetrics& metrics, bool stacked_names) {
-  std::size_t most = 1, stacked = 0;
+// Above what stands over the bar from x0 to x1 (its value label, whose top
+// is `top`): just above, then higher, then stacked over its neighbours' names,
+// then stacked over the highest value label of its column (whose top is
+// `column_top`).
+void add_above(Corners& corners, double x0, double x1, double top, double column_top, const ProfileBox& size,
+               double line_height, std::size_t run_count) {
+  const double centre = (x0 + x1) / 2;
+  for (int step = 0; step <= 4; ++step)
+    corners.emplace_back(centre - size.width / 2, top - size.height - step * line_height / 2);
+  const std::size_t most = std::max<std::size_t>(run_count, 2);
+  for (std::size_t labels = 1; labels <= most; ++labels)
+    corners.emplace_back(centre - size.width / 2, top - static_cast<double>(labels + 1) * size.height);
+  for (std::size_t labels = 1; labels <= most; ++labels)
+    corners.emplace_back(centre - size.width / 2, column_top - static_cast<double>(labels) * size.height);
+}
+
+void add_beside(Corners& corners, double x0, double x1, double y, const ProfileBox& size) {
+  corners.emplace_back(x1 + GAP, y - size.height / 2);
+  corners.emplace_back(x0 - GAP - size.width, y - size.height / 2);
+}
+
+// The lines of the name labels of one column whose slots hold `names`, left
+// to right, on one side of their bars: neighbours with the same name share one
+// label; when `stacked`, labels wider than a slot cannot stand side by side
+// and stack, so their lines add up. None for no names.
+std::size_t name_lines_of_column(const std::vector<std::string>& names, const Slots& slots, double column_width,
+                                 const ProfileMetrics& metrics, bool stacked_names) {
+  std::size_t most = 0, stacked = 0;
   double widest = 0;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0 && names[i] == names[i - 1]) continue;
@@ -189,6 +260,21 @@ std::size_t name_lines_below(const std::vector<std::string>& names, const Slots&
       widest = std::max(widest, metrics.width(elided(line, column_width * 0.95, metrics.width)) + 2);
   }
   return stacked_names && widest > slots.slot_width ? std::max(most, stacked) : most;
+}
+
+// Whether a state's name goes above its bar: when every connector at the bar
+// runs down from it (a transition state over its reactants and products), the
+// room above is free and the room below is crossed.
+bool name_above(const ProfileRun& run, ProfileState state) {
+  switch (state) {
+    case ProfileState::reactants:
+      return finite(run.barrier) && run.barrier < 0;
+    case ProfileState::transition_state:
+      return finite(run.barrier) && run.barrier > 0 && (!finite(run.reaction) || run.reaction < run.barrier);
+    case ProfileState::products:
+      return finite(run.reaction) && finite(run.barrier) && run.reaction > run.barrier;
+  }
+  return false;
 }
 
 struct ValueRange {
@@ -294,6 +380,12 @@ struct Columns {
   bool reactants_shared(std::size_t run) const {
     return std::count(reactant_slot.begin(), reactant_slot.end(), reactant_slot[run]) > 1;
   }
+  // Whether the name of reactant bar `bar` goes above it: for every run that starts there.
+  bool reactant_name_above(const std::vector<ProfileRun>& runs, std::size_t bar) const {
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      if (reactant_slot[i] == bar && !name_above(runs[i], ProfileState::reactants)) return false;
+    return true;
+  }
 };
 
 Columns columns_of(const std::vector<ProfileRun>& runs, const ProfileBox& frame) {
@@ -312,9 +404,9 @@ Columns columns_of(const std::vector<ProfileRun>& runs, const ProfileBox& frame)
   return columns;
 }
 
-// Where the levels go up and down the frame: room for a value label above the
-// highest level and the name labels below the lowest (any column's levels
-// may be the lowest).
+// Where the levels go up and down the frame: room for a value label and the
+// names that stand above their bars over the highest level, and for the name
+// labels below the lowest (any column's levels may be the lowest or highest).
 struct LevelScale {
   double low = 0;  // the lowest value, at level_bottom
   double level_top = 0, level_bottom = 0;
@@ -323,23 +415,41 @@ struct LevelScale {
   double y_of(double value) const { return level_bottom - (value - low) * per_unit; }
 };
 
-LevelScale level_scale(const std::vector<ProfileRun>& runs, const Columns& columns, const ProfileBox& frame,
-                       const ProfileMetrics& metrics, bool stacked_names) {
-  const ValueRange range = level_range(runs);
-  std::vector<std::string> ts_names, product_names;
+// The lines of the names above (`above`) or below the bars, the most that any
+// column needs.
+std::size_t name_lines_on_side(const std::vector<ProfileRun>& runs, const Columns& columns,
+                               const ProfileMetrics& metrics, bool stacked_names, bool above) {
+  std::vector<std::string> reactant_names, ts_names, product_names;
+  for (std::size_t g = 0; g < columns.reactant_names.size(); ++g)
+    if (columns.reactant_name_above(runs, g) == above) reactant_names.push_back(columns.reactant_names[g]);
   for (const ProfileRun& run : runs) {
-    ts_names.push_back(run.transition_state);
-    product_names.push_back(run.products);
+    if (name_above(run, ProfileState::transition_state) == above) ts_names.push_back(run.transition_state);
+    if (name_above(run, ProfileState::products) == above) product_names.push_back(run.products);
   }
-  const std::size_t name_line_count =
-      std::max({name_lines_below(columns.reactant_names, columns.reactants, columns.width, metrics, stacked_names),
-                name_lines_below(ts_names, columns.transition_states, columns.width, metrics, stacked_names),
-                name_lines_below(product_names, columns.products, columns.width, metrics, stacked_names)});
+  return std::max({name_lines_of_column(reactant_names, columns.reactants, columns.width, metrics, stacked_names),
+                   name_lines_of_column(ts_names, columns.transition_states, columns.width, metrics, stacked_names),
+                   name_lines_of_column(product_names, columns.products, columns.width, metrics, stacked_names)});
+}
+
+// Whether the levels leave room for the names of a column stacked below its
+// lowest level and above its highest, when they are too wide to stand side by side.
+struct NameRoom {
+  bool stacked_below = false;
+  bool stacked_above = false;
+};
+
+LevelScale level_scale(const std::vector<ProfileRun>& runs, const Columns& columns, const ProfileBox& frame,
+                       const ProfileMetrics& metrics, NameRoom room) {
+  const ValueRange range = level_range(runs);
+  const std::size_t lines_below =
+      std::max<std::size_t>(1, name_lines_on_side(runs, columns, metrics, room.stacked_below, false));
+  const std::size_t lines_above = name_lines_on_side(runs, columns, metrics, room.stacked_above, true);
   LevelScale scale;
   scale.low = range.low;
   scale.level_top = frame.top + metrics.line_height + 2 * GAP;
-  scale.level_bottom = std::max(scale.level_top + 1,
-                                frame.bottom() - metrics.line_height * static_cast<double>(name_line_count) - 2 * GAP);
+  if (lines_above > 0) scale.level_top += metrics.line_height * static_cast<double>(lines_above) + GAP;
+  scale.level_bottom =
+      std::max(scale.level_top + 1, frame.bottom() - metrics.line_height * static_cast<double>(lines_below) - 2 * GAP);
   scale.per_unit = (scale.level_bottom - scale.level_top) / (range.high - range.low);
   return scale;
 }
@@ -353,13 +463,24 @@ void lay_out_axis(ProfileLayout& layout, const std::vector<ProfileRun>& runs, co
   layout.ticks = axis_ticks(layout.axis_min, layout.axis_max, frame);
 }
 
-// A name label still to be placed, below the bar (or gap note) it names.
+// A name label still to be placed, below the bar (or gap note) it names, or
+// above the bar's value label.
 struct PendingName {
   std::size_t run;
   ProfileState state;
   std::vector<std::string> lines;
-  double x0, x1, y;
+  double x0, x1, y;  // the bar's ends and height, or the bottom of a gap note
   bool shared = false;
+  bool above = false;
+  double top = 0;         // the top of the value label over the bar
+  double column_top = 0;  // the top of the highest value label in the bar's column
+};
+
+// A level that is not finite: a note in the gap where its bar would be.
+struct PendingGap {
+  std::size_t run;
+  ProfileState state;
+  double x0, x1;
 };
 
 ProfileBar bar_at(const Slots& slots, std::size_t i, std::size_t run, ProfileState state, double y, double value) {
@@ -368,43 +489,60 @@ ProfileBar bar_at(const Slots& slots, std::size_t i, std::size_t run, ProfileSta
 }
 
 // The bars and their connectors, run by run; a level that is not finite
-// gets a gap note instead (placed at once), and its name is left in `names`.
-void lay_out_bars(ProfileLayout& layout, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                  const Columns& columns, const LevelScale& scale, LabelPlacer& placer,
-                  std::vector<PendingName>& names) {
+// gets no bar but an entry in `gaps`.
+void lay_out_bars(ProfileLayout& layout, const std::vector<ProfileRun>& runs, const Columns& columns,
+                  const LevelScale& scale, std::vector<PendingGap>& gaps) {
   for (std::size_t g = 0; g < columns.reactant_names.size(); ++g) {
     const std::size_t first = static_cast<std::size_t>(
         std::find(columns.reactant_slot.begin(), columns.reactant_slot.end(), g) - columns.reactant_slot.begin());
     layout.bars.push_back(bar_at(columns.reactants, g, first, ProfileState::reactants, scale.y_of(0.0), 0.0));
   }
-  const double gap_y = (scale.level_top + scale.level_bottom) / 2;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const ProfileRun& run = runs[i];
-    std::optional<ProfileBar> previous = layout.bars[columns.reactant_slot[i]];  // a copy: bars grow below
+    std::optional<std::size_t> previous = columns.reactant_slot[i];  // the index of the last bar of the run
     for (const auto& [state, value, slots] :
          {std::tuple{ProfileState::transition_state, run.barrier, &columns.transition_states},
           std::tuple{ProfileState::products, run.reaction, &columns.products}}) {
-      const std::string& name = state == ProfileState::products ? run.products : run.transition_state;
       if (!finite(value)) {
         // A gap with a note, never a level at 0; no connector reaches it.
         const double centre = slots->slot_centre(i);
-        const std::vector<std::string> note = {profile_gap_note(quantity, state == ProfileState::transition_state)};
-        ProfileBox box = placer.size_of(note);
-        ProfileLabel label{ProfileLabelKind::gap_note, i, state, note, {}};
-        label.box = placer.place(box, {{centre - box.width / 2, gap_y - box.height / 2},
-                                       {centre - box.width / 2, gap_y - box.height * 2},
-                                       {centre - box.width / 2, gap_y + box.height}});
-        layout.labels.push_back(label);
-        names.push_back({i, state, name_lines(name), centre - slots->bar_length / 2, centre + slots->bar_length / 2,
-                         label.box.bottom()});
+        gaps.push_back({i, state, centre - slots->bar_length / 2, centre + slots->bar_length / 2});
         previous.reset();
         continue;
       }
       const ProfileBar bar = bar_at(*slots, i, i, state, scale.y_of(value), value);
-      if (previous) layout.connectors.push_back({i, previous->x1, previous->y, bar.x0, bar.y});
+      if (previous) {
+        const ProfileBar& from = layout.bars[*previous];
+        layout.connectors.push_back({i, from.x1, from.y, bar.x0, bar.y});
+      }
+      previous = layout.bars.size();
       layout.bars.push_back(bar);
-      previous = bar;
     }
+  }
+}
+
+const std::string& state_name(const ProfileRun& run, ProfileState state) {
+  return state == ProfileState::reactants  ? run.reactants
+         : state == ProfileState::products ? run.products
+                                           : run.transition_state;
+}
+
+// Each gap's note, half-way up the levels; its name is left in `names`.
+void lay_out_gaps(ProfileLayout& layout, const std::vector<ProfileRun>& runs, const std::vector<PendingGap>& gaps,
+                  ProfileQuantity quantity, const LevelScale& scale, LabelPlacer& placer,
+                  std::vector<PendingName>& names) {
+  const double gap_y = (scale.level_top + scale.level_bottom) / 2;
+  for (const PendingGap& gap : gaps) {
+    const double centre = (gap.x0 + gap.x1) / 2;
+    const std::vector<std::string> note = {profile_gap_note(quantity, gap.state == ProfileState::transition_state)};
+    ProfileBox box = placer.size_of(note);
+    ProfileLabel label{ProfileLabelKind::gap_note, gap.run, gap.state, note, {}};
+    label.box = placer.place(box, {{centre - box.width / 2, gap_y - box.height / 2},
+                                   {centre - box.width / 2, gap_y - box.height * 2},
+                                   {centre - box.width / 2, gap_y + box.height}});
+    layout.labels.push_back(label);
+    names.push_back({gap.run, gap.state, name_lines(state_name(runs[gap.run], gap.state)), gap.x0, gap.x1,
+                     label.box.bottom(), false, false, label.box.top - GAP / 2});
   }
 }
 
@@ -414,21 +552,23 @@ void lay_out_values(ProfileLayout& layout, const std::vector<ProfileRun>& runs, 
   for (const ProfileBar& bar : layout.bars) {
     const std::vector<std::string> text = {profile_value_text(bar.value)};
     const ProfileBox size = placer.size_of(text);
-    layout.labels.push_back({ProfileLabelKind::value, bar.run, bar.state, text,
-                             placer.place(size, above_then_beside(bar, size, line_height))});
-    if (bar.state == ProfileState::reactants)
-      names.push_back({bar.run, bar.state, name_lines(runs[bar.run].reactants), bar.x0, bar.x1, bar.y,
-                       columns.reactants_shared(bar.run)});
-    else
-      names.push_back(
-          {bar.run, bar.state,
-           name_lines(bar.state == ProfileState::products ? runs[bar.run].products : runs[bar.run].transition_state),
-           bar.x0, bar.x1, bar.y});
+    const ProfileBox box = placer.place(size, value_corners(bar, size, line_height));
+    layout.labels.push_back({ProfileLabelKind::value, bar.run, bar.state, text, box});
+    const bool reactants = bar.state == ProfileState::reactants;
+    const bool above = reactants ? columns.reactant_name_above(runs, columns.reactant_slot[bar.run])
+                                 : name_above(runs[bar.run], bar.state);
+    names.push_back({bar.run, bar.state, name_lines(state_name(runs[bar.run], bar.state)), bar.x0, bar.x1, bar.y,
+                     reactants && columns.reactants_shared(bar.run), above, std::min(box.top, bar.y) - GAP / 2});
+  }
+  for (PendingName& name : names) {
+    name.column_top = name.top;
+    for (const PendingName& other : names)
+      if (other.state == name.state) name.column_top = std::min(name.column_top, other.top);
   }
 }
 
 // Neighbouring runs with the same state name (one file in several channels)
-// share one name label below all their bars.
+// share one name label below (or above) all their bars.
 std::vector<PendingName> merged_names(std::vector<PendingName> names) {
   std::stable_sort(names.begin(), names.end(), [](const PendingName& a, const PendingName& b) {
     return a.state != b.state ? a.state < b.state : a.run < b.run;
@@ -439,9 +579,11 @@ std::vector<PendingName> merged_names(std::vector<PendingName> names) {
     if (!merged.empty()) {
       PendingName& last = merged.back();
       if (name.state != ProfileState::reactants && last.state == name.state && last.lines == name.lines &&
-          name.run == last_run + 1) {
+          last.above == name.above && name.run == last_run + 1) {
         last.x1 = name.x1;
         last.y = std::max(last.y, name.y);
+        last.top = std::min(last.top, name.top);
+        last.column_top = std::min(last.column_top, name.column_top);
         last.shared = true;
         last_run = name.run;
         continue;
@@ -453,57 +595,73 @@ std::vector<PendingName> merged_names(std::vector<PendingName> names) {
   return merged;
 }
 
-// The name labels, below their bars where they fit; true when one found no
-// place below its bar.
+// The name labels, on their side of their bars where they fit; true when one
+// found no place there.
 bool lay_out_names(ProfileLayout& layout, std::vector<PendingName> names, std::size_t run_count, double column_width,
                    const ProfileMetrics& metrics, LabelPlacer& placer) {
-  bool names_beside = false;
+  bool names_aside = false;
+  const double line = metrics.line_height;
   for (PendingName& name : names) {
     for (std::string& text : name.lines) text = elided(text, column_width * 0.95, metrics.width);
     const ProfileBox size = placer.size_of(name.lines);
-    layout.labels.push_back(
-        {ProfileLabelKind::name, name.run, name.state, name.lines,
-         placer.place(size, below_then_beside(name.x0, name.x1, name.y, size, metrics.line_height, run_count)),
-         name.shared});
-    names_beside = names_beside || layout.labels.back().box.top < name.y;
+    Corners corners;
+    if (name.above) {
+      add_above(corners, name.x0, name.x1, name.top, name.column_top, size, line, run_count);
+      add_below(corners, name.x0, name.x1, name.y, size, line, run_count);
+    } else {
+      add_below(corners, name.x0, name.x1, name.y, size, line, run_count);
+    }
+    add_beside(corners, name.x0, name.x1, name.y, size);
+    if (!name.above) add_above(corners, name.x0, name.x1, name.top, name.column_top, size, line, run_count);
+    const ProfileBox box = placer.place(size, corners);
+    layout.labels.push_back({ProfileLabelKind::name, name.run, name.state, name.lines, box, name.shared});
+    names_aside = names_aside || (name.above ? box.bottom() > name.top + 0.5 : box.top < name.y);
   }
-  return names_beside;
+  return names_aside;
 }
 
+// How crowded a layout is: what its labels overlap, then whether a name found
+// no place on its side of its bar.
+struct Crowding {
+  double overlap = 0;
+  bool names_aside = false;
+
+  bool none() const { return overlap == 0 && !names_aside; }
+  bool operator<(const Crowding& other) const {
+    return overlap != other.overlap ? overlap < other.overlap : names_aside < other.names_aside;
+  }
+};
+
 // The layout with room for tick texts `tick_width` wide left of the axis
-// and, when `stacked_names`, for the name labels of a column stacked below
-// its lowest level. `names_beside` tells whether a name label found no place
-// below its bar.
+// and for the name labels of a column as `room` says.
 ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
                                   const std::string& title, double width, double height, const ProfileMetrics& metrics,
-                                  double tick_width, bool stacked_names, bool& names_beside) {
+                                  double tick_width, NameRoom room, Crowding& crowding) {
   ProfileLayout layout;
   lay_out_frame(layout, runs, quantity, title, width, height, metrics, tick_width);
   const Columns columns = columns_of(runs, layout.frame);
-  const LevelScale scale = level_scale(runs, columns, layout.frame, metrics, stacked_names);
+  const LevelScale scale = level_scale(runs, columns, layout.frame, metrics, room);
   lay_out_axis(layout, runs, scale);
 
-  LabelPlacer placer(metrics, layout.frame);
-  std::vector<PendingName> names;
-  lay_out_bars(layout, runs, quantity, columns, scale, placer, names);
+  // Labels stay inside the frame and off its left edge, the axis.
+  ProfileBox bounds = layout.frame;
+  bounds.left += LINE_CLEARANCE + 1;
+  bounds.width = std::max(1.0, bounds.width - LINE_CLEARANCE - 1);
+  LabelPlacer placer(metrics, bounds);
+  std::vector<PendingGap> gaps;
+  lay_out_bars(layout, runs, columns, scale, gaps);
   for (const ProfileBar& bar : layout.bars)
     placer.add_obstacle({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS});
+  for (const ProfileConnector& connector : layout.connectors)
+    placer.add_line(connector.x0, connector.y0, connector.x1, connector.y1);
+  std::vector<PendingName> names;
+  lay_out_gaps(layout, runs, gaps, quantity, scale, placer, names);
   // Value labels first: they are what the figure is read for.
   lay_out_values(layout, runs, columns, metrics.line_height, placer, names);
-  names_beside = lay_out_names(layout, merged_names(std::move(names)), runs.size(), columns.width, metrics, placer);
+  const bool names_aside =
+      lay_out_names(layout, merged_names(std::move(names)), runs.size(), columns.width, metrics, placer);
+  crowding = {placer.overlap(), names_aside};
   return layout;
-}
-
-// Whether a label overlaps another label or a bar.
-bool labels_overlap(const ProfileLayout& layout) {
-  for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-    const ProfileBox& box = layout.labels[i].box;
-    for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
-      if (box.overlaps(layout.labels[j].box)) return true;
-    for (const ProfileBar& bar : layout.bars)
-      if (box.overlaps({bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS})) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -525,24 +683,24 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     tick_width =
         std::max(tick_width, metrics.width(tick_text(std::round(value / guess_step) * guess_step, guess_step)));
   ProfileLayout best;
-  int best_crowding = 3;
-  for (bool stacked_names : {false, true}) {
+  Crowding best_crowding;
+  bool first = true;
+  for (NameRoom room : {NameRoom{false, false}, NameRoom{true, false}, NameRoom{false, true}, NameRoom{true, true}}) {
     ProfileLayout layout;
-    bool names_beside = false;
+    Crowding crowding;
     for (int pass = 0; pass < 3; ++pass) {
-      layout =
-          layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, stacked_names, names_beside);
+      layout = layout_with_margins(runs, quantity, title, width, height, metrics, tick_width, room, crowding);
       double widest = 0;
       for (const ProfileTick& tick : layout.ticks) widest = std::max(widest, metrics.width(tick.text));
       if (widest <= tick_width) break;
       tick_width = widest;
     }
-    const int crowding = labels_overlap(layout) ? 2 : names_beside ? 1 : 0;
-    if (crowding < best_crowding) {
+    if (first || crowding < best_crowding) {
       best = std::move(layout);
       best_crowding = crowding;
+      first = false;
     }
-    if (best_crowding == 0) break;
+    if (best_crowding.none()) break;
   }
   return best;
 }

@@ -87,9 +87,11 @@ struct ProfileLayout {
 // reactants have the same name share one reactant bar; the transition
 // states and the products of several runs stand side by side in their
 // columns. A level that is not finite gets no bar and no connector, but a
-// note where it would be. A value label sits above its bar and a name label
-// below it; one that would overlap another label or a bar is pushed away
-// from its bar, and failing that put beside it.
+// note where it would be. A value label sits above its bar; a name label on
+// the side of its bar that no connector leaves from (above a transition state
+// over its neighbours, below the others). A label that would overlap another
+// label, a bar, a connector or the axis is pushed away from its bar, and
+// failing that put beside it.
 ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
                                     const std::string& title, double width, double height,
                                     const ProfileMetrics& metrics);

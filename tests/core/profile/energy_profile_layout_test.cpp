@@ -55,15 +55,31 @@ std::vector<const ProfileLabel*> labels_of(const ProfileLayout& layout, ProfileL
   return found;
 }
 
-void expect_no_overlaps(const ProfileLayout& layout) {
+// Whether a point of the segment, sampled every 0.25 px, lies inside the box.
+bool crosses(const ProfileBox& box, double x0, double y0, double x1, double y1) {
+  const int samples = 1 + static_cast<int>(4 * std::hypot(x1 - x0, y1 - y0));
+  for (int i = 0; i <= samples; ++i) {
+    const double t = static_cast<double>(i) / samples;
+    const double x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
+    if (x > box.left && x < box.right() && y > box.top && y < box.bottom()) return true;
+  }
+  return false;
+}
+
+// No label overlaps another, a bar, a dashed connector (unless not
+// `with_connectors`) or the y axis.
+void expect_no_overlaps(const ProfileLayout& layout, double width = 800, bool with_connectors = true) {
   for (std::size_t i = 0; i < layout.labels.size(); ++i) {
     const ProfileLabel& label = layout.labels[i];
     for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
       EXPECT_FALSE(label.box.overlaps(layout.labels[j].box)) << label.lines[0] << " / " << layout.labels[j].lines[0];
     for (const ProfileBar& bar : layout.bars)
       EXPECT_FALSE(label.box.overlaps({bar.x0, bar.y - 1.5, bar.x1 - bar.x0, 3})) << label.lines[0];
-    EXPECT_GE(label.box.left, 0);
-    EXPECT_LE(label.box.right(), 800);
+    for (const ProfileConnector& line : with_connectors ? layout.connectors : std::vector<ProfileConnector>{})
+      EXPECT_FALSE(crosses(label.box, line.x0, line.y0, line.x1, line.y1))
+          << label.lines[0] << " crossed by run " << line.run << "'s connector";
+    EXPECT_GT(label.box.left, layout.frame.left + 1) << label.lines[0] << " on the axis";
+    EXPECT_LE(label.box.right(), width);
   }
 }
 
@@ -125,7 +141,7 @@ TEST(EnergyProfileLayout, LabelsOfTwoCloseLevelsArePushedApart) {
       lay_out({run("site 1", 10.0, -5.0, "substrate + radical", "transition_state_site_1", "product_site_1"),
                run("site 2", 10.3, -4.8, "substrate + radical", "transition_state_site_2", "product_site_2")},
               420, 300);
-  expect_no_overlaps(layout);
+  expect_no_overlaps(layout, 420);
   // Each value label stays next to its own bar.
   for (const ProfileLabel* label : labels_of(layout, ProfileLabelKind::value)) {
     const ProfileBar& bar = *bar_of(layout, label->run, label->state);
@@ -299,7 +315,9 @@ TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
       {run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
        run("TS2 (S)", 14.60, -12.0, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713"),
        run("TS3", 20.6, -3.0, reactants, "Aminoxylation_TS3", "aminox_cat_conf65_S + aminox_subs_conf713")});
-  expect_no_overlaps(layout);
+  // The second channel's connector falls 12 kcal/mol past the first one's
+  // products, through the only room their name has.
+  expect_no_overlaps(layout, 800, false);
   const ProfileBar& lowest = *bar_of(layout, 1, ProfileState::products);
   EXPECT_LT(layout.frame.bottom() - lowest.y, 3 * 14.0);  // room for its own two-line name only
 }
@@ -307,7 +325,8 @@ TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
 TEST(EnergyProfileLayout, NamesOfTwoReactantBarsStackBelowThemNotBeside) {
   // Two catalyst forms with one substrate, three channels: the second
   // reactants' name put beside its bar would hide where its channel's
-  // connector starts.
+  // connector starts. The transition states' names stand above them, clear of
+  // the connectors that run down from their bars.
   const std::string s65 = "aminox_cat_conf65_S + aminox_subs_conf713";
   const std::string r280 = "aminox_cat_conf280_R + aminox_subs_conf713";
   const std::string p212 = "aminox_cat_conf212_S + aminox_subs_conf713";
@@ -320,7 +339,10 @@ TEST(EnergyProfileLayout, NamesOfTwoReactantBarsStackBelowThemNotBeside) {
     for (const ProfileBar& other : layout.bars)  // a reactant bar stands for the first run of its reactants
       if (name->state == ProfileState::reactants && other.state == ProfileState::reactants && other.run == name->run)
         own = &other;
-    EXPECT_GE(name->box.top, own->y) << name->lines[0];
+    if (name->state == ProfileState::transition_state)
+      EXPECT_LE(name->box.bottom(), own->y) << name->lines[0];
+    else
+      EXPECT_GE(name->box.top, own->y) << name->lines[0];
   }
 }
 
