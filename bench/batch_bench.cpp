@@ -139,8 +139,10 @@ bool usable(benchmark::State& state) {
 void BM_ReadDistinctFilesOnce(benchmark::State& state) {
   if (!usable(state)) return;
   for (auto _ : state) {
-    korvan::FileCache cache(workload().files, std::thread::hardware_concurrency(), korvan::output_file_reader());
-    for (const std::string& file : workload().files) benchmark::DoNotOptimize(cache.get(file).structures.size());
+    std::vector<korvan::FileToRead> files;
+    for (const std::string& file : workload().files) files.push_back({file, {{}, true}});
+    korvan::FileCache cache(std::move(files), std::thread::hardware_concurrency(), korvan::output_file_reader());
+    for (const std::string& file : workload().files) benchmark::DoNotOptimize(cache.get(file).kept.job_count);
   }
   state.counters["files"] = static_cast<double>(workload().files.size());
 }

@@ -7,8 +7,8 @@
 // file as reactant, transition state and product) and `batch` (one row of
 // that run) on each, and on the hostile inputs (a million job
 // openers, 50 MB of orbital eigenvalues in one job) and on 90,000 small jobs.
-// `inspect` holds one job at a time, `run` only the job it uses, `batch` every
-// job of a file. Goals: reader/wc at most 6; peak memory under 64 MB.
+// `inspect` holds one job at a time, `run` and `batch` only the jobs they use.
+// Goals: reader/wc at most 6; peak memory under 64 MB.
 //
 //   build/bench/reader_bench          KORVAN_BENCH_SIZES_MB=100,500,2000 by default
 //   KORVAN_BENCH_CLI=other/korvan-cli build/bench/reader_bench   another build's korvan-cli
@@ -168,8 +168,8 @@ void hostile_inputs() {
 }
 
 // The shape of a long optimisation, scan or IRC: 90,000
-// small jobs of about 2 kB, 184 MB. `run` and `scan` keep only the job they
-// use; goal: `run` under 64 MB.
+// small jobs of about 2 kB, 204 MB. `run`, `scan` and `batch` keep only the
+// jobs they use; goal: `run` and `batch` under 64 MB.
 void many_small_jobs() {
   const std::string job =
       " Entering Gaussian System, Link 0=g16\n"

@@ -8,13 +8,8 @@
 
 namespace korvan {
 
-namespace {
-
-// Job `job` of a file of `count` jobs, or the last; `job_at` gives the job of
-// an index.
-SpeciesPick pick_of(const Role& role, const std::string& file, std::size_t count,
-                    const std::function<std::shared_ptr<const Estructura>(std::size_t)>& job_at,
-                    const std::optional<JobNumber>& job, bool role_test) {
+SpeciesPick pick_job(const Role& role, const std::string& file, std::size_t count, const JobAt& job_at,
+                     const std::optional<JobNumber>& job, bool role_test) {
   SpeciesPick pick;
   if (count == 0) {
     pick.failure = CheckFailure{file, "no job"};
@@ -41,15 +36,6 @@ SpeciesPick pick_of(const Role& role, const std::string& file, std::size_t count
   return pick;
 }
 
-}  // namespace
-
-SpeciesPick pick_job(const Role& role, const std::string& file,
-                     const std::vector<std::shared_ptr<Estructura>>& structures, const std::optional<JobNumber>& job,
-                     bool role_test) {
-  return pick_of(
-      role, file, structures.size(), [&structures](std::size_t index) { return structures[index]; }, job, role_test);
-}
-
 CheckFailure read_failure(const ReadError& error, const Role& role, const std::string& file) {
   return {std::string(role.name) + ": " + file, error.where_and_why()};
 }
@@ -62,7 +48,7 @@ SpeciesPick load_species(const Role& role, const std::string& file, const std::o
     std::optional<std::size_t> index;
     if (job) index = job_index(*job, std::numeric_limits<std::size_t>::max());
     OneJob one = read_output_job(file, index);
-    return pick_of(
+    return pick_job(
         role, file, one.job_count, [&one](std::size_t) { return std::shared_ptr<const Estructura>(one.job); }, job,
         role_test);
   } catch (const ReadError& error) {

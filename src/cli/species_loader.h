@@ -2,6 +2,7 @@
 // One species of a command-line run: read its file, choose its job, test it
 // against its role. Shared by `korvan-cli run` and `korvan-cli batch`.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,12 +33,15 @@ struct SpeciesPick {
   std::vector<std::string> job_notes{};
 };
 
-// Job `job` (1-based) of the file's structures; without one the only job, or
+// The job at a 0-based index of a file, as whoever read it kept it.
+using JobAt = std::function<std::shared_ptr<const Estructura>(std::size_t index)>;
+
+// Job `job` (1-based) of a file of `count` jobs; without one the only job, or
 // the last of several as the structure chooser's OK takes it. Then the role
 // test, unless the job is a single point (which needs no frequencies).
-SpeciesPick pick_job(const Role& role, const std::string& file,
-                     const std::vector<std::shared_ptr<Estructura>>& structures, const std::optional<JobNumber>& job,
-                     bool role_test = true);
+// `job_at` is asked only for that job.
+SpeciesPick pick_job(const Role& role, const std::string& file, std::size_t count, const JobAt& job_at,
+                     const std::optional<JobNumber>& job, bool role_test = true);
 
 // A failed read as the box it prints: "{role}: {file}: {where and why}", the
 // file named as the user gave it, so that two files of one name in two

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 #include "cli/batch/batch_transfer_row.h"
 #include "cli/batch/file_cache.h"
@@ -133,7 +134,13 @@ SpeciesPick pick_from_reading(const Role& role, const std::string& file, const F
       return {nullptr, CheckFailure{std::string(role.name) + ": " + file, "out of memory"}, std::nullopt};
     }
   }
-  return pick_job(role, file, reading.borrowed, job, role_test);
+  // The table's pass gave the cache every job a row can name: one not kept is a fault here.
+  const JobAt job_at = [&reading, &file](std::size_t index) -> std::shared_ptr<const Estructura> {
+    const std::optional<std::size_t> position = reading.kept.position(index);
+    if (!position) throw std::logic_error(file + ": job " + std::to_string(index + 1) + " was not kept");
+    return reading.borrowed[*position];
+  };
+  return pick_job(role, file, reading.kept.job_count, job_at, job, role_test);
 }
 
 std::string resolve_species_path(const std::filesystem::path& table_folder, const std::string& cell) {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "cli/batch/batch_profiles.h"
 #include "cli/batch/batch_reactions.h"
@@ -20,6 +21,7 @@
 #include "cli/batch/row_queue.h"
 #include "cli/batch/table_index.h"
 #include "cli/failure_report.h"
+#include "cli/job_number.h"
 #include "cli/output_paths.h"
 #include "cli/output_spool.h"
 #include "cli/save_report.h"
@@ -80,7 +82,7 @@ std::filesystem::path table_folder(const std::filesystem::path& table) {
 // refused before anything runs. The distinct paths come in order of first
 // use, so the readers start with the files the first rows need.
 struct TableFacts {
-  std::vector<std::string> files;
+  std::vector<FileToRead> files;  // with the jobs of each that the rows name, or take as the last
   CellPaths paths;                // of every species cell
   std::vector<NamedPath> inputs;  // the first cell naming each file, for the check of the outputs
   std::size_t rows = 0;
@@ -97,7 +99,8 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
     facts.channels = facts.channels || target.optional_field == &BatchRow::channel;
     facts.channel_cells = true;
   }
-  std::unordered_set<std::string> seen;
+  std::unordered_map<std::string, std::size_t> file_of_path;
+  std::vector<std::set<std::size_t>> indices;  // of each file's wanted jobs
   for (const CellUse& use : index.first_uses) {
     // A cell holding a NUL fails its row unread.
     if (use.cell.empty() || use.cell.find('\0') != std::string::npos) continue;
@@ -106,15 +109,33 @@ TableFacts table_facts(const TableIndex& index, const std::filesystem::path& fol
                                : use.slot < VERTICAL_CELL_SLOT
                                    ? single_point_column(role)
                                    : std::string(TRANSFER_VERTICAL_ROLES[use.slot - VERTICAL_CELL_SLOT].csv_column);
-    for (const std::string& item : cell_items(use.cell)) {
+    const std::vector<std::string> items = cell_items(use.cell);
+    const std::vector<std::string> jobs = cell_items(use.jobs);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const std::string& item = items[k];
       if (item.empty()) continue;
       std::string path = resolve_species_path(folder, item);
       facts.paths.emplace(item, path);
-      if (!seen.insert(path).second) continue;
-      facts.inputs.push_back({"the " + column + " cell of row " + std::to_string(use.row), path});
-      facts.files.push_back(std::move(path));
+      const auto [found, first] = file_of_path.emplace(path, facts.files.size());
+      if (first) {
+        facts.inputs.push_back({"the " + column + " cell of row " + std::to_string(use.row), path});
+        facts.files.push_back({std::move(path), {}});
+        indices.emplace_back();
+      }
+      // As a row picks it: the item's job, or the last without one. (A row
+      // whose job cell holds more or fewer items than files fails before it
+      // loads a job, unless it is an electron-transfer row, which takes the
+      // first; a job that is no number fails it too.)
+      if (k >= jobs.size()) {
+        facts.files[found->second].wanted.last = true;
+      } else if (const std::optional<JobNumber> number = read_job_number(jobs[k])) {
+        if (const std::optional<std::size_t> job = job_index(*number, std::numeric_limits<std::size_t>::max()))
+          indices[found->second].insert(*job);
+      }
     }
   }
+  for (std::size_t i = 0; i < facts.files.size(); ++i)
+    facts.files[i].wanted.indices.assign(indices[i].begin(), indices[i].end());
   return facts;
 }
 

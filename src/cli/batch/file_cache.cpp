@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/reading/read_output.h"
-
 namespace korvan {
 
 FileReader output_file_reader() {
-  return [](const std::string& path) { return read_output(path).structures; };
+  return [](const std::string& path, const WantedJobs& wanted) { return read_output_kept_jobs(path, wanted); };
 }
 
-FileCache::FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader)
-    : paths_(std::move(paths)), reader_(std::move(reader)), promises_(paths_.size()) {
-  results_.reserve(paths_.size());
-  for (std::size_t i = 0; i < paths_.size(); ++i) {
-    index_.emplace(paths_[i], i);
+FileCache::FileCache(std::vector<FileToRead> files, unsigned threads, FileReader reader)
+    : files_(std::move(files)), reader_(std::move(reader)), promises_(files_.size()) {
+  results_.reserve(files_.size());
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    index_.emplace(files_[i].path, i);
     results_.push_back(promises_[i].get_future().share());
   }
-  const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), paths_.size());
+  const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), files_.size());
   workers_.reserve(count);
   try {
     for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
@@ -35,12 +33,12 @@ FileCache::~FileCache() {
 
 bool FileCache::read_next() const {
   const std::size_t i = next_.fetch_add(1);
-  if (i >= paths_.size()) return false;
+  if (i >= files_.size()) return false;
   FileReading reading;
   try {
-    reading.structures = reader_(paths_[i]);
-    reading.borrowed.reserve(reading.structures.size());
-    for (const std::shared_ptr<Estructura>& job : reading.structures)
+    reading.kept = reader_(files_[i].path, files_[i].wanted);
+    reading.borrowed.reserve(reading.kept.jobs.size());
+    for (const std::shared_ptr<Estructura>& job : reading.kept.jobs)
       reading.borrowed.emplace_back(std::shared_ptr<Estructura>(), job.get());  // aliases nothing: no count
   } catch (...) {
     reading.error = std::current_exception();

@@ -15,14 +15,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/reading/read_output.h"
+
 namespace korvan {
 
-class Estructura;
-
-// One file's jobs, or the failure of its read (rethrown where a row uses it,
-// so a row reports it exactly as a single run would).
+// One file's wanted jobs (how many it holds, and the jobs the table's rows
+// name or take as the last), or the failure of its read (rethrown where a
+// row uses it, so a row reports it exactly as a single run would).
 struct FileReading {
-  std::vector<std::shared_ptr<Estructura>> structures;
+  KeptJobs kept;
   // The same jobs lent for the cache's life: pointers that own nothing, so
   // that the rows' threads copy them without touching a shared reference
   // count (on a table whose rows name the same few files, those counts were
@@ -31,20 +32,27 @@ struct FileReading {
   std::exception_ptr error;
 };
 
-// Reads one file into its jobs; throws on a failed read. Tests swap it to
-// count or fake reads.
-using FileReader = std::function<std::vector<std::shared_ptr<Estructura>>(const std::string& path)>;
+// Reads the wanted jobs of one file; throws on a failed read. Tests swap it
+// to count or fake reads.
+using FileReader = std::function<KeptJobs(const std::string& path, const WantedJobs& wanted)>;
 
-// read_output: each file read by the reader of the program that wrote it.
+// read_output_kept_jobs: each file read by the reader of the program that
+// wrote it, keeping only the wanted jobs.
 FileReader output_file_reader();
+
+// A file to read and the jobs of it to keep.
+struct FileToRead {
+  std::string path;
+  WantedJobs wanted;
+};
 
 class FileCache {
  public:
-  // Starts reading `paths` (distinct) on `threads` worker threads (at least
-  // one, at most one per file; fewer when the system refuses more, and none
-  // at all means get() and wait_for() read on the caller's thread). `reader`
-  // is called from the workers.
-  FileCache(std::vector<std::string> paths, unsigned threads, FileReader reader);
+  // Starts reading `files` (distinct paths) on `threads` worker threads (at
+  // least one, at most one per file; fewer when the system refuses more, and
+  // none at all means get() and wait_for() read on the caller's thread).
+  // `reader` is called from the workers.
+  FileCache(std::vector<FileToRead> files, unsigned threads, FileReader reader);
   // Stops taking new files and waits for the reads under way.
   ~FileCache();
   FileCache(const FileCache&) = delete;
@@ -62,7 +70,7 @@ class FileCache {
   // Without workers: reads on this thread until the file at `index` is read.
   void read_here_until(std::size_t index) const;
 
-  std::vector<std::string> paths_;
+  std::vector<FileToRead> files_;
   FileReader reader_;
   std::unordered_map<std::string, std::size_t> index_;
   // Taken by the workers, or by a caller when there are none.

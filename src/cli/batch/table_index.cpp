@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <unordered_set>
 
@@ -33,13 +34,22 @@ struct StringHash {
 };
 using CellSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
-// The parser's callbacks while the table is indexed: fields are
-// counted, and species cells looked at, without making every cell a string.
+// Where a column's cells go while the table is indexed.
+constexpr int OTHER_CELL = -1;
+// A file cell's slot, s; the job cell beside it, FILE_CELL_SLOTS + s.
+std::size_t job_cell_slot(std::size_t file_slot) { return FILE_CELL_SLOTS + file_slot; }
+
+// The parser's callbacks while the table is indexed: fields are counted, and
+// the file and job cells of a record kept until its end, without making
+// every other cell a string.
 struct IndexContext {
-  const std::vector<int>* slot_of_column = nullptr;  // role slot, or -1
+  const std::vector<int>* slot_of_column = nullptr;  // a file or job cell slot, or OTHER_CELL
+  std::array<bool, FILE_CELL_SLOTS> file_columns{};  // the slots the table has a file column for
   std::size_t field = 0;
   std::size_t records = 0;
   bool too_long = false;
+  std::array<std::string, 2 * FILE_CELL_SLOTS> cells;  // of the record being read
+  std::string key;                                     // a file cell with its job cell, as one text
   std::array<CellSet, FILE_CELL_SLOTS> seen;
   std::vector<CellUse> uses;  // rows counted from 1
 };
@@ -47,19 +57,35 @@ struct IndexContext {
 void index_field(void* field, std::size_t length, void* data) {
   auto* context = static_cast<IndexContext*>(data);
   const std::vector<int>& slots = *context->slot_of_column;
-  if (context->field < slots.size() && slots[context->field] >= 0) {
+  if (context->field < slots.size() && slots[context->field] != OTHER_CELL) {
     const auto slot = static_cast<std::size_t>(slots[context->field]);
-    const std::string_view cell(field ? static_cast<const char*>(field) : "", field ? length : 0);
-    if (!context->seen[slot].contains(cell)) {
-      context->seen[slot].emplace(cell);
-      context->uses.push_back({context->records + 1, slot, std::string(cell)});
-    }
+    context->cells[slot].assign(field ? static_cast<const char*>(field) : "", field ? length : 0);
   }
   ++context->field;
 }
 
+// Each file cell of the record with its job cell, when the two were not
+// used together before.
+void note_first_uses(IndexContext& context) {
+  for (std::size_t slot = 0; slot < FILE_CELL_SLOTS; ++slot) {
+    if (!context.file_columns[slot]) continue;
+    const std::string& cell = context.cells[slot];
+    const std::string& jobs = context.cells[job_cell_slot(slot)];
+    // The job cell's length first: no two pairs give one key.
+    std::array<char, 24> length{};
+    const auto end = std::to_chars(length.data(), length.data() + length.size(), jobs.size()).ptr;
+    context.key.assign(length.data(), end).append(1, ':').append(jobs).append(cell);
+    if (!context.seen[slot].contains(context.key)) {
+      context.seen[slot].emplace(context.key);
+      context.uses.push_back({context.records + 1, slot, cell, jobs});
+    }
+  }
+  for (std::string& cell : context.cells) cell.clear();
+}
+
 void index_record_end(int, void* data) {
   auto* context = static_cast<IndexContext*>(data);
+  note_first_uses(*context);
   context->too_long = context->too_long || context->field > context->slot_of_column->size();
   context->field = 0;
   ++context->records;
@@ -97,6 +123,9 @@ PartIndex index_part(const TableBytes& bytes, std::uint64_t begin, std::uint64_t
   csv_set_space_func(&parser.parser, no_blank_is_space);
   IndexContext context;
   context.slot_of_column = &slots;
+  for (const int slot : slots)
+    if (slot != OTHER_CELL && static_cast<std::size_t>(slot) < FILE_CELL_SLOTS)
+      context.file_columns[static_cast<std::size_t>(slot)] = true;
   const auto feed = [&](const char* from, const char* to) {
     const auto length = static_cast<std::size_t>(to - from);
     if (length > 0 && csv_parse(&parser.parser, from, length, index_field, index_record_end, &context) != length)
@@ -223,12 +252,21 @@ std::optional<TableIndex> index_table(const TableBytes& bytes, std::size_t chunk
     TableIndex index;
     index.targets = BatchTableReader(header, bytes.name()).targets();
     std::vector<int> slots;
-    for (const BatchTableReader::CellTarget& target : index.targets)
-      slots.push_back(target.slots == &BatchRow::species         ? static_cast<int>(target.slot)
-                      : target.slots == &BatchRow::single_points ? static_cast<int>(ROLE_COUNT + target.slot)
-                      : target.field == &BatchRow::vertical1     ? static_cast<int>(VERTICAL_CELL_SLOT)
-                      : target.field == &BatchRow::vertical2     ? static_cast<int>(VERTICAL_CELL_SLOT + 1)
-                                                                 : -1);
+    for (const BatchTableReader::CellTarget& target : index.targets) {
+      const auto slot = static_cast<int>(target.slot);
+      const int file_slots = static_cast<int>(FILE_CELL_SLOTS);
+      const int role_count = static_cast<int>(ROLE_COUNT);
+      const int vertical = static_cast<int>(VERTICAL_CELL_SLOT);
+      slots.push_back(target.slots == &BatchRow::species             ? slot
+                      : target.slots == &BatchRow::single_points     ? role_count + slot
+                      : target.field == &BatchRow::vertical1         ? vertical
+                      : target.field == &BatchRow::vertical2         ? vertical + 1
+                      : target.slots == &BatchRow::jobs              ? file_slots + slot
+                      : target.slots == &BatchRow::single_point_jobs ? file_slots + role_count + slot
+                      : target.field == &BatchRow::vertical1_job     ? file_slots + vertical
+                      : target.field == &BatchRow::vertical2_job     ? file_slots + vertical + 1
+                                                                     : OTHER_CELL);
+    }
 
     const PartIndex part = index_part(bytes, data, bytes.size(), slots, chunk_rows);
     if (!part.ok) return std::nullopt;

@@ -4,7 +4,7 @@
 // 100,000 rows). The rows' threads then read and parse their chunks
 // themselves, so that no row waits for one thread reading the table. The
 // pass also gives what a batch checks before anything runs: the row count
-// and the first use of each file cell.
+// and the first use of each file cell with its job cell.
 
 #include <cstddef>
 #include <cstdint>
@@ -55,21 +55,25 @@ struct TableChunk {
 inline constexpr std::size_t VERTICAL_CELL_SLOT = 2 * ROLE_COUNT;
 inline constexpr std::size_t FILE_CELL_SLOTS = VERTICAL_CELL_SLOT + 2;
 
-// A species, single-point or vertical cell, where it is first used.
+// A species, single-point or vertical cell with the job cell beside it
+// (react1 and react1_job, ts_spc and ts_spc_job, vertical1 and
+// vertical1_job), where the two are first used together.
 struct CellUse {
   std::size_t row = 0;
   // Role slot of a species cell; ROLE_COUNT + role slot of a single-point
   // cell; VERTICAL_CELL_SLOT + 0 or 1 of a vertical cell.
   std::size_t slot = 0;
   std::string cell;
+  std::string jobs;  // the job cell; empty in a table without the column
 };
 
 struct TableIndex {
   std::vector<BatchTableReader::CellTarget> targets;  // from the header
   std::size_t rows = 0;
   std::vector<TableChunk> chunks;
-  // The first use of each species cell in each role, in table order (by row,
-  // then by role): every file the table names is named first by one of them.
+  // The first use of each species cell with each job cell in each role, in
+  // table order (by row, then by role): every file the table names is named
+  // first by one of them, and every job of it a row names by one of them.
   std::vector<CellUse> first_uses;
 };
 

@@ -107,6 +107,34 @@ OneJob read_output_job(const std::string& path, std::optional<std::size_t> index
   return one;
 }
 
+std::optional<std::size_t> KeptJobs::position(std::size_t index) const {
+  const auto found = std::lower_bound(indices.begin(), indices.end(), index);
+  if (found == indices.end() || *found != index) return std::nullopt;
+  return static_cast<std::size_t>(found - indices.begin());
+}
+
+KeptJobs read_output_kept_jobs(const std::string& path, const WantedJobs& wanted) {
+  KeptJobs kept;
+  std::shared_ptr<Estructura> latest;  // the last so far, when it is not kept by its index
+  auto next_wanted = wanted.indices.begin();
+  read_path(path, [&](std::shared_ptr<Estructura> job) {
+    const std::size_t index = kept.job_count++;
+    if (next_wanted != wanted.indices.end() && *next_wanted == index) {
+      ++next_wanted;
+      kept.indices.push_back(index);
+      kept.jobs.push_back(std::move(job));
+      latest.reset();
+    } else if (wanted.last) {
+      latest = std::move(job);
+    }
+  });
+  if (latest) {
+    kept.indices.push_back(kept.job_count - 1);
+    kept.jobs.push_back(std::move(latest));
+  }
+  return kept;
+}
+
 OutputReading read_output_text(const std::string& name, std::string_view text) {
   const std::string_view head = text.substr(0, FORMAT_HEAD_BYTES);
   return read_source(name, format_of(head), head, text_blocks(text), {});

@@ -52,6 +52,29 @@ struct OneJob {
 };
 OneJob read_output_job(const std::string& path, std::optional<std::size_t> index);
 
+// The jobs of a file that the runs over it use: each named by its 0-based
+// index, and the last for a run that names none.
+struct WantedJobs {
+  std::vector<std::size_t> indices;  // ascending, each once
+  bool last = false;
+};
+
+// The wanted jobs of a file and how many jobs it holds, in file order.
+struct KeptJobs {
+  std::vector<std::size_t> indices;  // of the jobs kept, ascending
+  std::vector<std::shared_ptr<Estructura>> jobs;
+  std::size_t job_count = 0;
+
+  // The position of job `index` in `jobs`; none when it was not kept.
+  std::optional<std::size_t> position(std::size_t index) const;
+};
+
+// The wanted jobs of the file at `path`, read job by job as read_output_job
+// reads, so that only they are kept however many jobs the file holds. A
+// wanted index past the file's jobs is simply not kept; a failed read throws
+// ReadError.
+KeptJobs read_output_kept_jobs(const std::string& path, const WantedJobs& wanted);
+
 // The same for a text held in memory; `name` stands for the file name in errors.
 OutputReading read_output_text(const std::string& name, std::string_view text);
 

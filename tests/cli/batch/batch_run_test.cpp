@@ -209,12 +209,12 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
   BatchOptions options = options_for(folder_ / "shared.csv");
   options.threads = 4;
   options.csv = folder_ / "summary.csv";
-  const FileReader counting = [&, real = output_file_reader()](const std::string& path) {
+  const FileReader counting = [&, real = output_file_reader()](const std::string& path, const WantedJobs& wanted) {
     {
       std::lock_guard lock(mutex);
       ++reads[fs::path(path).filename().string()];
     }
-    return real(path);
+    return real(path, wanted);
   };
   const BatchResult result = run(options, counting);
   EXPECT_EQ(result.code, 1);
@@ -225,12 +225,46 @@ TEST_F(BatchRun, EachDistinctFileIsReadOnce) {
             "korvan-cli: row 8 (missing twice): React-1: missing.log: cannot open: No such file or directory\n");
 }
 
+// A file keeps only the jobs its rows name, or take as the last: job cells
+// before or after their file columns, one job per item of a conformer cell,
+// single points and vertical single points with theirs; a job that fails
+// its row asks for none.
+TEST_F(BatchRun, EachFileIsAskedOnlyForTheJobsItsRowsUse) {
+  write_bytes(folder_ / "jobs.csv",
+              "title,ts_job,react1,ts,prod1,react1_job,prod1_spc,prod1_spc_job,kind,vertical1,vertical1_job,vertical2\n"
+              "a,2,a.log,b.log,c.log,,d.log,3,,,,\n"
+              "b,,a.log,b.log,c.log,1,,,,,,\n"
+              "zero and a letter,0,a.log,./b.log,c.log,x,,,,,,\n"
+              "past any file,99999999999999999999999,a.log,b.log,c.log,,,,,,,\n"
+              "conformers,003;1,a.log,b.log;a.log,c.log,,,,,,,\n"
+              "fewer jobs than conformers,,a.log,b.log,c.log,1,d.log;e.log,4,,,,\n"
+              "transfer,,a.log,,c.log,,,,electron-transfer,v.log,2,w.log\n"
+              // An electron-transfer row takes the first job of its cell.
+              "two jobs for one file,,c.log,,b.log,5;6,,,electron-transfer,,,\n");
+  std::mutex mutex;
+  std::map<std::string, std::pair<std::vector<std::size_t>, bool>> asked;
+  const FileReader recording = [&](const std::string& path, const WantedJobs& wanted) {
+    std::lock_guard lock(mutex);
+    asked[fs::path(path).filename().string()] = {wanted.indices, wanted.last};
+    return KeptJobs{};
+  };
+  BatchOptions options = options_for(folder_ / "jobs.csv");
+  options.threads = 3;
+  EXPECT_EQ(run(options, recording).code, 1);  // no file holds a job
+  const std::map<std::string, std::pair<std::vector<std::size_t>, bool>> expected = {
+      {"a.log", {{0}, true}}, {"b.log", {{1, 2}, true}}, {"c.log", {{4}, true}}, {"d.log", {{2, 3}, false}},
+      {"e.log", {{}, true}},  {"v.log", {{1}, false}},   {"w.log", {{}, true}}};
+  EXPECT_EQ(asked, expected);
+}
+
 // A file too large for the memory left fails the rows that need it, as a
-// read error naming it; the other rows run.
+// read error naming it; the other rows run. Its one job holds 16 MB of
+// orbital energies, some 8 MB once read.
 TEST_F(BatchRun, AReadOutOfMemoryFailsOnlyTheRowsThatNeedIt) {
-  std::string jobs;
-  for (int i = 0; i < 90'000; ++i) jobs += " Initial command:\n";
-  write_bytes(folder_ / "ic.log", jobs);
+  std::string job = " Initial command:\n     Population analysis using the SCF density.\n";
+  const std::string energies = " Alpha  occ. eigenvalues --  -10.12345  -1.01234  -0.51234  -0.43210  -0.31234\n";
+  while (job.size() < (std::size_t{16} << 20)) job += energies;
+  write_bytes(folder_ / "ic.log", job);
   const std::string pathway = "," + cell("HCN_triplet.out") + "," + cell("HCN_singlet.out") + "\n";
   write_bytes(folder_ / "table.csv", "title,react1,ts,prod1\nhuge,ic.log" + pathway + "fine," +
                                          cell("HCN_singlet.out") + pathway + "huge again,ic.log" + pathway);

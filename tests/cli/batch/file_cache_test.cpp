@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -15,24 +16,38 @@
 namespace korvan {
 namespace {
 
-// Counts the reads of each path; "N.log" holds N empty jobs, "bad.log" fails.
+// Counts the reads of each path; "N.log" holds N empty jobs and keeps the
+// wanted ones, "bad.log" fails.
 struct CountingReader {
   std::mutex mutex;
   std::map<std::string, int> reads;
 
   FileReader reader() {
-    return [this](const std::string& path) {
+    return [this](const std::string& path, const WantedJobs& wanted) {
       {
         std::lock_guard lock(mutex);
         ++reads[path];
       }
       if (path == "bad.log") throw std::runtime_error("bad.log: cannot open");
-      std::vector<std::shared_ptr<Estructura>> jobs;
-      for (int i = 0; i < std::stoi(path); ++i) jobs.push_back(std::make_shared<Estructura>());
-      return jobs;
+      KeptJobs kept;
+      kept.job_count = static_cast<std::size_t>(std::stoi(path));
+      for (std::size_t i = 0; i < kept.job_count; ++i)
+        if (std::find(wanted.indices.begin(), wanted.indices.end(), i) != wanted.indices.end() ||
+            (wanted.last && i + 1 == kept.job_count)) {
+          kept.indices.push_back(i);
+          kept.jobs.push_back(std::make_shared<Estructura>());
+        }
+      return kept;
     };
   }
 };
+
+// File "N.log" wanting its first job and its last.
+std::vector<FileToRead> files_of(const std::vector<std::string>& paths) {
+  std::vector<FileToRead> files;
+  for (const std::string& path : paths) files.push_back({path, {{0}, true}});
+  return files;
+}
 
 class FileCacheThreads : public testing::TestWithParam<unsigned> {};
 
@@ -40,13 +55,21 @@ TEST_P(FileCacheThreads, ReadsEachFileOnceAndKeepsItsOutcome) {
   CountingReader counter;
   std::vector<std::string> paths = {"bad.log"};
   for (int i = 1; i <= 40; ++i) paths.push_back(std::to_string(i) + ".log");
-  FileCache cache(paths, GetParam(), counter.reader());
+  FileCache cache(files_of(paths), GetParam(), counter.reader());
 
   for (int round = 0; round < 3; ++round) {
-    for (int i = 1; i <= 40; ++i) {
+    for (std::size_t i = 1; i <= 40; ++i) {
       const FileReading& reading = cache.get(std::to_string(i) + ".log");
       EXPECT_FALSE(reading.error);
-      EXPECT_EQ(reading.structures.size(), static_cast<std::size_t>(i));
+      EXPECT_EQ(reading.kept.job_count, i);
+      const std::vector<std::size_t> kept = i == 1 ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, i - 1};
+      EXPECT_EQ(reading.kept.indices, kept);
+      // Lent: the same jobs, without a share of them.
+      ASSERT_EQ(reading.borrowed.size(), kept.size());
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(reading.borrowed[k].get(), reading.kept.jobs[k].get());
+        EXPECT_EQ(reading.borrowed[k].use_count(), 0);
+      }
     }
     const FileReading& failed = cache.get("bad.log");
     ASSERT_TRUE(failed.error);
@@ -66,10 +89,9 @@ TEST(FileCache, WithoutThreadsFromTheSystemTheCallerReadsTheFiles) {
     if (const int failed = testing_support::without_threads()) return failed;
     CountingReader counter;
     std::vector<std::string> paths = {"3.log", "bad.log", "5.log"};
-    FileCache cache(paths, 8, counter.reader());
-    const bool read = cache.wait_for("5.log", std::chrono::milliseconds(0)) &&
-                      cache.get("3.log").structures.size() == 3 && cache.get("bad.log").error &&
-                      cache.get("5.log").structures.size() == 5;
+    FileCache cache(files_of(paths), 8, counter.reader());
+    const bool read = cache.wait_for("5.log", std::chrono::milliseconds(0)) && cache.get("3.log").kept.job_count == 3 &&
+                      cache.get("bad.log").error && cache.get("5.log").kept.job_count == 5;
     return read && counter.reads.size() == 3 ? 0 : 1;
   });
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a process limit does not stop threads here";
@@ -83,15 +105,15 @@ TEST(FileCache, ReadsOnAsManyThreadsAsAsked) {
   std::condition_variable changed;
   int running = 0;
   int peak = 0;
-  FileReader reader = [&](const std::string&) {
+  FileReader reader = [&](const std::string&, const WantedJobs&) {
     std::unique_lock lock(mutex);
     peak = std::max(peak, ++running);
     changed.notify_all();
     changed.wait_for(lock, std::chrono::seconds(10), [&] { return peak >= 4; });
     --running;
-    return std::vector<std::shared_ptr<Estructura>>{};
+    return KeptJobs{};
   };
-  FileCache cache({"a", "b", "c", "d", "e", "f", "g", "h"}, 4, reader);
+  FileCache cache(files_of({"a", "b", "c", "d", "e", "f", "g", "h"}), 4, reader);
   for (const char* path : {"a", "b", "c", "d", "e", "f", "g", "h"}) cache.get(path);
   EXPECT_EQ(peak, 4);
 }
@@ -99,11 +121,11 @@ TEST(FileCache, ReadsOnAsManyThreadsAsAsked) {
 TEST(FileCache, WaitForTellsWhetherAFileIsRead) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  FileReader reader = [released](const std::string&) {
+  FileReader reader = [released](const std::string&, const WantedJobs&) {
     released.wait();
-    return std::vector<std::shared_ptr<Estructura>>{};
+    return KeptJobs{};
   };
-  FileCache cache({"slow.log"}, 1, reader);
+  FileCache cache(files_of({"slow.log"}), 1, reader);
   EXPECT_FALSE(cache.wait_for("slow.log", std::chrono::milliseconds(20)));
   release.set_value();
   EXPECT_TRUE(cache.wait_for("slow.log", std::chrono::seconds(10)));

@@ -1,8 +1,8 @@
 // The index cuts a table into runs that read, one after another, exactly as
 // the table read row by row, on any number of threads and wherever its parts
 // fall (inside quoted line feeds, CR LF pairs, blank lines); it finds the
-// first use of every species cell, and gives nothing for a table with a
-// fault, which the row-by-row reader then names.
+// first use of every species cell with its job cell, and gives nothing for a
+// table with a fault, which the row-by-row reader then names.
 
 #include "cli/batch/table_index.h"
 
@@ -34,9 +34,9 @@ std::string random_table(std::mt19937& random, int rows) {
   const char* const plain[] = {"a.log", "b.log", "dir/c.log", "", "x y", "1", "yes"};
   const char* const quoted[] = {"\"a, b.log\"", "\"say \"\"hi\"\"\"", "\"two\nlines\"", "\"cr\r\nlf\"", "\"\""};
   std::string text = pick(4) == 0 ? "\xEF\xBB\xBF" : "";
-  text += "title,react1,ts,cage,prod1\r\n";
+  text += "title,react1,ts_job,ts,cage,prod1,react1_job\r\n";
   for (int row = 0; row < rows; ++row) {
-    const int cells = 1 + pick(5);
+    const int cells = 1 + pick(7);
     for (int c = 0; c < cells; ++c) {
       if (c > 0) text += ',';
       text += pick(5) == 0 ? quoted[pick(5)] : plain[pick(7)];
@@ -53,6 +53,7 @@ using Cells = std::vector<std::string>;
 Cells cells_of(const BatchRow& row) {
   Cells cells = {std::to_string(row.number), row.title, row.cage};
   cells.insert(cells.end(), row.species.begin(), row.species.end());
+  cells.insert(cells.end(), row.jobs.begin(), row.jobs.end());
   return cells;
 }
 
@@ -72,15 +73,18 @@ std::vector<Cells> rows_read_by_chunks(const TableBytes& bytes, const TableIndex
   return rows;
 }
 
-// The first (row, slot, cell) of each cell that is not empty in each of the
-// table's roles, restated from the rows read whole.
-std::vector<std::tuple<std::size_t, std::size_t, std::string>> first_uses_of(const std::string& text) {
-  std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
-  std::set<std::pair<std::size_t, std::string>> seen;
+// The first (row, slot, cell, job cell) of each cell that is not empty with
+// each job cell in each of the table's roles, restated from the rows read
+// whole.
+using Use = std::tuple<std::size_t, std::size_t, std::string, std::string>;
+std::vector<Use> first_uses_of(const std::string& text) {
+  std::vector<Use> uses;
+  std::set<std::tuple<std::size_t, std::string, std::string>> seen;
   for (const BatchRow& row : parse_batch_table(text, "t.csv"))
     for (std::size_t slot : {0u, 2u, 3u})
       if (!row.species[slot].empty())
-        if (seen.insert({slot, row.species[slot]}).second) uses.emplace_back(row.number, slot, row.species[slot]);
+        if (seen.insert({slot, row.species[slot], row.jobs[slot]}).second)
+          uses.emplace_back(row.number, slot, row.species[slot], row.jobs[slot]);
   return uses;
 }
 
@@ -95,9 +99,9 @@ TEST(TableIndex, RunsReadAsTheWholeTable) {
       const auto whole = rows_read_whole(text);
       EXPECT_EQ(index->rows, whole.size());
       EXPECT_EQ(rows_read_by_chunks(bytes, *index), whole) << chunk_rows;
-      std::vector<std::tuple<std::size_t, std::size_t, std::string>> uses;
+      std::vector<Use> uses;
       for (const CellUse& use : index->first_uses)
-        if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell);
+        if (!use.cell.empty()) uses.emplace_back(use.row, use.slot, use.cell, use.jobs);
       EXPECT_EQ(uses, first_uses_of(text));
     }
   }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,8 @@ TEST(JobByJobRead, AnOrcaVersionPrintedPastTheHeadStampsEveryJob) {
 
 // read_output_job, which run and scan read a species through: job i of every
 // corpus file is job i of the whole read, the last without a number, the
-// count that of the whole read, and no job past the end.
+// count that of the whole read, and no job past the end; the same for the
+// jobs read_output_kept_jobs keeps.
 TEST(OneJobRead, EachJobOfEveryCorpusFileIsTheWholeReadsJob) {
   KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
   int files = 0;
@@ -211,6 +213,23 @@ TEST(OneJobRead, EachJobOfEveryCorpusFileIsTheWholeReadsJob) {
       EXPECT_EQ(one.job->program_version(), jobs[i]->program_version()) << i;
     }
     EXPECT_FALSE(read_output_job(path.string(), jobs.size()).job);
+
+    // read_output_kept_jobs, which batch reads its files through: the first
+    // job, the middle one and the last, and none past the end.
+    const KeptJobs kept = read_output_kept_jobs(path.string(), {{0, jobs.size() / 2, jobs.size() + 2}, true});
+    EXPECT_EQ(kept.job_count, jobs.size());
+    std::set<std::size_t> expected;
+    if (!jobs.empty()) expected = {0, jobs.size() / 2, jobs.size() - 1};
+    ASSERT_EQ(kept.indices, std::vector<std::size_t>(expected.begin(), expected.end()));
+    ASSERT_EQ(kept.jobs.size(), kept.indices.size());
+    for (std::size_t k = 0; k < kept.indices.size(); ++k) {
+      EXPECT_EQ(kept.position(kept.indices[k]), k);
+      EXPECT_EQ(testing_support::digest_of(0, {kept.jobs[k]}), testing_support::digest_of(0, {jobs[kept.indices[k]]}))
+          << kept.indices[k];
+    }
+    if (jobs.size() > 3) {
+      EXPECT_FALSE(kept.position(1));
+    }
   }
   EXPECT_GT(files, 50);
 }
