@@ -18,12 +18,20 @@ namespace korvan {
 // run or save, 2 a usage error).
 using CommandRun = std::function<int(std::ostream& out, std::ostream& err)>;
 
+// A command whose options are registered on its app: the run that reads the
+// values they were parsed into, and the return of those values to what they
+// were before any parse, so that one app parses one command line after
+// another (CLI11 clears only its own record of a parse).
+struct RegisteredCommand {
+  CommandRun run;
+  std::function<void()> restore_defaults;
+};
+
 struct Command {
   std::string_view name;
   std::string_view description;  // the line `korvan-cli --help` lists
-  // Registers the options on the command's own CLI11 app; gives the run that
-  // reads the values they were parsed into.
-  std::function<CommandRun(CLI::App& command)> add_options;
+  // Registers the options on the command's own CLI11 app.
+  std::function<RegisteredCommand(CLI::App& command)> add_options;
 };
 
 // A row from the command's two functions:
@@ -32,10 +40,13 @@ struct Command {
 template <class Options>
 Command command_row(std::string_view name, std::string_view description, void (*add)(CLI::App&, Options&),
                     int (*execute)(const Options&, std::ostream&, std::ostream&)) {
-  return {name, description, [add, execute](CLI::App& command) -> CommandRun {
+  return {name, description, [add, execute](CLI::App& command) -> RegisteredCommand {
             auto options = std::make_shared<Options>();
             add(command, *options);
-            return [options, execute](std::ostream& out, std::ostream& err) { return execute(*options, out, err); };
+            // What the registration itself put in the options (a CLI11 default_val) is a default too.
+            auto defaults = std::make_shared<const Options>(*options);
+            return {[options, execute](std::ostream& out, std::ostream& err) { return execute(*options, out, err); },
+                    [options, defaults] { *options = *defaults; }};
           }};
 }
 

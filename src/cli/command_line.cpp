@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,6 +66,9 @@ CommandLine::CommandLine(std::string_view only)
 CommandLine::~CommandLine() = default;
 
 int CommandLine::run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (parsed_before_)
+    for (auto& [subcommand, registered] : commands_) registered.restore_defaults();
+  parsed_before_ = true;
   try {
     app_->parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -71,9 +77,9 @@ int CommandLine::run(int argc, const char* const* argv, std::ostream& out, std::
   }
   const CommandRun* given = nullptr;
   std::vector<std::string> extras = app_->remaining();
-  for (auto& [subcommand, run] : commands_) {
+  for (auto& [subcommand, registered] : commands_) {
     if (!subcommand->parsed()) continue;
-    given = &run;
+    given = &registered.run;
     for (std::string& extra : subcommand->remaining()) extras.push_back(std::move(extra));
   }
   if (!extras.empty()) return unexpected_arguments(err, extras, given != nullptr);
@@ -85,6 +91,17 @@ int run_command_line(int argc, const char* const* argv, std::ostream& out, std::
   // The command named first is the only one registered: a script that runs
   // many commands pays for one command's options, not every command's.
   return CommandLine(argc > 1 ? argv[1] : "").run(argc, argv, out, err);
+}
+
+int run_command_line_in_process(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const std::string_view name = argc > 1 ? argv[1] : "";
+  const std::span<const Command> commands = korvan_cli_commands();
+  if (std::none_of(commands.begin(), commands.end(), [&](const Command& c) { return c.name == name; }))
+    return run_command_line(argc, argv, out, err);
+  thread_local std::map<std::string, std::unique_ptr<CommandLine>, std::less<>> lines;
+  auto line = lines.find(name);
+  if (line == lines.end()) line = lines.emplace(std::string(name), std::make_unique<CommandLine>(name)).first;
+  return line->second->run(argc, argv, out, err);
 }
 
 }  // namespace korvan

@@ -25,15 +25,23 @@ class CommandLine {
   // The app, for callers that describe the options (the Python module).
   const CLI::App& app() const { return *app_; }
 
-  // Parses the arguments and runs the command; gives the exit code.
+  // Parses the arguments and runs the command; gives the exit code. Each run
+  // starts from the options' defaults, whatever a run before it was given.
   int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
  private:
   std::unique_ptr<CLI::App> app_;
-  std::vector<std::pair<CLI::App*, CommandRun>> commands_;
+  std::vector<std::pair<CLI::App*, RegisteredCommand>> commands_;
+  bool parsed_before_ = false;
 };
 
 // Parses the arguments and runs the command; gives the exit code.
 int run_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// As run_command_line, for a caller that runs one command line after another
+// in its process (the Python module): each thread keeps the app of each
+// command it has run and parses its next command line of that command with
+// it, rather than registering every option again.
+int run_command_line_in_process(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace korvan

@@ -30,7 +30,7 @@ int run_released(const std::vector<std::string>& arguments, std::ostream& out, s
   std::vector<const char*> argv{"korvan-cli"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   try {
-    return korvan::run_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
+    return korvan::run_command_line_in_process(static_cast<int>(argv.size()), argv.data(), out, err);
   } catch (const std::bad_alloc&) {
     err << "korvan-cli: out of memory\n";
     return 1;
@@ -45,6 +45,20 @@ std::tuple<int, py::bytes, py::bytes> call(const std::vector<std::string>& argum
   return {code, py::bytes(std::move(out).str()), py::bytes(std::move(err).str())};
 }
 
+// Python's cyclic garbage collector off for a scope, as it was before after it.
+class CollectorPaused {
+ public:
+  CollectorPaused() : was_on_(PyGC_Disable() != 0) {}
+  ~CollectorPaused() {
+    if (was_on_) PyGC_Enable();
+  }
+  CollectorPaused(const CollectorPaused&) = delete;
+  CollectorPaused& operator=(const CollectorPaused&) = delete;
+
+ private:
+  bool was_on_;
+};
+
 // (exit code, result, stderr) of `korvan-cli ARGUMENTS...`: the result is the
 // command's JSON document as Python values when the command printed one
 // (inspect, thermo --json), else its stdout as bytes.
@@ -52,7 +66,15 @@ std::tuple<int, py::object, py::bytes> call_for_document(const std::vector<std::
   korvan::DocumentStream out;
   std::ostringstream err;
   const int code = run_released(arguments, out, err);
-  py::object result = out.document() ? korvan::python_value(*out.document()) : py::bytes(std::move(out).str());
+  py::object result;
+  if (out.document()) {
+    // The document's dicts and lists hold no cycle: the collector would only
+    // walk the growing tree again and again while it is made.
+    const CollectorPaused paused;
+    result = korvan::python_value(*out.document());
+  } else {
+    result = py::bytes(std::move(out).str());
+  }
   return {code, std::move(result), py::bytes(std::move(err).str())};
 }
 
