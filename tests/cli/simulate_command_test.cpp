@@ -223,6 +223,60 @@ TEST(SimulateCommand, RefusesAStepWhoseSpeciesFilesDoNotBalance) {
   }
 }
 
+// The run's options as step words and a species' conformers and single
+// points as species words: each step's k is the one `korvan-cli run`
+// prints for the same files and options (its JSON's rate, every digit).
+TEST(SimulateCommand, StepsTakeTheRunsSymmetrySpinOrbitConformerAndSinglePointForms) {
+  KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);
+  const fs::path orca = fs::path(KORVAN_TEST_DATA_DIR) / "orca";
+  auto sn2 = [&](const char* name) { return (orca / name).string(); };
+  auto aminox = [](const char* name) { return (AMINOXYLATION / name).string(); };
+  struct Case {
+    const char* name;
+    std::string species;  // the network's species and ts lines
+    std::string step;
+    std::string run_options;
+  };
+  const Case cases[] = {
+      {"a single point, symmetry from the geometry, spin-orbit levels",
+       "species F " + sn2("sn2/fluoride.out") + " c0=1e-3\nspecies MeCl " + sn2("sn2/chloromethane.out") +
+           " spc=" + sn2("sn2/chloromethane_dlpno.out") + " c0=1e-3\nspecies MeF " + sn2("sn2/fluoromethane.out") +
+           "\nspecies Cl " + sn2("sn2/chloride.out") + "\nts T " + sn2("orca4_ts.out") + "\n",
+       "step F + MeCl -> T -> MeF + Cl symmetry=geometry spin_orbit=yes\n",
+       "--react1 " + sn2("sn2/fluoride.out") + " --react2 " + sn2("sn2/chloromethane.out") + " --react2-spc " +
+           sn2("sn2/chloromethane_dlpno.out") + " --ts " + sn2("orca4_ts.out") + " --prod1 " +
+           sn2("sn2/fluoromethane.out") + " --prod2 " + sn2("sn2/chloride.out") + " --symmetry geometry --spin-orbit"},
+      {"a catalyst of two conformers, their ensemble",
+       "species cat " + aminox("aminox_cat_conf65_S.log") + " " + aminox("aminox_cat_conf212_S.log") +
+           " c0=1e-3\nspecies subs " + aminox("aminox_subs_conf713.log") + " c0=0.1\nspecies prodR " +
+           aminox("aminox_cat_conf280_R.log") + "\nspecies byR " + aminox("aminox_subs_conf713.log") + "\nts TS1 " +
+           aminox("Aminoxylation_TS1_R.log") + "\n",
+       "step cat + subs -> TS1 -> prodR + byR degeneracy=2\n",
+       "--react1 " + aminox("aminox_cat_conf65_S.log") + " --react1 " + aminox("aminox_cat_conf212_S.log") +
+           " --react2 " + aminox("aminox_subs_conf713.log") + " --ts " + aminox("Aminoxylation_TS1_R.log") +
+           " --prod1 " + aminox("aminox_cat_conf280_R.log") + " --prod2 " + aminox("aminox_subs_conf713.log") +
+           " --degeneracy 2"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string conformers : {"", "lowest"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + conformers);
+      const TempFolder folder("korvan-simulate-run-forms");
+      const std::string step_word = conformers.empty() ? "" : " conformers=" + conformers;
+      const std::string step = c.step.substr(0, c.step.size() - 1) + step_word + "\n";
+      const fs::path network = write_file(folder.path() / "net.txt", c.species + step);
+      const fs::path json = folder.path() / "c.json", run_json = folder.path() / "run.json";
+      const ShellOutcome simulate =
+          korvan_cli("simulate " + shell_quoted(network) + " --time 1 --json " + shell_quoted(json));
+      ASSERT_EQ(simulate.code, 0) << simulate.out;
+      const std::string run_word = conformers.empty() ? "" : " --conformers " + conformers;
+      const ShellOutcome run = korvan_cli("run " + c.run_options + run_word + " --json " + shell_quoted(run_json));
+      ASSERT_EQ(run.code, 0) << run.out;
+      EXPECT_EQ(nlohmann::json::parse(read_bytes(json))["steps"][0]["k_forward"].get<double>(),
+                nlohmann::json::parse(read_bytes(run_json))["rate"].get<double>());
+    }
+  }
+}
+
 // At a temperature other than the files', a step's k is the scan's at that temperature.
 TEST(SimulateCommand, AtAnotherTemperatureTakesTheScansRateConstant) {
   KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);

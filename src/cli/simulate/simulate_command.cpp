@@ -39,9 +39,12 @@ std::optional<std::string> simulate_output_clash(const SimulateOptions& options,
   if (outputs.empty()) return std::nullopt;
   std::vector<NamedPath> inputs;
   inputs.push_back({"the network", options.network});
-  for (const NetworkSpecies& species : network.species)
-    if (species.file) inputs.push_back({"species " + species.name, species.file->path});
-  for (const NetworkTransitionState& ts : network.transition_states) inputs.push_back({"ts " + ts.name, ts.file.path});
+  auto add = [&inputs](const std::string& what, const NetworkCalculations& calculations) {
+    for (const std::vector<NetworkFile>* files : {&calculations.files, &calculations.single_points})
+      for (const NetworkFile& file : *files) inputs.push_back({what, file.path});
+  };
+  for (const NetworkSpecies& species : network.species) add("species " + species.name, species.calculations);
+  for (const NetworkTransitionState& ts : network.transition_states) add("ts " + ts.name, ts.calculations);
   return output_clash(outputs, inputs);
 }
 

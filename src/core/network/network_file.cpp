@@ -1,5 +1,6 @@
 #include "core/network/network_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,9 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+
+#include "core/engine/conformers.h"
+#include "core/engine/symmetry_choice.h"
 
 namespace korvan {
 namespace {
@@ -59,9 +63,31 @@ NetworkFile file_of(const std::string& word) {
   return {word, ""};
 }
 
-const std::set<std::string, std::less<>> STEP_OPTIONS = {"k",          "kf",      "kr",        "degeneracy",
-                                                         "tunnelling", "cage",    "diffusion", "solvent",
-                                                         "radius1",    "radius2", "distance",  "viscosity"};
+const std::set<std::string, std::less<>> STEP_OPTIONS = {
+    "k",       "kf",      "kr",       "degeneracy", "tunnelling", "cage",       "diffusion", "solvent",
+    "radius1", "radius2", "distance", "viscosity",  "symmetry",   "spin_orbit", "conformers"};
+
+// The words an option of a step through a transition state takes, where it
+// takes a choice.
+struct OptionChoices {
+  const char* key;
+  std::vector<std::string_view> words;
+};
+const OptionChoices STEP_CHOICES[] = {
+    {"tunnelling", {"eckart", "wigner", "none"}},
+    {"cage", {"yes", "no"}},
+    {"diffusion", {"yes", "no"}},
+    {"spin_orbit", {"yes", "no"}},
+    {"symmetry", {SYMMETRY_SOURCE_NAMES.begin(), SYMMETRY_SOURCE_NAMES.end()}},
+    {"conformers", {CONFORMER_CHOICE_NAMES.begin(), CONFORMER_CHOICE_NAMES.end()}},
+};
+
+std::string choice_list(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    text += std::string(i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+  return text;
+}
 
 class NetworkParser {
  public:
@@ -105,37 +131,61 @@ class NetworkParser {
       fail("duplicate name " + name + " (first on line " + std::to_string(it->second.line) + ")");
   }
 
-  void species(const std::vector<std::string>& words) {
-    if (words.size() < 2) fail("species takes a name, then its file and c0= where they are known");
-    NetworkSpecies species;
-    species.name = words[1];
-    species.line = line_;
-    check_new_name(species.name);
+  // The files and single points of a species or transition state from its
+  // words after the name; `other` takes the other options (false: unknown).
+  template <typename OtherOption>
+  NetworkCalculations calculations(const std::vector<std::string>& words, const std::string& what,
+                                   OtherOption other) const {
+    NetworkCalculations calculations;
     for (std::size_t i = 2; i < words.size(); ++i) {
       const std::string& word = words[i];
       if (!is_option(word)) {
-        if (species.file) fail("species " + species.name + ": a second file " + word);
-        species.file = file_of(word);
+        calculations.files.push_back(file_of(word));
         continue;
       }
       const std::size_t equals = word.find('=');
       const std::string key = word.substr(0, equals), value = word.substr(equals + 1);
-      if (key != "c0") fail("species " + species.name + ": unknown option " + key + " (a species takes c0=)");
-      const std::optional<double> c0 = number_of(value);
-      if (!c0 || *c0 < 0.0)
-        fail("species " + species.name + ": c0=" + value + " is not a concentration of 0 M or more");
-      species.initial_concentration = *c0;
+      if (key == "spc") {
+        if (value.empty()) fail(what + ": spc= names a single point's file");
+        calculations.single_points.push_back(file_of(value));
+      } else if (!other(key, value)) {
+        fail(what + ": unknown option " + key);
+      }
     }
+    const std::size_t files = calculations.files.size(), single_points = calculations.single_points.size();
+    if (single_points > 0 && single_points != files)
+      fail(what + ": " + std::to_string(single_points) + " spc= for " + std::to_string(files) +
+           " files; one single point per file");
+    return calculations;
+  }
+
+  void species(const std::vector<std::string>& words) {
+    if (words.size() < 2) fail("species takes a name, then its files and c0= where they are known");
+    NetworkSpecies species;
+    species.name = words[1];
+    species.line = line_;
+    check_new_name(species.name);
+    const std::string what = "species " + species.name;
+    species.calculations = calculations(words, what, [&](const std::string& key, const std::string& value) {
+      if (key != "c0") fail(what + ": unknown option " + key + " (a species takes c0= and spc=)");
+      const std::optional<double> c0 = number_of(value);
+      if (!c0 || *c0 < 0.0) fail(what + ": c0=" + value + " is not a concentration of 0 M or more");
+      species.initial_concentration = *c0;
+      return true;
+    });
     names_[species.name] = {false, network_.species.size(), line_};
     network_.species.push_back(std::move(species));
   }
 
   void transition_state(const std::vector<std::string>& words) {
-    if (words.size() != 3) fail("ts takes a name and its file");
+    if (words.size() < 3) fail("ts takes a name and its file");
     check_new_name(words[1]);
-    if (is_option(words[2])) fail("ts " + words[1] + ": a file is expected where " + words[2] + " stands");
+    const std::string what = "ts " + words[1];
+    NetworkTransitionState ts{
+        words[1], calculations(words, what, [](const std::string&, const std::string&) { return false; }), line_};
+    if (ts.calculations.files.empty()) fail(what + ": a file is expected after the name");
     names_[words[1]] = {true, network_.transition_states.size(), line_};
-    network_.transition_states.push_back({words[1], file_of(words[2]), line_});
+    network_.transition_states.push_back(std::move(ts));
   }
 
   std::size_t species_index(const std::string& name) const {
@@ -235,15 +285,14 @@ class NetworkParser {
     for (const char* key : {"k", "kf", "kr"})
       if (step.options.contains(key))
         fail(std::string(key) + "= is for a step without a transition state: this one's k comes from the files");
-    if (const auto it = step.options.find("tunnelling");
-        it != step.options.end() && it->second != "eckart" && it->second != "wigner" && it->second != "none")
-      fail("tunnelling=" + it->second + ": eckart, wigner or none");
-    for (const char* key : {"cage", "diffusion"})
-      if (const auto it = step.options.find(key); it != step.options.end() && it->second != "yes" && it->second != "no")
-        fail(std::string(key) + "=" + it->second + ": yes or no");
+    for (const OptionChoices& choices : STEP_CHOICES)
+      if (const auto it = step.options.find(choices.key);
+          it != step.options.end() &&
+          std::find(choices.words.begin(), choices.words.end(), it->second) == choices.words.end())
+        fail(std::string(choices.key) + "=" + it->second + ": " + choice_list(choices.words));
     auto needs_file = [&](std::size_t index) {
       const NetworkSpecies& species = network_.species[index];
-      if (!species.file)
+      if (species.calculations.files.empty())
         fail("species " + species.name + " (line " + std::to_string(species.line) +
              ") has no file: a step through a transition state computes its k from its species' files");
     };
@@ -288,12 +337,14 @@ NetworkDefinition read_network_file(const std::string& path) {
   if (in.bad()) throw NetworkError(path, 0, "cannot be read");
   NetworkDefinition network = parse_network(text.str(), path);
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  auto resolve = [&](NetworkFile& file) {
-    if (std::filesystem::path(file.path).is_relative()) file.path = (folder / file.path).lexically_normal().string();
+  auto resolve = [&](NetworkCalculations& calculations) {
+    for (std::vector<NetworkFile>* files : {&calculations.files, &calculations.single_points})
+      for (NetworkFile& file : *files)
+        if (std::filesystem::path(file.path).is_relative())
+          file.path = (folder / file.path).lexically_normal().string();
   };
-  for (NetworkSpecies& species : network.species)
-    if (species.file) resolve(*species.file);
-  for (NetworkTransitionState& ts : network.transition_states) resolve(ts.file);
+  for (NetworkSpecies& species : network.species) resolve(species.calculations);
+  for (NetworkTransitionState& ts : network.transition_states) resolve(ts.calculations);
   return network;
 }
 

@@ -4,6 +4,7 @@
 // One statement a line, `#` starts a comment:
 //   temperature 298.15
 //   species cat cat.log c0=1e-3
+//   species subs subs_a.log subs_b.log spc=subs_a_sp.log spc=subs_b_sp.log
 //   ts TS1 ts1.log:2
 //   step cat + subs -> TS1 -> prodR degeneracy=2 tunnelling=wigner
 //   step prodR <=> prodS kf=1e-6 kr=2e-6
@@ -37,16 +38,25 @@ struct NetworkFile {
   std::string job_digits;  // empty: the last job
 };
 
+// A species' or transition state's calculations, as a run takes them: one
+// file per conformer (several make a Boltzmann ensemble) and, optionally, one
+// single point per conformer whose electronic energy replaces the
+// frequency job's.
+struct NetworkCalculations {
+  std::vector<NetworkFile> files;
+  std::vector<NetworkFile> single_points;  // none, or one per file
+};
+
 struct NetworkSpecies {
   std::string name;
-  std::optional<NetworkFile> file;
+  NetworkCalculations calculations;    // no files: a species of given constants only
   double initial_concentration = 0.0;  // M
   std::size_t line = 0;
 };
 
 struct NetworkTransitionState {
   std::string name;
-  NetworkFile file;
+  NetworkCalculations calculations;
   std::size_t line = 0;
 };
 
@@ -62,7 +72,7 @@ struct NetworkStep {
   double k_reverse = 0.0;
   // The run's options of a step through a transition state, as written:
   // degeneracy, tunnelling, cage, diffusion, solvent, radius1, radius2,
-  // distance, viscosity.
+  // distance, viscosity, symmetry, spin_orbit, conformers.
   std::map<std::string, std::string> options;
 };
 

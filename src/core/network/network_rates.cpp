@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/engine/conformers.h"
 #include "core/engine/ejecucion.h"
 #include "core/engine/pathway_balance.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/engine/symmetry_choice.h"
 #include "core/scan/temperature_scan.h"
 
 namespace korvan {
@@ -34,9 +36,9 @@ void check_given_step_balance(const NetworkDefinition& network, const NetworkSte
                               const NetworkSpeciesLoader& loader) {
   LoadedMap species;
   auto put = [&](RoleIndex role, std::size_t index) {
-    const std::optional<NetworkFile>& file = network.species[index].file;
-    if (!file) return false;
-    NetworkSpeciesLoad load = loader(nullptr, *file);
+    const std::vector<NetworkFile>& files = network.species[index].calculations.files;
+    if (files.empty()) return false;
+    NetworkSpeciesLoad load = loader(nullptr, files.front());
     if (load.failure) throw StepRateError(network.file_name, step.line, *load.failure);
     species[role_at(role).slot()] = load.structure;
     return true;
@@ -105,15 +107,34 @@ class StepRateCalculation {
     notes_.push_back(network_.file_name + ": line " + std::to_string(step_.line) + ": " + text);
   }
 
-  std::shared_ptr<const Estructura> load(RoleIndex index, const NetworkFile& file) const {
-    NetworkSpeciesLoad load = loader_(&role_at(index), file);
+  NetworkSpeciesLoad load(const Role* role, const NetworkFile& file) const {
+    NetworkSpeciesLoad load = loader_(role, file);
     if (load.failure) fail(*load.failure);
-    return load.structure;
+    return load;
+  }
+
+  // A species' conformers, each tested against its role, and their single
+  // points, as a run takes them; the first conformer stands for the species.
+  void put_calculations(RunRequest& request, RoleIndex index, const NetworkCalculations& calculations) const {
+    const Role& role = role_at(index);
+    std::vector<ConformerSource>& sources = request.sources[role.slot()];
+    for (std::size_t i = 0; i < calculations.files.size(); ++i) {
+      const NetworkFile& file = calculations.files[i];
+      const NetworkSpeciesLoad frequency = load(&role, file);
+      ConformerSource source{JobSource{frequency.structure, file.path, frequency.job_number}, std::nullopt};
+      if (i < calculations.single_points.size()) {
+        const NetworkFile& single_point = calculations.single_points[i];
+        const NetworkSpeciesLoad energy = load(nullptr, single_point);
+        source.single_point = JobSource{energy.structure, single_point.path, energy.job_number};
+      }
+      sources.push_back(std::move(source));
+    }
+    request.species[role.slot()] = sources.front().frequency.job;
   }
 
   void put_species(RunRequest& request, RoleIndex index, std::size_t species) const {
-    const std::optional<NetworkFile>& file = network_.species[species].file;
-    if (file) request.species[static_cast<std::size_t>(index)] = load(index, *file);
+    const NetworkCalculations& calculations = network_.species[species].calculations;
+    if (!calculations.files.empty()) put_calculations(request, index, calculations);
   }
 
   RunRequest run_request() const {
@@ -123,14 +144,19 @@ class StepRateCalculation {
       put_species(request, REACTANT_ROLES[i], step_.reactants[i]);
     for (std::size_t i = 0; i < step_.products.size(); ++i) put_species(request, PRODUCT_ROLES[i], step_.products[i]);
     check_step_balance(network_, step_, request.species);
-    request.species[role_at(RoleIndex::TransitionState).slot()] =
-        load(RoleIndex::TransitionState, network_.transition_states[*step_.transition_state].file);
+    put_calculations(request, RoleIndex::TransitionState,
+                     network_.transition_states[*step_.transition_state].calculations);
     request.degeneracy = option_or(step_, "degeneracy", "1");
     request.cage_efects = option_or(step_, "cage", "no") == "yes";
     request.diffusion = option_or(step_, "diffusion", "no") == "yes";
     request.diffusion_boxes = {option_or(step_, "solvent", ""), option_or(step_, "radius1", ""),
                                option_or(step_, "radius2", ""), option_or(step_, "distance", ""),
                                option_or(step_, "viscosity", "")};
+    request.conformer_choice =
+        option_or(step_, "conformers", "ensemble") == "lowest" ? ConformerChoice::lowest : ConformerChoice::ensemble;
+    request.symmetry.source = *symmetry_source_named(option_or(step_, "symmetry", "file"));
+    const bool spin_orbit = option_or(step_, "spin_orbit", "no") == "yes";
+    for (const Role& role : ROLES) request.electronic[role.slot()].spin_orbit = spin_orbit;
     return request;
   }
 

@@ -26,6 +26,7 @@ struct Role;
 struct NetworkSpeciesLoad {
   std::shared_ptr<const Estructura> structure;
   std::optional<CheckFailure> failure;
+  long long job_number = 0;  // 1-based, of the job taken
 };
 using NetworkSpeciesLoader = std::function<NetworkSpeciesLoad(const Role* role, const NetworkFile& file)>;
 

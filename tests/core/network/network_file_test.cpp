@@ -14,30 +14,44 @@ TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
       "species subs  subs.log:2     c0=0.1\n"
       "species prod‡·'-_R p.log\n"
       "ts TS1 ts1.log:12\n"
-      "step cat + subs -> TS1 -> prod‡·'-_R degeneracy=2 tunnelling=wigner\n"
+      "species conf a.log b.log:3 spc=a_sp.log:2 spc=b_sp.log c0=0\n"
+      "step cat + subs -> TS1 -> prod‡·'-_R degeneracy=2 tunnelling=wigner symmetry=geometry spin_orbit=yes "
+      "conformers=lowest\n"
       "step subs + subs <=> cat kf=1e-6 kr=2.5e-6\n"
       "step cat -> subs k=0.5 # given\n",
       "net.txt");
   EXPECT_EQ(network.temperatureK, 310.5);
-  ASSERT_EQ(network.species.size(), 3u);
-  EXPECT_EQ(network.species[0].file->path, "cat.log");
-  EXPECT_EQ(network.species[0].file->job_digits, "");
+  ASSERT_EQ(network.species.size(), 4u);
+  const auto files = [](const std::vector<NetworkFile>& list) {
+    std::vector<std::string> texts;
+    for (const NetworkFile& file : list)
+      texts.push_back(file.path + (file.job_digits.empty() ? "" : ":") + file.job_digits);
+    return texts;
+  };
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(files(network.species[0].calculations.files), Texts{"cat.log"});
   EXPECT_EQ(network.species[0].initial_concentration, 1e-3);
-  EXPECT_EQ(network.species[1].file->path, "subs.log");
-  EXPECT_EQ(network.species[1].file->job_digits, "2");
+  EXPECT_EQ(files(network.species[1].calculations.files), Texts{"subs.log:2"});
   EXPECT_EQ(network.species[2].name, "prod‡·'-_R");
-  EXPECT_EQ(network.species[2].file->path, "p.log");
+  EXPECT_EQ(files(network.species[2].calculations.files), Texts{"p.log"});
   EXPECT_EQ(network.species[2].initial_concentration, 0.0);
-  EXPECT_EQ(network.transition_states[0].file.job_digits, "12");
+  EXPECT_TRUE(network.species[2].calculations.single_points.empty());
+  EXPECT_EQ(files(network.transition_states[0].calculations.files), Texts{"ts1.log:12"});
+  // Conformers, each with its single point.
+  EXPECT_EQ(files(network.species[3].calculations.files), (Texts{"a.log", "b.log:3"}));
+  EXPECT_EQ(files(network.species[3].calculations.single_points), (Texts{"a_sp.log:2", "b_sp.log"}));
   ASSERT_EQ(network.steps.size(), 3u);
 
   const NetworkStep& computed = network.steps[0];
-  EXPECT_EQ(computed.line, 8u);
+  EXPECT_EQ(computed.line, 9u);
   EXPECT_EQ(computed.transition_state, 0u);
   EXPECT_EQ(computed.reactants, (std::vector<std::size_t>{0, 1}));
   EXPECT_EQ(computed.products, (std::vector<std::size_t>{2}));
   EXPECT_EQ(computed.options.at("degeneracy"), "2");
   EXPECT_EQ(computed.options.at("tunnelling"), "wigner");
+  EXPECT_EQ(computed.options.at("symmetry"), "geometry");
+  EXPECT_EQ(computed.options.at("spin_orbit"), "yes");
+  EXPECT_EQ(computed.options.at("conformers"), "lowest");
   EXPECT_EQ(step_equation(network, computed), "cat + subs -> TS1 -> prod‡·'-_R");
 
   const NetworkStep& reversible = network.steps[1];
@@ -84,7 +98,14 @@ TEST(NetworkFile, NamesTheFileTheLineAndTheReasonOfEachMalformedStatement) {
       {"step 2 -> B k=1\n", 4, "unknown species 2"},
       {"species 2 x.log\n", 4, "2 is a number, not a name: a coefficient is written by repetition (A + A)"},
       {"species C c0=-1\n", 4, "species C: c0=-1 is not a concentration of 0 M or more"},
-      {"species C x.log y.log\n", 4, "species C: a second file y.log"},
+      {"species C x.log y.log spc=x_sp.log\n", 4, "species C: 1 spc= for 2 files; one single point per file"},
+      {"species C spc=x_sp.log\n", 4, "species C: 1 spc= for 0 files; one single point per file"},
+      {"species C x.log spc=\n", 4, "species C: spc= names a single point's file"},
+      {"ts U u.log c0=1\n", 4, "ts U: unknown option c0"},
+      {"ts U spc=u_sp.log\n", 4, "ts U: 1 spc= for 0 files; one single point per file"},
+      {"step A -> T -> B symmetry=point\n", 4, "symmetry=point: file or geometry"},
+      {"step A -> T -> B spin_orbit=1\n", 4, "spin_orbit=1: yes or no"},
+      {"step A -> T -> B conformers=all\n", 4, "conformers=all: ensemble or lowest"},
       {"temperature -3\n", 4, "temperature -3: not a positive number of K"},
       {"reaction A -> B\n", 4, "unknown statement reaction: a line is temperature, species, ts or step"},
       {"species C\nstep C -> T -> B\n", 5,
