@@ -39,10 +39,40 @@ std::string lower_first(std::string_view text) {
 void add_run_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
   add_pathway_options(*run, options);
+  add_thermo_source_options(*run, options);
   run->add_option("--save", options.save, "Write the results file")->type_name("OUT");
   run->add_option("--json", options.json, "Write the run as JSON")->type_name("FILE");
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
+}
+
+void add_thermo_source_options(CLI::App& command, RunOptions& options) {
+  with_choices(command.add_option("--thermo", options.thermo,
+                                  "The species' G, H and E+ZPE as each file prints them, or from Korvan's own "
+                                  "thermochemistry at the run's temperature (default file)"),
+               THERMO_SOURCE_NAMES);
+  command
+      .add_option("--temperature", options.temperature,
+                  "Temperature, K, with --thermo korvan (default: the files', as a run of printed energies takes)")
+      ->transform(decimal_number_check())
+      ->type_name("T");
+  add_treatment_options(command, options.treatment, true);
+}
+
+std::optional<std::string> thermo_source_usage_error(const RunOptions& options) {
+  if (options.temperature)
+    if (auto error = positive_number_error("--temperature", *options.temperature)) return error;
+  if (auto error = treatment_options_error(options.treatment)) return error;
+  if (options.thermo == "korvan") return std::nullopt;
+  const TreatmentOptions& treatment = options.treatment;
+  const std::pair<const char*, bool> given[] = {{"--temperature", options.temperature.has_value()},
+                                                {"--scale", treatment.scale.has_value()},
+                                                {"--qs", treatment.qs.has_value()},
+                                                {"--qh", treatment.qh.has_value()},
+                                                {"--cutoff", treatment.cutoff.has_value()}};
+  for (const auto& [name, is_given] : given)
+    if (is_given) return std::string(name) + " needs --thermo korvan: the files' printed energies hold at their own";
+  return std::nullopt;
 }
 
 void add_symmetry_options(CLI::App& command, RunOptions& options) {
@@ -217,6 +247,9 @@ PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader&
   request.symmetry.source = symmetry_source_named(options.symmetry).value_or(SymmetrySource::file);
   request.symmetry.overrides = options.sigmas;
   for (const Role& role : ROLES) request.electronic[role.slot()] = {options.spin_orbit, options.levels[role.slot()]};
+  request.thermo = thermo_source_named(options.thermo).value_or(ThermoSource::file);
+  request.treatment = treatment_choice(options.treatment);
+  request.temperature_K = options.temperature;
   return load;
 }
 
@@ -239,6 +272,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
           options, given_paths({{"--save", options.save}, {"--json", options.json}, {"--profile", options.profile}})))
     return usage_error(err, *clash);
   if (auto error = pathway_usage_error(options)) return usage_error(err, *error);
+  if (auto error = thermo_source_usage_error(options)) return usage_error(err, *error);
   RunRequest request;
   std::array<std::string, ROLE_COUNT> file_labels;
   PathwayLoad loading;

@@ -11,6 +11,7 @@
 
 #include "cli/job_number.h"
 #include "cli/species_loader.h"
+#include "cli/treatment_options.h"
 #include "core/engine/check_failure.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
@@ -40,6 +41,9 @@ struct RunOptions {
   bool spin_orbit = false;  // atoms of the built-in table get their spin-orbit levels
   // Per role, electronic levels over the multiplicity and the table.
   std::array<std::optional<std::vector<ElectronicLevel>>, ROLE_COUNT> levels;
+  std::string thermo = "file";        // or "korvan": the species' energies from Korvan's thermochemistry
+  std::optional<double> temperature;  // K, with --thermo korvan; none: the files'
+  TreatmentOptions treatment;         // --scale, --qs, --qh, --cutoff with --thermo korvan
   std::string title = RunRequest{}.title;
   std::string degeneracy = RunRequest{}.degeneracy;  // read as the degeneracy box is
   bool cage = false;
@@ -64,6 +68,12 @@ void add_run_options(CLI::App& command, RunOptions& options);
 void add_symmetry_options(CLI::App& command, RunOptions& options);
 // --spin-orbit and --react1-levels … --prod2-levels.
 void add_electronic_options(CLI::App& command, RunOptions& options);
+
+// --thermo, --temperature and the treatment options of `run --thermo korvan`.
+void add_thermo_source_options(CLI::App& command, RunOptions& options);
+// "--temperature needs --thermo korvan" (or --scale, ...): a printed free
+// energy holds only at its file's temperature and treatment.
+std::optional<std::string> thermo_source_usage_error(const RunOptions& options);
 
 // The species, job and condition flags of `run` (all but --save), for the
 // commands that take a pathway as `run` does.

@@ -167,7 +167,7 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
                                    ->transform(decimal_number_check())
                                    ->type_name("M");
   pressure->excludes(concentration);
-  add_treatment_options(*thermo, options.treatment);
+  add_treatment_options(*thermo, options.treatment, false);
   CLI::Option* single_point =
       thermo->add_option("--spc", options.single_point, "Single point whose electronic energy replaces the job's")
           ->type_name("FILE");

@@ -9,15 +9,23 @@
 
 namespace korvan {
 
-void add_treatment_options(CLI::App& command, TreatmentOptions& options) {
-  command.add_option("--scale", options.scale, "Frequency scale factor (default 1)")
+void add_treatment_options(CLI::App& command, TreatmentOptions& options, bool each_files_own) {
+  const auto by_default = [each_files_own](const char* plain) {
+    return std::string(" (default ") + (each_files_own ? "each file's own" : plain) + ")";
+  };
+  command.add_option("--scale", options.scale, "Frequency scale factor" + by_default("1"))
       ->transform(decimal_number_check())
       ->type_name("S");
-  with_choices(command.add_option("--qs", options.qs, "Quasi-harmonic entropy (default none)"),
-               ENTROPY_TREATMENT_NAMES);
+  with_choices(
+      command.add_option("--qs", options.qs,
+                         "Quasi-harmonic entropy" + by_default("none") +
+                             (each_files_own ? ": Gaussian none, ORCA grimme; a choice holds for every file" : "")),
+      ENTROPY_TREATMENT_NAMES);
   with_choices(command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)"),
                ENTHALPY_TREATMENT_NAMES);
-  command.add_option("--cutoff", options.cutoff, "Quasi-harmonic cutoff, cm-1 (default 100)")
+  command
+      .add_option("--cutoff", options.cutoff,
+                  "Quasi-harmonic cutoff, cm-1" + by_default("100") + (each_files_own ? ": ORCA's, else 100" : ""))
       ->transform(decimal_number_check())
       ->type_name("CM1");
 }
@@ -28,17 +36,23 @@ std::optional<std::string> positive_number_error(const char* option, double valu
 }
 
 std::optional<std::string> treatment_options_error(const TreatmentOptions& options) {
-  if (auto error = positive_number_error("--scale", options.scale)) return error;
-  return positive_number_error("--cutoff", options.cutoff);
+  if (options.scale)
+    if (auto error = positive_number_error("--scale", *options.scale)) return error;
+  if (options.cutoff) return positive_number_error("--cutoff", *options.cutoff);
+  return std::nullopt;
+}
+
+TreatmentChoice treatment_choice(const TreatmentOptions& options) {
+  TreatmentChoice choice;
+  choice.frequency_scale = options.scale;
+  if (options.qs) choice.entropy = entropy_treatment_from_name(*options.qs);
+  if (options.qh) choice.enthalpy = enthalpy_treatment_from_name(*options.qh);
+  choice.cutoff_cm1 = options.cutoff;
+  return choice;
 }
 
 VibrationalTreatment vibrational_treatment(const TreatmentOptions& options) {
-  VibrationalTreatment treatment;
-  treatment.frequency_scale = options.scale;
-  treatment.entropy = entropy_treatment_from_name(options.qs).value_or(QuasiHarmonicEntropy::None);
-  treatment.enthalpy = enthalpy_treatment_from_name(options.qh).value_or(QuasiHarmonicEnthalpy::None);
-  treatment.cutoff_cm1 = options.cutoff;
-  return treatment;
+  return chosen_treatment(ThermoInput{}, treatment_choice(options));
 }
 
 }  // namespace korvan

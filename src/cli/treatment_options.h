@@ -1,11 +1,14 @@
 #pragma once
-// The thermochemistry options that `thermo` and `scan` share: --scale, --qs,
-// --qh, --cutoff, declared and checked in one place.
+// The thermochemistry options that `thermo`, `scan` and `run --thermo korvan`
+// share: --scale, --qs, --qh, --cutoff, declared and checked in one place.
+// Each one given wins for every species; each one left out is each file's
+// own (Gaussian harmonic, ORCA Grimme's entropy at its reference frequency).
 
 #include <optional>
 #include <string>
 
 #include "core/thermo/thermochemistry.h"
+#include "core/thermo/treatment_choice.h"
 
 namespace CLI {
 class App;
@@ -14,13 +17,15 @@ class App;
 namespace korvan {
 
 struct TreatmentOptions {
-  double scale = 1.0;
-  std::string qs = "none";  // CLI11 checks the name
-  std::string qh = "none";
-  double cutoff = 100.0;
+  std::optional<double> scale;
+  std::optional<std::string> qs;  // CLI11 checks the name
+  std::optional<std::string> qh;
+  std::optional<double> cutoff;
 };
 
-void add_treatment_options(CLI::App& command, TreatmentOptions& options);
+// `each_files_own`: the help says that a part left out is each file's own;
+// else harmonic at scale 1 with a 100 cm-1 cutoff.
+void add_treatment_options(CLI::App& command, TreatmentOptions& options, bool each_files_own);
 
 // "--scale: must be a finite number greater than 0" for the first bad value; none when both are good.
 std::optional<std::string> treatment_options_error(const TreatmentOptions& options);
@@ -28,7 +33,10 @@ std::optional<std::string> treatment_options_error(const TreatmentOptions& optio
 // "{option}: must be a finite number greater than 0" unless the value is one.
 std::optional<std::string> positive_number_error(const char* option, double value);
 
-// The engine's treatment; the options checked first.
+// The parts given; the options checked first.
+TreatmentChoice treatment_choice(const TreatmentOptions& options);
+// The engine's treatment with harmonic, scale 1 and 100 cm-1 for the parts
+// left out; the options checked first.
 VibrationalTreatment vibrational_treatment(const TreatmentOptions& options);
 
 }  // namespace korvan

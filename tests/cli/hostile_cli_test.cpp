@@ -217,6 +217,47 @@ TEST_F(HostileCli, SymmetryChoicesOutsideTheirFormsAreRefused) {
             "pairs such as 2:0,2:139.2\n");
 }
 
+TEST_F(HostileCli, OwnThermochemistryChoicesOutsideTheirFormsAreRefused) {
+  // A printed free energy holds at its file's temperature and treatment only.
+  const std::pair<const char*, const char*> refused[] = {
+      {"--thermo both", "--thermo: both not in {file,korvan}"},
+      {"--temperature 350", "--temperature needs --thermo korvan"},
+      {"--thermo file --qs grimme", "--qs needs --thermo korvan"},
+      {"--cutoff 50", "--cutoff needs --thermo korvan"},
+      {"--thermo korvan --temperature -5", "--temperature: must be a finite number greater than 0"},
+      {"--thermo korvan --scale 0", "--scale: must be a finite number greater than 0"},
+      {"--thermo korvan --qh gordon", "--qh: gordon not in {none,head-gordon}"},
+  };
+  for (const auto& [option, message] : refused) {
+    const Outcome outcome = cli("run " + pathway + " --ts-job 2 " + option);
+    EXPECT_EQ(outcome.code, 2) << option;
+    EXPECT_NE(outcome.err.find(message), std::string::npos) << option << ": " << outcome.err;
+  }
+  // The fixtures print sums but no frequencies: the choices reach the engine.
+  const std::string missing =
+      "Missing thermochemistry: React-1: missing the molecular mass, the rotational symmetry number, the rotational "
+      "temperatures and the spin multiplicity\n";
+  const Outcome own = cli("run " + pathway + " --ts-job 2 --thermo korvan --temperature 350 --qs grimme");
+  EXPECT_EQ(own.code, 1);
+  EXPECT_EQ(own.err, "korvan-cli: " + missing);
+  write_bytes(file("table.csv"),
+              "title,react1,ts,ts_job,prod1,thermo,temperature,scale,qs,qh,cutoff\n"
+              "both,minimum.log,ts_two_jobs.log,2,product.log,both,,,,,\n"
+              "file,minimum.log,ts_two_jobs.log,2,product.log,,350,,,,\n"
+              "cold,minimum.log,ts_two_jobs.log,2,product.log,korvan,0,,,,\n"
+              "qs,minimum.log,ts_two_jobs.log,2,product.log,korvan,,,rrho,,\n"
+              "fine,minimum.log,ts_two_jobs.log,2,product.log,korvan,350,0.97,grimme,head-gordon,80\n");
+  const Outcome batch = cli("batch table.csv");
+  EXPECT_EQ(batch.code, 1);
+  EXPECT_EQ(batch.err,
+            "korvan-cli: row 1 (both): Invalid table cell: thermo: \"both\" is not file or korvan\n"
+            "korvan-cli: row 2 (file): Invalid table cell: temperature: \"350\" is not empty without thermo korvan\n"
+            "korvan-cli: row 3 (cold): Invalid table cell: temperature: \"0\" is not a finite number greater than 0\n"
+            "korvan-cli: row 4 (qs): Invalid table cell: qs: \"rrho\" is not none, grimme or truhlar\n"
+            "korvan-cli: row 5 (fine): " +
+                missing);
+}
+
 TEST_F(HostileCli, OutputsThatAreInputsOrOneAnotherAreUsageErrors) {
   write_bytes(file("table.csv"), table_header + "one,minimum.log,ts_two_jobs.log,2,product.log\n");
   fs::create_symlink("minimum.log", file("link.log"));

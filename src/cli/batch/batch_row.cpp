@@ -1,6 +1,7 @@
 #include "cli/batch/batch_row.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@
 #include "core/engine/role_names.h"
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/report/temperature_mismatch.h"
+#include "core/text/decimal_number.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -30,7 +33,46 @@ struct RowConditions {
   ConformerChoice conformers = ConformerChoice::ensemble;
   SymmetryChoice symmetry;
   std::array<ElectronicChoice, ROLE_COUNT> electronic;
+  ThermoSource thermo = ThermoSource::file;
+  TreatmentChoice treatment;
+  std::optional<double> temperature;
 };
+
+// The thermo cell and, with korvan, the temperature and treatment cells, as
+// `run` takes --thermo, --temperature, --scale, --qs, --qh and --cutoff.
+std::optional<CheckFailure> read_thermo_cells(const BatchRow& row, RowConditions& conditions) {
+  if (!row.thermo.empty()) {
+    const std::optional<ThermoSource> source = thermo_source_named(row.thermo);
+    if (!source) return invalid_cell("thermo", row.thermo, "file or korvan");
+    conditions.thermo = *source;
+  }
+  const std::pair<std::string_view, const std::string*> cells[] = {{"temperature", &row.temperature},
+                                                                   {"scale", &row.scale},
+                                                                   {"qs", &row.qs},
+                                                                   {"qh", &row.qh},
+                                                                   {"cutoff", &row.cutoff}};
+  for (const auto& [column, cell] : cells)
+    if (!cell->empty() && conditions.thermo != ThermoSource::korvan)
+      return invalid_cell(column, *cell, "empty without thermo korvan");
+  const std::pair<std::string_view, const std::string*> numbers[] = {
+      {"temperature", &row.temperature}, {"scale", &row.scale}, {"cutoff", &row.cutoff}};
+  std::array<std::optional<double>, 3> values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto& [column, cell] = numbers[i];
+    if (cell->empty()) continue;
+    values[i] = parse_decimal_number(*cell);
+    if (!values[i] || !std::isfinite(*values[i]) || *values[i] <= 0)
+      return invalid_cell(column, *cell, "a finite number greater than 0");
+  }
+  conditions.temperature = values[0];
+  conditions.treatment.frequency_scale = values[1];
+  conditions.treatment.cutoff_cm1 = values[2];
+  if (!row.qs.empty() && !(conditions.treatment.entropy = entropy_treatment_from_name(row.qs)))
+    return invalid_cell("qs", row.qs, "none, grimme or truhlar");
+  if (!row.qh.empty() && !(conditions.treatment.enthalpy = enthalpy_treatment_from_name(row.qh)))
+    return invalid_cell("qh", row.qh, "none or head-gordon");
+  return std::nullopt;
+}
 
 // The job numbers of a job cell, one per item; the failure of the first that
 // is none.
@@ -118,7 +160,7 @@ std::optional<CheckFailure> read_conditions(const BatchRow& row, RowConditions& 
       return invalid_cell(std::string(role.csv_column) + "_levels", cell,
                           "degeneracy:energy pairs such as 2:0,2:139.2");
   }
-  return std::nullopt;
+  return read_thermo_cells(row, conditions);
 }
 
 }  // namespace
@@ -223,6 +265,9 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   RunRequest& request = load.request;
   request.symmetry = conditions.symmetry;  // read and checked from its cells already
   request.electronic = conditions.electronic;
+  request.thermo = conditions.thermo;
+  request.treatment = conditions.treatment;
+  request.temperature_K = conditions.temperature;
 
   RunOutcome outcome = perform_run(request);
   if (outcome.failure) return fail(*outcome.failure);

@@ -27,7 +27,7 @@ struct Column {
 
 // The roles' file and job columns fill the species and job arrays; the
 // others one field each.
-const std::array<Column, 19> CONDITION_COLUMNS = {{
+const std::array<Column, 25> CONDITION_COLUMNS = {{
     {"title", &BatchRow::title},
     {"degeneracy", &BatchRow::degeneracy},
     {"cage", &BatchRow::cage},
@@ -47,6 +47,12 @@ const std::array<Column, 19> CONDITION_COLUMNS = {{
     {TRANSFER_VERTICAL_ROLES[1].csv_column, &BatchRow::vertical2},
     {TRANSFER_VERTICAL_ROLES[1].job_column, &BatchRow::vertical2_job},
     {"lambda", &BatchRow::lambda},
+    {"thermo", &BatchRow::thermo},
+    {"temperature", &BatchRow::temperature},
+    {"scale", &BatchRow::scale},
+    {"qs", &BatchRow::qs},
+    {"qh", &BatchRow::qh},
+    {"cutoff", &BatchRow::cutoff},
 }};
 
 // "react1_sigma" (or "react1_levels") for the role whose file column is "react1".

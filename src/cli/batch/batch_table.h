@@ -59,6 +59,14 @@ struct BatchRow {
   std::string vertical2;
   std::string vertical2_job;
   std::string lambda;
+  std::string thermo;  // "file", "korvan" or empty (file)
+  // With thermo korvan: the run's temperature (K) and the treatment's parts;
+  // an empty cell is each file's own.
+  std::string temperature;
+  std::string scale;
+  std::string qs;
+  std::string qh;
+  std::string cutoff;
   // Only in a table that has the column; a missing cell is then the empty text.
   std::optional<std::string> channel;   // the reaction this row is a channel of
   std::optional<std::string> fraction;  // molar fraction of the reacting form

@@ -39,7 +39,7 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
       ->required();
   with_choices(scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)"),
                CK::TUNNELLING_NAMES);
-  add_treatment_options(*scan, options.treatment);
+  add_treatment_options(*scan, options.treatment, false);
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");

@@ -142,6 +142,9 @@ class Ejecucion {
   // -R T ln(q_el / multiplicity). Empty: the file's.
   std::array<std::vector<ElectronicLevel>, ROLE_COUNT> electronic_levels;
   std::array<int, ROLE_COUNT> printed_multiplicities{1, 1, 1, 1, 1};
+  // The species' energies came from Korvan's own thermochemistry at temp,
+  // not from the files' printed sums.
+  bool own_thermochemistry = false;
 
   double dH_react = NaN;
   double dHact = NaN;

@@ -1,8 +1,10 @@
 #include "core/engine/pathway_run.h"
 
+#include <cmath>
 #include <exception>
 
 #include "core/engine/conformer_checks.h"
+#include "core/engine/own_thermochemistry.h"
 #include "core/engine/pathway_balance.h"
 #include "core/engine/solvents.h"
 #include "core/engine/species_sources.h"
@@ -32,7 +34,34 @@ std::optional<CheckFailure> gas_phase_cage_note(const RunRequest& request) {
                       "the cage correction is a solution-phase correction; it is applied as asked"};
 }
 
+// The record run at the request's temperature (else its own) with every
+// species' energies from Korvan's thermochemistry, as a temperature scan
+// counts them; the failure when a species has none.
+std::optional<CheckFailure> run_with_own_thermochemistry(const RunRequest& request, Ejecucion& record) {
+  OwnThermochemistry own;
+  if (std::optional<CheckFailure> failure = prepare_own_thermochemistry(request, request.treatment, own))
+    return failure;
+  // A product of one atom without a frequency job prints no temperature.
+  const std::optional<ThermoModel>& transition_state = own.models[role_at(RoleIndex::TransitionState).slot()];
+  double temperatureK = request.temperature_K.value_or(record.temp);
+  if (!std::isfinite(temperatureK) && transition_state && transition_state->file_temperature_K())
+    temperatureK = *transition_state->file_temperature_K();
+  std::optional<CheckFailure> failure;
+  const std::optional<PathwayEnergies> energies = own_energies_at(own, temperatureK, failure);
+  if (!energies) return failure;
+  record.frequency_negative *= transition_state_scale(own);
+  record.own_thermochemistry = true;
+  record.run_at(temperatureK, *energies, CK::Tunnelling::eckart);
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<ThermoSource> thermo_source_named(std::string_view name) {
+  for (std::size_t i = 0; i < THERMO_SOURCE_NAMES.size(); ++i)
+    if (name == THERMO_SOURCE_NAMES[i]) return static_cast<ThermoSource>(i);
+  return std::nullopt;
+}
 
 bool diffusion_applies(const RunRequest& request) {
   return request.diffusion && request.species[role_at(RoleIndex::React1).slot()] &&
@@ -113,7 +142,11 @@ RunOutcome perform_run(const RunRequest& request) {
   outcome.notes = std::move(prepared.notes);
   try {
     Ejecucion& record = *prepared.record;
-    record.run();
+    if (request.thermo == ThermoSource::korvan) {
+      if ((outcome.failure = run_with_own_thermochemistry(request, record))) return outcome;
+    } else {
+      record.run();
+    }
     if (record.warn_negative_Gact) outcome.warning = negative_barrier_warning();
     outcome.note = mixed_sources_note(request.species);
     if (std::optional<CheckFailure> deep = deep_tunnelling_note(record)) outcome.notes.push_back(*deep);

@@ -8,8 +8,17 @@
 #include "core/engine/ejecucion.h"
 #include "core/engine/species_checks.h"
 #include "core/job/job_thermo_input.h"
+#include "core/thermo/treatment_choice.h"
 
 namespace korvan {
+
+// Where a run's free energies, enthalpies and E+ZPE come from: the sums the
+// files print, or Korvan's own thermochemistry of each species.
+enum class ThermoSource { file, korvan };
+// The sources' names in the enum's order, as options and cells give them.
+inline constexpr std::array<std::string_view, 2> THERMO_SOURCE_NAMES = {"file", "korvan"};
+// "file" or "korvan"; none for any other text.
+std::optional<ThermoSource> thermo_source_named(std::string_view name);
 
 struct RunRequest {
   std::string title = "Title";
@@ -28,6 +37,12 @@ struct RunRequest {
   // Per role, the electronic levels (--spin-orbit for the table's atoms,
   // --react1-levels ...); by default each file's multiplicity.
   std::array<ElectronicChoice, ROLE_COUNT> electronic;
+  ThermoSource thermo = ThermoSource::file;
+  // With ThermoSource::korvan: the parts of the vibrations' treatment chosen
+  // over each file's own, and the temperature (none: the one a run of the
+  // files' sums takes).
+  TreatmentChoice treatment;
+  std::optional<double> temperature_K;
 };
 
 struct RunOutcome {

@@ -145,6 +145,25 @@ bool OrcaScanner::thermochemistry_line(std::string_view text) {
         return true;
       }
       return false;
+    case 'V':
+      if (!starts_with(text, "Vibrational entropy computed according to the QRRHO of S. Grimme")) return false;
+      block.grimme_entropy = true;
+      return true;
+    case 'C': {
+      // "Chem.Eur.J. 2012 18 9955 using a reference frequency of 100.0 cm-1"
+      constexpr std::string_view REFERENCE = "using a reference frequency of";
+      const std::size_t at = text.find(REFERENCE);
+      if (!starts_with(text, "Chem.Eur.J.") || at == text.npos) return false;
+      std::string_view rest = text.substr(at + REFERENCE.size());
+      if (const std::optional<double> value = decimal_number(next_word(rest)))
+        block.grimme_reference_cm1 = Reading{*value, number_};
+      return true;
+    }
+    case 'Q':
+      // "Quasi RRHO          ...     True" (ORCA 6)
+      if (!starts_with(text, "Quasi RRHO")) return false;
+      block.quasi_rrho_off = text.find("False") != text.npos;
+      return true;
     case 's': {
       // ORCA 4.0: "sn is the rotational symmetry number. We have assumed 3 here"
       const std::size_t at = text.find("We have assumed ");

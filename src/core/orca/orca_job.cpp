@@ -75,6 +75,10 @@ std::optional<double> electronic_energy(const OrcaJob& job, const Thermochemistr
   return printed;
 }
 
+// The reference frequency of Grimme's entropy that ORCA uses unless told
+// otherwise; ORCA 6 prints it, earlier versions do not.
+constexpr double ORCA_GRIMME_REFERENCE_CM1 = 100.0;
+
 // What the job's frequency calculation gives the thermochemistry engine.
 void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
   if (!job.frequency_block_line && !job.thermochemistry) return;
@@ -97,6 +101,9 @@ void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
     if (block->total_mass_amu) input.mass_amu = block->total_mass_amu->value;
     if (block->symmetry_number) input.symmetry_number = symmetry_number_of(block->symmetry_number->value);
     input.electronic_energy_hartree = electronic_energy(job, *block);
+    if (block->grimme_entropy && !block->quasi_rrho_off)
+      input.grimme_entropy_reference_cm1 =
+          block->grimme_reference_cm1 ? block->grimme_reference_cm1->value : ORCA_GRIMME_REFERENCE_CM1;
   }
   input.thermochemistry_blocks = job.thermochemistry_blocks;
   estructura.thermoInput.set_input(std::move(input), line);

@@ -36,19 +36,21 @@ std::string counted_energies(const Ejecucion& ej, std::size_t slot) {
 }
 
 // The species' line energies: as counted when it comes from more than one
-// calculation, else as its file printed them.
+// calculation or from Korvan's own thermochemistry, else as its file printed
+// them.
 std::string summary_energies(const Ejecucion& ej, RoleIndex role, const Estructura& estructura) {
   const std::size_t slot = static_cast<std::size_t>(role);
-  if (from_several_calculations(ej.sources[slot])) return counted_energies(ej, slot);
+  if (ej.own_thermochemistry || from_several_calculations(ej.sources[slot])) return counted_energies(ej, slot);
   return species_energies(estructura, role == RoleIndex::TransitionState);
 }
 
 // A species' G in the results file's data entry: the one the run counted
-// for a species of several conformers or with a single point, else the
-// printed one (0 for a reactant or product without it).
+// for a species of several conformers, with a single point or from Korvan's
+// own thermochemistry, else the printed one (0 for a reactant or product
+// without it).
 std::string data_entry_free_energy(const Ejecucion& ej, RoleIndex role, const Estructura& estructura) {
   const std::size_t slot = static_cast<std::size_t>(role);
-  if (from_several_calculations(ej.sources[slot])) {
+  if (ej.own_thermochemistry || from_several_calculations(ej.sources[slot])) {
     const SpeciesSums& G = ej.run_energies.G;
     const std::array<double, ROLE_COUNT> values = {G.R1, G.R2, G.TS, G.P1, G.P2};
     return format_raw(values[slot]);

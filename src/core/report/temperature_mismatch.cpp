@@ -17,6 +17,7 @@ struct Mismatch {
 };
 
 std::optional<Mismatch> find_mismatch(const Ejecucion& record) {
+  if (record.own_thermochemistry) return std::nullopt;  // every species at the run's temperature
   const std::array<const Ejecucion::Species*, ROLE_COUNT> species = {
       &record.React_1, &record.React_2, &record.transition_rate, &record.Product_1, &record.product_2};
   Mismatch mismatch;

@@ -2,10 +2,13 @@
 // What a temperature scan gives: one row per temperature, the fits, and the
 // conditions the texts, the table and the plot describe.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ck/tunnelling.h"
+#include "core/engine/roles.h"
 #include "core/job/value.h"
 #include "core/scan/rate_fits.h"
 #include "core/thermo/thermochemistry.h"
@@ -28,7 +31,9 @@ struct ScanRow {
 struct ScanResult {
   std::string title;
   CK::Tunnelling tunnelling = CK::Tunnelling::eckart;
-  VibrationalTreatment treatment;
+  VibrationalTreatment treatment;  // the transition state's
+  // Per role, each species' treatment; none for an empty slot.
+  std::array<std::optional<VibrationalTreatment>, ROLE_COUNT> species_treatments;
   bool two_reactants = false;  // rate constants in M^-1 s^-1, else s^-1
   bool cage_effects = false;   // the cage correction applies (two reactants and asked for)
   bool diffusion = false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine/own_thermochemistry.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 #include "core/scan/scan_result.h"
@@ -15,21 +16,11 @@
 
 namespace korvan {
 
-// One conformer of a scan: its thermochemistry and E_spc - E_freq.
-struct ScanConformer {
-  ThermoModel model;
-  double single_point_shift = 0.0;
-};
-
 // The run's checks passed and every loaded species' thermochemistry is
 // ready to be evaluated at any temperature.
 struct PreparedScan {
-  std::optional<Ejecucion> record;                            // none exactly when failure is set
-  std::array<std::optional<ThermoModel>, ROLE_COUNT> models;  // role order; none for an empty slot
-  // With conformers or single points: per role, each conformer (a species of
-  // one job is one); else empty.
-  std::array<std::vector<ScanConformer>, ROLE_COUNT> conformers;
-  VibrationalTreatment treatment;
+  std::optional<Ejecucion> record;  // none exactly when failure is set
+  OwnThermochemistry own;
   RunRequest request;
   std::optional<CheckFailure> failure;  // the run's box, or "Missing thermochemistry"
   std::vector<DiffusionBox> invalid_boxes;
@@ -39,7 +30,10 @@ struct PreparedScan {
 };
 
 // The run command's checks and boxes (minimum set, diffusion, degeneracy),
-// then each species' thermochemistry input under `treatment`.
+// then each species' thermochemistry input under its file's own treatment
+// with the parts of `choice` over it.
+PreparedScan prepare_scan(const RunRequest& request, const TreatmentChoice& choice);
+// The same with `treatment` for every species.
 PreparedScan prepare_scan(const RunRequest& request, const VibrationalTreatment& treatment);
 
 // One row per temperature (each > 0), in the order given, then the fits over

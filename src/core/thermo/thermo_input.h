@@ -40,6 +40,10 @@ struct ThermoInput {
   // The electronic energy (Hartree) that the file's thermochemistry added its
   // corrections to.
   std::optional<double> electronic_energy_hartree;
+  // The file's own treatment of the low modes: set when its thermochemistry
+  // took Grimme's quasi-RRHO entropy (ORCA does), to this reference
+  // frequency nu_0 in cm^-1; none for harmonic (Gaussian).
+  std::optional<double> grimme_entropy_reference_cm1;
   // The thermochemistry blocks the job printed (several temperatures or
   // isotopes); every value here, and the job's printed sums, are the last
   // block's.

@@ -1,5 +1,7 @@
 #include "core/thermo/treatment_names.h"
 
+#include "core/format/number_format.h"
+
 namespace korvan {
 
 std::string_view entropy_treatment_name(QuasiHarmonicEntropy treatment) {
@@ -20,6 +22,21 @@ std::optional<QuasiHarmonicEnthalpy> enthalpy_treatment_from_name(std::string_vi
   for (auto treatment : {QuasiHarmonicEnthalpy::None, QuasiHarmonicEnthalpy::HeadGordon})
     if (name == enthalpy_treatment_name(treatment)) return treatment;
   return std::nullopt;
+}
+
+std::string treatment_description(const VibrationalTreatment& treatment) {
+  const bool entropy = treatment.entropy != QuasiHarmonicEntropy::None;
+  const bool enthalpy = treatment.enthalpy != QuasiHarmonicEnthalpy::None;
+  std::string text;
+  if (entropy) text = std::string(entropy_treatment_name(treatment.entropy)) + " entropy";
+  if (entropy && enthalpy) text += " and ";
+  if (enthalpy) text += std::string(enthalpy_treatment_name(treatment.enthalpy)) + " enthalpy";
+  if (entropy || enthalpy)
+    text += " (cutoff " + format_general6(treatment.cutoff_cm1) + " cm⁻¹)";
+  else
+    text = "harmonic";
+  if (treatment.frequency_scale != 1.0) text += ", frequencies scaled by " + format_general6(treatment.frequency_scale);
+  return text;
 }
 
 }  // namespace korvan

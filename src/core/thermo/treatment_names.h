@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/thermo/thermochemistry.h"
@@ -19,5 +20,10 @@ std::optional<QuasiHarmonicEntropy> entropy_treatment_from_name(std::string_view
 
 std::string_view enthalpy_treatment_name(QuasiHarmonicEnthalpy treatment);
 std::optional<QuasiHarmonicEnthalpy> enthalpy_treatment_from_name(std::string_view name);
+
+// "harmonic", "grimme entropy (cutoff 100 cm⁻¹)", "grimme entropy and
+// head-gordon enthalpy (cutoff 100 cm⁻¹)", with ", frequencies scaled by
+// 0.97" after a scale other than 1: a treatment as a note names it.
+std::string treatment_description(const VibrationalTreatment& treatment);
 
 }  // namespace korvan

@@ -43,6 +43,13 @@ struct Pathway {
   std::string radius_2 = "";
   std::string distance = "";
   std::string viscosity = "";
+  // Korvan's own thermochemistry: the cells as given, empty for none.
+  std::string thermo = "";
+  std::string temperature = "";
+  std::string scale = "";
+  std::string qs = "";
+  std::string qh = "";
+  std::string cutoff = "";
 };
 
 const std::string CAT = "gconf_ee_boltz/aminox_cat_conf65_S.log";
@@ -108,6 +115,15 @@ std::vector<Pathway> pathways() {
       {.title = "bad degeneracy", .files = hcn_pathway, .degeneracy = "1.5.2"},
       {.title = "far product", .files = {HCN, "", HCN_TS, "pes/Int-I_Oax.log", ""}},
       {.title = "zero job", .files = hcn_pathway, .jobs = {"0", "", "", "", ""}},
+      {.title = "own thermochemistry", .files = {CAT, SUBS, TS2, CAT2, ""}, .print_data = true, .thermo = "korvan"},
+      {.title = "own at 350 K",
+       .files = {CAT, SUBS, TS2, CAT2, ""},
+       .thermo = "korvan",
+       .temperature = "350",
+       .scale = "0.97",
+       .qs = "grimme",
+       .qh = "head-gordon",
+       .cutoff = "80"},
   };
 }
 
@@ -129,7 +145,7 @@ class BatchMatchesRun : public testing::Test {
 TEST_F(BatchMatchesRun, EveryRowAsItsOwnRun) {
   std::string table =
       "title,react1,react2,ts,prod1,prod2,react1_job,react2_job,ts_job,prod1_job,prod2_job,degeneracy,cage,"
-      "print_data,diffusion,solvent,radius1,radius2,distance,viscosity\n";
+      "print_data,diffusion,solvent,radius1,radius2,distance,viscosity,thermo,temperature,scale,qs,qh,cutoff\n";
   std::string run_err;
   std::string run_out;
   std::string run_results;
@@ -163,7 +179,16 @@ TEST_F(BatchMatchesRun, EveryRowAsItsOwnRun) {
     for (const std::string* box :
          {&pathway.solvent, &pathway.radius_1, &pathway.radius_2, &pathway.distance, &pathway.viscosity})
       table += "," + csv_field(*box);
+    for (const std::string* cell :
+         {&pathway.thermo, &pathway.temperature, &pathway.scale, &pathway.qs, &pathway.qh, &pathway.cutoff})
+      table += "," + *cell;
     table += "\n";
+    if (!pathway.thermo.empty()) options.thermo = pathway.thermo;
+    if (!pathway.temperature.empty()) options.temperature = std::stod(pathway.temperature);
+    if (!pathway.scale.empty()) options.treatment.scale = std::stod(pathway.scale);
+    if (!pathway.qs.empty()) options.treatment.qs = pathway.qs;
+    if (!pathway.qh.empty()) options.treatment.qh = pathway.qh;
+    if (!pathway.cutoff.empty()) options.treatment.cutoff = std::stod(pathway.cutoff);
 
     options.save = (folder_ / "one.txt").string();
     fs::remove(options.save);

@@ -346,14 +346,14 @@ TEST_F(BatchRun, DiffusionOnAOneReactantRowIsIgnoredWithANote) {
 }
 
 TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
-  write_bytes(folder_ / "unknown.csv", "title,ts,temperature\nT,ts.log,300\n");
+  write_bytes(folder_ / "unknown.csv", "title,ts,pressure\nT,ts.log,300\n");
   struct Case {
     fs::path table;
     std::string err;
   };
   const Case cases[] = {
       {folder_ / "unknown.csv",
-       "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"temperature\"\n"},
+       "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"pressure\"\n"},
       {folder_ / "absent.csv",
        "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
   };

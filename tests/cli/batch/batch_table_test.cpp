@@ -82,7 +82,7 @@ TEST(BatchTable, UnusableTablesAreRejectedWithAReason) {
   };
   const Case cases[] = {
       {"", "t.csv: no header row"},
-      {"title,temperature\n", "t.csv: unknown column \"temperature\""},
+      {"title,pressure\n", "t.csv: unknown column \"pressure\""},
       {"title,ts,\n", "t.csv: unknown column \"\""},
       {"ts,title,ts\n", "t.csv: column \"ts\" given twice"},
       {"title,ts\na,b,c\n", "t.csv: row 1 has 3 fields; the header has 2"},

@@ -84,10 +84,11 @@ TEST(TemperatureScan, AChosenSymmetryNumberChangesRunAndScanAlike) {
   RunRequest request = request_for({"one reactant", {"HCN_singlet.out", "", "HCN_triplet.out", "HCN_singlet.out", ""}});
   const RunOutcome file_run = perform_run(request);
   const ScanResult file_scan =
-      run_scan(prepare_scan(request, {}), CK::Tunnelling::eckart, {file_run.record->temp, 500});
+      run_scan(prepare_scan(request, VibrationalTreatment{}), CK::Tunnelling::eckart, {file_run.record->temp, 500});
   request.symmetry.overrides[role_at(RoleIndex::TransitionState).slot()] = 2;
   const RunOutcome run = perform_run(request);
-  const ScanResult scan = run_scan(prepare_scan(request, {}), CK::Tunnelling::eckart, {run.record->temp, 500});
+  const ScanResult scan =
+      run_scan(prepare_scan(request, VibrationalTreatment{}), CK::Tunnelling::eckart, {run.record->temp, 500});
   ASSERT_TRUE(file_run.record && run.record);
   EXPECT_NEAR(run.record->rateCte / file_run.record->rateCte, 0.5, 1e-9);
   ASSERT_EQ(scan.rows.size(), 2u);
