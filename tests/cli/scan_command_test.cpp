@@ -229,3 +229,109 @@ TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {
 }
 
 }  // namespace
+
+// The made-up electron transfer of tests/data/transfer (make_fixtures.py)
+// over three temperatures. Expected: each species' G evaluated at T by
+// python3 with the fixtures' own formulas (rigid rotor, harmonic
+// oscillator, CODATA 2018), ΔG° = 627.5095 ΔG (two molecules each side, no
+// 1 M term), λ = ΔE − ΔG° with ΔE from the SCF energies of the verticals and
+// the reactants, ΔG‡ = (λ + ΔG°)² / 4λ and k = (k_B T / h) exp(−ΔG‡ / RT).
+std::string transfer_species() {
+  return " --kind electron-transfer --react1 " + shell_quoted(DATA / "transfer/react1.log") + " --react2 " +
+         shell_quoted(DATA / "transfer/react2.log") + " --prod1 " + shell_quoted(DATA / "transfer/prod1.log") +
+         " --prod2 " + shell_quoted(DATA / "transfer/prod2.log");
+}
+
+TEST(ScanCommand, ElectronTransferGivesMarcusRatesAtEachTemperatureAndTheirFits) {
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path json = folder.path() / "k.json";
+  const ShellOutcome outcome = scan(
+      transfer_species() + " --vertical1 " + shell_quoted(DATA / "transfer/vertical1.log") + " --vertical2 " +
+      shell_quoted(DATA / "transfer/vertical2.log") + " --temperatures 250,298.15,350 --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_EQ(outcome.out.rfind("Electron-transfer scan (Marcus): Title\n", 0), 0u) << outcome.out;
+  EXPECT_NE(outcome.out.find("T (K)  ΔG° (kcal/mol)  λ (kcal/mol)  ΔG‡ (kcal/mol)  k (M⁻¹ s⁻¹)\n"), std::string::npos)
+      << outcome.out;
+  EXPECT_NE(outcome.out.find("298.15          -19.86         32.33            1.20     8.16e+11\n"), std::string::npos)
+      << outcome.out;
+
+  struct Row {
+    double temperature, delta_g, lambda, activation, rate;
+  };
+  const Row expected[] = {
+      {250.0, -19.998475071232622, 32.470853893239315, 1.1976912740815688, 467484556773.98047},
+      {298.15, -19.857321475803293, 32.329700297809985, 1.2029204728676275, 815671412461.3877},
+      {350.0, -19.702323072311255, 32.17470189431795, 1.208715421751219, 1282786880363.43},
+  };
+  const nlohmann::json document = nlohmann::json::parse(read_bytes(json));
+  EXPECT_EQ(document["kind"], "electron-transfer");
+  EXPECT_TRUE(document["tunnelling"].is_null());
+  EXPECT_EQ(document["rate_units"], "M⁻¹ s⁻¹");
+  ASSERT_EQ(document["rows"].size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const nlohmann::json& row = document["rows"][i];
+    SCOPED_TRACE(expected[i].temperature);
+    EXPECT_FALSE(row.contains("kappa"));
+    EXPECT_NEAR(row["Greact"].get<double>(), expected[i].delta_g, 1e-8);
+    EXPECT_NEAR(row["lambda"].get<double>(), expected[i].lambda, 1e-8);
+    EXPECT_NEAR(row["Gact"].get<double>(), expected[i].activation, 1e-8);
+    EXPECT_NEAR(row["rate"].get<double>(), expected[i].rate, 1e-8 * expected[i].rate);
+    EXPECT_TRUE(row["k_diff"].is_null());
+  }
+  // Three points: every fit is there, and the Arrhenius one passes through
+  // the two ends' rates closely.
+  for (const char* fit : {"arrhenius", "modified_arrhenius", "eyring"})
+    EXPECT_TRUE(document[fit]["reason"].is_null()) << fit;
+  EXPECT_GT(document["arrhenius"]["r2"].get<double>(), 0.999);
+}
+
+TEST(ScanCommand, ElectronTransferWithAGivenLambdaIsLimitedByDiffusionAtEachTemperature) {
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path json = folder.path() / "k.json";
+  const ShellOutcome outcome = scan(transfer_species() +
+                                    " --lambda 60 --diffusion --solvent Water --radius1 3 --radius2 3 --distance 6 "
+                                    "--temperatures 250,350 --json " +
+                                    shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("λ as given\nDiffusion: viscosity held at 0.000891 Pa·s (Water) over the whole range\n"),
+            std::string::npos)
+      << outcome.out;
+  // k_SET = (k_B T / h) exp(−(60 + ΔG°)² / (240 R T)), ΔG° as above.
+  const double rate_set[] = {7734705.624261747, 434446118.0860296};
+  const nlohmann::json rows = nlohmann::json::parse(read_bytes(json))["rows"];
+  ASSERT_EQ(rows.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(rows[i]["lambda"].get<double>(), 60.0, 1e-12);
+    EXPECT_NEAR(rows[i]["rate_tst"].get<double>(), rate_set[i], 1e-8 * rate_set[i]);
+    // Collins and Kimball: 1/k = 1/k_SET + 1/k_diff.
+    const double k_diff = rows[i]["k_diff"];
+    EXPECT_NEAR(rows[i]["rate"].get<double>(), 1.0 / (1.0 / rate_set[i] + 1.0 / k_diff), 1e-8 * rate_set[i]);
+  }
+}
+
+TEST(ScanCommand, OptionsThatDoNotFitTheKindAreUsageErrors) {
+  const std::string lambda = " --lambda 20 --temperatures 300";
+  struct Case {
+    std::string arguments;
+    std::string line;
+  };
+  const Case cases[] = {
+      {transfer_species() + " --ts " + shell_quoted(DATA / "scan/ts.log") + lambda,
+       "--ts: an electron transfer has no transition state"},
+      {transfer_species() + " --tunnelling wigner" + lambda, "--tunnelling: not taken by --kind electron-transfer"},
+      {transfer_species() + " --cage" + lambda, "--cage: not taken by --kind electron-transfer"},
+      {transfer_species() + " --temperatures 300", "give --vertical1 and --vertical2, or --lambda"},
+      {transfer_species() + " --vertical1 " + shell_quoted(DATA / "transfer/vertical1.log") + lambda,
+       "--vertical1 needs --vertical2"},
+      {" --kind electron-transfer --react1 " + shell_quoted(DATA / "transfer/react1.log") + lambda,
+       "--react2 is required with --kind electron-transfer"},
+      {pathway() + lambda, "--lambda: only with --kind electron-transfer"},
+      {" --react1 " + shell_quoted(DATA / "scan/reactant.log") + " --temperatures 300", "--ts is required"},
+      {pathway() + " --kind marcus --temperatures 300", "--kind: marcus not in {tst,electron-transfer}"},
+  };
+  for (const Case& c : cases) {
+    const ShellOutcome outcome = scan(c.arguments);
+    EXPECT_EQ(outcome.code, 2) << c.arguments << "\n" << outcome.out;
+    EXPECT_EQ(outcome.out, "korvan-cli: " + c.line + "\n") << c.arguments;
+  }
+}

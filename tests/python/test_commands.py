@@ -160,3 +160,19 @@ def test_transfer_equals_the_command():
             expected = json.load(file)
     assert same(korvan.transfer(**species), expected)
     assert korvan.transfer(**species)["inverted_region"] is False
+
+
+def test_scan_of_an_electron_transfer_takes_kind_as_the_command():
+    data = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "tests/data/transfer")
+    species = {role: os.path.join(data, role + ".log") for role in ("react1", "react2", "prod1", "prod2")}
+    files = [text for role, path in species.items() for text in ("--" + role, path)]
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "scan.json")
+        code, _, err = cli("scan", "--kind", "electron-transfer", *files, "--lambda", "20", "--temperatures",
+                           "280,300,320", "--json", target)
+        assert code == 0, err
+        with open(target, encoding="utf-8") as file:
+            expected = json.load(file)
+    got = korvan.scan(kind="electron-transfer", **species, lambda_=20, temperatures=[280, 300, 320])
+    assert same(got, expected)
+    assert got["kind"] == "electron-transfer" and all(row["lambda"] == 20 for row in got["rows"])

@@ -9,6 +9,7 @@
 #include "cli/output_paths.h"
 #include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
+#include "cli/scan/electron_transfer_scan_command.h"
 #include "cli/usage_error.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
@@ -29,11 +30,28 @@ std::optional<std::string> option_error(const ScanOptions& options) {
   return std::nullopt;
 }
 
+std::optional<std::string> tst_scan_error(const ScanOptions& options) {
+  const Role& ts = role_at(RoleIndex::TransitionState);
+  if (options.pathway.files[ts.slot()].empty()) return std::string(ts.cli_flag) + " is required";
+  for (const auto& [given, flag] : {std::pair{!options.transfer.verticals[0].empty(), "--vertical1"},
+                                    std::pair{!options.transfer.verticals[1].empty(), "--vertical2"},
+                                    std::pair{options.transfer.lambda_kcal.has_value(), "--lambda"}})
+    if (given) return std::string(flag) + ": only with --kind electron-transfer";
+  return std::nullopt;
+}
+
 }  // namespace
 
 void add_scan_options(CLI::App& command, ScanOptions& options) {
   CLI::App* scan = &command;
+  with_choices(scan->add_option("--kind", options.kind,
+                                "A pathway through its transition state, or a single electron transfer by Marcus "
+                                "theory (default tst)"),
+               SCAN_KIND_NAMES);
   add_pathway_options(*scan, options.pathway);
+  // An electron transfer has none; a pathway's scan asks for it below.
+  scan->get_option(std::string(role_at(RoleIndex::TransitionState).cli_flag))->required(false);
+  add_vertical_options(*scan, options.transfer);
   scan->add_option("--temperatures", options.temperatures, "Kelvin: FROM:TO:STEP or T1,T2,...")
       ->type_name("RANGE")
       ->required();
@@ -55,6 +73,13 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
     return usage_error(err, *clash);
 
   const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
+  if (options.kind == SCAN_KIND_NAMES[1]) {
+    int exit_code = 0;
+    const std::optional<ScanResult> result =
+        electron_transfer_scan(options, temperatures.kelvin, treatment, err, exit_code);
+    return result ? write_scan(options, *result, out, err) : exit_code;
+  }
+  if (const auto error = tst_scan_error(options)) return usage_error(err, *error);
 
   if (auto error = pathway_usage_error(options.pathway)) return usage_error(err, *error);
   RunRequest request;
@@ -71,6 +96,10 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   for (const CheckFailure& note : prepared.notes) report_failure(err, note);
 
   const ScanResult result = run_scan(prepared, *CK::tunnelling_from_name(options.tunnelling), temperatures.kelvin);
+  return write_scan(options, result, out, err);
+}
+
+int write_scan(const ScanOptions& options, const ScanResult& result, std::ostream& out, std::ostream& err) {
   out << terminal_text(scan_report_text(result));  // the title and file names from outside
   out.flush();
 

@@ -39,7 +39,9 @@ void add_file_option(CLI::App& command, const Role& role, std::string_view help,
       ->needs(option);
 }
 
-std::optional<std::string> option_error(const TransferOptions& options) {
+}  // namespace
+
+std::optional<std::string> transfer_options_error(const TransferOptions& options) {
   const bool vertical_1 = !options.verticals[0].empty(), vertical_2 = !options.verticals[1].empty();
   if (vertical_1 != vertical_2) return vertical_1 ? "--vertical1 needs --vertical2" : "--vertical2 needs --vertical1";
   if (vertical_1 && options.lambda_kcal) return "--lambda: give either λ or the two vertical single points, not both";
@@ -50,6 +52,8 @@ std::optional<std::string> option_error(const TransferOptions& options) {
     return "--temperature: a positive number of K";
   return std::nullopt;
 }
+
+namespace {
 
 std::optional<std::string> transfer_output_clash(const TransferOptions& options) {
   const std::vector<NamedPath> outputs = given_paths({{"--save", options.save}, {"--json", options.json}});
@@ -77,10 +81,10 @@ std::optional<JobSource> read_job(const Role& role, const std::string& file, con
   return JobSource{pick.structure, file, pick.job_number};
 }
 
-// The request of the options; none after reporting the first file that
-// failed, which `failure` then holds.
-std::optional<ElectronTransferRequest> read_request(const TransferOptions& options, std::ostream& err,
-                                                    std::optional<CheckFailure>& failure) {
+}  // namespace
+
+std::optional<ElectronTransferRequest> read_transfer_request(const TransferOptions& options, std::ostream& err,
+                                                             std::optional<CheckFailure>& failure) {
   ElectronTransferRequest request;
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i) {
     std::optional<JobSource> source =
@@ -103,17 +107,19 @@ std::optional<ElectronTransferRequest> read_request(const TransferOptions& optio
   return request;
 }
 
-}  // namespace
-
-void add_transfer_options(CLI::App& command, TransferOptions& options) {
-  for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
-    add_file_option(command, role_at(SPECIES_ROLES[i]), SPECIES_HELP[i], options.files[i], options.jobs[i], true);
+void add_vertical_options(CLI::App& command, TransferOptions& options) {
   for (std::size_t i = 0; i < 2; ++i)
     add_file_option(command, TRANSFER_VERTICAL_ROLES[i], TRANSFER_VERTICAL_ROLES[i].cli_help, options.verticals[i],
                     options.vertical_jobs[i], false);
   command.add_option("--lambda", options.lambda_kcal, "Reorganisation energy λ, kcal/mol, instead of the verticals")
       ->transform(decimal_number_check())
       ->type_name("KCAL");
+}
+
+void add_transfer_options(CLI::App& command, TransferOptions& options) {
+  for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
+    add_file_option(command, role_at(SPECIES_ROLES[i]), SPECIES_HELP[i], options.files[i], options.jobs[i], true);
+  add_vertical_options(command, options);
   command
       .add_option("--temperature", options.temperatureK,
                   "Kelvin: the species' thermochemistry evaluated there (default: Product 1's file, as printed)")
@@ -134,10 +140,10 @@ void add_transfer_options(CLI::App& command, TransferOptions& options) {
 }
 
 int execute_transfer(const TransferOptions& options, std::ostream& out, std::ostream& err) {
-  if (const auto error = option_error(options)) return usage_error(err, *error);
+  if (const auto error = transfer_options_error(options)) return usage_error(err, *error);
   if (const auto clash = transfer_output_clash(options)) return usage_error(err, *clash);
   ElectronTransferOutcome outcome;
-  if (const std::optional<ElectronTransferRequest> request = read_request(options, err, outcome.failure)) {
+  if (const std::optional<ElectronTransferRequest> request = read_transfer_request(options, err, outcome.failure)) {
     outcome = compute_electron_transfer(*request);
     if (outcome.failure) report_failure(err, *outcome.failure);
   }

@@ -39,6 +39,18 @@ struct TransferOptions {
 
 void add_transfer_options(CLI::App& command, TransferOptions& options);
 
+// --vertical1, --vertical2 (with their -job options) and --lambda, which
+// scan --kind electron-transfer takes too.
+void add_vertical_options(CLI::App& command, TransferOptions& options);
+
+// Both verticals or λ, not both; a positive λ and temperature.
+std::optional<std::string> transfer_options_error(const TransferOptions& options);
+
+// The request of the options, the files' notes on stderr; none after
+// reporting the first file that failed, which `failure` then holds.
+std::optional<ElectronTransferRequest> read_transfer_request(const TransferOptions& options, std::ostream& err,
+                                                             std::optional<CheckFailure>& failure);
+
 // Exit code: 0 done, 1 a failed read, check, run or save, 2 a usage error
 // (both verticals or λ, not both; an output that names an input).
 int execute_transfer(const TransferOptions& options, std::ostream& out, std::ostream& err);

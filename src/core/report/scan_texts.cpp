@@ -89,11 +89,59 @@ nlohmann::ordered_json json_fit(const FitOutcome<Fit>& outcome, Fill fill) {
   return object;
 }
 
+// T, ΔG°, λ, ΔG‡ and k; with diffusion also k_SET and k_diff.
+ScanTable electron_transfer_scan_table(const ScanResult& result) {
+  const std::string units = rate_units(true);
+  ScanTable table;
+  table.headers = {"T (K)", "ΔG° (kcal/mol)", "λ (kcal/mol)", "ΔG‡ (kcal/mol)", "k (" + units + ")"};
+  if (result.diffusion) {
+    table.headers.push_back("k_SET (" + units + ")");
+    table.headers.push_back("k_diff (" + units + ")");
+  }
+  for (const ScanRow& row : result.rows) {
+    std::vector<std::string> cells = {format_general6(row.temperature), or_missing(row.Greact, fixed2),
+                                      or_missing(row.lambda, fixed2), or_missing(row.Gact, fixed2),
+                                      or_missing(row.rate, format_sci2)};
+    if (result.diffusion) {
+      cells.push_back(or_missing(row.rate_tst, format_sci2));
+      cells.push_back(or_missing(row.k_diff, format_sci2));
+    }
+    table.cells.push_back(std::move(cells));
+    table.notes.push_back(row.reason);
+  }
+  return table;
+}
+
+std::string treatment_text(const VibrationalTreatment& treatment) {
+  std::string text = "frequencies scaled by " + format_general6(treatment.frequency_scale) +
+                     "; quasi-harmonic entropy: " + std::string(entropy_treatment_name(treatment.entropy)) +
+                     ", enthalpy: " + std::string(enthalpy_treatment_name(treatment.enthalpy));
+  if (treatment.entropy != QuasiHarmonicEntropy::None || treatment.enthalpy != QuasiHarmonicEnthalpy::None)
+    text += " (cutoff " + format_general6(treatment.cutoff_cm1) + " cm⁻¹)";
+  return text;
+}
+
+std::string diffusion_text(const ScanResult& result) {
+  return "Diffusion: viscosity held at " + format_general6(result.viscosity) + " Pa·s (" + result.solvent +
+         ") over the whole range\n";
+}
+
+std::string electron_transfer_conditions_text(const ScanResult& result) {
+  std::string text = "Electron-transfer scan (Marcus): " + result.title + "\n";
+  text += "Thermochemistry: " + treatment_text(result.treatment) + "\n";
+  text += "Every species' G at each temperature and 1 atm; ΔG° and ΔG‡ for the 1 M standard state; λ ";
+  text += result.lambda_given ? "as given" : "= ΔE − ΔG° from the vertical single points";
+  text += "\n";
+  if (result.diffusion) text += diffusion_text(result);
+  return text;
+}
+
 }  // namespace
 
 std::string rate_units(bool two_reactants) { return two_reactants ? "M⁻¹ s⁻¹" : "s⁻¹"; }
 
 ScanTable scan_table(const ScanResult& result) {
+  if (result.electron_transfer) return electron_transfer_scan_table(result);
   const std::string units = rate_units(result.two_reactants);
   ScanTable table;
   table.headers = {"T (K)", "ΔG‡ (kcal/mol)", "κ", "k (" + units + ")"};
@@ -115,21 +163,13 @@ ScanTable scan_table(const ScanResult& result) {
 }
 
 std::string scan_conditions_text(const ScanResult& result) {
+  if (result.electron_transfer) return electron_transfer_conditions_text(result);
   std::string text = "Temperature scan: " + result.title + "\n";
-  const VibrationalTreatment& treatment = result.treatment;
-  text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; frequencies scaled by " +
-          format_general6(treatment.frequency_scale) +
-          "; quasi-harmonic entropy: " + std::string(entropy_treatment_name(treatment.entropy)) +
-          ", enthalpy: " + std::string(enthalpy_treatment_name(treatment.enthalpy));
-  if (treatment.entropy != QuasiHarmonicEntropy::None || treatment.enthalpy != QuasiHarmonicEnthalpy::None)
-    text += " (cutoff " + format_general6(treatment.cutoff_cm1) + " cm⁻¹)";
-  text += "\n";
+  text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; " + treatment_text(result.treatment) + "\n";
   text += "Every species' G, H and E+ZPE at each temperature and 1 atm; ΔG‡ and ΔG for the 1 M standard state";
   if (result.cage_effects) text += ", ΔG‡ with cage effects";
   text += "\n";
-  if (result.diffusion)
-    text += "Diffusion: viscosity held at " + format_general6(result.viscosity) + " Pa·s (" + result.solvent +
-            ") over the whole range\n";
+  if (result.diffusion) text += diffusion_text(result);
   return text;
 }
 
@@ -156,9 +196,12 @@ std::string scan_report_text(const ScanResult& result) {
 }
 
 std::string scan_csv(const ScanResult& result) {
-  std::string text = "temperature,Gact,Greact,kappa,rate,rate_tst,k_diff,reason\n";
+  // An electron transfer has λ where a pathway has κ.
+  std::string text = result.electron_transfer ? "temperature,Gact,Greact,lambda,rate,rate_tst,k_diff,reason\n"
+                                              : "temperature,Gact,Greact,kappa,rate,rate_tst,k_diff,reason\n";
   for (const ScanRow& row : result.rows) {
-    for (double value : {row.temperature, row.Gact, row.Greact, row.kappa, row.rate, row.rate_tst, row.k_diff})
+    const double fourth = result.electron_transfer ? row.lambda : row.kappa;
+    for (double value : {row.temperature, row.Gact, row.Greact, fourth, row.rate, row.rate_tst, row.k_diff})
       text += csv_number(value) + ",";
     if (!row.reason.empty()) append_csv_quoted(text, row.reason);
     text += "\n";
@@ -172,7 +215,8 @@ std::string scan_json(const ScanResult& result) {
     rows.push_back({{"temperature", json_number_or_null(row.temperature)},
                     {"Gact", json_number_or_null(row.Gact)},
                     {"Greact", json_number_or_null(row.Greact)},
-                    {"kappa", json_number_or_null(row.kappa)},
+                    {result.electron_transfer ? "lambda" : "kappa",
+                     json_number_or_null(result.electron_transfer ? row.lambda : row.kappa)},
                     {"rate", json_number_or_null(row.rate)},
                     {"rate_tst", json_number_or_null(row.rate_tst)},
                     {"k_diff", json_number_or_null(row.k_diff)},
@@ -199,8 +243,11 @@ std::string scan_json(const ScanResult& result) {
                                   {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
   });
   document["rate_units"] = rate_units(result.two_reactants);
-  document["tunnelling"] = std::string(CK::tunnelling_name(result.tunnelling));
+  document["tunnelling"] = result.electron_transfer
+                               ? nlohmann::ordered_json(nullptr)
+                               : nlohmann::ordered_json(std::string(CK::tunnelling_name(result.tunnelling)));
   document["viscosity"] = json_number_or_null(result.viscosity);
+  if (result.electron_transfer) document["kind"] = "electron-transfer";
   return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 

@@ -26,10 +26,15 @@ struct ScanRow {
   double rate_tst = NaN;  // before the diffusion limit
   double k_diff = NaN;    // M^-1 s^-1; NaN without diffusion
   std::string reason;     // why there is no rate; empty when there is one
+  double lambda = NaN;    // kcal/mol, the reorganisation energy of an electron transfer
 };
 
 struct ScanResult {
   std::string title;
+  // A single electron transfer by Marcus theory (core/transfer): its rows
+  // have λ and no κ, Gact is Marcus's ΔG‡ and Greact ΔG°.
+  bool electron_transfer = false;
+  bool lambda_given = false;  // λ as given, else from the vertical single points
   CK::Tunnelling tunnelling = CK::Tunnelling::eckart;
   VibrationalTreatment treatment;  // the transition state's
   // Per role, each species' treatment; none for an empty slot.

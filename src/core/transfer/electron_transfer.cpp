@@ -40,11 +40,11 @@ std::array<double, TRANSFER_SPECIES_COUNT> free_energies(const ElectronTransferR
     const std::optional<ThermoInput>& input = source.job->thermoInput.input();
     std::string reason = "no frequency calculation in this job";
     std::optional<ThermoModel> model;
-    if (input) model = ThermoModel::prepare(*input, VibrationalTreatment{}, reason);
+    if (input) model = ThermoModel::prepare(*input, request.treatment, reason);
     if (!model) throw EngineError(where + ": " + reason);
     const ThermoOutcome outcome = model->evaluate(temperatureK, StandardState{});
     if (!outcome.result) throw EngineError(where + ": " + outcome.reason);
-    G[i] = outcome.result->harmonic.free_energy;
+    G[i] = outcome.result->quasi_harmonic.free_energy;  // the harmonic one without a treatment
   }
   return G;
 }
@@ -113,20 +113,25 @@ std::optional<std::string> vertical_mismatch(const JobSource& vertical, const Jo
   return std::nullopt;
 }
 
-ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request) {
-  ElectronTransferOutcome outcome;
-  DiffusionReading diffusion;
+std::optional<CheckFailure> check_electron_transfer(const ElectronTransferRequest& request,
+                                                    std::vector<DiffusionBox>& invalid_boxes) {
   if (request.diffusion) {
-    diffusion = read_diffusion_inputs(request.diffusion_boxes);
+    DiffusionReading diffusion = read_diffusion_inputs(request.diffusion_boxes);
     if (diffusion.failure) {
-      outcome.failure = diffusion.failure;
-      outcome.invalid_boxes = diffusion.invalid;
-      return outcome;
+      invalid_boxes = std::move(diffusion.invalid);
+      return diffusion.failure;
     }
   }
+  if (request.vertical_1 && request.vertical_2) return check_verticals(request);
+  return std::nullopt;
+}
+
+ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request) {
+  ElectronTransferOutcome outcome;
+  if ((outcome.failure = check_electron_transfer(request, outcome.invalid_boxes))) return outcome;
+  DiffusionReading diffusion;
+  if (request.diffusion) diffusion = read_diffusion_inputs(request.diffusion_boxes);
   const bool with_verticals = request.vertical_1 && request.vertical_2;
-  if (with_verticals)
-    if ((outcome.failure = check_verticals(request))) return outcome;
 
   ElectronTransferResult result;
   result.title = request.title;

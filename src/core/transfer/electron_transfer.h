@@ -15,6 +15,7 @@
 #include "core/engine/roles.h"
 #include "core/engine/species_checks.h"
 #include "core/job/value.h"
+#include "core/thermo/thermochemistry.h"
 
 namespace korvan {
 
@@ -46,6 +47,9 @@ struct ElectronTransferRequest {
   // None: the temperature of Product-1's job, with the G the files print;
   // else each species' thermochemistry evaluated at this temperature.
   std::optional<double> temperatureK;
+  // How the species' vibrations are treated when they are evaluated at
+  // temperatureK (a scan's --scale, --qs, --qh, --cutoff).
+  VibrationalTreatment treatment;
   bool diffusion = false;
   DiffusionBoxes diffusion_boxes;
 };
@@ -83,6 +87,11 @@ inline constexpr double VERTICAL_GEOMETRY_RMS_ANGSTROM = 0.01;
 // than the reactant's, no geometry or no energy. None when it can.
 std::optional<std::string> vertical_mismatch(const JobSource& vertical, const JobSource& product,
                                              const JobSource& reactant);
+
+// The checks that hold at every temperature: the diffusion boxes (whose
+// failure names them in `invalid_boxes`) and the vertical single points.
+std::optional<CheckFailure> check_electron_transfer(const ElectronTransferRequest& request,
+                                                    std::vector<DiffusionBox>& invalid_boxes);
 
 ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request);
 

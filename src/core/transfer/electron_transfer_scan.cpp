@@ -1,0 +1,62 @@
+#include "core/transfer/electron_transfer_scan.h"
+
+#include "core/engine/ejecucion.h"
+
+namespace korvan {
+namespace {
+
+// "{title}: {text}" on one line: what a row without a rate says.
+std::string row_reason(const CheckFailure& box) {
+  std::string text = box.title + ": " + box.text;
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& request,
+                                            const std::vector<double>& temperatures) {
+  ElectronTransferScan scan;
+  ScanResult& result = scan.result;
+  result.electron_transfer = true;
+  result.title = request.title;
+  result.tunnelling = CK::Tunnelling::none;
+  result.treatment = request.treatment;
+  result.two_reactants = true;
+  result.diffusion = request.diffusion;
+  result.lambda_given = !(request.vertical_1 && request.vertical_2);
+  if ((scan.failure = check_electron_transfer(request, scan.invalid_boxes))) return scan;
+  if (request.diffusion) {
+    const DiffusionReading diffusion = read_diffusion_inputs(request.diffusion_boxes);
+    result.solvent = request.diffusion_boxes.solvent;
+    result.viscosity = solvent_viscosity(result.solvent, diffusion.visc_custom);
+  }
+
+  ElectronTransferRequest at = request;
+  std::vector<RatePoint> points;
+  for (double temperatureK : temperatures) {
+    at.temperatureK = temperatureK;
+    const ElectronTransferOutcome outcome = compute_electron_transfer(at);
+    ScanRow row;
+    row.temperature = temperatureK;
+    if (outcome.failure) {
+      row.reason = row_reason(*outcome.failure);
+    } else {
+      const ElectronTransferResult& step = *outcome.result;
+      row.Greact = step.delta_g;
+      row.lambda = step.lambda;
+      row.Gact = step.delta_g_act;
+      row.rate = step.rate;
+      row.rate_tst = step.rate_tst;
+      row.k_diff = step.k_diff;
+      if (scan.notes.empty() && !outcome.notes.empty()) scan.notes.push_back(outcome.notes.front());
+    }
+    points.push_back({temperatureK, row.rate});
+    result.rows.push_back(std::move(row));
+  }
+  result.fits = fit_rates(points);
+  return scan;
+}
+
+}  // namespace korvan
