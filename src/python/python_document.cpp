@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace korvan {
 namespace {
@@ -26,48 +28,64 @@ py::object python_text(const std::string& text) {
   return stolen(PyUnicode_DecodeUTF8(replaced.data(), static_cast<Py_ssize_t>(replaced.size()), nullptr));
 }
 
-py::object python_list(const Json& array) {
-  py::object list = stolen(PyList_New(static_cast<Py_ssize_t>(array.size())));
-  Py_ssize_t index = 0;
-  for (const Json& item : array) PyList_SET_ITEM(list.ptr(), index++, python_value(item).release().ptr());
-  return list;
-}
+// One document's conversion. Its objects repeat their keys (every job of
+// inspect has the same ones): each key is one str, as json.loads makes it.
+class Conversion {
+ public:
+  py::object value(const Json& value) {
+    switch (value.type()) {
+      case Json::value_t::object:
+        return dict(value.get_ref<const Json::object_t&>());
+      case Json::value_t::array:
+        return list(value.get_ref<const Json::array_t&>());
+      case Json::value_t::string:
+        return python_text(value.get_ref<const std::string&>());
+      case Json::value_t::boolean:
+        return py::bool_(value.get<bool>());
+      case Json::value_t::number_integer:
+        return stolen(PyLong_FromLongLong(value.get<std::int64_t>()));
+      case Json::value_t::number_unsigned:
+        return stolen(PyLong_FromUnsignedLongLong(value.get<std::uint64_t>()));
+      case Json::value_t::number_float: {
+        // The JSON writer gives null for what is not a finite number.
+        const double number = value.get<double>();
+        return std::isfinite(number) ? stolen(PyFloat_FromDouble(number)) : py::none();
+      }
+      case Json::value_t::null:
+      case Json::value_t::binary:
+      case Json::value_t::discarded:
+        break;
+    }
+    return py::none();
+  }
 
-py::object python_dict(const Json& object) {
-  py::object dict = stolen(PyDict_New());
-  for (const auto& [key, item] : object.items())
-    if (PyDict_SetItem(dict.ptr(), python_text(key).ptr(), python_value(item).ptr()) != 0)
-      throw py::error_already_set();
-  return dict;
-}
+ private:
+  py::object list(const Json::array_t& array) {
+    py::object list = stolen(PyList_New(static_cast<Py_ssize_t>(array.size())));
+    Py_ssize_t index = 0;
+    for (const Json& item : array) PyList_SET_ITEM(list.ptr(), index++, value(item).release().ptr());
+    return list;
+  }
+
+  py::object dict(const Json::object_t& object) {
+    py::object dict = stolen(PyDict_New());
+    for (const auto& [name, item] : object)
+      if (PyDict_SetItem(dict.ptr(), key(name).ptr(), value(item).ptr()) != 0) throw py::error_already_set();
+    return dict;
+  }
+
+  const py::object& key(const std::string& name) {
+    auto known = keys_.find(name);
+    if (known == keys_.end()) known = keys_.emplace(name, python_text(name)).first;
+    return known->second;
+  }
+
+  // Views of the document's own keys, which outlive the conversion.
+  std::unordered_map<std::string_view, py::object> keys_;
+};
 
 }  // namespace
 
-py::object python_value(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::object:
-      return python_dict(value);
-    case Json::value_t::array:
-      return python_list(value);
-    case Json::value_t::string:
-      return python_text(value.get_ref<const std::string&>());
-    case Json::value_t::boolean:
-      return py::bool_(value.get<bool>());
-    case Json::value_t::number_integer:
-      return stolen(PyLong_FromLongLong(value.get<std::int64_t>()));
-    case Json::value_t::number_unsigned:
-      return stolen(PyLong_FromUnsignedLongLong(value.get<std::uint64_t>()));
-    case Json::value_t::number_float: {
-      // The JSON writer gives null for what is not a finite number.
-      const double number = value.get<double>();
-      return std::isfinite(number) ? stolen(PyFloat_FromDouble(number)) : py::none();
-    }
-    case Json::value_t::null:
-    case Json::value_t::binary:
-    case Json::value_t::discarded:
-      break;
-  }
-  return py::none();
-}
+py::object python_value(const Json& value) { return Conversion().value(value); }
 
 }  // namespace korvan

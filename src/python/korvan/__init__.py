@@ -66,9 +66,17 @@ def _document(out):
     return _json.loads(out) if isinstance(out, bytes) else out
 
 
+def _folder_for_outputs():
+    """Where a command's JSON files are written to be read back: TMPDIR when it is set, else the shared-memory
+    file system when there is one, where forcing a file to the disk (as every save does) costs nothing."""
+    if "TMPDIR" not in _os.environ and _os.path.isdir("/dev/shm") and _os.access("/dev/shm", _os.W_OK | _os.X_OK):
+        return "/dev/shm"
+    return None
+
+
 def _call_with_files(name, keywords, outputs):
     """Runs one command that writes its JSON to files; gives each file's JSON, by keyword."""
-    with _tempfile.TemporaryDirectory(prefix="korvan-") as folder:
+    with _tempfile.TemporaryDirectory(prefix="korvan-", dir=_folder_for_outputs()) as folder:
         paths = {key: _os.path.join(folder, key + suffix) for key, suffix in outputs.items()}
         _call(name, {**keywords, **paths})
         results = {}
