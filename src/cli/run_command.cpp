@@ -44,6 +44,7 @@ void add_run_options(CLI::App& command, RunOptions& options) {
   run->add_option("--json", options.json, "Write the run as JSON")->type_name("FILE");
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
+  add_picture_options(*run, options.picture, "--profile-size", "the diagram");
 }
 
 void add_thermo_source_options(CLI::App& command, RunOptions& options) {
@@ -268,6 +269,8 @@ bool load_pathway(const RunOptions& options, RunRequest& request, std::array<std
 int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (!options.profile.empty())
     if (auto error = picture_file_error("--profile", options.profile)) return usage_error(err, *error);
+  if (auto error = picture_options_error(options.picture, "--profile-size", ENERGY_PROFILE_DEFAULT_SIZE))
+    return usage_error(err, *error);
   if (const auto clash = pathway_output_clash(
           options, given_paths({{"--save", options.save}, {"--json", options.json}, {"--profile", options.profile}})))
     return usage_error(err, *clash);
@@ -315,7 +318,9 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     const ProfileQuantity quantity =
         options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy;
     const ProfileRun run = profile_run(record, names, quantity);
-    written &= PictureWriter().write_energy_profile(options.profile, {run}, quantity, run.title, err);
+    written &= PictureWriter().write_energy_profile(
+        options.profile, {run}, quantity, run.title,
+        picture_options_geometry(options.picture, ENERGY_PROFILE_DEFAULT_SIZE), err);
   }
   return written ? 0 : 1;
 }

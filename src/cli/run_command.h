@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/job_number.h"
+#include "cli/picture_options.h"
 #include "cli/species_loader.h"
 #include "cli/treatment_options.h"
 #include "core/engine/check_failure.h"
@@ -59,6 +60,7 @@ struct RunOptions {
   std::string json;               // the run as JSON (core/report/run_json.h); empty for none
   std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
   bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
+  PictureOptions picture;         // --profile-size, --dpi
 };
 
 // Registers the options on the command; they are filled when it is parsed.

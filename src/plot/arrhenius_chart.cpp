@@ -75,15 +75,16 @@ ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot) {
   return made;
 }
 
-QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot) {
+QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot, const PictureGeometry& geometry) {
   ArrheniusChart made = make_arrhenius_chart(plot);
-  return render_picture(format, ARRHENIUS_PLOT_SIZE,
+  return render_picture(format, geometry,
                         [&](QPainter& painter, const QRectF& area) { paint_chart(*made.chart, painter, area); });
 }
 
-void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot) {
+void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot,
+                          const PictureGeometry& geometry) {
   ArrheniusChart made = make_arrhenius_chart(plot);
-  write_picture(path, ARRHENIUS_PLOT_SIZE,
+  write_picture(path, geometry,
                 [&](QPainter& painter, const QRectF& area) { paint_chart(*made.chart, painter, area); });
 }
 

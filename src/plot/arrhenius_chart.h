@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/files/picture_file_format.h"
+#include "core/files/picture_size.h"
 
 class QChart;
 class QPainter;
@@ -22,7 +23,7 @@ struct ArrheniusPlot;
 namespace korvan::plot {
 
 // The size of a written plot, pixels.
-inline constexpr QSize ARRHENIUS_PLOT_SIZE{820, 560};
+inline constexpr QSize ARRHENIUS_PLOT_SIZE{ARRHENIUS_PLOT_DEFAULT_SIZE.width, ARRHENIUS_PLOT_DEFAULT_SIZE.height};
 
 struct ArrheniusChart {
   std::unique_ptr<QChart> chart;
@@ -32,10 +33,13 @@ struct ArrheniusChart {
 // Fixed fonts and colours, no animation: the same picture on every screen.
 ArrheniusChart make_arrhenius_chart(const ArrheniusPlot& plot);
 
-// The bytes of a PNG or SVG of ARRHENIUS_PLOT_SIZE.
-QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot);
+// The bytes of a PNG or SVG of `geometry` (by default ARRHENIUS_PLOT_SIZE).
+QByteArray render_arrhenius_plot(PlotFileFormat format, const ArrheniusPlot& plot,
+                                 const PictureGeometry& geometry = picture_geometry({}, {},
+                                                                                    ARRHENIUS_PLOT_DEFAULT_SIZE));
 
-// A PNG or SVG (by the suffix) of ARRHENIUS_PLOT_SIZE; throws SaveError.
-void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot);
+// A PNG or SVG (by the suffix) of `geometry`; throws SaveError.
+void write_arrhenius_plot(const std::filesystem::path& path, const ArrheniusPlot& plot,
+                          const PictureGeometry& geometry = picture_geometry({}, {}, ARRHENIUS_PLOT_DEFAULT_SIZE));
 
 }  // namespace korvan::plot

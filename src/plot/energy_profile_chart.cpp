@@ -148,13 +148,13 @@ Painting energy_profile_painting(const std::vector<ProfileRun>& runs, ProfileQua
 }  // namespace
 
 QByteArray render_energy_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                 const std::string& title) {
-  return render_picture(format, ENERGY_PROFILE_SIZE, energy_profile_painting(runs, quantity, title));
+                                 const std::string& title, const PictureGeometry& geometry) {
+  return render_picture(format, geometry, energy_profile_painting(runs, quantity, title));
 }
 
 void write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
-                          ProfileQuantity quantity, const std::string& title) {
-  write_picture(path, ENERGY_PROFILE_SIZE, energy_profile_painting(runs, quantity, title));
+                          ProfileQuantity quantity, const std::string& title, const PictureGeometry& geometry) {
+  write_picture(path, geometry, energy_profile_painting(runs, quantity, title));
 }
 
 }  // namespace korvan::plot

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files/picture_file_format.h"
+#include "core/files/picture_size.h"
 #include "core/profile/energy_profile_layout.h"
 #include "core/profile/profile_run.h"
 
@@ -20,7 +21,7 @@ class QRectF;
 namespace korvan::plot {
 
 // The size of a written diagram, pixels.
-inline constexpr QSize ENERGY_PROFILE_SIZE{800, 500};
+inline constexpr QSize ENERGY_PROFILE_SIZE{ENERGY_PROFILE_DEFAULT_SIZE.width, ENERGY_PROFILE_DEFAULT_SIZE.height};
 
 // The labels' font: the window's Helvetica, sized in pixels so that PNG and
 // SVG (whose resolutions differ) show the same picture. The title is drawn
@@ -37,13 +38,19 @@ ProfileLayout energy_profile_layout(QSizeF size, const std::vector<ProfileRun>& 
 void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title);
 
-// The bytes of a PNG or SVG of ENERGY_PROFILE_SIZE.
-QByteArray render_energy_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                                 const std::string& title);
+// The picture of a diagram when no size or resolution is asked for.
+inline PictureGeometry default_energy_profile_geometry() {
+  return picture_geometry({}, {}, ENERGY_PROFILE_DEFAULT_SIZE);
+}
 
-// A PNG or SVG (by the suffix) of ENERGY_PROFILE_SIZE, written atomically;
-// throws SaveError.
+// The bytes of a PNG or SVG of `geometry`.
+QByteArray render_energy_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                                 const std::string& title,
+                                 const PictureGeometry& geometry = default_energy_profile_geometry());
+
+// A PNG or SVG (by the suffix) of `geometry`, written atomically; throws SaveError.
 void write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
-                          ProfileQuantity quantity, const std::string& title);
+                          ProfileQuantity quantity, const std::string& title,
+                          const PictureGeometry& geometry = default_energy_profile_geometry());
 
 }  // namespace korvan::plot

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <cmath>
 #include <string_view>
 
 #include "core/files/text_file_writer.h"
@@ -12,19 +13,24 @@
 namespace korvan::plot {
 namespace {
 
-void paint_on_white(QPainter& painter, QSize size, const Painting& paint) {
-  const QRectF area(QPointF(0, 0), QSizeF(size));
+void paint_on_white(QPainter& painter, QSizeF size, const Painting& paint) {
+  const QRectF area(QPointF(0, 0), size);
   painter.fillRect(area, Qt::white);
   paint(painter, area);
 }
 
 }  // namespace
 
-QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& paint) {
+PictureGeometry default_geometry(QSize size) {
+  return picture_geometry(std::nullopt, std::nullopt, {size.width(), size.height()});
+}
+
+QByteArray render_picture(PlotFileFormat format, const PictureGeometry& geometry, const Painting& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (format == PlotFileFormat::svg) {
+    const QSize size(static_cast<int>(std::lround(geometry.width)), static_cast<int>(std::lround(geometry.height)));
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
@@ -37,22 +43,38 @@ QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& pai
     QPainter outlined(&outlines);
     paint_on_white(outlined, size, paint);
   } else {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(geometry.pixel_width, geometry.pixel_height), QImage::Format_ARGB32_Premultiplied);
+    if (geometry.dpi) {
+      const int dots_per_metre = static_cast<int>(std::lround(*geometry.dpi / 0.0254));
+      image.setDotsPerMeterX(dots_per_metre);
+      image.setDotsPerMeterY(dots_per_metre);
+    }
     {
       QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing);
       painter.setRenderHint(QPainter::TextAntialiasing);
-      paint_on_white(painter, size, paint);
+      // Laid out in layout units, drawn at the PNG's resolution.
+      if (geometry.pixel_width != geometry.width || geometry.pixel_height != geometry.height)
+        painter.scale(geometry.pixel_width / geometry.width, geometry.pixel_height / geometry.height);
+      paint_on_white(painter, QSizeF(geometry.width, geometry.height), paint);
     }
     image.save(&buffer, "PNG");
   }
   return bytes;
 }
 
+QByteArray render_picture(PlotFileFormat format, QSize size, const Painting& paint) {
+  return render_picture(format, default_geometry(size), paint);
+}
+
 void write_picture(const std::filesystem::path& path, QSize size, const Painting& paint) {
+  write_picture(path, default_geometry(size), paint);
+}
+
+void write_picture(const std::filesystem::path& path, const PictureGeometry& geometry, const Painting& paint) {
   const std::optional<PlotFileFormat> format = plot_file_format(path);
   if (!format) throw SaveError("Not a .png or .svg file name: '" + path.string() + "'");
-  const QByteArray bytes = render_picture(*format, size, paint);
+  const QByteArray bytes = render_picture(*format, geometry, paint);
   write_binary_file(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

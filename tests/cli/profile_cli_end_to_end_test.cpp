@@ -1,6 +1,7 @@
 // korvan-cli run --profile and batch --profiles, as a user runs them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "support/corpus.h"
@@ -25,6 +26,24 @@ std::string hcn_run() {
 }
 
 bool is_png(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+  return value;
+}
+
+// A PNG's width and height (its IHDR chunk) and its pixels per metre (pHYs).
+struct PngFacts {
+  std::uint32_t width = 0, height = 0, per_metre = 0;
+};
+
+PngFacts png_facts(const std::string& bytes) {
+  PngFacts facts{big_endian(bytes, 16), big_endian(bytes, 20)};
+  if (const std::size_t phys = bytes.find("pHYs"); phys != std::string::npos)
+    facts.per_metre = big_endian(bytes, phys + 4);
+  return facts;
+}
 
 class ProfileCli : public testing::Test {
  protected:
@@ -78,6 +97,91 @@ TEST_F(ProfileCli, BatchWritesADiagramPerRowAndOnePerReaction) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 4u);  // and no temporary file left behind
+}
+
+// The size rule: WxH in inches at the dpi (96 by default), WxHpx in pixels.
+// 300 dpi are 11811 pixels a metre (300 / 0.0254), 96 dpi 3780.
+TEST_F(ProfileCli, SizeAndResolutionSetThePixelsAndTheDefaultsKeepThePicture) {
+  const fs::path plain = folder_.path() / "plain.png";
+  ASSERT_EQ(run_shell(hcn_run() + " --profile " + shell_quoted(plain)).code, 0);
+  EXPECT_EQ(png_facts(read_bytes(plain)).width, 800u);
+  EXPECT_EQ(png_facts(read_bytes(plain)).per_metre, 3780u);
+  const fs::path at_96 = folder_.path() / "at_96.png";
+  ASSERT_EQ(run_shell(hcn_run() + " --dpi 96 --profile " + shell_quoted(at_96)).code, 0);
+  EXPECT_EQ(read_bytes(at_96), read_bytes(plain)) << "96 dpi is the default picture, byte for byte";
+  struct Case {
+    const char* options;
+    PngFacts expected;
+  };
+  const Case cases[] = {
+      {"--profile-size 6x4 --dpi 300", {1800, 1200, 11811}},
+      {"--profile-size 6x4", {576, 384, 3780}},
+      {"--profile-size 1200x800px", {1200, 800, 3780}},
+      {"--profile-size 1200x800px --dpi 300", {1200, 800, 11811}},
+      {"--dpi 192", {1600, 1000, 7559}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const fs::path png = folder_.path() / "sized.png";
+    ASSERT_EQ(run_shell(hcn_run() + " " + c.options + " --profile " + shell_quoted(png)).code, 0);
+    const PngFacts facts = png_facts(read_bytes(png));
+    EXPECT_EQ(facts.width, c.expected.width);
+    EXPECT_EQ(facts.height, c.expected.height);
+    EXPECT_EQ(facts.per_metre, c.expected.per_metre);
+  }
+  // An SVG takes the size in inches: 6 x 4 in are 152.4 x 101.6 mm.
+  const fs::path svg = folder_.path() / "sized.svg";
+  ASSERT_EQ(run_shell(hcn_run() + " --profile-size 6x4 --profile " + shell_quoted(svg)).code, 0);
+  EXPECT_NE(read_bytes(svg).find("width=\"152.4mm\" height=\"101.6mm\""), std::string::npos);
+}
+
+TEST_F(ProfileCli, AnUnreadableSizeOrResolutionIsAUsageErrorAndWritesNothing) {
+  struct Case {
+    const char* options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--profile-size 6x4cm",
+       "korvan-cli: --profile-size: \"6x4cm\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)"},
+      {"--dpi 0", "korvan-cli: --dpi: \"0\" is not a resolution: give whole dots per inch from 10 to 1200"},
+      {"--profile-size 40x30 --dpi 300",
+       "korvan-cli: --profile-size: the picture would be 12000 x 9000 pixels; at most 10000 a side"},
+  };
+  const fs::path png = folder_.path() / "refused.png";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    const auto outcome = run_shell(hcn_run() + " " + c.options + " --profile " + shell_quoted(png));
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+    EXPECT_FALSE(fs::exists(png));
+  }
+  EXPECT_EQ(run_shell(CLI + " batch " + shell_quoted(CHANNELS) + " --profiles " + shell_quoted(folder_.path()) +
+                      " --dpi 2000")
+                .code,
+            2);
+}
+
+TEST_F(ProfileCli, BatchAndScanPicturesTakeTheSizeAndResolution) {
+  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../shared/corpus") << ", beside this checkout";
+  const fs::path folder = folder_.path() / "diagrams";
+  ASSERT_EQ(run_shell(CLI + " batch " + shell_quoted(CHANNELS) + " --profiles " + shell_quoted(folder) +
+                      " --profile-size 1000x600px --dpi 150")
+                .code,
+            0);
+  const PngFacts reaction = png_facts(read_bytes(folder / "reaction_Aminoxylation.png"));
+  EXPECT_EQ(reaction.width, 1000u);
+  EXPECT_EQ(reaction.height, 600u);
+  EXPECT_EQ(reaction.per_metre, 5906u);  // 150 / 0.0254
+  const fs::path plot = folder_.path() / "arrhenius.png";
+  const std::string scan = CLI + " scan --react1 " + shell_quoted(CORPUS / "HCN_singlet.out") + " --ts " +
+                           shell_quoted(CORPUS / "HCN_triplet.out") + " --prod1 " +
+                           shell_quoted(CORPUS / "HCN_singlet.out") + " --temperatures 250:400:50 --plot " +
+                           shell_quoted(plot);
+  ASSERT_EQ(run_shell(scan + " --plot-size 4x3 --dpi 200").code, 0);
+  const PngFacts facts = png_facts(read_bytes(plot));
+  EXPECT_EQ(facts.width, 800u);
+  EXPECT_EQ(facts.height, 600u);
+  EXPECT_EQ(run_shell(scan + " --plot-size 4").code, 2);
 }
 
 }  // namespace

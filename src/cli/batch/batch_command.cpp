@@ -29,6 +29,7 @@ void add_batch_options(CLI::App& command, BatchOptions& options) {
   batch->add_option("--profile-format", options.profile_format, "Format of those diagrams: png (default) or svg")
       ->type_name("png|svg");
   batch->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagrams show enthalpies, not free energies");
+  add_picture_options(*batch, options.picture, "--profile-size", "the diagrams");
   batch->add_option("--threads,--jobs", options.threads, "Threads for reading and rows (default: one per core)")
       ->type_name("N")
       ->transform(whole_number_check(1, 1024));

@@ -28,8 +28,9 @@ std::string unique_stem(std::unordered_set<std::string>& stems, const std::strin
 
 }  // namespace
 
-BatchProfiles::BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity)
-    : folder_(std::move(folder)), format_(std::move(format)), quantity_(quantity) {}
+BatchProfiles::BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity,
+                             PictureGeometry geometry)
+    : folder_(std::move(folder)), format_(std::move(format)), quantity_(quantity), geometry_(geometry) {}
 
 std::optional<std::string> BatchProfiles::clash(const std::function<std::unique_ptr<BatchTableReader>()>& open_table,
                                                 const std::vector<NamedPath>& inputs,
@@ -132,12 +133,13 @@ void BatchProfiles::add_row(const RowRun& run) {
 bool BatchProfiles::finish(std::ostream& err) {
   bool written = true;
   for (const auto& [path, profile] : row_diagrams_)
-    written &= writer_.write_energy_profile(path, {profile}, quantity_, profile.title, err);
+    written &= writer_.write_energy_profile(path, {profile}, quantity_, profile.title, geometry_, err);
   std::unordered_set<std::string> stems;
   for (std::size_t i = 0; i < reaction_names_.size(); ++i) {
     if (reaction_runs_[i].empty()) continue;
     const std::string stem = unique_stem(stems, reaction_profile_stem(reaction_names_[i]));
-    written &= writer_.write_energy_profile(file_for(stem), reaction_runs_[i], quantity_, reaction_names_[i], err);
+    written &=
+        writer_.write_energy_profile(file_for(stem), reaction_runs_[i], quantity_, reaction_names_[i], geometry_, err);
   }
   return written;
 }

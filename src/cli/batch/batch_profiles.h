@@ -24,7 +24,7 @@ class BatchTableReader;
 class BatchProfiles {
  public:
   // `format` is "png" or "svg".
-  BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity);
+  BatchProfiles(std::filesystem::path folder, std::string format, ProfileQuantity quantity, PictureGeometry geometry);
 
   // The usage error when a diagram that the table's rows or reactions may
   // give would replace an input or another output, as output_clash words it.
@@ -50,6 +50,7 @@ class BatchProfiles {
   std::filesystem::path folder_;
   std::string format_;
   ProfileQuantity quantity_;
+  PictureGeometry geometry_;
   PictureWriter writer_;
   std::vector<std::pair<std::filesystem::path, ProfileRun>> row_diagrams_;
   std::vector<std::string> reaction_names_;             // in order of first row

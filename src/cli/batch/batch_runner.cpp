@@ -204,8 +204,11 @@ std::optional<int> prepare_table(const BatchOptions& options, const std::vector<
     if (auto error = profile_format_error(options.profile_format)) return usage_error(err, *error);
     if (auto error = picture_file_error("--profiles", "diagram." + options.profile_format))
       return usage_error(err, *error);
+    if (auto error = picture_options_error(options.picture, "--profile-size", ENERGY_PROFILE_DEFAULT_SIZE))
+      return usage_error(err, *error);
     profiles.emplace(*options.profiles, options.profile_format,
-                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);
+                     options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy,
+                     picture_options_geometry(options.picture, ENERGY_PROFILE_DEFAULT_SIZE));
   }
   table.folder = table_folder(options.table);
   table.open = [&options, &table] {

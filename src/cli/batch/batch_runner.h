@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/batch/file_cache.h"
+#include "cli/picture_options.h"
 
 namespace korvan {
 
@@ -20,6 +21,7 @@ struct BatchOptions {
   std::optional<std::filesystem::path> profiles;   // folder for the energy-profile diagrams
   std::string profile_format = "png";              // of those diagrams: png or svg
   bool profile_enthalpy = false;                   // they show enthalpies instead of free energies
+  PictureOptions picture;                          // their --profile-size and --dpi
   unsigned threads = 0;                            // file readers and row workers; 0: one per core
   bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };

@@ -76,21 +76,22 @@ bool write_picture(const std::filesystem::path& path, const Render& render,
 }  // namespace
 
 bool PictureWriter::write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
-                                         ProfileQuantity quantity, const std::string& title, std::ostream& err) {
+                                         ProfileQuantity quantity, const std::string& title,
+                                         const PictureGeometry& geometry, std::ostream& err) {
   return write_picture(
       path,
       [&](const plot::PlotModuleTable& module, PlotFileFormat format) {
-        return module.render_energy_profile(format, runs, quantity, title);
+        return module.render_energy_profile(format, runs, quantity, title, geometry);
       },
       application_, module_failed_, err);
 }
 
 bool PictureWriter::write_arrhenius_plot(const std::filesystem::path& path, const ScanResult& result,
-                                         std::ostream& err) {
+                                         const PictureGeometry& geometry, std::ostream& err) {
   return write_picture(
       path,
       [&](const plot::PlotModuleTable& module, PlotFileFormat format) {
-        return module.render_arrhenius_plot(format, arrhenius_plot(result));
+        return module.render_arrhenius_plot(format, arrhenius_plot(result), geometry);
       },
       application_, module_failed_, err);
 }
@@ -106,12 +107,13 @@ bool PictureWriter::write_concentration_plot(const std::filesystem::path& path, 
 }
 #else
 bool PictureWriter::write_energy_profile(const std::filesystem::path&, const std::vector<ProfileRun>&, ProfileQuantity,
-                                         const std::string&, std::ostream& err) {
+                                         const std::string&, const PictureGeometry&, std::ostream& err) {
   err << CLI_PREFIX << WITHOUT_PLOTTING << '\n';
   return false;
 }
 
-bool PictureWriter::write_arrhenius_plot(const std::filesystem::path&, const ScanResult&, std::ostream& err) {
+bool PictureWriter::write_arrhenius_plot(const std::filesystem::path&, const ScanResult&, const PictureGeometry&,
+                                         std::ostream& err) {
   err << CLI_PREFIX << WITHOUT_PLOTTING << '\n';
   return false;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/picture_size.h"
 #include "core/profile/profile_run.h"
 
 namespace korvan {
@@ -39,8 +40,10 @@ class PictureWriter {
   PictureWriter& operator=(const PictureWriter&) = delete;
 
   bool write_energy_profile(const std::filesystem::path& path, const std::vector<ProfileRun>& runs,
-                            ProfileQuantity quantity, const std::string& title, std::ostream& err);
-  bool write_arrhenius_plot(const std::filesystem::path& path, const ScanResult& result, std::ostream& err);
+                            ProfileQuantity quantity, const std::string& title, const PictureGeometry& geometry,
+                            std::ostream& err);
+  bool write_arrhenius_plot(const std::filesystem::path& path, const ScanResult& result,
+                            const PictureGeometry& geometry, std::ostream& err);
   bool write_concentration_plot(const std::filesystem::path& path, const NetworkSimulation& simulation,
                                 std::ostream& err);
 

@@ -26,8 +26,9 @@ namespace {
 // The choices and numbers that CLI11 does not check itself.
 std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = treatment_options_error(options.treatment)) return error;
-  if (!options.plot.empty()) return picture_file_error("--plot", options.plot);
-  return std::nullopt;
+  if (!options.plot.empty())
+    if (auto error = picture_file_error("--plot", options.plot)) return error;
+  return picture_options_error(options.picture, "--plot-size", ARRHENIUS_PLOT_DEFAULT_SIZE);
 }
 
 std::optional<std::string> tst_scan_error(const ScanOptions& options) {
@@ -61,6 +62,7 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
+  add_picture_options(*scan, options.picture, "--plot-size", "the plot");
 }
 
 int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& err) {
@@ -106,7 +108,9 @@ int write_scan(const ScanOptions& options, const ScanResult& result, std::ostrea
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, scan_csv(result), err);
   if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
-  if (!options.plot.empty()) written &= PictureWriter().write_arrhenius_plot(options.plot, result, err);
+  if (!options.plot.empty())
+    written &= PictureWriter().write_arrhenius_plot(
+        options.plot, result, picture_options_geometry(options.picture, ARRHENIUS_PLOT_DEFAULT_SIZE), err);
   // As thermo: a scan that gives no rate at any temperature has failed.
   const bool any_rate =
       std::any_of(result.rows.begin(), result.rows.end(), [](const ScanRow& row) { return row.reason.empty(); });

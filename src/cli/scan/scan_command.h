@@ -34,7 +34,8 @@ struct ScanOptions {
   TreatmentOptions treatment;  // --scale, --qs, --qh, --cutoff
   std::string csv;             // empty: not written
   std::string json;
-  std::string plot;  // .svg or .png
+  std::string plot;        // .svg or .png
+  PictureOptions picture;  // --plot-size, --dpi
 };
 
 // Registers the options on the command; they are filled when it is parsed.

@@ -21,12 +21,12 @@ void* start_application() { return new OffscreenApplication(); }
 void end_application(void* application) { delete static_cast<OffscreenApplication*>(application); }
 
 std::string render_profile(PlotFileFormat format, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
-                           const std::string& title) {
-  return bytes_of(render_energy_profile(format, runs, quantity, title));
+                           const std::string& title, const PictureGeometry& geometry) {
+  return bytes_of(render_energy_profile(format, runs, quantity, title, geometry));
 }
 
-std::string render_arrhenius(PlotFileFormat format, const ArrheniusPlot& plot) {
-  return bytes_of(render_arrhenius_plot(format, plot));
+std::string render_arrhenius(PlotFileFormat format, const ArrheniusPlot& plot, const PictureGeometry& geometry) {
+  return bytes_of(render_arrhenius_plot(format, plot, geometry));
 }
 
 std::string render_concentrations(PlotFileFormat format, const ConcentrationPlot& plot) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/files/picture_file_format.h"
+#include "core/files/picture_size.h"
 #include "core/profile/profile_run.h"
 #include "plot/module/plot_module_version.h"
 
@@ -34,8 +35,10 @@ struct PlotModuleTable {
   // plot::render_arrhenius_plot and plot::render_concentration_plot draw
   // them for the window.
   std::string (*render_energy_profile)(PlotFileFormat format, const std::vector<ProfileRun>& runs,
-                                       ProfileQuantity quantity, const std::string& title);
-  std::string (*render_arrhenius_plot)(PlotFileFormat format, const ArrheniusPlot& plot);
+                                       ProfileQuantity quantity, const std::string& title,
+                                       const PictureGeometry& geometry);
+  std::string (*render_arrhenius_plot)(PlotFileFormat format, const ArrheniusPlot& plot,
+                                       const PictureGeometry& geometry);
   std::string (*render_concentration_plot)(PlotFileFormat format, const ConcentrationPlot& plot);
 };
 
