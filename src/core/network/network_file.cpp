@@ -22,17 +22,29 @@ std::string error_text(const std::string& file, std::size_t line, const std::str
   return file + ": line " + std::to_string(line) + ": " + reason;
 }
 
-// The words of a line up to its comment, split at blanks.
+// The words of a line up to its comment, split at blanks; a part in double
+// quotes keeps its blanks and # (solvent="Pentyl ethanoate", a path with a blank).
 std::vector<std::string> words_of(std::string_view line) {
-  if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
+  std::string word;
+  bool in_word = false, quoted = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      in_word = true;
+      continue;
+    }
+    if (!quoted && c == '#') break;
+    if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+      if (in_word) words.push_back(std::move(word));
+      word.clear();
+      in_word = false;
+      continue;
+    }
+    word += c;
+    in_word = true;
   }
+  if (in_word) words.push_back(std::move(word));
   return words;
 }
 

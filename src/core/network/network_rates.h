@@ -51,6 +51,12 @@ class StepRateError : public std::runtime_error {
   StepRateError(const std::string& file, std::size_t line, const CheckFailure& box);
 };
 
+// The user stopped the computation while the files were being read.
+class NetworkCancelled : public std::runtime_error {
+ public:
+  NetworkCancelled() : std::runtime_error("cancelled") {}
+};
+
 // "-> M-1 s-1" of a step of `order` reactants: "s-1", "M-1 s-1", "M-2 s-1".
 std::string network_rate_units(int order);
 

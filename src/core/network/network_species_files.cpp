@@ -23,6 +23,10 @@ std::optional<std::size_t> job_index(const std::string& digits, std::size_t coun
 
 }  // namespace
 
+void NetworkSpeciesFiles::stop_if_cancelled() const {
+  if (cancelled_ && cancelled_()) throw NetworkCancelled();
+}
+
 NetworkSpeciesLoader NetworkSpeciesFiles::loader() {
   return [this](const Role* role, const NetworkFile& file) { return load(role, file); };
 }
@@ -31,9 +35,13 @@ NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role* role, const NetworkFile
   auto it = reads_.find(file.path);
   const bool first_use = it == reads_.end();
   if (first_use) {
+    stop_if_cancelled();
     Read read;
     try {
-      read.structures = read_output(file.path).structures;
+      read_output_jobs(file.path, [&](std::shared_ptr<Estructura> job) {
+        read.structures.push_back(std::move(job));
+        stop_if_cancelled();
+      });
     } catch (const ReadError& error) {
       read.error = error.where_and_why();
     }

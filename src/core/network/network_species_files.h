@@ -3,6 +3,7 @@
 // roles name it, and the job each statement picks: the one given (1-based),
 // else the last, as a run takes it; then the role's test.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,11 @@ class Estructura;
 
 class NetworkSpeciesFiles {
  public:
+  // `cancelled`, when given, is asked before each file and after each job
+  // read; once it answers true, load throws NetworkCancelled. It is called
+  // on the loading thread.
+  explicit NetworkSpeciesFiles(std::function<bool()> cancelled = {}) : cancelled_(std::move(cancelled)) {}
+
   // A NetworkSpeciesLoader over this object, which must outlive it.
   NetworkSpeciesLoader loader();
   NetworkSpeciesLoad load(const Role* role, const NetworkFile& file);
@@ -29,6 +35,9 @@ class NetworkSpeciesFiles {
     std::vector<std::shared_ptr<Estructura>> structures;
     std::optional<std::string> error;  // where and why the read failed
   };
+  void stop_if_cancelled() const;
+
+  std::function<bool()> cancelled_;
   std::map<std::string, Read> reads_;
   std::vector<std::string> notes_;
 };

@@ -61,9 +61,11 @@ void fill_table(QTableWidget& table, const NetworkTable& contents) {
 struct NetworkWindow::Outcome {
   std::optional<NetworkSimulation> simulation;
   std::optional<CheckFailure> failure;
+  bool cancelled = false;  // while the files were read
 };
 
-NetworkWindow::NetworkWindow(QWidget* owner, UserDialogs& dialogs) : QWidget(owner, Qt::Window), dialogs_(dialogs) {
+NetworkWindow::NetworkWindow(QWidget* owner, UserDialogs& dialogs, RunsSource runs)
+    : QWidget(owner, Qt::Window), dialogs_(dialogs), runs_(std::move(runs)) {
   setWindowTitle(QStringLiteral("Network • Korvan"));
   resize(within_screen(*this, QSize(1240, 760)));
   build_controls();
@@ -78,6 +80,8 @@ void NetworkWindow::build_controls() {
   auto* layout = new QVBoxLayout(this);
   auto* controls = new QGridLayout;
   open_button = new QPushButton(QStringLiteral("Open network…"), this);
+  save_runs_button = new QPushButton(QStringLiteral("Save runs as network…"), this);
+  save_runs_button->setToolTip(QStringLiteral("The runs made in the main window, as a network file to simulate"));
   file_label = new QLabel(QStringLiteral("No network"), this);
   end_time_box = new QLineEdit(QStringLiteral("3600"), this);
   end_time_box->setMaximumWidth(100);
@@ -96,7 +100,8 @@ void NetworkWindow::build_controls() {
   const std::pair<const char*, QWidget*> fields[] = {
       {"End time (s)", end_time_box}, {"Temperature (K)", temperature_box}, {"Time axis", scale_choice}};
   controls->addWidget(open_button, 1, 0);
-  int column = 1;
+  controls->addWidget(save_runs_button, 1, 1);
+  int column = 2;
   for (const auto& [label, widget] : fields) {
     controls->addWidget(new QLabel(QString::fromUtf8(label), this), 0, column);
     controls->addWidget(widget, 1, column++);
@@ -146,6 +151,7 @@ void NetworkWindow::build_controls() {
   layout->addLayout(buttons);
 
   connect(open_button, &QPushButton::clicked, this, [this] { open_network(); });
+  connect(save_runs_button, &QPushButton::clicked, this, [this] { save_runs_as_network(); });
   connect(simulate_button, &QPushButton::clicked, this, [this] { simulate(); });
   connect(cancel_button, &QPushButton::clicked, this, [this] { cancel(); });
   connect(save_table_button, &QPushButton::clicked, this, [this] { save_table(); });
@@ -170,11 +176,39 @@ void NetworkWindow::open_network(const QString& path) {
   simulate_button->setEnabled(!running());
 }
 
+void NetworkWindow::save_runs_as_network() {
+  const std::vector<NetworkRun> runs = runs_ ? runs_() : std::vector<NetworkRun>{};
+  if (runs.empty()) {
+    dialogs_.error(this, QStringLiteral("No runs"),
+                   QStringLiteral("No pathway has been run in the main window yet: run each step there, then save "
+                                  "the runs as a network."));
+    return;
+  }
+  QString path = dialogs_.save_file(this, dialog_start_directory(),
+                                    {QStringLiteral("Network files (*.txt)"), QStringLiteral("All files (*)")});
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
+  try {
+    write_text_file(local_path(path), network_text_of_runs(runs));
+  } catch (const std::exception& failure) {
+    dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
+    return;
+  }
+  open_network(path);
+}
+
 void NetworkWindow::set_running(bool running) {
   open_button->setEnabled(!running);
+  save_runs_button->setEnabled(!running);
   simulate_button->setEnabled(!running && network_);
   cancel_button->setEnabled(running);
-  if (running) progress_bar->setValue(0);
+  if (running) {
+    // Busy until the files are read and the first output time reached.
+    progress_bar->setRange(0, 0);
+    progress_bar->setValue(0);
+  } else {
+    progress_bar->setRange(0, 100);
+  }
 }
 
 void NetworkWindow::simulate() {
@@ -198,17 +232,24 @@ void NetworkWindow::simulate() {
       if (percent != shown_percent) {
         shown_percent = percent;
         QMetaObject::invokeMethod(
-            this, [this, percent] { progress_bar->setValue(percent); }, Qt::QueuedConnection);
+            this,
+            [this, percent] {
+              progress_bar->setRange(0, 100);
+              progress_bar->setValue(percent);
+            },
+            Qt::QueuedConnection);
       }
       return !*cancelled;
     };
     try {
-      NetworkSpeciesFiles files;
+      NetworkSpeciesFiles files([cancelled] { return cancelled->load(); });
       const double temperatureK = network_temperature(network, inputs.temperatureK);
       outcome->simulation =
           simulate_network(std::move(network), temperatureK, files.loader(), inputs.settings, progress);
       if (outcome->simulation->integration.failure)
         outcome->failure = CheckFailure{"Simulation error", *outcome->simulation->integration.failure};
+    } catch (const NetworkCancelled&) {
+      outcome->cancelled = true;
     } catch (const StepRateError& error) {
       outcome->failure = CheckFailure{"Run error", error.what()};
     } catch (const NetworkError& error) {
@@ -228,7 +269,7 @@ void NetworkWindow::cancel() {
 void NetworkWindow::finish(std::shared_ptr<Outcome> outcome) {
   if (worker_.joinable()) worker_.join();
   set_running(false);
-  if (outcome->simulation && outcome->simulation->integration.cancelled) {
+  if (outcome->cancelled || (outcome->simulation && outcome->simulation->integration.cancelled)) {
     progress_bar->setValue(0);
     return;  // the last result stays
   }

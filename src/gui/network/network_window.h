@@ -4,16 +4,21 @@
 // Simulate: the rates are computed and the network integrated on a thread of
 // its own, with a progress bar and Cancel, and the window shows the plot of
 // the concentrations (hover for values), the steps' rate constants and the
-// final concentrations; Save table (CSV) and Save plot (PNG or SVG).
+// final concentrations; Save table (CSV) and Save plot (PNG or SVG). Save
+// runs as network... writes the runs made in the main window as a network
+// file and opens it. Cancel also stops a simulation whose files are being read.
 
 #include <QString>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/network/network_simulation.h"
+#include "core/network/runs_as_network.h"
 #include "core/plot/concentration_plot.h"
 
 class QChartView;
@@ -30,8 +35,11 @@ class UserDialogs;
 
 class NetworkWindow : public QWidget {
  public:
+  // The runs made so far, asked for when they are saved as a network.
+  using RunsSource = std::function<std::vector<NetworkRun>()>;
+
   // A top-level window owned by `owner`, hidden when closed.
-  NetworkWindow(QWidget* owner, UserDialogs& dialogs);
+  NetworkWindow(QWidget* owner, UserDialogs& dialogs, RunsSource runs = {});
   // Stops a simulation still running and waits for its thread.
   ~NetworkWindow() override;
 
@@ -39,6 +47,9 @@ class NetworkWindow : public QWidget {
   // shows its file, line and reason in an error box.
   void open_network();
   void open_network(const QString& path);
+  // Save runs as network...: asks for a file, writes the runs there and
+  // opens it; an error box when there is no run or the file cannot be written.
+  void save_runs_as_network();
   // Reads the boxes and starts the simulation on its thread; the result
   // (or its error box) arrives on the UI thread.
   void simulate();
@@ -52,6 +63,7 @@ class NetworkWindow : public QWidget {
   const std::optional<NetworkSimulation>& result() const { return result_; }
 
   QPushButton* open_button = nullptr;
+  QPushButton* save_runs_button = nullptr;
   QLabel* file_label = nullptr;
   QLineEdit* end_time_box = nullptr;
   QLineEdit* temperature_box = nullptr;
@@ -74,6 +86,7 @@ class NetworkWindow : public QWidget {
   void set_running(bool running);
 
   UserDialogs& dialogs_;
+  RunsSource runs_;
   std::optional<NetworkDefinition> network_;
   std::optional<NetworkSimulation> result_;
   ConcentrationPlot plot_;

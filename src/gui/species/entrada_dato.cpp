@@ -227,6 +227,7 @@ void EntradaDato::select_conformers(const ReadOutcome& outcome) {
     return;
   }
   conformers_ = std::move(conformers);
+  conformer_paths_ = paths_.mid(0, static_cast<qsizetype>(conformers_.size()));
   single_point_.reset();
   EstructuraSeleccionada = conformers_.front().frequency.job;
   job_number_ = conformers_.front().frequency.job_number;
@@ -286,6 +287,22 @@ std::vector<ConformerSource> EntradaDato::sources() const {
   if (!conformers_.empty()) return conformers_;
   if (!EstructuraSeleccionada) return {};
   return {{{EstructuraSeleccionada, base_name(filename), job_number_}, single_point_}};
+}
+
+NetworkCalculations EntradaDato::network_files() const {
+  NetworkCalculations files;
+  const auto local = [](const QString& path, long long job) {
+    return NetworkFile{QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), std::to_string(job)};
+  };
+  if (!conformers_.empty()) {
+    for (std::size_t i = 0; i < conformers_.size() && i < static_cast<std::size_t>(conformer_paths_.size()); ++i)
+      files.files.push_back(local(conformer_paths_[static_cast<qsizetype>(i)], conformers_[i].frequency.job_number));
+    return files;
+  }
+  if (!EstructuraSeleccionada) return files;
+  files.files.push_back(local(filename, job_number_));
+  if (single_point_) files.single_points.push_back(local(single_point_path_, single_point_->job_number));
+  return files;
 }
 
 void EntradaDato::show_species() {

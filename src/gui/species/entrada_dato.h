@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/engine/conformers.h"
+#include "core/network/network_file.h"
 #include "gui/widgets/elided_label.h"
 
 class QAction;
@@ -55,6 +56,9 @@ class EntradaDato : public QFrame {
   // one Browse, each file's last job) or its one job with the single point,
   // if any; empty before a structure is chosen.
   std::vector<ConformerSource> sources() const;
+  // The files of sources() as full paths with their jobs, as a network
+  // file names them; no files before a structure is chosen.
+  NetworkCalculations network_files() const;
   // Asks for a single-point file for the slot's one job and reads it in the
   // background; its energy replaces the job's once it passes the checks.
   void add_single_point();
@@ -105,6 +109,7 @@ class EntradaDato : public QFrame {
   QStringList paths_;                        // the files of the pending Browse
   long long job_number_ = 0;                 // of the chosen structure, 1-based
   std::vector<ConformerSource> conformers_;  // two or more: the slot is an ensemble
+  QStringList conformer_paths_;              // their files' full paths
   std::optional<JobSource> single_point_;
   QString single_point_path_;
   std::shared_ptr<PendingRead> single_point_read_;

@@ -12,6 +12,7 @@
 #include "core/engine/ejecucion.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
+#include "core/network/runs_as_network.h"
 #include "gui/theme/named_styles.h"
 
 class QAction;
@@ -87,6 +88,8 @@ class Korvan {
   void temperature_range();
   // Tools > Energy profile...: opens the window, or brings it to the front.
   void energy_profile();
+  // The runs made so far, as Tools > Network saves them.
+  std::vector<NetworkRun> network_runs() const;
 
   // Role callbacks of the five slots: true when the structure passes the
   // test of its role and is shown.
@@ -106,6 +109,8 @@ class Korvan {
   std::vector<Ejecucion> Ejecuciones;
   // The species' names of each run, beside Ejecuciones: the files' base names.
   std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
+  // And their files as full paths with their jobs, for Tools > Network's Save runs as network.
+  std::vector<std::array<NetworkCalculations, ROLE_COUNT>> run_species_files;
 
   std::unique_ptr<QMainWindow> master;
   // The window's content: the fixed 1160 x 680 area, scrolled only on a

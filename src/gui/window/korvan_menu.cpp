@@ -34,7 +34,8 @@ void Korvan::menu() {
   QAction* network_action = tools_menu->addAction(QStringLiteral("&Network…"));
   QObject::connect(network_action, &QAction::triggered, master.get(),
                    [this, window = QPointer<NetworkWindow>()]() mutable {
-                     if (!window) window = new NetworkWindow(master.get(), *dialogs_);
+                     if (!window)
+                       window = new NetworkWindow(master.get(), *dialogs_, [this] { return network_runs(); });
                      window->show();
                      window->raise();
                      window->activateWindow();
@@ -56,6 +57,13 @@ void Korvan::menu() {
     bar->setFocus(Qt::MenuBarFocusReason);
     bar->setActiveAction(bar->actions().constFirst());
   });
+}
+
+std::vector<NetworkRun> Korvan::network_runs() const {
+  std::vector<NetworkRun> runs;
+  for (std::size_t i = 0; i < Ejecuciones.size() && i < run_species_names.size() && i < run_species_files.size(); ++i)
+    runs.push_back({run_species_names[i], run_species_files[i], network_run_conditions(Ejecuciones[i])});
+  return runs;
 }
 
 }  // namespace korvan::gui

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/engine/pathway_run.h"
+#include "core/network/network_species_files.h"
 #include "support/species_fixture.h"
 
 namespace korvan {
@@ -89,6 +90,38 @@ TEST(NetworkRates, SymmetryAndSpinOrbitWordsGiveTheRunsRateConstant) {
   EXPECT_NEAR(spin_orbit / plain, 2.0 / 16.654186125782644, 1e-9);
   EXPECT_EQ(spin_orbit, run_k({}, true));
   EXPECT_EQ(step_k("spin_orbit=no symmetry=file"), plain);
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// Cancel is asked before each file and after each job read: a cancel that
+// comes after the first of two jobs stops the read there, and nothing of the
+// cut read is kept for the next load.
+TEST(NetworkSpeciesFilesTest, ACancelStopsTheReadAfterTheJobItCameIn) {
+  const NetworkFile two_jobs{std::string(KORVAN_TEST_DATA_DIR) + "/run/ts_two_jobs.log", ""};
+  int asked = 0;
+  bool cancel = false;
+  NetworkSpeciesFiles files([&] {
+    ++asked;
+    return cancel;
+  });
+  cancel = true;
+  EXPECT_THROW(files.load(nullptr, two_jobs), NetworkCancelled);
+  EXPECT_EQ(asked, 1);  // before the file
+
+  int jobs_seen = 0;
+  NetworkSpeciesFiles cut([&] { return ++jobs_seen == 2; });  // before the file, then after job 1
+  EXPECT_THROW(cut.load(nullptr, two_jobs), NetworkCancelled);
+  EXPECT_EQ(jobs_seen, 2);
+  jobs_seen = 10;  // no more cancels: the file is read anew, whole
+  const NetworkSpeciesLoad load = cut.load(nullptr, two_jobs);
+  ASSERT_TRUE(load.structure) << (load.failure ? load.failure->text : "");
+  EXPECT_EQ(load.job_number, 2);
+  EXPECT_EQ(cut.notes(), std::vector<std::string>{two_jobs.path + " holds 2 jobs; using job 2"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -121,6 +122,44 @@ TEST_F(NetworkWindowTest, ClosingTheWindowWhileItSimulatesWaitsForTheThread) {
   window_on_heap.reset();  // must neither crash nor leave the thread running
   QTest::qWait(10);
   EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// The runs of the main window saved as a network: the file names the
+// species' files, the window opens it, and its step's k is the run's.
+TEST(NetworkTool, SavesTheRunsOfTheMainWindowAsANetworkAndSimulatesIt) {
+  WindowUnderTest main_window;
+  Korvan& korvan = *main_window.korvan;
+  ScriptedDialogs& dialogs = *main_window.dialogs;
+  const TempFolder folder("korvan-network-runs");
+  NetworkWindow tool(nullptr, dialogs, [&korvan] { return korvan.network_runs(); });
+  tool.save_runs_as_network();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].title, "No runs");
+  dialogs.boxes.clear();
+
+  ASSERT_TRUE(main_window.load(*korvan.React_1, fixture("window/reactant.log")));
+  ASSERT_TRUE(main_window.load(*korvan.transition_rate, fixture("window/ts.log")));
+  ASSERT_TRUE(main_window.load(*korvan.Product_1, fixture("window/product.log")));
+  QTest::mouseClick(korvan.run_button, Qt::LeftButton);
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
+  dialogs.boxes.clear();  // the run's information boxes
+
+  const QString saved = QString::fromStdString((folder.path() / "runs").string());
+  dialogs.next_save_files = {saved};
+  tool.save_runs_button->click();
+  ASSERT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text.toStdString();
+  const std::string text = read_bytes(folder.path() / "runs.txt");  // the suffix added
+  const std::string data = QFileInfo(fixture("window/reactant.log")).absolutePath().toStdString();
+  EXPECT_NE(text.find("species reactant " + data + "/reactant.log:1 c0=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("species product " + data + "/product.log:1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("ts ts " + data + "/ts.log:1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("step reactant -> ts -> product\n"), std::string::npos) << text;
+  EXPECT_EQ(tool.file_label->text(), saved + ".txt");
+  ASSERT_TRUE(tool.simulate_button->isEnabled());
+  tool.simulate();
+  QTRY_VERIFY(tool.result().has_value());
+  EXPECT_TRUE(dialogs.boxes.empty());
+  EXPECT_EQ(tool.result()->rates.front().k_forward, korvan.Ejecuciones.front().rateCte);
 }
 
 TEST(NetworkTool, ToolsNetworkOpensOneWindowAndBringsItBack) {
