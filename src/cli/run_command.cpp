@@ -57,7 +57,7 @@ void add_thermo_source_options(CLI::App& command, RunOptions& options) {
                   "Temperature, K, with --thermo korvan (default: the files', as a run of printed energies takes)")
       ->transform(decimal_number_check())
       ->type_name("T");
-  add_treatment_options(command, options.treatment, true);
+  add_treatment_options(command, options.treatment);
 }
 
 std::optional<std::string> thermo_source_usage_error(const RunOptions& options) {

@@ -167,7 +167,7 @@ void add_thermo_options(CLI::App& command, ThermoOptions& options) {
                                    ->transform(decimal_number_check())
                                    ->type_name("M");
   pressure->excludes(concentration);
-  add_treatment_options(*thermo, options.treatment, false);
+  add_treatment_options(*thermo, options.treatment);
   CLI::Option* single_point =
       thermo->add_option("--spc", options.single_point, "Single point whose electronic energy replaces the job's")
           ->type_name("FILE");
@@ -246,6 +246,7 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
   std::vector<ThermoTableRow> rows;
   Json objects = Json::array();
   bool any_frequencies = false, any_result = false;
+  std::optional<VibrationalTreatment> shown_treatment;  // the first job's with frequencies
   for (long long job = first; job <= last; ++job) {
     const Estructura* estructura = jobs[static_cast<std::size_t>(job - 1)].get();
     std::optional<ThermoInput> input;
@@ -256,13 +257,18 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (input)
       for (const CheckFailure& note : job_notes(options.file, static_cast<std::size_t>(job), *estructura))
         err << "korvan-cli: " << terminal_text(note.text) << '\n';
-    ThermoTableRow row = job_row(job, input, conditions);
+    // Each job its file's own treatment, with the parts given over it.
+    ThermoConditions job_conditions = conditions;
+    if (input) job_conditions.treatment = chosen_treatment(*input, treatment_choice(options.treatment));
+    if (input && !shown_treatment) shown_treatment = job_conditions.treatment;
+    ThermoTableRow row = job_row(job, input, job_conditions);
     if (single_point && row.outcome.result) shift_energies(*row.outcome.result, single_point->shift);
     any_frequencies = any_frequencies || input.has_value();
     any_result = any_result || row.outcome.result.has_value();
     if (options.json)
-      objects.push_back(thermo_row_json(row, conditions.temperature_K, conditions.standard_state, conditions.treatment,
-                                        input, single_point ? std::optional(single_point->energy) : std::nullopt));
+      objects.push_back(thermo_row_json(row, conditions.temperature_K, conditions.standard_state,
+                                        job_conditions.treatment, input,
+                                        single_point ? std::optional(single_point->energy) : std::nullopt));
     if (input) rows.push_back(std::move(row));
   }
   if (!any_frequencies) {
@@ -274,7 +280,8 @@ int execute_thermo(const ThermoOptions& options, std::ostream& out, std::ostream
     if (!hand_over_document(out, objects)) out << objects.dump(2) << '\n';
   } else {
     out << terminal_text(thermo_table_text(
-        options.file, conditions.temperature_K, conditions.standard_state, conditions.treatment, rows,
+        options.file, conditions.temperature_K, conditions.standard_state,
+        shown_treatment.value_or(conditions.treatment), rows,
         single_point ? std::optional<std::string>(single_point_text(single_point->source)) : std::nullopt));
   }
   return any_result ? 0 : 1;

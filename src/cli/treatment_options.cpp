@@ -9,25 +9,23 @@
 
 namespace korvan {
 
-void add_treatment_options(CLI::App& command, TreatmentOptions& options, bool each_files_own) {
-  const auto by_default = [each_files_own](const char* plain) {
-    return std::string(" (default ") + (each_files_own ? "each file's own" : plain) + ")";
-  };
-  command.add_option("--scale", options.scale, "Frequency scale factor" + by_default("1"))
+void add_treatment_options(CLI::App& command, TreatmentOptions& options) {
+  command.add_option("--scale", options.scale, "Frequency scale factor for every file (default 1)")
       ->transform(decimal_number_check())
       ->type_name("S");
   with_choices(
       command.add_option("--qs", options.qs,
-                         "Quasi-harmonic entropy" + by_default("none") +
-                             (each_files_own ? ": Gaussian none, ORCA grimme; a choice holds for every file" : "")),
+                         "Quasi-harmonic entropy for every file (default each file's own: Gaussian none, ORCA grimme)"),
       ENTROPY_TREATMENT_NAMES);
-  with_choices(command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy (default none)"),
+  with_choices(command.add_option("--qh", options.qh, "Quasi-harmonic enthalpy for every file (default none)"),
                ENTHALPY_TREATMENT_NAMES);
   command
       .add_option("--cutoff", options.cutoff,
-                  "Quasi-harmonic cutoff, cm-1" + by_default("100") + (each_files_own ? ": ORCA's, else 100" : ""))
+                  "Quasi-harmonic cutoff, cm-1, for every file (default each file's own: the reference frequency "
+                  "ORCA prints, else 100)")
       ->transform(decimal_number_check())
       ->type_name("CM1");
+  command.footer(std::string(TREATMENT_CHOICE_HELP));
 }
 
 std::optional<std::string> positive_number_error(const char* option, double value) {

@@ -23,9 +23,9 @@ struct TreatmentOptions {
   std::optional<double> cutoff;
 };
 
-// `each_files_own`: the help says that a part left out is each file's own;
-// else harmonic at scale 1 with a 100 cm-1 cutoff.
-void add_treatment_options(CLI::App& command, TreatmentOptions& options, bool each_files_own);
+// The four options, and the help's footer that says how they meet each
+// file's own treatment.
+void add_treatment_options(CLI::App& command, TreatmentOptions& options);
 
 // "--scale: must be a finite number greater than 0" for the first bad value; none when both are good.
 std::optional<std::string> treatment_options_error(const TreatmentOptions& options);

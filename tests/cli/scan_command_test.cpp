@@ -200,7 +200,18 @@ TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
                 shell_quoted(DATA / "scan/ts.log") + " --prod1 " + shell_quoted(DATA / "scan/product.log") +
                 " --temperatures 300 2>&1 >/dev/null)");
   EXPECT_EQ(outcome.code, 1);  // these species give no rate at 300 K
+  // Each file its own program's treatment, and the note names them.
   EXPECT_EQ(outcome.out,
+            "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
+            "state: Gaussian, Product-1: Gaussian). Their vibrations are treated differently (React-1: grimme "
+            "entropy (cutoff 100 cm⁻¹), Transition state: harmonic, Product-1: harmonic). Energies from different "
+            "programs or methods are rarely comparable; the results use them as given.\n");
+  // One treatment asked for every file: the note names the programs alone.
+  const ShellOutcome harmonic =
+      run_shell("(" + std::string(KORVAN_CLI_PATH) + " scan --react1 " + shell_quoted(orca) + " --ts " +
+                shell_quoted(DATA / "scan/ts.log") + " --prod1 " + shell_quoted(DATA / "scan/product.log") +
+                " --temperatures 300 --qs none 2>&1 >/dev/null)");
+  EXPECT_EQ(harmonic.out,
             "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
             "state: Gaussian, Product-1: Gaussian). Energies from different programs or methods are rarely "
             "comparable; the results use them as given.\n");

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -354,6 +355,58 @@ TEST(ThermoSinglePoint, ASinglePointThatCannotStandForTheJobIsAUsageError) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "korvan-cli: " + c.err);
   }
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The number after the last `label` in an output, as the program printed it.
+double last_printed(const std::string& file, const std::string& label) {
+  std::ifstream in(file);
+  std::string line;
+  double value = NAN;
+  while (std::getline(in, line))
+    if (const std::size_t at = line.find(label); at != std::string::npos) {
+      std::istringstream rest(line.substr(line.find("...", at) + 3));
+      rest >> value;
+    }
+  return value;
+}
+
+TEST(ThermoCommand, EachFileGetsItsOwnProgramsTreatmentUnlessOneIsGiven) {
+  const std::filesystem::path corpus(KORVAN_CORPUS_DIR);
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus / "orca");
+  // ORCA's final G holds Grimme's quasi-RRHO entropy at 100 cm-1 (ORCA 6
+  // prints "using a reference frequency of 100.0 cm-1"; its "Cut-Off
+  // Frequency 1.00 cm^-1" is another setting): Korvan's own G is the printed
+  // one to 1e-6 Hartree.
+  for (const char* file : {"orca/cclib-data/basicORCA6.0/dvb_ir.out", "orca/cclib-data/basicORCA5.0/dvb_ir.out",
+                           "orca/rmg-arkane/Orca_TS_test.log", "orca/rmg-arkane/freq_orca_5.0.4.log",
+                           "orca/rmg-arkane/Orca_opt_freq_test.log"}) {
+    const std::string path = (corpus / file).string();
+    ThermoOptions options = options_for(path);
+    options.json = true;
+    const Outcome own = thermo(options);
+    ASSERT_EQ(own.code, 0) << file << own.err;
+    const nlohmann::json job = nlohmann::json::parse(own.out).back();
+    double printed = last_printed(path, "Final Gibbs free energy");
+    if (std::isnan(printed)) printed = last_printed(path, "Final Gibbs free enthalpy");  // ORCA 4.0
+    EXPECT_NEAR(job["qh_free_energy"].get<double>(), printed, 1e-6) << file;
+    EXPECT_NE(job["qh_free_energy"], job["free_energy"]) << file;
+    // --qs none: harmonic, as before any default per file.
+    options.treatment.qs = "none";
+    const nlohmann::json harmonic = nlohmann::json::parse(thermo(options).out).back();
+    EXPECT_EQ(harmonic["qh_free_energy"], harmonic["free_energy"]) << file;
+    EXPECT_EQ(harmonic["free_energy"], job["free_energy"]) << file;
+  }
+  // A Gaussian file's own treatment is harmonic: the table is the one of --qs none.
+  const std::string gaussian = (corpus / "gaussian/goodvibes-examples/methane.log").string();
+  ThermoOptions harmonic = options_for(gaussian);
+  harmonic.treatment.qs = "none";
+  EXPECT_EQ(thermo(options_for(gaussian)).out, thermo(harmonic).out);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ def test_every_option_of_a_command_is_a_keyword_with_its_default():
         assert keyword in parameters
     assert parameters["cage"].default is False
     assert (parameters["degeneracy"].default, parameters["title"].default) == (1.0, "Title")
-    assert (parameters["tunnelling"].default, parameters["cutoff"].default) == ("eckart", 100.0)
+    # A treatment option left out is each file's own.
+    assert (parameters["tunnelling"].default, parameters["cutoff"].default) == ("eckart", None)
     with pytest.raises(TypeError, match="unexpected keyword argument 'temperature'"):
         korvan.scan(ts="x.log", temperature=300)
 

@@ -58,7 +58,7 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
       ->required();
   with_choices(scan->add_option("--tunnelling", options.tunnelling, "Tunnelling factor (default eckart)"),
                CK::TUNNELLING_NAMES);
-  add_treatment_options(*scan, options.treatment, false);
+  add_treatment_options(*scan, options.treatment);
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
@@ -74,14 +74,14 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
           options.pathway, given_paths({{"--csv", options.csv}, {"--json", options.json}, {"--plot", options.plot}})))
     return usage_error(err, *clash);
 
-  const VibrationalTreatment treatment = vibrational_treatment(options.treatment);
   if (options.kind == SCAN_KIND_NAMES[1]) {
     int exit_code = 0;
     const std::optional<ScanResult> result =
-        electron_transfer_scan(options, temperatures.kelvin, treatment, err, exit_code);
+        electron_transfer_scan(options, temperatures.kelvin, vibrational_treatment(options.treatment), err, exit_code);
     return result ? write_scan(options, *result, out, err) : exit_code;
   }
   if (const auto error = tst_scan_error(options)) return usage_error(err, *error);
+  const TreatmentChoice treatment = treatment_choice(options.treatment);
 
   if (auto error = pathway_usage_error(options.pathway)) return usage_error(err, *error);
   RunRequest request;
@@ -93,7 +93,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
     return 1;
   }
   // As a run says it: the species' energies may not be comparable.
-  if (const auto note = mixed_sources_note(request.species)) report_failure(err, *note);
+  if (const auto note = mixed_sources_note(request.species, prepared.own.treatments)) report_failure(err, *note);
   for (const CheckFailure& note : prepared.conformer_notes) report_failure(err, note);
   for (const CheckFailure& note : prepared.notes) report_failure(err, note);
 

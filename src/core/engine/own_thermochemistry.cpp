@@ -23,7 +23,7 @@ std::optional<ThermoModel> job_model(const Estructura& job, const RunRequest& re
   reason = "no frequency calculation in this job";
   if (!input) return std::nullopt;
   const VibrationalTreatment chosen = chosen_treatment(*input, choice);
-  if (treatment) *treatment = chosen;
+  if (treatment && !input->frequencies_cm1.empty()) *treatment = chosen;  // no treatment changes an atom
   return ThermoModel::prepare(with_chosen_symmetry(*input, job, request.symmetry, role), chosen, reason);
 }
 

@@ -31,7 +31,8 @@ struct OwnThermochemistry {
   // With conformers or single points: per role, each conformer (a species of
   // one job is one); else empty.
   std::array<std::vector<OwnConformer>, ROLE_COUNT> conformers;
-  // Per role, the treatment the species' vibrations get; none for an empty slot.
+  // Per role, the treatment the species' vibrations get; none for an empty
+  // slot or an atom.
   std::array<std::optional<VibrationalTreatment>, ROLE_COUNT> treatments;
   ConformerChoice conformer_choice = ConformerChoice::ensemble;
 };

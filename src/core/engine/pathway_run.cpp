@@ -37,8 +37,8 @@ std::optional<CheckFailure> gas_phase_cage_note(const RunRequest& request) {
 // The record run at the request's temperature (else its own) with every
 // species' energies from Korvan's thermochemistry, as a temperature scan
 // counts them; the failure when a species has none.
-std::optional<CheckFailure> run_with_own_thermochemistry(const RunRequest& request, Ejecucion& record) {
-  OwnThermochemistry own;
+std::optional<CheckFailure> run_with_own_thermochemistry(const RunRequest& request, Ejecucion& record,
+                                                         OwnThermochemistry& own) {
   if (std::optional<CheckFailure> failure = prepare_own_thermochemistry(request, request.treatment, own))
     return failure;
   // A product of one atom without a frequency job prints no temperature.
@@ -142,13 +142,15 @@ RunOutcome perform_run(const RunRequest& request) {
   outcome.notes = std::move(prepared.notes);
   try {
     Ejecucion& record = *prepared.record;
+    OwnThermochemistry own;
     if (request.thermo == ThermoSource::korvan) {
-      if ((outcome.failure = run_with_own_thermochemistry(request, record))) return outcome;
+      if ((outcome.failure = run_with_own_thermochemistry(request, record, own))) return outcome;
     } else {
       record.run();
     }
     if (record.warn_negative_Gact) outcome.warning = negative_barrier_warning();
-    outcome.note = mixed_sources_note(request.species);
+    outcome.note = request.thermo == ThermoSource::korvan ? mixed_sources_note(request.species, own.treatments)
+                                                          : mixed_sources_note(request.species);
     if (std::optional<CheckFailure> deep = deep_tunnelling_note(record)) outcome.notes.push_back(*deep);
     outcome.record = std::move(record);
   } catch (const std::exception& error) {

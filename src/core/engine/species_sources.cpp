@@ -7,7 +7,10 @@
 
 #include "core/engine/roles.h"
 #include "core/job/estructura.h"
+#include "core/job/job_thermo_input.h"
 #include "core/text/ascii_case.h"
+#include "core/thermo/treatment_choice.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -142,7 +145,29 @@ std::string level_of_theory(const Estructura& estructura) {
   return estructura.program() == "ORCA" ? orca_level(*command) : gaussian_level(*command);
 }
 
+SpeciesTreatments file_treatments(const LoadedMap& species) {
+  SpeciesTreatments treatments;
+  for (std::size_t role = 0; role < species.size(); ++role) {
+    if (!species[role]) continue;
+    const std::optional<ThermoInput> input = job_thermo_input(*species[role]);
+    if (input && !input->frequencies_cm1.empty()) treatments[role] = file_treatment(*input);
+  }
+  return treatments;
+}
+
+std::optional<std::string> species_treatments_text(const SpeciesTreatments& treatments) {
+  std::array<std::string, ROLE_COUNT> descriptions;
+  for (std::size_t role = 0; role < treatments.size(); ++role)
+    if (treatments[role]) descriptions[role] = treatment_description(*treatments[role]);
+  if (!differ(descriptions)) return std::nullopt;
+  return listed(descriptions);
+}
+
 std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
+  return mixed_sources_note(species, file_treatments(species));
+}
+
+std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species, const SpeciesTreatments& treatments) {
   std::array<std::string, ROLE_COUNT> programs, labels, levels, level_keys;
   for (std::size_t role = 0; role < species.size(); ++role) {
     if (!species[role]) continue;
@@ -151,9 +176,13 @@ std::optional<CheckFailure> mixed_sources_note(const LoadedMap& species) {
     levels[role] = level_of_theory(*species[role]);
     level_keys[role] = level_key(levels[role]);
   }
+  const std::optional<std::string> treated = species_treatments_text(treatments);
+  const std::string treatments_sentence =
+      treated ? "Their vibrations are treated differently (" + *treated + "). " : std::string();
   if (differ(programs))
     return CheckFailure{"Mixed programs", "The species come from different programs (" + listed(labels) + "). " +
-                                              std::string(RARELY_COMPARABLE)};
+                                              treatments_sentence + std::string(RARELY_COMPARABLE)};
+  if (treated) return CheckFailure{"Mixed thermochemistry", treatments_sentence + std::string(RARELY_COMPARABLE)};
   if (differ(level_keys))
     return CheckFailure{"Mixed levels of theory", "The species were computed at different levels of theory (" +
                                                       listed(levels) + "). " + std::string(RARELY_COMPARABLE)};

@@ -145,10 +145,6 @@ bool OrcaScanner::thermochemistry_line(std::string_view text) {
         return true;
       }
       return false;
-    case 'V':
-      if (!starts_with(text, "Vibrational entropy computed according to the QRRHO of S. Grimme")) return false;
-      block.grimme_entropy = true;
-      return true;
     case 'C': {
       // "Chem.Eur.J. 2012 18 9955 using a reference frequency of 100.0 cm-1"
       constexpr std::string_view REFERENCE = "using a reference frequency of";

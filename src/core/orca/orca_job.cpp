@@ -101,10 +101,11 @@ void fill_thermo_input(const OrcaJob& job, Estructura& estructura) {
     if (block->total_mass_amu) input.mass_amu = block->total_mass_amu->value;
     if (block->symmetry_number) input.symmetry_number = symmetry_number_of(block->symmetry_number->value);
     input.electronic_energy_hartree = electronic_energy(job, *block);
-    if (block->grimme_entropy && !block->quasi_rrho_off)
-      input.grimme_entropy_reference_cm1 =
-          block->grimme_reference_cm1 ? block->grimme_reference_cm1->value : ORCA_GRIMME_REFERENCE_CM1;
   }
+  const std::optional<ThermochemistryBlock>& block = job.thermochemistry;
+  if (!block || !block->quasi_rrho_off)
+    input.grimme_entropy_reference_cm1 =
+        block && block->grimme_reference_cm1 ? block->grimme_reference_cm1->value : ORCA_GRIMME_REFERENCE_CM1;
   input.thermochemistry_blocks = job.thermochemistry_blocks;
   estructura.thermoInput.set_input(std::move(input), line);
 }

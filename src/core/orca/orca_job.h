@@ -47,10 +47,9 @@ struct ThermochemistryBlock {
   std::optional<Reading> gibbs_free_energy;  // "Final Gibbs free enthalpy" or "... energy"
   std::optional<Reading> gibbs_minus_electronic;
   std::optional<Reading> symmetry_number;
-  // The low modes' entropy: "Vibrational entropy computed according to the
-  // QRRHO of S. Grimme", with "using a reference frequency of 100.0 cm-1"
-  // where ORCA prints it; "Quasi RRHO ... False" turns it off.
-  bool grimme_entropy = false;
+  // ORCA computes the vibrational entropy with Grimme's quasi-RRHO unless
+  // "Quasi RRHO ... False"; ORCA 6 prints its reference frequency ("Chem.Eur.J.
+  // 2012 18 9955 using a reference frequency of 100.0 cm-1").
   bool quasi_rrho_off = false;
   std::optional<Reading> grimme_reference_cm1;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/engine/species_sources.h"
 #include "core/format/number_format.h"
 #include "core/report/csv_fields.h"
 #include "core/report/json_number.h"
@@ -165,7 +166,13 @@ ScanTable scan_table(const ScanResult& result) {
 std::string scan_conditions_text(const ScanResult& result) {
   if (result.electron_transfer) return electron_transfer_conditions_text(result);
   std::string text = "Temperature scan: " + result.title + "\n";
-  text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; " + treatment_text(result.treatment) + "\n";
+  text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; ";
+  if (const std::optional<std::string> each = species_treatments_text(result.species_treatments))
+    text += "frequencies scaled by " + format_general6(result.treatment.frequency_scale) +
+            "; each file's own treatment: " + *each;
+  else
+    text += treatment_text(result.treatment);
+  text += "\n";
   text += "Every species' G, H and E+ZPE at each temperature and 1 atm; ΔG‡ and ΔG for the 1 M standard state";
   if (result.cage_effects) text += ", ΔG‡ with cage effects";
   text += "\n";

@@ -6,11 +6,19 @@
 // that by default Korvan's thermochemistry reproduces what the files print.
 
 #include <optional>
+#include <string_view>
 
 #include "core/thermo/thermo_input.h"
 #include "core/thermo/thermochemistry.h"
 
 namespace korvan {
+
+// What the help of every command that takes the options says of them.
+inline constexpr std::string_view TREATMENT_CHOICE_HELP =
+    "Thermochemistry treatment: by default each file gets its own program's (Gaussian harmonic; ORCA Grimme's "
+    "quasi-RRHO entropy at the reference frequency it prints, else 100 cm-1), so that Korvan reproduces the "
+    "printed G. Each of --scale, --qs, --qh and --cutoff that is given holds for every file: --qs none is "
+    "harmonic everywhere, --qs grimme is Grimme's entropy for the Gaussian files too.";
 
 struct TreatmentChoice {
   std::optional<double> frequency_scale;

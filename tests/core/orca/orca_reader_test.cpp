@@ -204,6 +204,36 @@ TEST(OrcaReader, ASymmetryNumberThatCannotBeOneIsNotTaken) {
   }
 }
 
+TEST(OrcaReader, TheQuasiRrhoEntropyOfTheFilesOwnThermochemistry) {
+  std::ifstream file(DATA + "orca6_open_shell.out", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string switch_line = "Quasi RRHO          ...     True\n";
+  const std::string rotational = "Rotational constants in cm-1:     0.153923     0.022856     0.019901 \n";
+  ASSERT_NE(text.find(switch_line), std::string::npos);
+  ASSERT_NE(text.find(rotational), std::string::npos);
+  const std::string reference = "Chem.Eur.J. 2012 18 9955 using a reference frequency of 50.0 cm-1\n";
+  const struct {
+    const char* what;
+    std::string switch_to;
+    std::string after_rotational;
+    std::optional<double> reference_cm1;
+  } cases[] = {
+      {"ORCA's default reference", switch_line, "", 100.0},
+      {"a printed reference", switch_line, reference, 50.0},
+      {"without the switch line (ORCA 4 and 5)", "", "", 100.0},
+      {"switched off: harmonic", "Quasi RRHO          ...     False\n", reference, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::string changed = text;
+    changed.replace(changed.find(rotational), rotational.size(), rotational + c.after_rotational);
+    changed.replace(changed.find(switch_line), switch_line.size(), c.switch_to);
+    const read_log_orca reader = read_log_orca::from_text("qrrho.out", changed);
+    const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
+    ASSERT_TRUE(input) << c.what;
+    EXPECT_EQ(input->grimme_entropy_reference_cm1, c.reference_cm1) << c.what;
+  }
+}
+
 TEST(OrcaReader, ThermochemistryInputOfOrca4TakesTheAssumedSymmetryNumberAndTheGeometry) {
   const read_log_orca reader(DATA + "orca4_ts.out");
   const std::optional<ThermoInput>& input = reader.Estructuras.front()->thermoInput.input();
