@@ -45,6 +45,7 @@ void add_run_options(CLI::App& command, RunOptions& options) {
   run->add_option("--profile", options.profile, "Write the energy-profile diagram")->type_name("FILE.png|FILE.svg");
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
   add_picture_options(*run, options.picture, "--profile-size", "the diagram");
+  add_units_option(*run, options.units, "of --json");
 }
 
 void add_thermo_source_options(CLI::App& command, RunOptions& options) {
@@ -115,6 +116,15 @@ void add_electronic_options(CLI::App& command, RunOptions& options) {
             ""));
   }
 }
+
+void add_units_option(CLI::App& command, std::string& units, std::string_view outputs) {
+  with_choices(command.add_option("--units", units,
+                                  "Bimolecular rate constants " + std::string(outputs) +
+                                      " in M-1 s-1 (molar) or cm3 molecule-1 s-1 (molecule) (default molar)"),
+               RATE_UNITS_NAMES);
+}
+
+RateUnits rate_units_option(const std::string& units) { return rate_units_named(units).value_or(RateUnits::molar); }
 
 void add_pathway_options(CLI::App& command, RunOptions& options) {
   CLI::App* run = &command;
@@ -296,7 +306,8 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   };
   if (outcome.failure) {
     if (loaded) report_failure(err, *outcome.failure);  // a species' failure was reported as it was read
-    if (!options.json.empty()) write_output_file(options.json, run_json(request, outcome, warnings), err);
+    if (!options.json.empty())
+      write_output_file(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), err);
     return 1;
   }
   if (outcome.warning) warn(*outcome.warning);
@@ -311,7 +322,9 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
 
   // A failed save leaves the other outputs to be written all the same.
   bool written = !options.save.empty() ? write_output_file(options.save, results_file_text({record}), err) : true;
-  if (!options.json.empty()) written &= write_output_file(options.json, run_json(request, outcome, warnings), err);
+  if (!options.json.empty())
+    written &=
+        write_output_file(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), err);
   if (!options.profile.empty()) {
     std::array<std::string, ROLE_COUNT> names;
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(options.files[i]);

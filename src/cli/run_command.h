@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/job_number.h"
@@ -16,6 +17,7 @@
 #include "core/engine/check_failure.h"
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/kinetics/rate_units.h"
 #include "core/thermo/electronic_levels.h"
 
 namespace CLI {
@@ -56,6 +58,7 @@ struct RunOptions {
   std::string radius_2;
   std::string distance;
   std::string viscosity;
+  std::string units = "molar";    // or "molecule": the rate constants of the structured outputs
   std::string save;               // results file to write; empty for none
   std::string json;               // the run as JSON (core/report/run_json.h); empty for none
   std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
@@ -76,6 +79,11 @@ void add_thermo_source_options(CLI::App& command, RunOptions& options);
 // "--temperature needs --thermo korvan" (or --scale, ...): a printed free
 // energy holds only at its file's temperature and treatment.
 std::optional<std::string> thermo_source_usage_error(const RunOptions& options);
+// --units molar|molecule, as `run`, `scan` and `batch` take it; `outputs`
+// says where in the help ("of --json").
+void add_units_option(CLI::App& command, std::string& units, std::string_view outputs);
+// The choice it was given (CLI11 checked the name).
+RateUnits rate_units_option(const std::string& units);
 
 // The species, job and condition flags of `run` (all but --save), for the
 // commands that take a pathway as `run` does.

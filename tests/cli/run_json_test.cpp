@@ -5,7 +5,9 @@
 // limit CODATA k_B and N_A with water's 0.000891 Pa s.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -55,9 +57,27 @@ TEST(RunJson, HasTheKeysInOrderAndOneReactantsNumbersUnrounded) {
   const json& run = written.document;
   std::vector<std::string> keys;
   for (const auto& item : run.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"title", "inputs", "options", "delta_g", "delta_g_act", "delta_g_act_cage",
-                                            "delta_h_act", "delta_zpe_act", "kappa", "rate", "units", "rate_tst",
-                                            "k_diff", "warnings", "reason", "conformers", "symmetry_numbers"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"title",
+                                            "inputs",
+                                            "options",
+                                            "delta_g",
+                                            "delta_g_act",
+                                            "delta_g_act_cage",
+                                            "delta_h_act",
+                                            "delta_zpe_act",
+                                            "kappa",
+                                            "rate",
+                                            "units",
+                                            "rate_tst",
+                                            "k_diff",
+                                            "warnings",
+                                            "reason",
+                                            "conformers",
+                                            "symmetry_numbers",
+                                            "equilibrium_constant",
+                                            "equilibrium_constant_units",
+                                            "reverse_rate",
+                                            "reverse_rate_units"}));
   EXPECT_EQ(run["title"], "Title");
   EXPECT_EQ(run["inputs"]["ts"], (json{{"file", options.files[2]}, {"job", 1}}));
   EXPECT_TRUE(run["inputs"]["react2"].is_null());
@@ -122,7 +142,8 @@ TEST(RunJson, ARunWithoutARateSaysWhy) {
   EXPECT_EQ(written.code, 1);
   EXPECT_EQ(written.document["reason"],
             "Thermo missing: Transition state: missing/invalid thermochemical data (G, ZPE, H or T).");
-  for (const char* key : {"delta_g", "delta_g_act", "kappa", "rate", "units", "rate_tst"})
+  for (const char* key : {"delta_g", "delta_g_act", "kappa", "rate", "units", "rate_tst", "equilibrium_constant",
+                          "equilibrium_constant_units", "reverse_rate", "reverse_rate_units"})
     EXPECT_TRUE(written.document[key].is_null()) << key;
   EXPECT_EQ(written.document["inputs"]["react1"]["job"], 1);
   EXPECT_EQ(written.document["inputs"]["ts"], (json{{"file", failed.files[2]}, {"job", nullptr}}));  // its failure
@@ -154,6 +175,9 @@ TEST(RunJson, OptionsNameEveryChoiceOfTheRunAndTheSymmetryNumbersUsed) {
   const json& plain = defaults.document["options"];
   EXPECT_EQ(plain["symmetry"], "file");
   EXPECT_EQ(plain["spin_orbit"], false);
+  EXPECT_EQ(plain["thermo"], "file");
+  for (const char* key : {"temperature", "scale", "qs", "qh", "cutoff"}) EXPECT_TRUE(plain[key].is_null()) << key;
+  EXPECT_EQ(plain["units"], "molar");
   for (const char* role : {"react1", "react2", "ts", "prod1", "prod2"}) {
     EXPECT_TRUE(plain[std::string(role) + "_sigma"].is_null()) << role;
     EXPECT_TRUE(plain[std::string(role) + "_levels"].is_null()) << role;
@@ -167,6 +191,10 @@ TEST(RunJson, OptionsNameEveryChoiceOfTheRunAndTheSymmetryNumbersUsed) {
   options.sigmas[2] = 3;
   options.spin_orbit = true;
   options.levels[0] = std::vector<ElectronicLevel>{{2, 0}, {2, 139.2}};
+  options.thermo = "korvan";
+  options.temperature = 310.0;
+  options.treatment.qs = "grimme";
+  options.treatment.cutoff = 150.0;
   const Written chosen = run_with_json(options);
   ASSERT_EQ(chosen.code, 0) << chosen.err;
   const json& given = chosen.document["options"];
@@ -177,8 +205,117 @@ TEST(RunJson, OptionsNameEveryChoiceOfTheRunAndTheSymmetryNumbersUsed) {
   EXPECT_EQ(given["react1_levels"], (json::parse(R"([{"degeneracy": 2.0, "energy": 0.0},
                                                      {"degeneracy": 2.0, "energy": 139.2}])")));
   EXPECT_TRUE(given["prod1_levels"].is_null());
+  EXPECT_EQ(given["thermo"], "korvan");
+  EXPECT_EQ(given["temperature"], 310.0);
+  EXPECT_EQ(given["qs"], "grimme");
+  EXPECT_EQ(given["cutoff"], 150.0);
+  EXPECT_TRUE(given["scale"].is_null());  // each file's own
   EXPECT_EQ(chosen.document["symmetry_numbers"]["ts"]["used"], 3);
   EXPECT_EQ(chosen.document["symmetry_numbers"]["ts"]["file"], 1);
+}
+
+// K = exp(-ΔG/RT) from the printed G by hand (python3), ΔG = 627.5095 ΔG_printed
+// + RT ln(0.08206 T)^Δn with R = 0.001987 kcal/(mol K) at 298.15 K, and
+// k_rev = k/K; molecule units take 1 M = 6.02214076e20 molecule cm^-3.
+struct EquilibriumCase {
+  const char* name;
+  std::array<fs::path, ROLE_COUNT> files;
+  double K;  // molar units
+  const char* K_units;
+  const char* rate_units;
+  const char* reverse_units;
+  double K_molecule;
+  const char* K_units_molecule;
+  const char* rate_units_molecule;
+  const char* reverse_units_molecule;
+  double rate_factor_molecule;  // k in molecule units over k in molar
+  double reverse_factor_molecule;
+};
+
+TEST(RunJson, EquilibriumConstantAndReverseRateInBothUnits) {
+  KORVAN_SKIP_WITHOUT_CORPUS(CORPUS);
+  const fs::path aminox = CORPUS / "gconf_ee_boltz";
+  const fs::path fixtures = fs::path(KORVAN_TEST_DATA_DIR) / "equilibrium";
+  constexpr double PER_MOLAR = 6.02214076e20;
+  const EquilibriumCase cases[] = {
+      // G: cat280 -517.707700, subs -361.467939, cat65 -517.707486: ΔG = +0.134287 kcal/mol.
+      {"aminoxylation, two reactants to two products",
+       {aminox / "aminox_cat_conf280_R.log", aminox / "aminox_subs_conf713.log", aminox / "Aminoxylation_TS1_R.log",
+        aminox / "aminox_cat_conf65_S.log", aminox / "aminox_subs_conf713.log"},
+       0.7971807501204138,
+       "1",
+       "M-1 s-1",
+       "M-1 s-1",
+       0.7971807501204138,
+       "1",
+       "cm3 molecule-1 s-1",
+       "cm3 molecule-1 s-1",
+       1 / PER_MOLAR,
+       1 / PER_MOLAR},
+      // A + B -> AB: ΔG = 627.5095 (-90.045 + 50.010 + 40.020) - RT ln(24.466) = -11.306795 kcal/mol.
+      {"association",
+       {fixtures / "a.log", fixtures / "b.log", fixtures / "ts.log", fixtures / "ab.log", fs::path()},
+       194442148.2027605,
+       "M-1",
+       "M-1 s-1",
+       "s-1",
+       3.228787833958907e-13,
+       "cm3 molecule-1",
+       "cm3 molecule-1 s-1",
+       "s-1",
+       1 / PER_MOLAR,
+       1.0},
+      {"dissociation",
+       {fixtures / "ab.log", fs::path(), fixtures / "ts.log", fixtures / "a.log", fixtures / "b.log"},
+       5.1429178768238026e-09,
+       "M",
+       "s-1",
+       "M-1 s-1",
+       3097137537135.328,
+       "molecule cm-3",
+       "s-1",
+       "cm3 molecule-1 s-1",
+       1.0,
+       1 / PER_MOLAR},
+  };
+  std::map<std::string, json> molar_runs;
+  for (const EquilibriumCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    for (std::size_t i = 0; i < ROLE_COUNT; ++i) options.files[i] = c.files[i].string();
+    const Written molar = run_with_json(options);
+    ASSERT_EQ(molar.code, 0) << molar.err;
+    const json& run = molar.document;
+    EXPECT_EQ(run["options"]["units"], "molar");
+    expect_close(run["equilibrium_constant"], c.K, "equilibrium_constant");
+    EXPECT_EQ(run["equilibrium_constant_units"], c.K_units);
+    EXPECT_EQ(run["units"], c.rate_units);
+    expect_close(run["reverse_rate"], run["rate"].get<double>() / c.K, "reverse_rate");
+    EXPECT_EQ(run["reverse_rate_units"], c.reverse_units);
+    molar_runs[c.name] = run;
+
+    options.units = "molecule";
+    const Written molecule = run_with_json(options);
+    ASSERT_EQ(molecule.code, 0) << molecule.err;
+    const json& per_molecule = molecule.document;
+    EXPECT_EQ(per_molecule["options"]["units"], "molecule");
+    expect_close(per_molecule["equilibrium_constant"], c.K_molecule, "equilibrium_constant");
+    EXPECT_EQ(per_molecule["equilibrium_constant_units"], c.K_units_molecule);
+    EXPECT_EQ(per_molecule["units"], c.rate_units_molecule);
+    EXPECT_EQ(per_molecule["reverse_rate_units"], c.reverse_units_molecule);
+    for (const char* key : {"rate", "rate_tst"})
+      expect_close(per_molecule[key], run[key].get<double>() * c.rate_factor_molecule, key);
+    expect_close(per_molecule["reverse_rate"], run["reverse_rate"].get<double>() * c.reverse_factor_molecule,
+                 "reverse_rate");
+    EXPECT_EQ(per_molecule["delta_g"], run["delta_g"]);
+  }
+  // Detailed balance: the dissociation run backwards through the same
+  // transition state is the association, κ being the same both ways.
+  const json& association = molar_runs["association"];
+  const json& dissociation = molar_runs["dissociation"];
+  expect_close(dissociation["kappa"], association["kappa"].get<double>(), "kappa");
+  expect_close(dissociation["reverse_rate"], association["rate"].get<double>(), "reverse_rate");
+  expect_close(association["reverse_rate"], dissociation["rate"].get<double>(), "reverse_rate");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // tests/data/scan (a made-up isomerisation X -> Y with its thermochemistry).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 #include "support/corpus.h"
 #include "support/file_bytes.h"
@@ -61,7 +63,7 @@ TEST(ScanCommand, PrintsTheTableAndFitsAndWritesEveryOutput) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : row.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"temperature", "Gact", "Greact", "kappa", "rate", "rate_tst", "k_diff",
-                                              "reason"}));
+                                              "reason", "equilibrium_constant", "reverse_rate"}));
     EXPECT_TRUE(row["k_diff"].is_null());  // no diffusion
     EXPECT_TRUE(row["reason"].is_null());
     EXPECT_EQ(row["rate_tst"], row["rate"]);
@@ -215,6 +217,108 @@ TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
             "korvan-cli: Mixed programs: The species come from different programs (React-1: ORCA 4.2.0, Transition "
             "state: Gaussian, Product-1: Gaussian). Energies from different programs or methods are rarely "
             "comparable; the results use them as given.\n");
+}
+
+// ln k_rev = ln A - Ea/(R T) by ordinary least squares in closed form, with
+// CODATA 2018's R as the fits take it.
+struct LineFit {
+  double A, Ea, r2;
+};
+LineFit arrhenius_by_hand(const std::vector<double>& T, const std::vector<double>& k) {
+  const double R = 8.314462618 / 4184.0;
+  const double n = static_cast<double>(T.size());
+  double mean_x = 0, mean_y = 0;
+  for (std::size_t i = 0; i < T.size(); ++i) mean_x += 1 / T[i] / n, mean_y += std::log(k[i]) / n;
+  double sxy = 0, sxx = 0, syy = 0;
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    const double dx = 1 / T[i] - mean_x, dy = std::log(k[i]) - mean_y;
+    sxy += dx * dy, sxx += dx * dx, syy += dy * dy;
+  }
+  const double slope = sxy / sxx;
+  double residual = 0;
+  for (std::size_t i = 0; i < T.size(); ++i) {
+    const double fitted = mean_y + slope * (1 / T[i] - mean_x);
+    residual += (std::log(k[i]) - fitted) * (std::log(k[i]) - fitted);
+  }
+  return {std::exp(mean_y - slope * mean_x), -slope * R, 1 - residual / syy};
+}
+
+TEST(ScanCommand, RowsGiveKAndTheReverseRateWhichIsFittedAndMoleculeUnitsDivideTheBimolecularOnes) {
+  const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "gaussian/goodvibes-examples/gconf_ee_boltz";
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
+  const std::string aminoxylation = " --react1 " + shell_quoted(corpus / "aminox_cat_conf280_R.log") + " --react2 " +
+                                    shell_quoted(corpus / "aminox_subs_conf713.log") + " --ts " +
+                                    shell_quoted(corpus / "Aminoxylation_TS1_R.log") + " --prod1 " +
+                                    shell_quoted(corpus / "aminox_cat_conf65_S.log") + " --prod2 " +
+                                    shell_quoted(corpus / "aminox_subs_conf713.log") + " --temperatures 250:400:25";
+  const TempFolder folder("korvan-scan-units");
+  const fs::path molar_json = folder.path() / "molar.json", molecule_json = folder.path() / "molecule.json";
+  const fs::path molecule_csv = folder.path() / "molecule.csv", molar_csv = folder.path() / "molar.csv";
+  const ShellOutcome molar =
+      scan(aminoxylation + " --json " + shell_quoted(molar_json) + " --csv " + shell_quoted(molar_csv));
+  ASSERT_EQ(molar.code, 0) << molar.out;
+  const ShellOutcome molecule = scan(aminoxylation + " --units molecule --json " + shell_quoted(molecule_json) +
+                                     " --csv " + shell_quoted(molecule_csv));
+  ASSERT_EQ(molecule.code, 0) << molecule.out;
+  const nlohmann::json by_mol = nlohmann::json::parse(read_bytes(molar_json));
+  const nlohmann::json by_molecule = nlohmann::json::parse(read_bytes(molecule_json));
+
+  // K = exp(-ΔG/RT) with the run's R, 0.001987; two reactants to two
+  // products: no units. k_rev = k/K.
+  std::vector<double> temperatures, reverse;
+  for (const auto& row : by_mol["rows"]) {
+    const double T = row["temperature"], K = std::exp(-row["Greact"].get<double>() / (0.001987 * T));
+    EXPECT_NEAR(row["equilibrium_constant"].get<double>(), K, K * 1e-12) << T;
+    EXPECT_NEAR(row["reverse_rate"].get<double>(), row["rate"].get<double>() / K,
+                row["rate"].get<double>() / K * 1e-12);
+    temperatures.push_back(T);
+    reverse.push_back(row["reverse_rate"]);
+  }
+  EXPECT_EQ(by_mol["equilibrium_constant_units"], "1");
+  EXPECT_EQ(by_mol["reverse_rate_units"], "M⁻¹ s⁻¹");
+  const LineFit expected = arrhenius_by_hand(temperatures, reverse);
+  const nlohmann::json& fit = by_mol["reverse_arrhenius"];
+  EXPECT_NEAR(fit["A"].get<double>(), expected.A, expected.A * 1e-9);
+  EXPECT_NEAR(fit["Ea"].get<double>(), expected.Ea, 1e-9);
+  EXPECT_NEAR(fit["r2"].get<double>(), expected.r2, 1e-12);
+  EXPECT_TRUE(fit["max_rel_dev"].is_number());
+  EXPECT_TRUE(fit["reason"].is_null());
+
+  // cm3 molecule-1 s-1: every bimolecular k and each fit's A over
+  // 6.02214076e20; Ea, ΔG‡ and the Eyring fit unchanged.
+  constexpr double PER_MOLAR = 6.02214076e20;
+  EXPECT_EQ(by_molecule["rate_units"], "cm³ molecule⁻¹ s⁻¹");
+  EXPECT_EQ(by_molecule["reverse_rate_units"], "cm³ molecule⁻¹ s⁻¹");
+  for (std::size_t i = 0; i < by_mol["rows"].size(); ++i) {
+    const auto &row = by_mol["rows"][i], &converted = by_molecule["rows"][i];
+    for (const char* key : {"rate", "rate_tst", "reverse_rate"})
+      EXPECT_NEAR(converted[key].get<double>(), row[key].get<double>() / PER_MOLAR,
+                  row[key].get<double>() / PER_MOLAR * 1e-12)
+          << key;
+    EXPECT_EQ(converted["Gact"], row["Gact"]);
+    EXPECT_EQ(converted["equilibrium_constant"], row["equilibrium_constant"]);
+  }
+  for (const char* name : {"arrhenius", "modified_arrhenius", "reverse_arrhenius"}) {
+    const double A = by_mol[name]["A"];
+    EXPECT_NEAR(by_molecule[name]["A"].get<double>(), A / PER_MOLAR, A / PER_MOLAR * 1e-12) << name;
+    EXPECT_EQ(by_molecule[name]["Ea"], by_mol[name]["Ea"]) << name;
+  }
+  EXPECT_EQ(by_molecule["eyring"], by_mol["eyring"]);
+  EXPECT_NE(molecule.out.find("  k (cm³ molecule⁻¹ s⁻¹)\n"), std::string::npos) << molecule.out;
+  EXPECT_NE(molecule.out.find(" cm³ molecule⁻¹ s⁻¹, Ea = "), std::string::npos) << molecule.out;
+  EXPECT_NE(molar.out.find("  k (M⁻¹ s⁻¹)\n"), std::string::npos) << molar.out;
+  // The CSV's columns stay; its numbers are in the chosen units.
+  const std::string csv = read_bytes(molecule_csv);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')), read_bytes(molar_csv).substr(0, csv.find('\n')));
+  const std::string first = csv.substr(csv.find('\n') + 1);
+  const double rate = std::stod(first.substr(
+      [&] {
+        std::size_t at = 0;
+        for (int comma = 0; comma < 4; ++comma) at = first.find(',', at) + 1;
+        return at;
+      }(),
+      std::string::npos));
+  EXPECT_NEAR(rate, by_molecule["rows"][0]["rate"].get<double>(), rate * 1e-15);
 }
 
 TEST(TemperatureMismatchNote, RunAndBatchNameEachSpeciesTemperatureOnStderr) {

@@ -100,6 +100,23 @@ def test_batch_gives_both_summaries_as_the_command():
     assert same(korvan.batch(table), expected)
 
 
+def test_units_is_a_keyword_of_run_scan_and_batch(pathway):
+    per_molar = 6.02214076e20  # molecule cm-3 in 1 M
+    molar, molecule = korvan.run(**pathway), korvan.run(**pathway, units="molecule")
+    assert (molecule["options"]["units"], molecule["units"]) == ("molecule", "cm3 molecule-1 s-1")
+    assert molecule["rate"] == pytest.approx(molar["rate"] / per_molar, rel=1e-12)
+    assert molecule["reverse_rate"] == pytest.approx(molar["reverse_rate"] / per_molar, rel=1e-12)
+    scan = korvan.scan(**pathway, temperatures="300,350", units="molecule")
+    assert scan["rate_units"] == "cm³ molecule⁻¹ s⁻¹"
+    table = os.path.join(tempfile.mkdtemp(), "table.csv")
+    with open(table, "w", encoding="utf-8") as file:
+        file.write("react1,react2,ts,prod1,prod2\n" + ",".join(pathway[role] for role in
+                                                             ("react1", "react2", "ts", "prod1", "prod2")) + "\n")
+    assert korvan.batch(table, units="molecule")["rows"][0]["rateCte"] == pytest.approx(molecule["rate"], rel=1e-12)
+    with pytest.raises(korvan.UsageError, match="--units"):
+        korvan.run(**pathway, units="per-litre")
+
+
 def test_every_option_of_a_command_is_a_keyword_with_its_default():
     import inspect
 

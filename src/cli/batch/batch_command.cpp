@@ -7,6 +7,7 @@
 
 #include "cli/batch/progress_line.h"
 #include "cli/number_options.h"
+#include "cli/run_command.h"
 #include "core/report/reactions_file.h"
 
 namespace korvan {
@@ -30,6 +31,7 @@ void add_batch_options(CLI::App& command, BatchOptions& options) {
       ->type_name("png|svg");
   batch->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagrams show enthalpies, not free energies");
   add_picture_options(*batch, options.picture, "--profile-size", "the diagrams");
+  add_units_option(*batch, options.units, "of --csv, --json, --reactions and the Reactions block");
   batch->add_option("--threads,--jobs", options.threads, "Threads for reading and rows (default: one per core)")
       ->type_name("N")
       ->transform(whole_number_check(1, 1024));

@@ -6,7 +6,7 @@
 
 namespace korvan {
 
-ChannelEntry channel_entry(const RowRun& run) {
+ChannelEntry channel_entry(const RowRun& run, RateUnits units) {
   ChannelEntry entry;
   entry.row = run.summary.row;
   entry.title = run.summary.title;
@@ -23,8 +23,8 @@ ChannelEntry channel_entry(const RowRun& run) {
     entry.rate = NaN;
     return entry;
   }
-  entry.rate = run.record->rateCte;
   entry.reactant_count = run.record->reactant_count;
+  entry.rate = rate_in(run.record->rateCte, entry.reactant_count, units);
   if (run.record->warn_negative_Gact)
     entry.gap = ChannelGap::negative_barrier;
   else if (!std::isfinite(entry.rate))

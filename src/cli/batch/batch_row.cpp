@@ -273,6 +273,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   if (outcome.failure) return fail(*outcome.failure);
   run.record = std::move(outcome.record);
   run.summary.numbers = summary_numbers(*run.record);
+  run.summary.equilibrium = record_equilibrium(*run.record);
   if (outcome.warning) {
     run.summary.status = RowStatus::warning;
     run.summary.message = outcome.warning->title + ": " + outcome.warning->text;

@@ -24,6 +24,7 @@
 #include "cli/job_number.h"
 #include "cli/output_paths.h"
 #include "cli/output_spool.h"
+#include "cli/run_command.h"
 #include "cli/save_report.h"
 #include "cli/usage_error.h"
 #include "core/engine/role_names.h"
@@ -247,11 +248,12 @@ std::optional<int> prepare_table(const BatchOptions& options, const std::vector<
 struct ChunkWork {
   const BatchTable& table;
   const FileCache& cache;
-  bool panels = false;        // the panels are printed
-  bool results = false;       // the results file is saved
-  bool csv_lines = false;     // the CSV summary goes out row by row
-  bool json_entries = false;  // and the JSON one
-  bool keep_records = false;  // the caller reads each row's run (channels, profiles)
+  bool panels = false;                 // the panels are printed
+  bool results = false;                // the results file is saved
+  bool csv_lines = false;              // the CSV summary goes out row by row
+  bool json_entries = false;           // and the JSON one
+  bool keep_records = false;           // the caller reads each row's run (channels, profiles)
+  RateUnits units = RateUnits::molar;  // of the summaries' rate constants
 };
 
 // A chunk's rows read from the table and computed, with their outputs'
@@ -300,10 +302,10 @@ ChunkResult compute_chunk(const ChunkWork& work, std::size_t k) {
       if (work.results) result.results += text;
     }
     if (work.panels) result.panel_ends.push_back(result.panels.size());
-    if (work.csv_lines) result.csv += summary_csv_line(run.summary, table.facts.channel_cells);
+    if (work.csv_lines) result.csv += summary_csv_line(run.summary, table.facts.channel_cells, work.units);
     if (work.json_entries) {
       if (!result.json.empty()) result.json += ",\n";
-      result.json += summary_json_entry(run.summary);
+      result.json += summary_json_entry(run.summary, work.units);
     }
     result.failed = result.failed || run.summary.status == RowStatus::error;
     if (work.keep_records) result.runs.push_back(std::move(run));
@@ -320,7 +322,12 @@ class BatchOutputs {
  public:
   BatchOutputs(const BatchOptions& options, const TableFacts& facts, std::optional<BatchProfiles>& profiles,
                std::ostream& out, std::ostream& err)
-      : options_(options), facts_(facts), profiles_(profiles), out_(out), err_(err) {
+      : options_(options),
+        units_(rate_units_option(options.units)),
+        facts_(facts),
+        profiles_(profiles),
+        out_(out),
+        err_(err) {
     written_ = !profiles_ || profiles_->prepare(err_);
     if (!written_) profiles_.reset();
     if (options.save) results_.emplace();
@@ -337,7 +344,8 @@ class BatchOutputs {
             results_.has_value(),
             csv_.has_value(),
             json_.has_value(),
-            keeps_records()};
+            keeps_records(),
+            units_};
   }
 
   void write(ChunkResult& chunk, ProgressLine& progress) {
@@ -352,7 +360,7 @@ class BatchOutputs {
         }
         if (keeps_records()) {
           RowRun& run = chunk.runs[i];
-          if (facts_.channels) channels_.add(run.summary.channel_cells->channel, channel_entry(run));
+          if (facts_.channels) channels_.add(run.summary.channel_cells->channel, channel_entry(run, units_));
           if (profiles_) profiles_->add_row(run);
           if (!streamed()) summaries_.push_back(std::move(run.summary));
         }
@@ -376,19 +384,20 @@ class BatchOutputs {
     const std::vector<Reaction> reactions = channels_.reactions();
     if (facts_.channels) {
       fill_branching(summaries_, reactions);
-      out_ << terminal_text(reactions_block(reactions));  // names and titles from the table
+      out_ << terminal_text(reactions_block(reactions, units_));  // names and titles from the table
     } else if (options_.reactions) {
       report_failure(err_, "--reactions", "the table has no channel column");
     }
     if (results_) written_ &= save_output(*results_, *options_.save, err_);
     if (options_.csv)
       written_ &= csv_ ? save_output(*csv_, *options_.csv, err_)
-                       : write_output_file(*options_.csv, summary_csv(summaries_), err_);
+                       : write_output_file(*options_.csv, summary_csv(summaries_, units_), err_);
     if (options_.json)
       written_ &= json_ ? save_output(*json_, *options_.json, err_)
-                        : write_output_file(*options_.json, summary_json(summaries_), err_);
+                        : write_output_file(*options_.json, summary_json(summaries_, units_), err_);
     if (options_.reactions)
-      written_ &= write_output_file(*options_.reactions, reactions_text_for(*options_.reactions, reactions), err_);
+      written_ &=
+          write_output_file(*options_.reactions, reactions_text_for(*options_.reactions, reactions, units_), err_);
     // The pictures last: the text outputs are on disk whatever befalls them.
     if (profiles_) written_ &= profiles_->finish(err_);
     return any_failed_ || !written_ ? 1 : 0;
@@ -401,6 +410,7 @@ class BatchOutputs {
   bool keeps_records() const { return facts_.channels || profiles_.has_value(); }
 
   const BatchOptions& options_;
+  RateUnits units_;
   const TableFacts& facts_;
   std::optional<BatchProfiles>& profiles_;
   std::ostream& out_;

@@ -9,6 +9,7 @@
 
 #include "cli/batch/file_cache.h"
 #include "cli/picture_options.h"
+#include "core/kinetics/rate_units.h"
 
 namespace korvan {
 
@@ -22,6 +23,7 @@ struct BatchOptions {
   std::string profile_format = "png";              // of those diagrams: png or svg
   bool profile_enthalpy = false;                   // they show enthalpies instead of free energies
   PictureOptions picture;                          // their --profile-size and --dpi
+  std::string units = "molar";                     // or "molecule": of the summaries and reactions
   unsigned threads = 0;                            // file readers and row workers; 0: one per core
   bool stderr_is_terminal = false;                 // a terminal of its own: allows the progress line
 };

@@ -63,6 +63,7 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
   add_picture_options(*scan, options.picture, "--plot-size", "the plot");
+  add_units_option(*scan, options.pathway.units, "of the table, --csv, --json and --plot");
 }
 
 int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& err) {
@@ -101,7 +102,8 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   return write_scan(options, result, out, err);
 }
 
-int write_scan(const ScanOptions& options, const ScanResult& result, std::ostream& out, std::ostream& err) {
+int write_scan(const ScanOptions& options, const ScanResult& molar, std::ostream& out, std::ostream& err) {
+  const ScanResult result = scan_in_units(molar, rate_units_option(options.pathway.units));
   out << terminal_text(scan_report_text(result));  // the title and file names from outside
   out.flush();
 

@@ -36,8 +36,6 @@ void add_reason(std::optional<std::string>& reason, const std::string& part) {
 
 }  // namespace
 
-std::string_view rate_units(int reactant_count) { return reactant_count == 1 ? "s-1" : "M-1 s-1"; }
-
 std::optional<double> Reaction::branching_percent(const ChannelEntry& entry) const {
   if (!entry.summed() || !k_overall || !(*k_overall > 0.0) || !std::isfinite(*k_overall)) return std::nullopt;
   return *entry.fraction * entry.rate / *k_overall * 100.0;

@@ -24,15 +24,12 @@ struct ChannelEntry {
   std::size_t row = 0;
   std::string title;
   std::optional<double> fraction;  // none when the row's fraction cell is not a fraction
-  double rate = 0.0;               // the row's final rate constant (after the diffusion limit)
-  int reactant_count = 0;          // 1 (s-1) or 2 (M-1 s-1); 0 when the row failed
+  double rate = 0.0;               // the row's final rate constant (after the diffusion limit), in the batch's units
+  int reactant_count = 0;          // 1 (s-1) or 2 (M-1 s-1 or cm3 molecule-1 s-1); 0 when the row failed
   ChannelGap gap = ChannelGap::none;
 
   bool summed() const { return gap == ChannelGap::none; }
 };
-
-// "s-1" for one reactant, "M-1 s-1" for two.
-std::string_view rate_units(int reactant_count);
 
 struct Reaction {
   std::string channel;                         // the reaction's name

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format/number_format.h"
+#include "core/kinetics/rate_units.h"
 #include "core/report/scan_texts.h"
 #include "core/report/terminal_text.h"
 #include "core/thermo/physical_constants.h"
@@ -11,7 +12,7 @@
 namespace korvan {
 
 ArrheniusPlot arrhenius_plot(const ScanResult& result) {
-  const std::string units = rate_units(result.two_reactants);
+  const std::string units = rate_units_symbol(result.reactant_count(), result.units);
   ArrheniusPlot plot;
   // A control character would leave an SVG that is not well-formed XML.
   plot.title = "Arrhenius plot: " + terminal_text(result.title);
@@ -21,7 +22,7 @@ ArrheniusPlot arrhenius_plot(const ScanResult& result) {
   for (const ScanRow& row : result.rows) {
     if (!(std::isfinite(row.rate) && row.rate > 0)) continue;
     plot.points.push_back({1000.0 / row.temperature, std::log(row.rate)});
-    plot.point_labels.push_back(scan_point_label(row.temperature, row.rate, result.two_reactants));
+    plot.point_labels.push_back(scan_point_label(row.temperature, row.rate, result));
   }
 
   const auto& arrhenius = result.fits.arrhenius;

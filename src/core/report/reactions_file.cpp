@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/format/number_format.h"
+#include "core/kinetics/rate_units.h"
 #include "core/report/csv_fields.h"
 #include "core/report/terminal_text.h"
 #include "core/text/ascii_case.h"
@@ -25,9 +26,9 @@ std::optional<double> weighted_rate(const ChannelEntry& entry) {
   return *entry.fraction * entry.rate;
 }
 
-std::optional<std::string_view> units_name(const Reaction& reaction) {
+std::optional<std::string> units_name(const Reaction& reaction, RateUnits units) {
   if (!reaction.reactant_count) return std::nullopt;
-  return rate_units(*reaction.reactant_count);
+  return rate_units_text(*reaction.reactant_count, units);
 }
 
 Json json_value(const std::optional<double>& value) {
@@ -52,7 +53,7 @@ std::string row_list(const std::vector<std::size_t>& rows) {
 // One line per channel. The reaction's sum is on each of its lines; its list
 // of left-out rows and its reason, which grow with the rows, only on the
 // first, so that the file grows linearly with the table.
-std::string reactions_csv(const std::vector<Reaction>& reactions) {
+std::string reactions_csv(const std::vector<Reaction>& reactions, RateUnits units) {
   std::string text =
       "channel,k_overall,k_overall_unweighted,units,complete,incomplete_rows,reason,row,title,fraction,rate,"
       "weighted_rate,branching\n";
@@ -60,7 +61,7 @@ std::string reactions_csv(const std::vector<Reaction>& reactions) {
     std::string reaction_fields;
     append_field(reaction_fields, reaction.channel);
     reaction_fields += ',' + csv_value(reaction.k_overall) + ',' + csv_value(reaction.k_overall_unweighted) + ',';
-    reaction_fields += std::string(units_name(reaction).value_or("")) + ',';
+    reaction_fields += units_name(reaction, units).value_or("") + ',';
     reaction_fields += std::string(reaction.complete() ? "true" : "false") + ',';
     std::string why = row_list(reaction.incomplete_rows) + ',';
     append_field(why, reaction.reason.value_or(""));
@@ -77,7 +78,7 @@ std::string reactions_csv(const std::vector<Reaction>& reactions) {
   return text;
 }
 
-std::string reactions_json(const std::vector<Reaction>& reactions) {
+std::string reactions_json(const std::vector<Reaction>& reactions, RateUnits units) {
   Json entries = Json::array();
   for (const Reaction& reaction : reactions) {
     Json channels = Json::array();
@@ -88,11 +89,11 @@ std::string reactions_json(const std::vector<Reaction>& reactions) {
                           {"rate", json_value(shown_rate(entry))},
                           {"weighted_rate", json_value(weighted_rate(entry))},
                           {"branching", json_value(reaction.branching_percent(entry))}});
-    const auto units = units_name(reaction);
+    const auto units_text = units_name(reaction, units);
     entries.push_back({{"channel", reaction.channel},
                        {"k_overall", json_value(reaction.k_overall)},
                        {"k_overall_unweighted", json_value(reaction.k_overall_unweighted)},
-                       {"units", units ? Json(*units) : Json(nullptr)},
+                       {"units", units_text ? Json(*units_text) : Json(nullptr)},
                        {"complete", reaction.complete()},
                        {"incomplete_rows", reaction.incomplete_rows},
                        {"reason", reaction.reason ? Json(*reaction.reason) : Json(nullptr)},
@@ -109,8 +110,10 @@ std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& pat
   return std::nullopt;
 }
 
-std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions) {
-  return reactions_format(path) == ReactionsFormat::json ? reactions_json(reactions) : reactions_csv(reactions);
+std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions,
+                               RateUnits units) {
+  return reactions_format(path) == ReactionsFormat::json ? reactions_json(reactions, units)
+                                                         : reactions_csv(reactions, units);
 }
 
 }  // namespace korvan

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kinetics/rate_units.h"
 #include "core/kinetics/reaction_channels.h"
 
 namespace korvan {
@@ -14,11 +15,12 @@ namespace korvan {
 // One line per channel under a header row, each with its reaction's columns
 // (channel, k_overall, k_overall_unweighted, units, complete, incomplete_rows
 // as row numbers separated by blanks, reason) and its own (row, title,
-// fraction, rate, weighted_rate, branching); LF line ends.
-std::string reactions_csv(const std::vector<Reaction>& reactions);
+// fraction, rate, weighted_rate, branching); LF line ends. The reactions'
+// rates are in `units`, which the units column names.
+std::string reactions_csv(const std::vector<Reaction>& reactions, RateUnits units);
 
 // An array with one object per reaction, its channels in an array inside.
-std::string reactions_json(const std::vector<Reaction>& reactions);
+std::string reactions_json(const std::vector<Reaction>& reactions, RateUnits units);
 
 // The form of `--reactions FILE` by its extension, in any letter case: .csv
 // or .json; none for anything else.
@@ -26,6 +28,7 @@ enum class ReactionsFormat { csv, json };
 std::optional<ReactionsFormat> reactions_format(const std::filesystem::path& path);
 
 // The reactions in the form the path asks for (CSV for an unknown one).
-std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions);
+std::string reactions_text_for(const std::filesystem::path& path, const std::vector<Reaction>& reactions,
+                               RateUnits units);
 
 }  // namespace korvan

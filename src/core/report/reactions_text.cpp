@@ -1,6 +1,7 @@
 #include "core/report/reactions_text.h"
 
 #include "core/format/number_format.h"
+#include "core/kinetics/rate_units.h"
 #include "core/kinetics/reaction_channels.h"
 
 namespace korvan {
@@ -18,9 +19,9 @@ std::string right_aligned(std::string text, std::size_t width) {
 
 std::string optional_sci(const std::optional<double>& value) { return value ? format_sci2(*value) : "none"; }
 
-std::string units_text(const Reaction& reaction) {
-  if (reaction.reactant_count) return std::string(rate_units(*reaction.reactant_count));
-  return reaction.mixed_units ? "mixed (s-1 and M-1 s-1)" : "-";
+std::string units_text(const Reaction& reaction, RateUnits units) {
+  if (reaction.reactant_count) return rate_units_text(*reaction.reactant_count, units);
+  return reaction.mixed_units ? "mixed (s-1 and " + rate_units_text(2, units) + ")" : "-";
 }
 
 std::string channel_line(const Reaction& reaction, const ChannelEntry& entry) {
@@ -36,9 +37,9 @@ std::string channel_line(const Reaction& reaction, const ChannelEntry& entry) {
   return line + "\n";
 }
 
-std::string reaction_text(const Reaction& reaction) {
+std::string reaction_text(const Reaction& reaction, RateUnits units) {
   std::string text = "Reaction: " + reaction.channel + "\n";
-  text += "  Units:                        " + units_text(reaction) + "\n";
+  text += "  Units:                        " + units_text(reaction, units) + "\n";
   text += "  k_overall:                    " + optional_sci(reaction.k_overall) + "\n";
   text += "  k_overall without fractions:  " + optional_sci(reaction.k_overall_unweighted) + "\n";
   text += "  Complete:                     " +
@@ -50,9 +51,9 @@ std::string reaction_text(const Reaction& reaction) {
 
 }  // namespace
 
-std::string reactions_block(const std::vector<Reaction>& reactions) {
+std::string reactions_block(const std::vector<Reaction>& reactions, RateUnits units) {
   std::string text = "Reactions\n";
-  for (const Reaction& reaction : reactions) text += "\n" + reaction_text(reaction);
+  for (const Reaction& reaction : reactions) text += "\n" + reaction_text(reaction, units);
   return text;
 }
 

@@ -8,8 +8,10 @@
 namespace korvan {
 
 struct Reaction;
+enum class RateUnits;
 
-// The whole block, LF line ends; rate constants as the panels print them.
-std::string reactions_block(const std::vector<Reaction>& reactions);
+// The whole block, LF line ends; rate constants as the panels print them,
+// in `units` (the reactions' rates are already in them).
+std::string reactions_block(const std::vector<Reaction>& reactions, RateUnits units);
 
 }  // namespace korvan

@@ -4,9 +4,11 @@
 
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
-#include "core/kinetics/reaction_channels.h"
+#include "core/kinetics/rate_units.h"
+#include "core/kinetics/reaction_equilibrium.h"
 #include "core/report/json_number.h"
 #include "core/text/decimal_number.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -77,7 +79,7 @@ Json levels_json(const std::optional<std::vector<ElectronicLevel>>& levels) {
   return list;
 }
 
-Json options_json(const RunRequest& request) {
+Json options_json(const RunRequest& request, RateUnits units) {
   const DiffusionBoxes& boxes = request.diffusion_boxes;
   Json options{{"degeneracy", box_number(request.degeneracy)},
                {"cage", request.cage_efects},
@@ -98,6 +100,15 @@ Json options_json(const RunRequest& request) {
                                       [](const ElectronicChoice& choice) { return choice.spin_orbit; });
   for (const Role& role : ROLES)
     options[std::string(role.csv_column) + "_levels"] = levels_json(request.electronic[role.slot()].levels);
+  options["thermo"] = std::string(THERMO_SOURCE_NAMES[static_cast<std::size_t>(request.thermo)]);
+  // Null: each file's own temperature or treatment part.
+  const TreatmentChoice& treatment = request.treatment;
+  options["temperature"] = json_number_or_null(request.temperature_K);
+  options["scale"] = json_number_or_null(treatment.frequency_scale);
+  options["qs"] = treatment.entropy ? Json(std::string(entropy_treatment_name(*treatment.entropy))) : Json(nullptr);
+  options["qh"] = treatment.enthalpy ? Json(std::string(enthalpy_treatment_name(*treatment.enthalpy))) : Json(nullptr);
+  options["cutoff"] = json_number_or_null(treatment.cutoff_cm1);
+  options["units"] = std::string(RATE_UNITS_NAMES[static_cast<std::size_t>(units)]);
   return options;
 }
 
@@ -124,7 +135,8 @@ Json symmetry_numbers_json(const Ejecucion* record) {
 
 }  // namespace
 
-std::string run_json(const RunRequest& request, const RunOutcome& outcome, const std::vector<std::string>& warnings) {
+std::string run_json(const RunRequest& request, const RunOutcome& outcome, const std::vector<std::string>& warnings,
+                     RateUnits units) {
   Json document;
   document["title"] = request.title;
   Json inputs = Json::object();
@@ -132,7 +144,7 @@ std::string run_json(const RunRequest& request, const RunOutcome& outcome, const
     inputs[std::string(role.csv_column)] = input_json(request.sources[role.slot()]);
   }
   document["inputs"] = std::move(inputs);
-  document["options"] = options_json(request);
+  document["options"] = options_json(request, units);
   const Ejecucion* record = outcome.record ? &*outcome.record : nullptr;
   const auto number = [record](double Ejecucion::*field) {
     return record ? json_number_or_null(record->*field) : Json(nullptr);
@@ -143,11 +155,14 @@ std::string run_json(const RunRequest& request, const RunOutcome& outcome, const
   document["delta_h_act"] = number(&Ejecucion::dHact);
   document["delta_zpe_act"] = number(&Ejecucion::Zact);
   document["kappa"] = number(&Ejecucion::Kappa);
-  document["rate"] = number(&Ejecucion::rateCte);
-  document["units"] =
-      record && record->reactant_count > 0 ? Json(std::string(rate_units(record->reactant_count))) : Json(nullptr);
-  document["rate_tst"] = number(&Ejecucion::rateTST);
-  document["k_diff"] = number(&Ejecucion::kDiff);
+  const int reactants = record ? record->reactant_count : 0;
+  const auto rate = [&](double Ejecucion::*field, int reactant_count) {
+    return record ? json_number_or_null(rate_in(record->*field, reactant_count, units)) : Json(nullptr);
+  };
+  document["rate"] = rate(&Ejecucion::rateCte, reactants);
+  document["units"] = reactants > 0 ? Json(rate_units_text(reactants, units)) : Json(nullptr);
+  document["rate_tst"] = rate(&Ejecucion::rateTST, reactants);
+  document["k_diff"] = rate(&Ejecucion::kDiff, 2);
   document["warnings"] = warnings;
   Json reason = nullptr;
   if (outcome.failure)
@@ -158,6 +173,12 @@ std::string run_json(const RunRequest& request, const RunOutcome& outcome, const
   document["reason"] = std::move(reason);
   document["conformers"] = conformers_json(request, record);
   document["symmetry_numbers"] = symmetry_numbers_json(record);
+  const ReactionEquilibrium equilibrium = record ? record_equilibrium(*record) : ReactionEquilibrium{};
+  const bool ran = equilibrium.reactant_count > 0;
+  document["equilibrium_constant"] = json_number_or_null(equilibrium.constant_in(units));
+  document["equilibrium_constant_units"] = ran ? Json(equilibrium.constant_units(units)) : Json(nullptr);
+  document["reverse_rate"] = json_number_or_null(equilibrium.reverse_rate_in(units));
+  document["reverse_rate_units"] = ran ? Json(equilibrium.reverse_rate_units(units)) : Json(nullptr);
   return json_document_text(document);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/engine/species_sources.h"
 #include "core/format/number_format.h"
+#include "core/kinetics/rate_units.h"
 #include "core/report/csv_fields.h"
 #include "core/report/json_number.h"
 #include "core/thermo/treatment_names.h"
@@ -46,6 +47,8 @@ std::string pad_left(const std::string& text, std::size_t width) {
   return std::string(width > shown ? width - shown : 0, ' ') + text;
 }
 
+std::string rate_symbol(const ScanResult& result) { return rate_units_symbol(result.reactant_count(), result.units); }
+
 std::string quality_text(double r2, double max_rel_dev) {
   return "R² = " + format_fixed(r2, 6) + ", largest deviation " + format_fixed(max_rel_dev * 100.0, 2) + " %";
 }
@@ -55,8 +58,8 @@ std::string arrhenius_line(const ScanResult& result) {
   const auto& outcome = result.fits.arrhenius;
   if (!outcome.fit) return name + "none (" + outcome.reason + ")";
   const ArrheniusFit& fit = *outcome.fit;
-  return name + "A = " + format_sci(fit.A, 3) + " " + rate_units(result.two_reactants) +
-         ", Ea = " + format_fixed(fit.Ea, 3) + " kcal/mol, " + quality_text(fit.r2, fit.max_rel_dev);
+  return name + "A = " + format_sci(fit.A, 3) + " " + rate_symbol(result) + ", Ea = " + format_fixed(fit.Ea, 3) +
+         " kcal/mol, " + quality_text(fit.r2, fit.max_rel_dev);
 }
 
 std::string modified_arrhenius_line(const ScanResult& result) {
@@ -64,9 +67,8 @@ std::string modified_arrhenius_line(const ScanResult& result) {
   const auto& outcome = result.fits.modified_arrhenius;
   if (!outcome.fit) return name + "none (" + outcome.reason + ")";
   const ModifiedArrheniusFit& fit = *outcome.fit;
-  return name + "A = " + format_sci(fit.A, 3) + " " + rate_units(result.two_reactants) +
-         " K⁻ⁿ, n = " + format_fixed(fit.n, 3) + ", Ea = " + format_fixed(fit.Ea, 3) + " kcal/mol, " +
-         quality_text(fit.r2, fit.max_rel_dev);
+  return name + "A = " + format_sci(fit.A, 3) + " " + rate_symbol(result) + " K⁻ⁿ, n = " + format_fixed(fit.n, 3) +
+         ", Ea = " + format_fixed(fit.Ea, 3) + " kcal/mol, " + quality_text(fit.r2, fit.max_rel_dev);
 }
 
 std::string eyring_line(const ScanResult& result) {
@@ -92,7 +94,7 @@ nlohmann::ordered_json json_fit(const FitOutcome<Fit>& outcome, Fill fill) {
 
 // T, ΔG°, λ, ΔG‡ and k; with diffusion also k_SET and k_diff.
 ScanTable electron_transfer_scan_table(const ScanResult& result) {
-  const std::string units = rate_units(true);
+  const std::string units = rate_symbol(result);
   ScanTable table;
   table.headers = {"T (K)", "ΔG° (kcal/mol)", "λ (kcal/mol)", "ΔG‡ (kcal/mol)", "k (" + units + ")"};
   if (result.diffusion) {
@@ -139,16 +141,14 @@ std::string electron_transfer_conditions_text(const ScanResult& result) {
 
 }  // namespace
 
-std::string rate_units(bool two_reactants) { return two_reactants ? "M⁻¹ s⁻¹" : "s⁻¹"; }
-
 ScanTable scan_table(const ScanResult& result) {
   if (result.electron_transfer) return electron_transfer_scan_table(result);
-  const std::string units = rate_units(result.two_reactants);
+  const std::string units = rate_symbol(result);
   ScanTable table;
   table.headers = {"T (K)", "ΔG‡ (kcal/mol)", "κ", "k (" + units + ")"};
   if (result.diffusion) {
     table.headers.push_back("k_TST (" + units + ")");
-    table.headers.push_back("k_diff (M⁻¹ s⁻¹)");
+    table.headers.push_back("k_diff (" + rate_units_symbol(2, result.units) + ")");
   }
   for (const ScanRow& row : result.rows) {
     std::vector<std::string> cells = {format_general6(row.temperature), or_missing(row.Gact, fixed2),
@@ -227,15 +227,18 @@ std::string scan_json(const ScanResult& result) {
                     {"rate", json_number_or_null(row.rate)},
                     {"rate_tst", json_number_or_null(row.rate_tst)},
                     {"k_diff", json_number_or_null(row.k_diff)},
-                    {"reason", json_text(row.reason)}});
+                    {"reason", json_text(row.reason)},
+                    {"equilibrium_constant", json_number_or_null(row.equilibrium_constant)},
+                    {"reverse_rate", json_number_or_null(row.reverse_rate)}});
   nlohmann::ordered_json document;
   document["rows"] = rows;
-  document["arrhenius"] = json_fit(result.fits.arrhenius, [](const ArrheniusFit& fit) {
+  const auto arrhenius = [](const ArrheniusFit& fit) {
     return nlohmann::ordered_json{{"A", json_number_or_null(fit.A)},
                                   {"Ea", json_number_or_null(fit.Ea)},
                                   {"r2", json_number_or_null(fit.r2)},
                                   {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
-  });
+  };
+  document["arrhenius"] = json_fit(result.fits.arrhenius, arrhenius);
   document["modified_arrhenius"] = json_fit(result.fits.modified_arrhenius, [](const ModifiedArrheniusFit& fit) {
     return nlohmann::ordered_json{{"A", json_number_or_null(fit.A)},
                                   {"n", json_number_or_null(fit.n)},
@@ -249,17 +252,22 @@ std::string scan_json(const ScanResult& result) {
                                   {"r2", json_number_or_null(fit.r2)},
                                   {"max_rel_dev", json_number_or_null(fit.max_rel_dev)}};
   });
-  document["rate_units"] = rate_units(result.two_reactants);
+  document["rate_units"] = rate_symbol(result);
   document["tunnelling"] = result.electron_transfer
                                ? nlohmann::ordered_json(nullptr)
                                : nlohmann::ordered_json(std::string(CK::tunnelling_name(result.tunnelling)));
   document["viscosity"] = json_number_or_null(result.viscosity);
   if (result.electron_transfer) document["kind"] = "electron-transfer";
+  document["reverse_arrhenius"] = json_fit(result.reverse_arrhenius, arrhenius);
+  // As rate_units names them.
+  document["equilibrium_constant_units"] =
+      concentration_power_symbol(result.product_count - result.reactant_count(), result.units);
+  document["reverse_rate_units"] = rate_units_symbol(result.product_count, result.units);
   return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
-std::string scan_point_label(double temperatureK, double rate, bool two_reactants) {
-  return "T = " + format_general6(temperatureK) + " K, k = " + format_sci2(rate) + " " + rate_units(two_reactants);
+std::string scan_point_label(double temperatureK, double rate, const ScanResult& result) {
+  return "T = " + format_general6(temperatureK) + " K, k = " + format_sci2(rate) + " " + rate_symbol(result);
 }
 
 }  // namespace korvan

@@ -9,9 +9,8 @@
 
 namespace korvan {
 
-// "M⁻¹ s⁻¹" for two reactants, "s⁻¹" for one.
-std::string rate_units(bool two_reactants);
-
+// The texts are in the result's units (scan_in_units).
+//
 // The table: T, ΔG‡, κ and k; with diffusion also k_TST and k_diff. A value
 // that is missing shows as "—"; a row's note is its reason.
 struct ScanTable {
@@ -35,11 +34,15 @@ std::string scan_report_text(const ScanResult& result);
 // that reads back to the same double; a missing one is an empty cell.
 std::string scan_csv(const ScanResult& result);
 // {"rows": [...], "arrhenius": {...}, "modified_arrhenius": {...}, "eyring":
-// {...}, ...}: full-precision numbers, null for a value that is missing; an
-// absent fit has null values and its reason.
+// {...}, "rate_units", "tunnelling", "viscosity", "reverse_arrhenius": {A, Ea,
+// r2, max_rel_dev, reason}, "equilibrium_constant_units",
+// "reverse_rate_units"}: full-precision numbers, null for a value that is
+// missing; an absent fit has null values and its reason. Each row ends in its
+// equilibrium_constant and reverse_rate.
 std::string scan_json(const ScanResult& result);
 
-// "T = 300 K, k = 1.23e+05 M⁻¹ s⁻¹": what hovering a plotted point shows.
-std::string scan_point_label(double temperatureK, double rate, bool two_reactants);
+// "T = 300 K, k = 1.23e+05 M⁻¹ s⁻¹": what hovering a plotted point shows, in
+// the result's units.
+std::string scan_point_label(double temperatureK, double rate, const ScanResult& result);
 
 }  // namespace korvan

@@ -123,4 +123,6 @@ RateFits fit_rates(const std::vector<RatePoint>& points) {
   return {arrhenius(log_points), modified_arrhenius(log_points), eyring(log_points)};
 }
 
+FitOutcome<ArrheniusFit> fit_arrhenius(const std::vector<RatePoint>& points) { return arrhenius(usable(points)); }
+
 }  // namespace korvan

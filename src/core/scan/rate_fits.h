@@ -57,5 +57,7 @@ struct RateFits {
 // CODATA 2018's (codata2018::GAS_CONSTANT_KCAL_PER_MOL_K,
 // BOLTZMANN_OVER_PLANCK_PER_S_K).
 RateFits fit_rates(const std::vector<RatePoint>& points);
+// The Arrhenius fit alone, over the same points.
+FitOutcome<ArrheniusFit> fit_arrhenius(const std::vector<RatePoint>& points);
 
 }  // namespace korvan

@@ -4,6 +4,7 @@
 
 #include "core/engine/roles.h"
 #include "core/job/estructura.h"
+#include "core/kinetics/reaction_equilibrium.h"
 
 namespace korvan {
 namespace {
@@ -16,7 +17,10 @@ std::string row_reason(const CheckFailure& box) {
   return text;
 }
 
-ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling tunnelling, double temperatureK) {
+// The row at one temperature, with K and k/K of a step of `reactant_count`
+// reactants and `product_count` products.
+ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling tunnelling, double temperatureK,
+               int reactant_count, int product_count) {
   ScanRow row;
   row.temperature = temperatureK;
   std::optional<CheckFailure> failure;
@@ -37,6 +41,10 @@ ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling t
     row.rate_tst = record.rateTST;
     row.k_diff = record.kDiff;
   }
+  const ReactionEquilibrium equilibrium =
+      reaction_equilibrium(row.Greact, temperatureK, row.rate, reactant_count, product_count);
+  row.equilibrium_constant = equilibrium.constant;
+  row.reverse_rate = equilibrium.reverse_rate;
   return row;
 }
 
@@ -72,6 +80,7 @@ ScanResult run_scan(const PreparedScan& prepared, CK::Tunnelling tunnelling, con
   result.two_reactants = request.species[0] && request.species[1];
   result.cage_effects = request.cage_efects && result.two_reactants;
   result.diffusion = diffusion_applies(request);
+  result.product_count = request.species[3] && request.species[4] ? 2 : 1;
   if (!prepared.record) return result;
 
   Ejecucion record = *prepared.record;
@@ -80,13 +89,17 @@ ScanResult run_scan(const PreparedScan& prepared, CK::Tunnelling tunnelling, con
     result.viscosity = record.visc();
   }
   result.rows.reserve(temperatures.size());
-  std::vector<RatePoint> points;
+  std::vector<RatePoint> points, reverse_points;
   points.reserve(temperatures.size());
+  reverse_points.reserve(temperatures.size());
   for (double temperatureK : temperatures) {
-    result.rows.push_back(row_at(record, prepared, tunnelling, temperatureK));
+    result.rows.push_back(
+        row_at(record, prepared, tunnelling, temperatureK, result.reactant_count(), result.product_count));
     points.push_back({temperatureK, result.rows.back().rate});
+    reverse_points.push_back({temperatureK, result.rows.back().reverse_rate});
   }
   result.fits = fit_rates(points);
+  result.reverse_arrhenius = fit_arrhenius(reverse_points);
   return result;
 }
 

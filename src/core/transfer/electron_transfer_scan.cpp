@@ -1,6 +1,7 @@
 #include "core/transfer/electron_transfer_scan.h"
 
 #include "core/engine/ejecucion.h"
+#include "core/kinetics/reaction_equilibrium.h"
 
 namespace korvan {
 namespace {
@@ -24,6 +25,7 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
   result.tunnelling = CK::Tunnelling::none;
   result.treatment = request.treatment;
   result.two_reactants = true;
+  result.product_count = 2;
   result.diffusion = request.diffusion;
   result.lambda_given = !(request.vertical_1 && request.vertical_2);
   if ((scan.failure = check_electron_transfer(request, scan.invalid_boxes))) return scan;
@@ -34,7 +36,7 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
   }
 
   ElectronTransferRequest at = request;
-  std::vector<RatePoint> points;
+  std::vector<RatePoint> points, reverse_points;
   for (double temperatureK : temperatures) {
     at.temperatureK = temperatureK;
     const ElectronTransferOutcome outcome = compute_electron_transfer(at);
@@ -50,12 +52,17 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
       row.rate = step.rate;
       row.rate_tst = step.rate_tst;
       row.k_diff = step.k_diff;
+      const ReactionEquilibrium equilibrium = reaction_equilibrium(step.delta_g, temperatureK, step.rate, 2, 2);
+      row.equilibrium_constant = equilibrium.constant;
+      row.reverse_rate = equilibrium.reverse_rate;
       if (scan.notes.empty() && !outcome.notes.empty()) scan.notes.push_back(outcome.notes.front());
     }
     points.push_back({temperatureK, row.rate});
+    reverse_points.push_back({temperatureK, row.reverse_rate});
     result.rows.push_back(std::move(row));
   }
   result.fits = fit_rates(points);
+  result.reverse_arrhenius = fit_arrhenius(reverse_points);
   return scan;
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "cli/batch/batch_runner.h"
 #include "support/corpus.h"
@@ -57,9 +59,10 @@ class BatchChannels : public testing::Test {
   fs::path write_table(const std::string& text) const { return folder_.write("channels.csv", text); }
 
   BatchResult run(const fs::path& table, std::optional<fs::path> reactions = std::nullopt,
-                  std::optional<fs::path> json_summary = std::nullopt) const {
+                  std::optional<fs::path> json_summary = std::nullopt, const std::string& units = "molar") const {
     BatchOptions options;
     options.table = table;
+    options.units = units;
     options.reactions = std::move(reactions);
     options.json = std::move(json_summary);
     std::ostringstream out, err;
@@ -135,6 +138,40 @@ TEST_F(BatchChannels, TwoReactionsOneOfThemIncomplete) {
       << result.out;
   EXPECT_EQ(result.out.rfind("Reactions\n", 0), 0u) << "with an output option only the block is on stdout";
   EXPECT_NE(result.err.find("korvan-cli: row 4 (unreadable): React-1: missing.log: cannot open"), std::string::npos);
+}
+
+// cm3 molecule-1 s-1: a bimolecular k over 6.02214076e20, in the summary,
+// the reactions' sums and the block; a unimolecular one stays s-1.
+TEST_F(BatchChannels, MoleculeUnitsReachTheSummaryTheReactionsAndTheBlock) {
+  const fs::path table = write_table(std::string(HEADER) +  //
+                                     "aminox,0.8,TS1," + aminoxylation("Aminoxylation_TS1_R.log") + diffusion_cells() +
+                                     "HCN,,isomer," + hcn() + no_diffusion_cells() + "aminox,0.2,TS2," +
+                                     aminoxylation("Aminoxylation_TS2_S.log") + diffusion_cells());
+  const fs::path molar_reactions = folder_.path() / "molar.json", molar_summary = folder_.path() / "rows.json";
+  const fs::path reactions = folder_.path() / "molecule.json", summary = folder_.path() / "molecule-rows.json";
+  ASSERT_EQ(run(table, molar_reactions, molar_summary).code, 0);
+  const BatchResult result = run(table, reactions, summary, "molecule");
+  ASSERT_EQ(result.code, 0) << result.err;
+  constexpr double PER_MOLAR = 6.02214076e20;
+  const std::map<int, double> molar = rates_of(molar_summary), molecule = rates_of(summary);
+  EXPECT_DOUBLE_EQ(molecule.at(1), molar.at(1) / PER_MOLAR);
+  EXPECT_DOUBLE_EQ(molecule.at(2), molar.at(2));
+  const json rows = json::parse(read_bytes(summary));
+  EXPECT_EQ(rows[0]["units"], "cm3 molecule-1 s-1");
+  EXPECT_EQ(rows[0]["reverse_rate_units"], "cm3 molecule-1 s-1");
+  EXPECT_EQ(rows[1]["units"], "s-1");
+
+  const json sums = json::parse(read_bytes(reactions)), molar_sums = json::parse(read_bytes(molar_reactions));
+  EXPECT_EQ(sums[0]["units"], "cm3 molecule-1 s-1");
+  EXPECT_DOUBLE_EQ(sums[0]["k_overall"].get<double>(), molar_sums[0]["k_overall"].get<double>() / PER_MOLAR);
+  EXPECT_DOUBLE_EQ(sums[0]["channels"][1]["rate"].get<double>(), molecule.at(3));
+  EXPECT_DOUBLE_EQ(sums[0]["channels"][1]["branching"].get<double>(),
+                   molar_sums[0]["channels"][1]["branching"].get<double>());
+  EXPECT_EQ(sums[1]["units"], "s-1");
+  EXPECT_EQ(sums[1]["k_overall"], molar_sums[1]["k_overall"]);
+  EXPECT_NE(result.out.find("Reaction: aminox\n  Units:                        cm3 molecule-1 s-1\n"),
+            std::string::npos)
+      << result.out;
 }
 
 TEST_F(BatchChannels, MixedUnitsHaveNoSum) {
@@ -225,7 +262,7 @@ TEST_F(BatchChannels, AFractionColumnAloneEndsBothSummariesInTheChannelFields) {
   ASSERT_EQ(run_batch(options, out, err), 0) << err.str();
   const std::string csv = read_bytes(*options.csv);
   const std::string header = csv.substr(0, csv.find('\n'));
-  EXPECT_TRUE(header.ends_with(",frequency_negative,channel,fraction,branching")) << header;
+  EXPECT_TRUE(header.ends_with(",frequency_negative,units,channel,fraction,branching")) << header;
   const std::string line = csv.substr(header.size() + 1);
   EXPECT_TRUE(line.ends_with(",\"\",0.5,\n")) << "no reaction, f = 0.5, no branching: " << line;
   const json row = json::parse(read_bytes(*options.json))[0];

@@ -55,7 +55,6 @@ TEST(ReactionChannels, CompleteReactionSumsFractionWeightedRatesAndSharesThem) {
   EXPECT_DOUBLE_EQ(*reaction.k_overall, 2.1e9);
   EXPECT_DOUBLE_EQ(*reaction.k_overall_unweighted, 3.4e9);
   EXPECT_EQ(reaction.reactant_count, 2);
-  EXPECT_EQ(rate_units(*reaction.reactant_count), "M-1 s-1");
   EXPECT_EQ(reaction.reason, std::nullopt);
   // 1e9 / 2.1e9, twice, and 1e8 / 2.1e9.
   const double expected[] = {100.0 / 2.1, 100.0 / 2.1, 10.0 / 2.1};
@@ -72,7 +71,6 @@ TEST(ReactionChannels, RowsWithoutARateMakeTheReactionIncompleteAndAreNamed) {
   const Reaction reaction = four_reactions()[1];
   EXPECT_FALSE(reaction.complete());
   EXPECT_DOUBLE_EQ(*reaction.k_overall, 5.0);  // the row that ran
-  EXPECT_EQ(rate_units(*reaction.reactant_count), "s-1");
   EXPECT_EQ(reaction.incomplete_rows, (std::vector<std::size_t>{6, 7}));
   EXPECT_EQ(reaction.reason, "left out of the sum: row 6 (failed), row 7 (negative barrier)");
   EXPECT_DOUBLE_EQ(*reaction.branching_percent(reaction.channels[0]), 100.0);

@@ -26,12 +26,12 @@ Reaction half_failed(std::size_t rows) {
 }
 
 TEST(ReactionsCsv, GrowsLinearlyWithTheFailingRows) {
-  const std::size_t small = reactions_csv({half_failed(300)}).size();
-  const std::size_t large = reactions_csv({half_failed(3000)}).size();
+  const std::size_t small = reactions_csv({half_failed(300)}, RateUnits::molar).size();
+  const std::size_t large = reactions_csv({half_failed(3000)}, RateUnits::molar).size();
   EXPECT_LT(large, 12 * small);  // ten times the rows: about ten times the bytes, not a hundred
   EXPECT_LT(large, std::size_t{1} << 20);
   // The reason is written once, on the reaction's first line.
-  const std::string csv = reactions_csv({half_failed(4)});
+  const std::string csv = reactions_csv({half_failed(4)}, RateUnits::molar);
   const std::string reason = "left out of the sum: row 2 (failed), row 4 (failed)";
   EXPECT_NE(csv.find(reason), std::string::npos) << csv;
   EXPECT_EQ(csv.find(reason), csv.rfind(reason)) << csv;

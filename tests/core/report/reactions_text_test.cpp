@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/kinetics/rate_units.h"
 #include "core/kinetics/reaction_channels.h"
 
 namespace korvan {
@@ -17,7 +18,7 @@ TEST(ReactionsBlock, ShowsEachReactionsSumUnitsCompletenessAndChannels) {
   channels.add("mixed", {6, "one", 1.0, 1.0, 1, ChannelGap::none});
   channels.add("mixed", {7, "two", 1.0, 2.0, 2, ChannelGap::none});
   // 1.5e9 + 0.75e9 + 1.5e9 = 3.75e9: shares 40, 20 and 40 %.
-  EXPECT_EQ(reactions_block(channels.reactions()),
+  EXPECT_EQ(reactions_block(channels.reactions(), RateUnits::molar),
             "Reactions\n"
             "\n"
             "Reaction: OH + phenol\n"

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "core/kinetics/rate_units.h"
+
 namespace korvan {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(ScanTexts, TheTableShowsTheRunsUnitsAndADashForWhatIsMissing) {
   EXPECT_EQ(table.cells[0], (std::vector<std::string>{"300", "14.50", "1.250", "2.00e+02", "2.01e+02", "7.50e+09"}));
   EXPECT_EQ(table.cells[2], (std::vector<std::string>{"1", "4.50", "—", "—", "—", "—"}));
   EXPECT_EQ(table.notes[2], "Run error: math range error in exp");
-  EXPECT_EQ(rate_units(false), "s⁻¹");
+  EXPECT_EQ(rate_units_symbol(1, RateUnits::molar), "s⁻¹");
 }
 
 TEST(ScanTexts, CsvHasEveryNumberInFullAndTheReasonQuoted) {
@@ -66,7 +68,7 @@ TEST(ScanTexts, TheReportSaysTheViscosityIsHeldAndWhyAFitIsAbsent) {
   EXPECT_NE(report.find("Modified Arrhenius fit, k = A·Tⁿ·exp(−Ea/(RT)): none (needs 3 temperatures with a finite "
                         "positive rate constant, has 2)\n"),
             std::string::npos);
-  EXPECT_EQ(scan_point_label(298.15, 196.25, true), "T = 298.15 K, k = 1.96e+02 M⁻¹ s⁻¹");
+  EXPECT_EQ(scan_point_label(298.15, 196.25, two_rows_and_a_failure()), "T = 298.15 K, k = 1.96e+02 M⁻¹ s⁻¹");
 }
 
 }  // namespace

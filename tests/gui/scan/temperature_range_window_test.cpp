@@ -108,7 +108,7 @@ TEST_F(TemperatureRangeTest, ComputeFillsTheTableTheFitsAndThePlot) {
 
   // Hovering the third point shows its temperature and rate constant.
   emit points->hovered(points->at(2), true);
-  EXPECT_EQ(scan->point_label->text(), q(scan_point_label(270.0, result.rows[2].rate, false)));
+  EXPECT_EQ(scan->point_label->text(), q(scan_point_label(270.0, result.rows[2].rate, result)));
 
   // A second Compute over another range replaces the rows.
   scan->from_box->setText("300");
