@@ -8,6 +8,7 @@
 #include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
 #include "core/engine/symmetry_choice.h"
+#include "core/kinetics/rate_units.h"
 #include "core/scan/temperature_scan.h"
 
 namespace korvan {
@@ -171,10 +172,7 @@ class StepRateCalculation {
 StepRateError::StepRateError(const std::string& file, std::size_t line, const CheckFailure& box)
     : std::runtime_error(file + ": line " + std::to_string(line) + ": " + box.title + ": " + box.text) {}
 
-std::string network_rate_units(int order) {
-  if (order <= 1) return "s-1";
-  return "M-" + std::to_string(order - 1) + " s-1";
-}
+std::string network_rate_units(int order) { return rate_units_text(order, RateUnits::molar); }
 
 std::vector<StepRate> network_rates(const NetworkDefinition& network, double temperatureK,
                                     const NetworkSpeciesLoader& loader, std::vector<std::string>& notes) {

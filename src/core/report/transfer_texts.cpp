@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/format/number_format.h"
+#include "core/kinetics/rate_units.h"
 #include "core/report/json_number.h"
 #include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 namespace {
-
-constexpr const char* RATE_UNITS = "M-1 s-1";
 
 std::string energy_line(const std::string& name, double kcal) {
   return name + " = " + format_fixed2(kcal) + " kcal/mol\n";
@@ -57,7 +56,7 @@ std::string electron_transfer_json(const ElectronTransferOutcome& outcome) {
   document["rate_tst"] = number(&ElectronTransferResult::rate_tst);
   document["k_diff"] = number(&ElectronTransferResult::k_diff);
   document["rate"] = number(&ElectronTransferResult::rate);
-  document["units"] = RATE_UNITS;
+  document["units"] = rate_units_text(2, RateUnits::molar);  // an encounter of two reactants
   document["inverted_region"] = result ? nlohmann::ordered_json(result->inverted_region) : nullptr;
   document["reason"] =
       outcome.failure ? nlohmann::ordered_json(outcome.failure->title + ": " + outcome.failure->text) : nullptr;
