@@ -5,9 +5,15 @@
 
 namespace korvan {
 
-std::string results_file_text(const std::vector<Ejecucion>& records) {
+std::string results_file_text(const std::vector<Ejecucion>& records) { return results_file_text(records, {}); }
+
+std::string results_file_text(const std::vector<Ejecucion>& records, const std::vector<InterleavedBlock>& blocks) {
   std::string text;
-  for (const Ejecucion& record : records) text += record_block(record);
+  auto block = blocks.begin();
+  for (std::size_t run = 0; run <= records.size(); ++run) {
+    for (; block != blocks.end() && block->after_runs <= run; ++block) text += block->text;
+    if (run < records.size()) text += record_block(records[run]);
+  }
   return text;
 }
 

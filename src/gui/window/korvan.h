@@ -13,6 +13,7 @@
 #include "core/engine/pathway_run.h"
 #include "core/engine/species_checks.h"
 #include "core/network/runs_as_network.h"
+#include "core/report/results_file.h"
 #include "gui/theme/named_styles.h"
 
 class QAction;
@@ -31,6 +32,7 @@ class QWidget;
 
 namespace korvan::gui {
 
+class ElectronTransferWindow;
 class EnergyProfileWindow;
 class EntradaDato;
 class OffsetRow;
@@ -90,6 +92,8 @@ class Korvan {
   void energy_profile();
   // The runs made so far, as Tools > Network saves them.
   std::vector<NetworkRun> network_runs() const;
+  // Tools > Electron transfer...: opens the window, or brings it to the front.
+  void electron_transfer();
 
   // Role callbacks of the five slots: true when the structure passes the
   // test of its role and is shown.
@@ -111,6 +115,9 @@ class Korvan {
   std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
   // And their files as full paths with their jobs, for Tools > Network's Save runs as network.
   std::vector<std::array<NetworkCalculations, ROLE_COUNT>> run_species_files;
+  // The electron-transfer steps computed since start-up, each after the runs
+  // made before it: File > Save writes them among the runs.
+  std::vector<InterleavedBlock> transfer_blocks;
 
   std::unique_ptr<QMainWindow> master;
   // The window's content: the fixed 1160 x 680 area, scrolled only on a
@@ -159,6 +166,9 @@ class Korvan {
   QAction* energy_profile_action = nullptr;
   // The energy-profile window; null when it is closed. A new run shows in it.
   QPointer<EnergyProfileWindow> energy_profile_window;
+  QAction* electron_transfer_action = nullptr;
+  // The electron-transfer window; null until opened. Closed, it is hidden.
+  QPointer<ElectronTransferWindow> electron_transfer_window;
 
   // The panels placed at fixed positions, in building order.
   QWidget* conditions_panel = nullptr;
@@ -189,7 +199,9 @@ class Korvan {
 
   // Declared first: the slots hold a reference to it until the window goes.
   std::shared_ptr<UserDialogs> dialogs_;
-  // How many runs the last successful File > Save wrote.
+  // Runs and electron-transfer steps, which File > Save writes.
+  std::size_t saved_item_count() const { return Ejecuciones.size() + transfer_blocks.size(); }
+  // How many of them the last successful File > Save wrote.
   std::size_t saved_run_count_ = 0;
   // Set once the user has agreed to end: closing asks no more.
   bool leaving_ = false;

@@ -30,6 +30,8 @@ void Korvan::menu() {
   QObject::connect(temperature_range_action, &QAction::triggered, master.get(), [this] { temperature_range(); });
   energy_profile_action = tools_menu->addAction(QStringLiteral("&Energy profile…"));
   QObject::connect(energy_profile_action, &QAction::triggered, master.get(), [this] { energy_profile(); });
+  electron_transfer_action = tools_menu->addAction(QStringLiteral("E&lectron transfer…"));
+  QObject::connect(electron_transfer_action, &QAction::triggered, master.get(), [this] { electron_transfer(); });
   // One network window, which keeps its network and result while the program runs.
   QAction* network_action = tools_menu->addAction(QStringLiteral("&Network…"));
   QObject::connect(network_action, &QAction::triggered, master.get(),

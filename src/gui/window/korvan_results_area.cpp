@@ -1,7 +1,6 @@
 // The results area: the run options, the Run and Clear buttons, the two
 // result panels, the notes box and the Clear menu.
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,12 +12,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "gui/widgets/character_size.h"
 #include "gui/widgets/grid_cell.h"
-#include "gui/widgets/key_swallower.h"
-#include "gui/widgets/linked_scroll_bar.h"
 #include "gui/widgets/offset_row.h"
 #include "gui/widgets/placed_area.h"
+#include "gui/widgets/result_panel.h"
 #include "gui/window/korvan.h"
 #include "gui/window/themed_widgets.h"
 
@@ -55,35 +52,6 @@ QButtonGroup* yes_no_choice(OffsetRow& row, const QString& question, int questio
   choice->addButton(no, 0);
   no->setChecked(true);
   return choice;
-}
-
-// One result panel in its Card box: the text over its horizontal bar.
-QGroupBox* result_box(const QString& title, int tab_chars, QWidget* parent, QPlainTextEdit*& panel, QScrollBar*& bar) {
-  auto* box = new QGroupBox(title, parent);
-  use_style(*box, NamedStyle::Card);
-  QGridLayout* grid = bare_grid(box);
-  panel = new QPlainTextEdit(box);
-  // Results line up by TABs: the fixed-pitch face that multi-line text
-  // takes by default.
-  panel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  panel->setLineWrapMode(QPlainTextEdit::NoWrap);
-  panel->setUndoRedoEnabled(false);
-  panel->document()->setDocumentMargin(2);  // as close to the frame as a terminal's text
-  panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // Its height is what the result area leaves it above the Notes box.
-  set_text_width(*panel, 40);
-  set_tab_width_chars(*panel, tab_chars);
-  // Only the program writes here: no typing, pasting, dropping or cutting;
-  // the mouse still selects, and the context menu offers Copy and Select All.
-  panel->setReadOnly(true);
-  KeySwallower::install_on(*panel);
-  grid->addWidget(panel, 0, 0);
-  bar = new QScrollBar(Qt::Horizontal, box);
-  link_horizontal(*panel, *bar);
-  grid->addWidget(bar, 1, 0);
-  grid->setRowStretch(0, 1);
-  grid->setColumnStretch(0, 1);
-  return box;
 }
 
 }  // namespace
@@ -143,8 +111,9 @@ void Korvan::_scrolle_pantalla(PlacedArea& area) {
   result_panels->setFixedHeight(NOTES_Y - PANELS_Y);
   QGridLayout* grid = bare_grid(result_panels);
   QGroupBox* results =
-      result_box(QStringLiteral("Results (summary)"), RESULTS_TAB_CHARS, result_panels, salida, salida_scroll);
-  QGroupBox* details = result_box(QStringLiteral("Details"), DETAILS_TAB_CHARS, result_panels, salida2, salida2_scroll);
+      result_panel_box(QStringLiteral("Results (summary)"), RESULTS_TAB_CHARS, result_panels, salida, salida_scroll);
+  QGroupBox* details =
+      result_panel_box(QStringLiteral("Details"), DETAILS_TAB_CHARS, result_panels, salida2, salida2_scroll);
   place(*grid, results, GridCell(0, 0).with_room(space(8, 8)).filling());
   place(*grid, details, GridCell(0, 1).with_room(space(8, 8)).filling());
   grid->setColumnStretch(0, 1);

@@ -1,4 +1,4 @@
-// File > Save: every run since start-up, in run order.
+// File > Save: every run and electron-transfer step since start-up, in the order made.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ namespace korvan::gui {
 void Korvan::on_save() { (void)save_runs(); }
 
 bool Korvan::save_runs() {
-  if (Ejecuciones.empty()) {
+  if (saved_item_count() == 0) {
     dialogs_->information(master.get(), from_view(NOTHING_TO_SAVE_TITLE), from_view(NOTHING_TO_SAVE_TEXT));
     return false;
   }
@@ -32,19 +32,20 @@ bool Korvan::save_runs() {
   // (A file or folder of that very name is what the user chose.)
   if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path)) path += QStringLiteral(".txt");
   try {
-    write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()), results_file_text(Ejecuciones));
+    write_text_file(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                    results_file_text(Ejecuciones, transfer_blocks));
   } catch (const std::exception& failure) {
     dialogs_->error(master.get(), from_view(SAVE_ERROR_TITLE), QString::fromStdString(failure.what()));
     return false;
   }
-  saved_run_count_ = Ejecuciones.size();
+  saved_run_count_ = saved_item_count();
   status->show_for_a_while(QString::fromStdString(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   return true;
 }
 
 bool Korvan::may_quit() {
-  if (Ejecuciones.size() <= saved_run_count_) return true;
-  const QString text = QString::fromStdString(unsaved_runs_text(Ejecuciones.size() - saved_run_count_));
+  if (saved_item_count() <= saved_run_count_) return true;
+  const QString text = QString::fromStdString(unsaved_runs_text(saved_item_count() - saved_run_count_));
   switch (dialogs_->ask_save_discard_cancel(master.get(), from_view(UNSAVED_RUNS_TITLE), text)) {
     case UnsavedAnswer::save:
       return save_runs();

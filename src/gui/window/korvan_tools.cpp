@@ -1,11 +1,13 @@
-// The Tools menu: Temperature range..., Energy profile...
+// The Tools menu: Temperature range..., Energy profile..., Electron transfer...
 #include <QMainWindow>
 
 #include "core/profile/profile_run.h"
+#include "core/report/transfer_texts.h"
 #include "core/scan/temperature_scan.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/profile/energy_profile_window.h"
 #include "gui/scan/temperature_range_window.h"
+#include "gui/transfer/electron_transfer_window.h"
 #include "gui/window/korvan.h"
 
 namespace korvan::gui {
@@ -54,6 +56,17 @@ void Korvan::energy_profile() {
   };
   energy_profile_window = new EnergyProfileWindow(master.get(), *dialogs_, runs);
   energy_profile_window->show();
+}
+
+void Korvan::electron_transfer() {
+  if (!electron_transfer_window)
+    electron_transfer_window =
+        new ElectronTransferWindow(master.get(), *dialogs_, [this](const ElectronTransferOutcome& outcome) {
+          transfer_blocks.push_back({Ejecuciones.size(), electron_transfer_block(outcome)});
+        });
+  electron_transfer_window->show();
+  electron_transfer_window->raise();
+  electron_transfer_window->activateWindow();
 }
 
 }  // namespace korvan::gui

@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrder) {
   QStringList tools_items;
   for (QAction* item : menus[1]->menu()->actions()) tools_items << item->text();
   EXPECT_EQ(tools_items, QStringList({QString::fromUtf8("&Temperature range…"), QString::fromUtf8("&Energy profile…"),
-                                      QString::fromUtf8("&Network…")}));
+                                      QString::fromUtf8("E&lectron transfer…"), QString::fromUtf8("&Network…")}));
   ASSERT_EQ(menus[2]->menu()->actions().size(), 1);
   EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), "&About");
   EXPECT_EQ(korvan.save_action->shortcut(), QKeySequence(QKeySequence::Save));
