@@ -46,6 +46,10 @@ void add_run_options(CLI::App& command, RunOptions& options) {
   run->add_flag("--profile-enthalpy", options.profile_enthalpy, "The diagram shows enthalpies, not free energies");
   add_picture_options(*run, options.picture, "--profile-size", "the diagram");
   add_units_option(*run, options.units, "of --json");
+  for (const Role& role : ROLES)
+    run->add_option("--" + std::string(role.csv_column) + "-name", options.names[role.slot()],
+                    "What the diagram calls " + lower_first(role.cli_help) + " (default its file's base name)")
+        ->type_name("TEXT");
 }
 
 void add_thermo_source_options(CLI::App& command, RunOptions& options) {
@@ -326,8 +330,9 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
     written &=
         write_output_file(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), err);
   if (!options.profile.empty()) {
-    std::array<std::string, ROLE_COUNT> names;
-    for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(options.files[i]);
+    std::array<std::string, ROLE_COUNT> file_names;
+    for (std::size_t i = 0; i < file_names.size(); ++i) file_names[i] = species_display_name(options.files[i]);
+    const std::array<std::string, ROLE_COUNT> names = profile_species_names(file_names, options.names);
     const ProfileQuantity quantity =
         options.profile_enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy;
     const ProfileRun run = profile_run(record, names, quantity);

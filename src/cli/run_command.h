@@ -64,6 +64,9 @@ struct RunOptions {
   std::string profile;            // energy-profile diagram to write (.png or .svg); empty for none
   bool profile_enthalpy = false;  // the diagram shows enthalpies instead of free energies
   PictureOptions picture;         // --profile-size, --dpi
+  // Per role, what the diagram calls the species instead of its file's base
+  // name; empty for the file's.
+  std::array<std::string, ROLE_COUNT> names;
 };
 
 // Registers the options on the command; they are filled when it is parsed.

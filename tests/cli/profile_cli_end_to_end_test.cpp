@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "support/corpus.h"
 #include "support/file_bytes.h"
@@ -182,6 +183,37 @@ TEST_F(ProfileCli, BatchAndScanPicturesTakeTheSizeAndResolution) {
   EXPECT_EQ(facts.width, 800u);
   EXPECT_EQ(facts.height, 600u);
   EXPECT_EQ(run_shell(scan + " --plot-size 4").code, 2);
+}
+
+// The diagram calls the species what the user named them; a name for a
+// species without a file (no second product) draws nothing.
+TEST_F(ProfileCli, GivenNamesReplaceTheFilesBaseNamesInRunAndBatch) {
+  const fs::path svg = folder_.path() / "named.svg";
+  ASSERT_EQ(run_shell(hcn_run() + " --react1-name HCN --ts-name 'TS (triplet)' --prod1-name HNC --prod2-name Nothing" +
+                      " --profile " + shell_quoted(svg))
+                .code,
+            0);
+  const std::string named = read_bytes(svg);
+  for (const char* name : {"HCN", "TS (triplet)", "HNC"}) EXPECT_NE(named.find(name), std::string::npos) << name;
+  for (const char* absent : {"HCN_triplet", "HCN_singlet", "Nothing"})
+    EXPECT_EQ(named.find(absent), std::string::npos) << absent;
+
+  const fs::path table = folder_.path() / "named.csv";
+  {
+    std::ofstream out(table);
+    out << "title,react1,ts,prod1,ts_name,prod1_name\n"
+        << "named," << (CORPUS / "HCN_singlet.out").string() << "," << (CORPUS / "HCN_triplet.out").string() << ","
+        << (CORPUS / "HCN_singlet.out").string() << ",Triplet TS,\n";
+  }
+  const fs::path folder = folder_.path() / "named";
+  ASSERT_EQ(
+      run_shell(CLI + " batch " + shell_quoted(table) + " --profile-format svg --profiles " + shell_quoted(folder))
+          .code,
+      0);
+  const std::string row = read_bytes(folder / "1_named.svg");
+  EXPECT_NE(row.find("Triplet TS"), std::string::npos);
+  EXPECT_EQ(row.find("HCN_triplet"), std::string::npos);
+  EXPECT_NE(row.find("HCN_singlet"), std::string::npos) << "an empty name cell keeps the file's name";
 }
 
 }  // namespace

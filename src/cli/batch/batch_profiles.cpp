@@ -114,9 +114,9 @@ std::filesystem::path BatchProfiles::file_for(const std::string& stem) const {
 void BatchProfiles::add_row(const RowRun& run) {
   if (!run.record) return;
   // The file labels are the cells' base names: the species' names here.
-  std::array<std::string, ROLE_COUNT> names;
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(run.file_labels[i]);
-  const ProfileRun profile = profile_run(*run.record, names, quantity_);
+  std::array<std::string, ROLE_COUNT> file_names;
+  for (std::size_t i = 0; i < file_names.size(); ++i) file_names[i] = species_display_name(run.file_labels[i]);
+  const ProfileRun profile = profile_run(*run.record, profile_species_names(file_names, run.names), quantity_);
   const std::string channel = run.summary.channel_cells ? run.summary.channel_cells->channel : std::string();
   if (!channel.empty()) {
     const auto found = std::find(reaction_names_.begin(), reaction_names_.end(), channel);

@@ -260,6 +260,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   };
   PathwayLoad load = load_pathway_request(options, from_cache);
   run.file_labels = load.file_labels;
+  run.names = row.names;
   for (std::string& note : load.notes) run.messages.push_back(std::move(note));
   if (load.failure) return fail(*load.failure);
   RunRequest& request = load.request;

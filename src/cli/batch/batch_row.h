@@ -29,6 +29,7 @@ struct RowRun {
   std::optional<Ejecucion> record;                  // kept rows only
   std::optional<ElectronTransferOutcome> transfer;  // an electron-transfer row that ran
   std::array<std::string, ROLE_COUNT> file_labels;  // base names, for the input summary
+  std::array<std::string, ROLE_COUNT> names;        // the react1_name ... cells
   std::vector<std::string> messages;                // stderr lines, without "korvan-cli: row K (TITLE): "
 };
 

@@ -86,6 +86,7 @@ std::optional<CellTarget> target_of(std::string_view name) {
     if (single_point_job_column(role) == name) return CellTarget{nullptr, &BatchRow::single_point_jobs, role.slot()};
     if (is_role_column(name, role, "_sigma")) return CellTarget{nullptr, &BatchRow::sigmas, role.slot()};
     if (is_role_column(name, role, "_levels")) return CellTarget{nullptr, &BatchRow::levels, role.slot()};
+    if (is_role_column(name, role, "_name")) return CellTarget{nullptr, &BatchRow::names, role.slot()};
   }
   return std::nullopt;
 }

@@ -51,6 +51,7 @@ struct BatchRow {
   std::array<std::string, ROLE_COUNT> sigmas;  // symmetry-number cells in role order
   std::string spin_orbit;                      // yes/no: the table's atoms get their spin-orbit levels
   std::array<std::string, ROLE_COUNT> levels;  // electronic-level cells in role order
+  std::array<std::string, ROLE_COUNT> names;   // what the diagrams call the species; empty: the file's name
   // "tst" (or empty) or "electron-transfer": a Marcus step of react1 + react2
   // -> prod1 + prod2 with the vertical single points or λ (kcal/mol).
   std::string kind;

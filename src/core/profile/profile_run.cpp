@@ -46,6 +46,14 @@ std::string species_display_name(const std::string& path) {
   return std::filesystem::path(path).stem().string();
 }
 
+std::array<std::string, ROLE_COUNT> profile_species_names(const std::array<std::string, ROLE_COUNT>& display_names,
+                                                          const std::array<std::string, ROLE_COUNT>& given_names) {
+  std::array<std::string, ROLE_COUNT> names = display_names;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && !given_names[i].empty()) names[i] = given_names[i];
+  return names;
+}
+
 std::string profile_axis_title(ProfileQuantity quantity) {
   return quantity == ProfileQuantity::free_energy ? "\xCE\x94G (kcal/mol)" : "\xCE\x94H (kcal/mol)";
 }

@@ -36,6 +36,12 @@ ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, RO
 // ".../aminox_subs_conf713.log".
 std::string species_display_name(const std::string& path);
 
+// The names a diagram gives the species, in role order: the name given for a
+// species (--react1-name, a react1_name cell, the Energy profile window's
+// boxes) over its file's display name; none for a species without a file.
+std::array<std::string, ROLE_COUNT> profile_species_names(const std::array<std::string, ROLE_COUNT>& display_names,
+                                                          const std::array<std::string, ROLE_COUNT>& given_names);
+
 // "ΔG (kcal/mol)" or "ΔH (kcal/mol)".
 std::string profile_axis_title(ProfileQuantity quantity);
 

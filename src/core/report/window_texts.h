@@ -19,6 +19,11 @@ std::string unsaved_runs_text(std::size_t unsaved);
 // "Saved to /home/ana/runs.txt": where a Save wrote its file.
 std::string saved_to_text(std::string_view path);
 
+// The Energy profile window's boxes that name the selected run's species.
+inline constexpr std::string_view PROFILE_NAMES_LABEL = "Names";
+inline constexpr std::string_view PROFILE_NAME_TIP =
+    "What the diagram calls this species; empty for its file's base name. Select one run to edit its names.";
+
 inline constexpr std::string_view TYPED_TEMPERATURE_TITLE = "Temperature";
 // "The temperature typed (350 K) is not used: a run takes the temperature its
 // species' frequencies were computed at, here Product-1's 310.0 K, which the

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -54,8 +55,8 @@ void EnergyProfileView::paintEvent(QPaintEvent*) {
   plot::paint_energy_profile(painter, QRectF(rect()), runs_, quantity_, profile_title(runs_));
 }
 
-EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, Runs runs)
-    : QWidget(owner, Qt::Window), dialogs_(dialogs), runs_(std::move(runs)) {
+EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, Runs runs, Rename renamer)
+    : QWidget(owner, Qt::Window), dialogs_(dialogs), runs_(std::move(runs)), rename_(std::move(renamer)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Energy profile"));
   auto* layout = new QVBoxLayout(this);
@@ -73,6 +74,18 @@ EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, R
   controls->addWidget(save_png_button);
   controls->addWidget(save_svg_button);
   layout->addLayout(controls);
+
+  auto* names = new QHBoxLayout;
+  names->addWidget(new QLabel(q(std::string(PROFILE_NAMES_LABEL)), this));
+  for (const Role& role : ROLES) {
+    names->addWidget(new QLabel(q(std::string(role.name)), this));
+    QLineEdit* box = new QLineEdit(this);
+    box->setToolTip(q(std::string(PROFILE_NAME_TIP)));
+    name_boxes[role.slot()] = box;
+    names->addWidget(box, 1);
+    connect(box, &QLineEdit::textEdited, this, [this, slot = role.slot()](const QString& text) { rename(slot, text); });
+  }
+  layout->addLayout(names);
 
   no_run_label = new QLabel(q(profile_no_run_text()), this);
   no_run_label->setWordWrap(true);
@@ -113,14 +126,42 @@ void EnergyProfileWindow::refresh() {
   redraw();
 }
 
+std::vector<int> EnergyProfileWindow::selected_rows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < run_list->count(); ++row)
+    if (run_list->item(row)->isSelected()) rows.push_back(row);
+  return rows;
+}
+
+void EnergyProfileWindow::show_names() {
+  const std::vector<int> rows = selected_rows();
+  const ProfileChoice* one = rows.size() == 1 ? &choices_[static_cast<std::size_t>(rows.front())] : nullptr;
+  for (std::size_t slot = 0; slot < name_boxes.size(); ++slot) {
+    QLineEdit* box = name_boxes[slot];
+    const bool named = one && !one->file_names[slot].empty() && rename_;
+    // Typing in a box redraws the diagram; the box itself keeps what is typed.
+    if (!box->hasFocus() || !named) box->setText(named ? q(one->given_names[slot]) : QString());
+    box->setPlaceholderText(one ? q(one->file_names[slot]) : QString());
+    box->setEnabled(named);
+  }
+}
+
+void EnergyProfileWindow::rename(std::size_t slot, const QString& name) {
+  const std::vector<int> rows = selected_rows();
+  if (rows.size() != 1 || !rename_) return;
+  rename_(static_cast<std::size_t>(rows.front()), slot, name.toStdString());
+  choices_ = runs_();
+  redraw();
+}
+
 void EnergyProfileWindow::redraw() {
   const bool enthalpy = quantity_choice->currentIndex() == 1;
   std::vector<ProfileRun> runs;
-  for (int row = 0; row < run_list->count(); ++row) {
-    if (!run_list->item(row)->isSelected()) continue;
+  for (int row : selected_rows()) {
     const ProfileChoice& choice = choices_[static_cast<std::size_t>(row)];
     runs.push_back(enthalpy ? choice.enthalpy : choice.free_energy);
   }
+  show_names();
   save_png_button->setEnabled(!runs.empty());
   save_svg_button->setEnabled(!runs.empty());
   view->show_runs(std::move(runs), enthalpy ? ProfileQuantity::enthalpy : ProfileQuantity::free_energy);

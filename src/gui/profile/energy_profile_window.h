@@ -4,13 +4,17 @@
 // as PNG or SVG.
 
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "core/engine/roles.h"
 #include "core/profile/profile_run.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -19,10 +23,14 @@ namespace korvan::gui {
 class StatusLabel;
 class UserDialogs;
 
-// One run as the window offers it: its diagram data in both quantities.
+// One run as the window offers it: its diagram data in both quantities, and
+// its species' names (the files' base names, empty for a species not given)
+// and the names the user gave them (empty for none).
 struct ProfileChoice {
   ProfileRun free_energy;
   ProfileRun enthalpy;
+  std::array<std::string, ROLE_COUNT> file_names;
+  std::array<std::string, ROLE_COUNT> given_names;
 };
 
 // The widget the diagram is painted on.
@@ -44,10 +52,12 @@ class EnergyProfileView : public QWidget {
 class EnergyProfileWindow : public QWidget {
  public:
   using Runs = std::function<std::vector<ProfileChoice>()>;
+  // Gives species `slot` (role order) of run `run` the name `name` (empty: its file's).
+  using Rename = std::function<void(std::size_t run, std::size_t slot, const std::string& name)>;
 
   // `runs` gives the runs since start-up, oldest first; a top-level window
   // owned by `owner`, deleted when closed.
-  EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, Runs runs);
+  EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, Runs runs, Rename renamer = {});
 
   // Lists the runs again (after a new run), keeping the selection; a new run
   // is selected when nothing was.
@@ -64,13 +74,22 @@ class EnergyProfileWindow : public QWidget {
   EnergyProfileView* view = nullptr;
   QPushButton* save_png_button = nullptr;
   QPushButton* save_svg_button = nullptr;
+  // The selected run's species' names, in role order: enabled for one run's
+  // species that have a file.
+  std::array<QLineEdit*, ROLE_COUNT> name_boxes{};
   StatusLabel* status = nullptr;  // "Saved to …" after a save
 
  private:
   void save(const QString& filter, const QString& suffix);
+  // The selected runs' rows, in list order.
+  std::vector<int> selected_rows() const;
+  // The name boxes from the one selected run, or empty and disabled.
+  void show_names();
+  void rename(std::size_t slot, const QString& name);
 
   UserDialogs& dialogs_;
   Runs runs_;
+  Rename rename_;
   std::vector<ProfileChoice> choices_;
 };
 

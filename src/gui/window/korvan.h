@@ -111,8 +111,10 @@ class Korvan {
   void _append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget);
 
   std::vector<Ejecucion> Ejecuciones;
-  // The species' names of each run, beside Ejecuciones: the files' base names.
+  // The species' names of each run, beside Ejecuciones: the files' base names,
+  // and the names given them in the Energy profile window (empty for none).
   std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
+  std::vector<std::array<std::string, ROLE_COUNT>> run_given_names;
   // And their files as full paths with their jobs, for Tools > Network's Save runs as network.
   std::vector<std::array<NetworkCalculations, ROLE_COUNT>> run_species_files;
   // The electron-transfer steps computed since start-up, each after the runs

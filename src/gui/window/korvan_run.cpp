@@ -89,6 +89,7 @@ void Korvan::run_calc() {
   for (std::size_t i = 0; i < files.size(); ++i)
     if (request.species[i]) files[i] = species_slots[i]->network_files();
   run_species_files.push_back(std::move(files));
+  run_given_names.emplace_back();
   if (energy_profile_window) energy_profile_window->refresh();
   // The newest run is what the user wants to see: both panels show it from
   // its first line (the input summary, when printed).

@@ -47,14 +47,21 @@ void Korvan::energy_profile() {
     std::vector<ProfileChoice> choices;
     for (std::size_t i = 0; i < Ejecuciones.size(); ++i) {
       // A run recorded without its names is still drawn, with the states' own names.
-      const std::array<std::string, ROLE_COUNT> names =
+      const std::array<std::string, ROLE_COUNT> file_names =
           i < run_species_names.size() ? run_species_names[i] : std::array<std::string, ROLE_COUNT>{};
+      const std::array<std::string, ROLE_COUNT> given =
+          i < run_given_names.size() ? run_given_names[i] : std::array<std::string, ROLE_COUNT>{};
+      const std::array<std::string, ROLE_COUNT> names = profile_species_names(file_names, given);
       choices.push_back({profile_run(Ejecuciones[i], names, ProfileQuantity::free_energy),
-                         profile_run(Ejecuciones[i], names, ProfileQuantity::enthalpy)});
+                         profile_run(Ejecuciones[i], names, ProfileQuantity::enthalpy), file_names, given});
     }
     return choices;
   };
-  energy_profile_window = new EnergyProfileWindow(master.get(), *dialogs_, runs);
+  auto rename = [this](std::size_t run, std::size_t slot, const std::string& name) {
+    if (run_given_names.size() < Ejecuciones.size()) run_given_names.resize(Ejecuciones.size());
+    if (run < run_given_names.size() && slot < ROLE_COUNT) run_given_names[run][slot] = name;
+  };
+  energy_profile_window = new EnergyProfileWindow(master.get(), *dialogs_, runs, rename);
   energy_profile_window->show();
 }
 

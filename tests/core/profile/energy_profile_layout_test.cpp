@@ -361,6 +361,9 @@ TEST(ProfileTexts, ValuesTitlesAndNotes) {
   EXPECT_EQ(profile_axis_title(ProfileQuantity::enthalpy), "\xCE\x94H (kcal/mol)");
   EXPECT_EQ(profile_title({run("a", 1, 1), run("b", 1, 1), run("a", 1, 1)}), "a / b");
   EXPECT_EQ(species_display_name("/data/aminox_subs_conf713.log"), "aminox_subs_conf713");
+  // A given name wins over the file's; a species without a file stays without a name.
+  EXPECT_EQ(profile_species_names({"r1", "", "ts", "p1", ""}, {"", "B", "TS1", "", "Q"}),
+            (std::array<std::string, ROLE_COUNT>{"r1", "", "TS1", "p1", ""}));
 }
 
 // A title or file name with an escape sequence or a Latin-1 byte reaches the

@@ -112,5 +112,43 @@ TEST_F(EnergyProfileTest, SaveAsPngAndSvgWriteTheDiagramShown) {
   EXPECT_NE(text.find(">saved<"), std::string::npos);  // the title
 }
 
+// The boxes name the one selected run's species; the diagram takes a typed
+// name at once, and an emptied box gives the file's base name back.
+TEST_F(EnergyProfileTest, NamesTypedForTheSelectedRunReplaceTheFilesNames) {
+  load_pathway();
+  run("first");
+  run("second");
+  EnergyProfileWindow* profile = open();
+  QLineEdit* ts = profile->name_boxes[ROLES[2].slot()];
+  QLineEdit* react2 = profile->name_boxes[ROLES[1].slot()];
+  EXPECT_TRUE(ts->isEnabled());
+  EXPECT_EQ(ts->placeholderText(), "ts");
+  EXPECT_FALSE(react2->isEnabled()) << "no second reactant in this run";
+
+  ts->setFocus();
+  QTest::keyClicks(ts, "TS1");
+  ASSERT_EQ(profile->view->runs().size(), 1u);
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "TS1");
+  EXPECT_EQ(profile->view->runs()[0].title, "second");
+  EXPECT_EQ(ts->text(), "TS1");
+
+  // The other run keeps its names; two runs selected: nothing to edit.
+  profile->run_list->item(0)->setSelected(true);
+  ASSERT_EQ(profile->view->runs().size(), 2u);
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "ts");
+  EXPECT_EQ(profile->view->runs()[1].transition_state, "TS1");
+  EXPECT_FALSE(ts->isEnabled());
+  profile->run_list->item(0)->setSelected(false);
+  EXPECT_EQ(ts->text(), "TS1");
+
+  // A new run leaves the names given; emptying the box gives the file's back.
+  run("third");
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "TS1");
+  ts->setFocus();
+  ts->selectAll();
+  QTest::keyClick(ts, Qt::Key_Delete);
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "ts");
+}
+
 }  // namespace
 }  // namespace korvan::gui::testing_support
