@@ -19,7 +19,7 @@ using korvan::testing_support::shell_quoted;
 
 const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
 const fs::path CORPUS = fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples";
-const fs::path CHANNELS = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "channels.csv";
+const fs::path CHANNELS = fs::path(KORVAN_TEST_DATA_DIR) / "batch" / "corpus_channels.csv";
 
 std::string hcn_run() {
   return CLI + " run --react1 " + shell_quoted(CORPUS / "HCN_singlet.out") + " --ts " +
@@ -87,7 +87,7 @@ TEST_F(ProfileCli, AProfileThatCannotBeSavedIsReportedWithItsControlCharactersRe
 }
 
 TEST_F(ProfileCli, BatchWritesADiagramPerRowAndOnePerReaction) {
-  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../shared/corpus") << ", beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../../shared/corpus") << ", beside this checkout";
   const fs::path folder = folder_.path() / "diagrams";  // made by the batch
   const auto outcome = run_shell(CLI + " batch " + shell_quoted(CHANNELS) + " --csv " +
                                  shell_quoted(folder_.path() / "summary.csv") + " --profiles " + shell_quoted(folder));

@@ -1,4 +1,4 @@
-// Runs the built korvan-cli on the example table, as a user would.
+// Runs the built korvan-cli on tables over the shared corpus, as a user would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "pathways.csv";
-const fs::path CHANNELS_EXAMPLE = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "channels.csv";
 const fs::path DATA = fs::path(KORVAN_TEST_DATA_DIR) / "batch";
+const fs::path EXAMPLE = DATA / "corpus_pathways.csv";
+const fs::path CHANNELS_EXAMPLE = DATA / "corpus_channels.csv";
 
 using korvan::testing_support::read_bytes;
 using korvan::testing_support::run_shell;
@@ -25,8 +25,8 @@ using korvan::testing_support::shell_quoted;
 using korvan::testing_support::ShellOutcome;
 const std::string CLI = std::string("'") + KORVAN_CLI_PATH + "'";
 
-// The example tables' cells reach the corpus beside the checkout.
-const fs::path CORPUS_BESIDE_CHECKOUT = EXAMPLE.parent_path() / "../../../shared/corpus";
+// The tables' cells reach the corpus beside the checkout.
+const fs::path CORPUS_BESIDE_CHECKOUT = EXAMPLE.parent_path() / "../../../../shared/corpus";
 
 TEST(BatchCliEndToEnd, ExampleTableRunsWithItsOneFailingRow) {
   KORVAN_SKIP_WITHOUT_CORPUS(CORPUS_BESIDE_CHECKOUT);

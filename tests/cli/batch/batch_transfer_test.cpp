@@ -171,18 +171,19 @@ TEST_F(BatchTransfer, CellsThatDoNotFitTheRowsKindFailTheirRowAlone) {
 }
 
 TEST_F(BatchTransfer, TableWhoseRowsAreAllTstWritesWhatTheTableWithoutTheColumnWrites) {
-  // The example table with a kind column, "tst" or empty in every row, and
+  // The corpus table with a kind column, "tst" or empty in every row, and
   // the empty electron-transfer columns: the same bytes as the table without.
-  const fs::path example = fs::path(KORVAN_EXAMPLES_DIR) / "batch" / "pathways.csv";
-  const fs::path corpus = example.parent_path() / "../../../shared/corpus";
+  const fs::path example = DATA / "corpus_pathways.csv";
+  const std::string from_table = "../../../../shared/corpus";
+  const fs::path corpus = example.parent_path() / from_table;
   KORVAN_SKIP_WITHOUT_CORPUS(corpus);
   std::istringstream lines(read_bytes(example));
   std::string table;
   std::size_t row = 0;
   for (std::string line; std::getline(lines, line); ++row) {
-    // The cells name the corpus from the example's folder; here, by its whole path.
-    for (std::size_t at; (at = line.find("../../../shared/corpus")) != std::string::npos;)
-      line.replace(at, 22, fs::absolute(corpus).lexically_normal().string());
+    // The cells name the corpus from the table's folder; here, by its whole path.
+    for (std::size_t at; (at = line.find(from_table)) != std::string::npos;)
+      line.replace(at, from_table.size(), fs::absolute(corpus).lexically_normal().string());
     table += (row == 0 ? "kind," : row % 2 ? "tst," : ",") + line + (row == 0 ? ",vertical1,lambda\n" : ",,\n");
   }
   BatchOptions options;
