@@ -40,27 +40,33 @@ TEST(CommandLineInProcess, ACommandLineAfterAnotherPrintsWhatItPrintsAlone) {
   struct Case {
     const char* name;
     std::vector<std::string> first;
+    int first_code;
     std::vector<std::string> then;
   };
   const std::vector<Case> cases = {
       {"values and choices",
-       {"thermo", THREE_JOBS, "--temperature", "400", "--qh", "truhlar", "--scale", "0.97", "--job", "2"},
+       {"thermo", THREE_JOBS, "--temperature", "400", "--qs", "truhlar", "--scale", "0.97", "--job", "1"},
+       0,
        {"thermo", THREE_JOBS}},
-      {"a flag", {"inspect", THREE_JOBS, "--json"}, {"inspect", THREE_JOBS}},
+      {"a flag", {"inspect", THREE_JOBS, "--json"}, 0, {"inspect", THREE_JOBS}},
       {"a list and a range",
        {"fractions", "--pka", "4,10", "--ph", "4:10:6", "--json"},
+       0,
        {"fractions", "--pka", "4.76", "--ph", "7.4"}},
-      {"a value refused", {"thermo", THREE_JOBS, "--temperature", "-3"}, {"thermo", THREE_JOBS, "--json"}},
-      {"an unknown option", {"thermo", THREE_JOBS, "--temprature", "300"}, {"thermo", THREE_JOBS}},
-      {"help", {"thermo", "--help"}, {"thermo", THREE_JOBS}},
+      {"a value refused", {"thermo", THREE_JOBS, "--temperature", "-3"}, 2, {"thermo", THREE_JOBS, "--json"}},
+      {"an unknown option", {"thermo", THREE_JOBS, "--temprature", "300"}, 2, {"thermo", THREE_JOBS}},
+      {"help", {"thermo", "--help"}, 0, {"thermo", THREE_JOBS}},
       {"roles and jobs",
        {"run", "--react1", MINIMUM, "--ts", TS, "--ts-job", "2", "--prod1", PRODUCT, "--cage", "--title", "First"},
+       0,
        {"run", "--react1", MINIMUM, "--ts", TS, "--prod1", PRODUCT}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Printed alone = printed(run_command_line, c.then);
     const Printed first = printed(run_command_line_in_process, c.first);
+    EXPECT_EQ(first.code, c.first_code);
+    EXPECT_EQ(alone.code, 0);
     EXPECT_EQ(first, printed(run_command_line, c.first));
     EXPECT_EQ(printed(run_command_line_in_process, c.then), alone);
     // And back: the first again, after the second.

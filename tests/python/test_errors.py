@@ -65,6 +65,13 @@ def test_threads_read_in_parallel_with_the_same_results():
     expected = [korvan.thermo(path) for path in paths]
     with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
         assert list(pool.map(korvan.thermo, paths)) == expected
+    # Each thread runs calls of other options in turn: none keeps a value of the call before it.
+    calls = [(path, temperature, qs)
+             for path in paths[:4] for temperature in (None, 250.0) for qs in (None, "truhlar")]
+    expected = [korvan.thermo(path, temperature=temperature, qs=qs) for path, temperature, qs in calls] * 3
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        results = pool.map(lambda call: korvan.thermo(call[0], temperature=call[1], qs=call[2]), calls * 3)
+        assert list(results) == expected
 
 
 def test_help_names_the_options_and_the_module_documents_itself():
