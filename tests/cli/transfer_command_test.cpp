@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "support/corpus.h"
 #include "support/file_bytes.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
@@ -167,3 +168,66 @@ TEST(TransferCommand, FailedStepWritesItsReasonAsJson) {
 }
 
 }  // namespace
+
+// A self-exchange around a real output: p-toluenethiolate of the corpus (CR LF
+// line ends, an optimisation then a frequency job) and the made-up thiyl
+// radical and vertical single points of make_thiolate_fixtures.py,
+//   TolS(-) + TolS(.) -> TolS(.) + TolS(-).
+// By hand (python3): ΔG° = 0 (the same species on both sides); ΔE =
+// 627.5095 [(E(TolS. at TolS-) + E(TolS- at TolS.)) − (E(TolS-) + E(TolS.))]
+// = 627.5095 × (0.0080 + 0.0075) from the SCF energies the files print;
+// λ = ΔE; ΔG‡ = λ/4; k = (k_B T/h) exp(−ΔG‡/RT) at 298.15 K, CODATA 2018.
+class ThiolateSelfExchange : public testing::Test {
+ protected:
+  void SetUp() override { KORVAN_SKIP_WITHOUT_CORPUS(THIOLATE); }
+
+  static std::string arguments(const char* vertical1, const char* vertical2) {
+    const std::string anion = shell_quoted(THIOLATE), radical = file("tols_radical.log");
+    return std::string(KORVAN_CLI_PATH) + " transfer --react1 " + anion + " --react2 " + radical + " --prod1 " +
+           radical + " --prod2 " + anion + " --vertical1 " + file(vertical1) + " --vertical2 " + file(vertical2);
+  }
+
+  static inline const fs::path THIOLATE =
+      fs::path(KORVAN_CORPUS_DIR) / "gaussian" / "goodvibes-examples" / "pes" / "TolS.log";
+};
+
+TEST_F(ThiolateSelfExchange, HasNoDrivingForceAndAQuarterOfLambdaAsBarrier) {
+  const TempFolder folder("korvan-transfer");
+  const fs::path json = folder.path() / "set.json";
+  const ShellOutcome outcome =
+      run_shell(arguments("tols_radical_vertical.log", "tols_anion_vertical.log") + " --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  for (const char* line : {"ΔG°(SET) = 0.00 kcal/mol\n", "ΔE(SET) = 9.73 kcal/mol\n", "λ = ΔE - ΔG° = 9.73 kcal/mol\n",
+                           "ΔG‡(SET) = 2.43 kcal/mol\n", "k(SET) = 1.03e+11 M^-1 s^-1\n"})
+    EXPECT_NE(outcome.out.find(line), std::string::npos) << line << outcome.out;
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(read_bytes(json));
+  EXPECT_EQ(document["delta_g"].get<double>(), 0.0);
+  EXPECT_NEAR(document["delta_e"].get<double>(), 9.72639724998402, 1e-9);
+  EXPECT_NEAR(document["lambda"].get<double>(), 9.72639724998402, 1e-9);
+  EXPECT_NEAR(document["delta_g_act"].get<double>(), 2.431599312496005, 1e-9);
+  EXPECT_NEAR(document["rate"].get<double>(), 102538604397.32172, 1e-9 * 102538604397.32172);
+}
+
+TEST_F(ThiolateSelfExchange, VerticalsGivenTheWrongWayRoundAreARunError) {
+  struct Case {
+    const char* vertical1;
+    const char* vertical2;
+    std::string message;
+  };
+  const std::string radical = (DATA / "tols_radical.log").string();
+  const Case cases[] = {
+      // The anion's vertical as the radical's: another charge than product 1's.
+      {"tols_anion_vertical.log", "tols_radical_vertical.log",
+       "Vertical 1: the vertical " + (DATA / "tols_anion_vertical.log").string() +
+           " job 1 has charge -1 and its product " + radical + " job 1 charge 0"},
+      // The radical at its own geometry: not the thiolate's (the C-S bond 0.05 Å shorter).
+      {"tols_radical.log", "tols_anion_vertical.log",
+       "Vertical 1: the vertical " + radical + " job 1 is on another geometry than " + THIOLATE.string() +
+           " job 1 (RMS 0.012 Å after alignment; the tolerance is 0.01 Å)"},
+  };
+  for (const Case& c : cases) {
+    const ShellOutcome outcome = run_shell(arguments(c.vertical1, c.vertical2));
+    EXPECT_EQ(outcome.code, 1) << outcome.out;
+    EXPECT_EQ(outcome.out.rfind("korvan-cli: Run error: " + c.message, 0), 0u) << outcome.out;
+  }
+}
