@@ -392,7 +392,14 @@ TEST(ScanCommand, ElectronTransferGivesMarcusRatesAtEachTemperatureAndTheirFits)
     EXPECT_NEAR(row["Gact"].get<double>(), expected[i].activation, 1e-8);
     EXPECT_NEAR(row["rate"].get<double>(), expected[i].rate, 1e-8 * expected[i].rate);
     EXPECT_TRUE(row["k_diff"].is_null());
+    // A + B -> A+ + B-: K = exp(-ΔG°/RT) without units, the back transfer k/K.
+    const double K = std::exp(-expected[i].delta_g / (0.001987 * expected[i].temperature));
+    EXPECT_NEAR(row["equilibrium_constant"].get<double>(), K, 1e-7 * K);
+    EXPECT_NEAR(row["reverse_rate"].get<double>(), expected[i].rate / K, 1e-7 * expected[i].rate / K);
   }
+  EXPECT_EQ(document["equilibrium_constant_units"], "1");
+  EXPECT_EQ(document["reverse_rate_units"], "M⁻¹ s⁻¹");
+  EXPECT_TRUE(document["reverse_arrhenius"]["reason"].is_null());
   // Three points: every fit is there, and the Arrhenius one passes through
   // the two ends' rates closely.
   for (const char* fit : {"arrhenius", "modified_arrhenius", "eyring"})

@@ -13,8 +13,8 @@ ChannelEntry channel_entry(const RowRun& run, RateUnits units) {
   if (run.summary.channel_cells) entry.fraction = run.summary.channel_cells->fraction;
   if (run.transfer && entry.fraction) {
     // A bimolecular step whose rate is Marcus's k, diffusion-limited when asked.
-    entry.rate = run.transfer->result->rate;
     entry.reactant_count = 2;
+    entry.rate = rate_in(run.transfer->result->rate, entry.reactant_count, units);
     if (!std::isfinite(entry.rate)) entry.gap = ChannelGap::no_finite_rate;
     return entry;
   }

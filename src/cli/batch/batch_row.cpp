@@ -213,7 +213,10 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
     TransferRow transfer = run_transfer_row(row, paths, cache, conditions.diffusion, conditions.jobs);
     for (std::string& note : transfer.notes) run.messages.push_back(std::move(note));
     if (transfer.failure) return fail(*transfer.failure);
-    run.summary.numbers = transfer_summary_numbers(*transfer.outcome->result);
+    const ElectronTransferResult& step = *transfer.outcome->result;
+    run.summary.numbers = transfer_summary_numbers(step);
+    // A + B -> A+ + B-: two reactants, two products.
+    run.summary.equilibrium = reaction_equilibrium(step.delta_g, step.temperatureK, step.rate, 2, 2);
     run.transfer = std::move(transfer.outcome);
     return run;
   }

@@ -3,6 +3,7 @@
 // cells checked, and a table whose rows are all tst written as before.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -101,6 +102,13 @@ TEST_F(BatchTransfer, ReactionSumsATransitionStateChannelAndElectronTransferChan
   EXPECT_NEAR(rows[1]["Greact"].get<double>(), -19.857538127516253, 1e-9);
   EXPECT_NEAR(rows[1]["Gact"].get<double>(), 16.05703548745628, 1e-9);
   EXPECT_TRUE(rows[1]["Kappa"].is_null());  // no tunnelling in a transfer
+  // A + B -> A+ + B-: K = exp(-ΔG°/RT) without units, the back transfer k/K.
+  const double K = std::exp(19.857538127516253 / (0.001987 * 298.15));
+  EXPECT_EQ(rows[1]["units"], "M-1 s-1");
+  EXPECT_NEAR(rows[1]["equilibrium_constant"].get<double>(), K, 1e-8 * K);
+  EXPECT_EQ(rows[1]["equilibrium_constant_units"], "1");
+  EXPECT_NEAR(rows[1]["reverse_rate"].get<double>(), RATE_LAMBDA_100 / K, 1e-8 * RATE_LAMBDA_100 / K);
+  EXPECT_EQ(rows[1]["reverse_rate_units"], "M-1 s-1");
   EXPECT_NEAR(rows[2]["rateCte"].get<double>(), RATE_FROM_VERTICALS, 1e-9 * RATE_FROM_VERTICALS);
 
   const json got = json::parse(read_bytes(reactions));
