@@ -1,5 +1,5 @@
 // What starting korvan-cli costs: /bin/true, `korvan-cli --version` and
-// `korvan-cli inspect` on a tiny file (examples/water-freq.log, 2 kB), started
+// `korvan-cli inspect` on a tiny file (examples/outputs/gaussian/water.log, 4 kB), started
 // in turn, round after round, in one run, so that every program meets the
 // same machine load. Prints each median wall time and its difference to
 // /bin/true. Goal: about 1 ms more than /bin/true, whatever features grow;
@@ -38,14 +38,14 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
-  const std::string tiny = std::string(KORVAN_EXAMPLES_DIR) + "/water-freq.log";
+  const std::string tiny = std::string(KORVAN_EXAMPLES_DIR) + "/outputs/gaussian/water.log";
   std::vector<std::string> clis = {KORVAN_CLI};
   for (int i = 2; i < argc; ++i) clis.push_back(argv[i]);
 
   std::vector<Program> programs = {{"/bin/true", {"/bin/true"}, {}}};
   for (const std::string& cli : clis) {
     programs.push_back({cli + " --version", {cli, "--version"}, {}});
-    programs.push_back({cli + " inspect water-freq.log", {cli, "inspect", tiny}, {}});
+    programs.push_back({cli + " inspect water.log", {cli, "inspect", tiny}, {}});
   }
   for (Program& program : programs)  // warm the page cache
     if (korvan_bench::spawn_quietly(program.words) != 0) {

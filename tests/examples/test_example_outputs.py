@@ -7,7 +7,8 @@ numbers that the Eyring equation gives from the printed free energies.
 The expected numbers are worked out here from the values the files print,
 with the pathway's own constants (627.5095 kcal/mol per Hartree,
 R = 0.001987 kcal/(mol K), k_B/h = 2.08e10 s^-1 K^-1, 0.08206 L atm/(mol K)
-for the 1 M standard state) and Wigner's closed form of tunnelling."""
+for the 1 M standard state), Wigner's closed form of tunnelling and Marcus's
+barrier of an electron self-exchange."""
 
 import csv
 import filecmp
@@ -139,7 +140,8 @@ class PathwayEndToEnd(unittest.TestCase):
 
     def test_thermo_gives_the_printed_free_energies(self):
         for program in ("gaussian", "orca"):
-            for path in pathway_files(program) + pathway_files(program, OXYGEN_CHANNEL)[2:]:
+            others = pathway_files(program, OXYGEN_CHANNEL)[2:] + pathway_files(program, ("hydroxide",))
+            for path in pathway_files(program) + others:
                 # ORCA prints Grimme's quasi-RRHO entropy; Gaussian the harmonic one.
                 options = ["--qs", "grimme"] if program == "orca" else []
                 code, out, err = korvan("thermo", path, "--json", *options)
@@ -166,6 +168,24 @@ class PathwayEndToEnd(unittest.TestCase):
             self.assertAlmostEqual(row["Gact"], delta_g_act, delta=2e-3, msg=program)
             self.assertAlmostEqual(row["kappa"], wigner, delta=1e-3, msg=program)
             self.assertAlmostEqual(row["rate"] / (wigner * eyring), 1.0, delta=5e-3, msg=program)
+
+    def test_the_electron_self_exchange_has_a_quarter_of_lambda_as_its_barrier(self):
+        # Marcus: dG(act) = (lambda/4)(1 + dG0/lambda)^2, and dG0 = 0 for HO. + HO- -> HO- + HO..
+        for program in ("gaussian", "orca"):
+            hydroxyl, hydroxide = pathway_files(program, ("hydroxyl", "hydroxide"))
+            with tempfile.TemporaryDirectory() as folder:
+                result = os.path.join(folder, "transfer.json")
+                code, _, err = korvan("transfer", "--react1", hydroxyl, "--react2", hydroxide, "--prod1", hydroxide,
+                                      "--prod2", hydroxyl, "--lambda", "25", "--json", result)
+                self.assertEqual((code, err), (0, ""), program)
+                with open(result) as text:
+                    transfer = json.load(text)
+            self.assertEqual(transfer["delta_g"], 0.0)
+            self.assertAlmostEqual(transfer["delta_g_act"], 6.25, delta=1e-12)
+            # The electron transfer takes CODATA 2018's k_B/h and R.
+            boltzmann, planck, avogadro = 1.380649e-23, 6.62607015e-34, 6.02214076e23
+            eyring = boltzmann * T / planck * math.exp(-6.25 / (boltzmann * avogadro / 4184 * T))
+            self.assertAlmostEqual(transfer["rate"] / eyring, 1.0, delta=1e-12)
 
     def test_the_batch_tables_run_from_their_folder_and_from_elsewhere(self):
         for cwd in (os.path.join(SOURCE, "examples", "batch"), tempfile.gettempdir()):
