@@ -240,8 +240,16 @@ PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader&
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
-    const JobPicker pick = [&role, &read](const std::string& file, const std::optional<JobNumber>& job,
-                                          bool role_test) { return read(role, file, job, role_test); };
+    // Korvan's own thermochemistry needs frequencies, or an atom, not printed sums.
+    const bool own = options.thermo == THERMO_SOURCE_NAMES[static_cast<std::size_t>(ThermoSource::korvan)];
+    const JobPicker pick = [&role, &read, own](const std::string& file, const std::optional<JobNumber>& job,
+                                               bool role_test) {
+      if (!own || !role_test) return read(role, file, job, role_test);
+      SpeciesPick picked = read(role, file, job, false);
+      if (picked.structure && (picked.failure = check_loaded_for_own_thermochemistry(role, *picked.structure)))
+        picked.structure.reset();
+      return picked;
+    };
     SpeciesLoad species = load_species_input(species_input(options, i), pick);
     for (std::string& note : species.notes) load.notes.push_back(std::move(note));
     if (species.failure) {

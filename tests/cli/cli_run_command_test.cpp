@@ -270,3 +270,32 @@ INSTANTIATE_TEST_SUITE_P(CorpusPathways, RunGoldenTest, ::testing::ValuesIn(GOLD
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+TEST(RunCommandTest, AnAtomsSinglePointRunsWithKorvansThermochemistry) {
+  // Cl + CH4 -> HCl + CH3 (tests/data/cl_ch4): the chlorine atom's single
+  // point has no printed G, so only Korvan's own thermochemistry runs it.
+  RunOptions options;
+  const fs::path data(KORVAN_TEST_DATA_DIR);
+  options.files = {(data / "atoms/chlorine_single_point.log").string(), (data / "cl_ch4/methane.log").string(),
+                   (data / "cl_ch4/ts.log").string(), (data / "cl_ch4/hydrogen_chloride.log").string(),
+                   (data / "cl_ch4/methyl.log").string()};
+  const CliResult printed = run_cli(options);
+  EXPECT_EQ(printed.code, 1);
+  EXPECT_EQ(printed.err,
+            "korvan-cli: Thermo missing: React-1: missing/invalid thermochemical data (G, ZPE, H or T).\n");
+  options.thermo = "korvan";
+  options.spin_orbit = true;
+  options.symmetry = "geometry";
+  const CliResult own = run_cli(options);
+  EXPECT_EQ(own.code, 0) << own.err;
+  EXPECT_EQ(own.err, "");
+  // make_fixtures.py --expected: dG = -4.48, dG# = 6.73 kcal/mol.
+  EXPECT_NE(own.out.find("reaction (kcal/mol):   -4.48"), std::string::npos) << own.out;
+  EXPECT_NE(own.out.find("activation  (kcal/mol):   6.73"), std::string::npos) << own.out;
+}
+
+}  // namespace
+}  // namespace korvan

@@ -248,6 +248,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   options.radius_2 = row.radius2;
   options.distance = row.distance;
   options.viscosity = row.viscosity;
+  options.thermo = THERMO_SOURCE_NAMES[static_cast<std::size_t>(conditions.thermo)];  // the role test it takes
   // The items as written name the files in messages; the cache holds them
   // under their paths, in the same order.
   const SpeciesReader from_cache = [&](const Role& role, const std::string& file, const std::optional<JobNumber>& job,

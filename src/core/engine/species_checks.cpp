@@ -5,6 +5,7 @@
 
 #include "core/engine/solvents.h"
 #include "core/job/estructura.h"
+#include "core/job/job_thermo_input.h"
 #include "core/reading/read_failure_texts.h"
 #include "core/text/decimal_number.h"
 #include "core/text/trim.h"
@@ -36,15 +37,10 @@ bool is_orca_atom_without_free_energy(const Estructura& estructura) {
          is_nan(estructura.Thermal_Free_Energies.getValue());
 }
 
-}  // namespace
-
-std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura) {
+// The role's count of imaginary modes: exactly 1 for a transition state, 0
+// for any other species.
+std::optional<CheckFailure> imaginary_modes_failure(const Role& role, const Estructura& estructura) {
   const std::string role_name(role.name);
-  if (is_orca_atom_without_free_energy(estructura))
-    return CheckFailure{"Thermo missing",
-                        role_name + ": a single atom, for which ORCA prints inf or nan in place of the free energy G."};
-  if (!thermo_ok(estructura))
-    return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
   const long long ic = imag_count(estructura);
   if (role.is_transition_state()) {
     if (ic != 1)
@@ -55,6 +51,26 @@ std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& est
                         role_name + " must have 0 imaginary frequencies (found " + std::to_string(ic) + ")."};
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura) {
+  const std::string role_name(role.name);
+  if (is_orca_atom_without_free_energy(estructura))
+    return CheckFailure{"Thermo missing",
+                        role_name + ": a single atom, for which ORCA prints inf or nan in place of the free energy G."};
+  if (!thermo_ok(estructura))
+    return CheckFailure{"Thermo missing", role_name + ": missing/invalid thermochemical data (G, ZPE, H or T)."};
+  return imaginary_modes_failure(role, estructura);
+}
+
+std::optional<CheckFailure> check_loaded_for_own_thermochemistry(const Role& role, const Estructura& estructura) {
+  if (!job_thermo_input(estructura))
+    return CheckFailure{"Thermo missing", std::string(role.name) +
+                                              ": no frequency calculation, and not a single atom whose "
+                                              "translation and electronic levels Korvan computes."};
+  return imaginary_modes_failure(role, estructura);
 }
 
 std::optional<std::string> termination_note(std::string_view where, std::size_t job_number,

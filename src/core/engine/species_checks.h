@@ -24,6 +24,9 @@ long long imag_count(const Estructura& estructura);
 // None when the structure passes the test of its role: one imaginary
 // frequency for the transition state, none for the others.
 std::optional<CheckFailure> check_loaded(const Role& role, const Estructura& estructura);
+// The same for a run of Korvan's own thermochemistry, which needs the job's
+// frequencies (or an atom's geometry and multiplicity), not its printed sums.
+std::optional<CheckFailure> check_loaded_for_own_thermochemistry(const Role& role, const Estructura& estructura);
 
 // The title of the window's box that shows termination_note.
 inline constexpr std::string_view INCOMPLETE_JOB_TITLE = "Incomplete job";

@@ -123,3 +123,82 @@ TEST(OwnThermochemistryRun, ReproducesThePrintedSumsAtTheFilesTemperature) {
 
 }  // namespace
 }  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// Cl + CH4 -> HCl + CH3 with the chlorine atom from a single point (no
+// frequencies) and project-made frequency jobs (tests/data/cl_ch4, whose
+// make_fixtures.py --expected evaluates the free energies below by hand:
+// Sackur-Tetrode, rigid rotor, harmonic oscillator, q_el(Cl) from the NIST
+// 2P levels, CODATA 2018). The transition state prints sigma = 1, as in the
+// public files; its C3v geometry gives 3.
+const fs::path CL_CH4 = fs::path(KORVAN_TEST_DATA_DIR) / "cl_ch4";
+
+RunRequest chlorine_and_methane() {
+  RunRequest request;
+  request.species = {last_job(fs::path(KORVAN_TEST_DATA_DIR) / "atoms/chlorine_single_point.log"),
+                     last_job(CL_CH4 / "methane.log"), last_job(CL_CH4 / "ts.log"),
+                     last_job(CL_CH4 / "hydrogen_chloride.log"), last_job(CL_CH4 / "methyl.log")};
+  request.thermo = ThermoSource::korvan;
+  return request;
+}
+
+TEST(OwnThermochemistryRun, ChlorineAndMethaneWithTheAtomsLevelsAndTheGeometrysSigma) {
+  struct Case {
+    const char* what;
+    bool spin_orbit;
+    SymmetrySource symmetry;
+    double Gact, Greact;  // kcal/mol, make_fixtures.py --expected
+  };
+  const Case cases[] = {
+      {"q_el = 2, file sigma", false, SymmetrySource::file, 4.82401093030526, -5.73973158244818},
+      {"NIST levels, file sigma", true, SymmetrySource::file, 6.0797913789619, -4.48395113379153},
+      {"NIST levels, geometry sigma", true, SymmetrySource::geometry, 6.73070265246946, -4.48395113379153},
+  };
+  for (const Case& c : cases) {
+    RunRequest request = chlorine_and_methane();
+    for (ElectronicChoice& choice : request.electronic) choice.spin_orbit = c.spin_orbit;
+    request.symmetry.source = c.symmetry;
+    const RunOutcome run = perform_run(request);
+    ASSERT_TRUE(run.record) << c.what << ": " << run.failure->title << ": " << run.failure->text;
+    const Ejecucion& record = *run.record;
+    EXPECT_EQ(record.temp, 298.15) << c.what;
+    // The fixtures print 5 decimals of the rotational temperatures.
+    EXPECT_NEAR(record.Gact, c.Gact, 2e-4) << c.what;
+    EXPECT_NEAR(record.Greact, c.Greact, 2e-4) << c.what;
+    // Eyring with the engine's k_B/h and R, bimolecular (M^-1 s^-1).
+    const double eyring = record.Kappa * 2.08e10 * 298.15 * std::exp(-c.Gact / (0.001987 * 298.15));
+    EXPECT_NEAR(record.rateCte, eyring, 1e-3 * eyring) << c.what;
+    EXPECT_EQ(record.reactant_count, 2) << c.what;
+    EXPECT_FALSE(record.warn_negative_Gact) << c.what;
+  }
+  // The spin-orbit levels lower k by q_el(2P) / 2 = 8.33 at 298.15 K, and the
+  // geometry's sigma of the transition state by 3.
+  RunRequest request = chlorine_and_methane();
+  const double plain = perform_run(request).record->rateCte;
+  for (ElectronicChoice& choice : request.electronic) choice.spin_orbit = true;
+  const RunOutcome levels = perform_run(request);
+  request.symmetry.source = SymmetrySource::geometry;
+  const double geometry = perform_run(request).record->rateCte;
+  EXPECT_NEAR(plain / levels.record->rateCte, 16.6541861338872 / 2, 0.01);
+  EXPECT_NEAR(levels.record->rateCte / geometry, 3.0, 0.002);
+  // With the file's sigma the run says what the geometry's would change.
+  ASSERT_FALSE(levels.notes.empty());
+  EXPECT_EQ(levels.notes.front().text,
+            "Transition state: the file uses σ = 1, its geometry is C3v (σ = 3); --symmetry geometry changes k by "
+            "×0.333");
+}
+
+TEST(OwnThermochemistryRun, AnAtomWithoutFrequenciesNeedsKorvansThermochemistry) {
+  const RunRequest request = chlorine_and_methane();
+  // The single point prints no G: a run of printed sums refuses it.
+  EXPECT_EQ(check_loaded(ROLES[0], *request.species[0])->title, "Thermo missing");
+  EXPECT_EQ(check_loaded_for_own_thermochemistry(ROLES[0], *request.species[0]), std::nullopt);
+  const std::shared_ptr<const Estructura> no_frequencies =
+      last_job(fs::path(KORVAN_TEST_DATA_DIR) / "window/no-thermo.log");
+  EXPECT_EQ(check_loaded_for_own_thermochemistry(ROLES[0], *no_frequencies)->title, "Thermo missing");
+}
+
+}  // namespace
+}  // namespace korvan
