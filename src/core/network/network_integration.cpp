@@ -17,6 +17,7 @@
 #include "core/format/number_format.h"
 #include "core/network/conserved_totals.h"
 #include "core/network/kinetic_model.h"
+#include "core/network/weighted_norm.h"
 
 namespace korvan {
 namespace {
@@ -158,6 +159,15 @@ int jacobian(sunrealtype, N_Vector y, N_Vector, SUNMatrix matrix, void* data, N_
   return 0;
 }
 
+sunrealtype weighted_sum_of_squares_operation(N_Vector x, N_Vector w) {
+  return weighted_sum_of_squares(N_VGetArrayPointer(x), N_VGetArrayPointer(w),
+                                 static_cast<std::size_t>(N_VGetLength(x)));
+}
+
+sunrealtype weighted_rms_norm_operation(N_Vector x, N_Vector w) {
+  return std::sqrt(weighted_sum_of_squares_operation(x, w) / static_cast<double>(N_VGetLength(x)));
+}
+
 // The SUNDIALS objects of one integration, freed in reverse order.
 class CvodeSession {
  public:
@@ -238,6 +248,11 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
   CvodeSession cvode;
   const auto size = static_cast<sunindextype>(n);
   cvode.state = N_VNew_Serial(size, cvode.context);
+  // CVODE's vectors are clones of the state and share its operations.
+  if (cvode.state) {
+    cvode.state->ops->nvwsqrsumlocal = weighted_sum_of_squares_operation;
+    cvode.state->ops->nvwrmsnorm = weighted_rms_norm_operation;
+  }
   std::copy(model.initial_concentrations.begin(), model.initial_concentrations.end(), N_VGetArrayPointer(cvode.state));
   if (compiled.sparse) {
     cvode.matrix =

@@ -9,6 +9,7 @@
 #include "core/network/kinetic_model.h"
 #include "core/network/network_file.h"
 #include "core/network/network_rates.h"
+#include "core/network/weighted_norm.h"
 
 namespace korvan {
 namespace {
@@ -213,6 +214,31 @@ TEST(ConservedTotals, FindsTheCatalystAndTheSubstrateMoieties) {
       for (std::size_t i : reaction.reactants) change -= weights[i];
       EXPECT_NEAR(change, 0.0, 1e-12);
     }
+}
+
+}  // namespace
+}  // namespace korvan
+
+namespace korvan {
+namespace {
+
+// The norm's four running sums against the plain sum, on lengths around
+// the four lanes and on the products of 3-4-12 (9 + 16 + 144 = 169).
+TEST(WeightedNorm, SumsTheWeightedSquaresAsThePlainLoopDoes) {
+  const double x[] = {1.5, 2.0, 6.0};
+  const double w[] = {2.0, 2.0, 2.0};
+  EXPECT_EQ(weighted_sum_of_squares(x, w, 3), 169.0);
+  EXPECT_EQ(weighted_sum_of_squares(x, w, 0), 0.0);
+  for (std::size_t n : {1u, 4u, 5u, 7u, 8u, 1001u}) {
+    std::vector<double> values(n), weights(n);
+    double plain = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      values[i] = std::sin(0.37 * static_cast<double>(i)) * 1e-6;
+      weights[i] = 1.0 / (1e-8 * std::fabs(values[i]) + 1e-14);
+      plain += (values[i] * weights[i]) * (values[i] * weights[i]);
+    }
+    EXPECT_NEAR(weighted_sum_of_squares(values.data(), weights.data(), n), plain, 1e-14 * plain) << n;
+  }
 }
 
 }  // namespace
