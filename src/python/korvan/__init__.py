@@ -66,11 +66,22 @@ def _document(out):
     return _json.loads(out) if isinstance(out, bytes) else out
 
 
+_SHARED_MEMORY = "/dev/shm"
+# Free room the shared-memory file system needs to be used: a container's is often 64 MB.
+_SHARED_MEMORY_ROOM = 2**30
+
+
 def _folder_for_outputs():
     """Where a command's JSON files are written to be read back: TMPDIR when it is set, else the shared-memory
-    file system when there is one, where forcing a file to the disk (as every save does) costs nothing."""
-    if "TMPDIR" not in _os.environ and _os.path.isdir("/dev/shm") and _os.access("/dev/shm", _os.W_OK | _os.X_OK):
-        return "/dev/shm"
+    file system when it has room, where forcing a file to the disk (as every save does) costs nothing."""
+    if "TMPDIR" in _os.environ:
+        return None
+    try:
+        room = _os.statvfs(_SHARED_MEMORY)
+    except OSError:
+        return None
+    if room.f_bavail * room.f_frsize >= _SHARED_MEMORY_ROOM and _os.access(_SHARED_MEMORY, _os.W_OK | _os.X_OK):
+        return _SHARED_MEMORY
     return None
 
 
