@@ -25,6 +25,10 @@ class JobScanner {
   static constexpr std::size_t RECOGNISER_COUNT = Estructura::ATTRIBUTE_COUNT + 2;
   const std::array<Atributo*, RECOGNISER_COUNT>& atributos() const { return atributos_; }
 
+  // What the recognisers keep to the job's end goes into its fields: called
+  // once, when the job's last line is read.
+  void finish() { geometry_.finish(); }
+
  private:
   ChkPointFile chk_point_file_;
   Comando route_;

@@ -1,5 +1,6 @@
 #include "core/gaussian/number_pattern.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -74,46 +75,68 @@ std::vector<std::string> all_numbers(std::string_view line) {
   return numbers;
 }
 
-std::optional<double> parse_decimal(std::string_view text) {
-  std::size_t pos = 0;
+namespace {
+
+// The decimal syntax: sign, digits with at most one point (one digit at
+// least), optional "e" and digits. Every text of it is one that
+// std::from_chars reads whole, so that the syntax alone decides whether
+// parse_decimal gives a value.
+struct DecimalSyntax {
   bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-  const std::size_t mantissa_begin = pos;
+  std::size_t mantissa_begin = 0;
+  std::size_t mantissa_end = 0;
+  long long exponent = 0;  // saturated
+};
+
+std::optional<DecimalSyntax> decimal_syntax(std::string_view text) {
+  DecimalSyntax syntax;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) syntax.negative = text[pos++] == '-';
+  syntax.mantissa_begin = pos;
   std::size_t mantissa_digits = 0;
-  std::size_t point = std::string_view::npos;
+  bool point = false;
   for (; pos < text.size(); ++pos) {
     if (is_digit(text[pos])) {
       ++mantissa_digits;
-    } else if (text[pos] == '.' && point == std::string_view::npos) {
-      point = pos;
+    } else if (text[pos] == '.' && !point) {
+      point = true;
     } else {
       break;
     }
   }
-  const std::size_t mantissa_end = pos;
-  long long exponent = 0;
+  syntax.mantissa_end = pos;
   if (pos < text.size() && text[pos] == 'e') {
     std::size_t exp_begin = ++pos;
     while (pos < text.size() && is_digit(text[pos])) ++pos;
     if (pos == exp_begin) return std::nullopt;
     // A huge exponent saturates: the value is infinite or zero either way.
-    for (std::size_t i = exp_begin; i < pos; ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000LL);
+    for (std::size_t i = exp_begin; i < pos; ++i)
+      syntax.exponent = std::min(syntax.exponent * 10 + (text[i] - '0'), 100000LL);
   }
   if (mantissa_digits == 0 || pos != text.size()) return std::nullopt;
+  return syntax;
+}
 
+}  // namespace
+
+std::optional<double> parse_decimal(std::string_view text) {
+  const std::optional<DecimalSyntax> syntax = decimal_syntax(text);
+  if (!syntax) return std::nullopt;
   double value = 0.0;
-  std::string_view body = text.substr(mantissa_begin);
+  std::string_view body = text.substr(syntax->mantissa_begin);
   auto [ptr, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     // The decimal exponent of the leading non-zero digit decides overflow or underflow.
-    const long long leading =
-        leading_digit_exponent(text.substr(mantissa_begin, mantissa_end - mantissa_begin), exponent);
+    const long long leading = leading_digit_exponent(
+        text.substr(syntax->mantissa_begin, syntax->mantissa_end - syntax->mantissa_begin), syntax->exponent);
     value = leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (error != std::errc() || ptr != body.data() + body.size()) {
     return std::nullopt;
   }
-  return negative ? -value : value;
+  return syntax->negative ? -value : value;
 }
+
+bool is_decimal(std::string_view text) { return decimal_syntax(text).has_value(); }
 
 std::optional<long long> parse_whole(std::string_view text) {
   std::size_t pos = 0;
@@ -128,6 +151,16 @@ std::optional<long long> parse_whole(std::string_view text) {
   if (negative)
     return magnitude == max + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
   return static_cast<long long>(magnitude);
+}
+
+bool is_whole(std::string_view text) {
+  const std::size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const std::size_t digits = text.size() - sign;
+  // Up to 18 digits always fit in 64 bits; a longer text is converted to tell.
+  if (digits == 0 || digits > 18) return digits > 0 && parse_whole(text).has_value();
+  for (std::size_t i = sign; i < text.size(); ++i)
+    if (!is_digit(text[i])) return false;
+  return true;
 }
 
 }  // namespace korvan

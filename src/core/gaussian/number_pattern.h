@@ -35,4 +35,9 @@ std::optional<double> parse_decimal(std::string_view text);
 // holds anything else or does not fit in 64 bits.
 std::optional<long long> parse_whole(std::string_view text);
 
+// Whether parse_decimal and parse_whole give a value for `text`, without
+// converting it: the syntax alone decides.
+bool is_decimal(std::string_view text);
+bool is_whole(std::string_view text);
+
 }  // namespace korvan

@@ -90,6 +90,7 @@ void read_log_gaussian::open_job() {
 
 void read_log_gaussian::hand_over_job() {
   if (Estructuras.empty()) return;
+  (*scanner_)->finish();
   end_job(*Estructuras.back());
   if (!sink_) return;
   scanner_->reset();
@@ -102,12 +103,14 @@ void read_log_gaussian::watch() {
   LetterSet watched = OPENER_LETTERS;
   bool every_line = false;
   watching_count_ = 0;
+  every_line_count_ = 0;
   for (Atributo* atributo : (*scanner_)->atributos()) {
     if (!atributo->active()) continue;
     const LetterSet pivots = atributo->pivot_letters();
     every_line = every_line || pivots.empty();
     watched = watched | pivots;
     watching_[watching_count_++] = {atributo, atributo->required_letters()};
+    if (atributo->required_letters().empty()) every_line_[every_line_count_++] = watching_[watching_count_ - 1];
   }
   watched_letters_ = watched;
   every_line_watched_ = every_line;
@@ -132,8 +135,11 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
 
   Estructura& current = *Estructuras.back();
   bool changed = false;  // an attribute that looked at the line now watches other lines
-  for (std::size_t i = 0; i < watching_count_; ++i) {
-    const auto [atributo, required_letters] = watching_[i];
+  const bool letterless = line.letters().empty();
+  const Watching* const watching = letterless ? every_line_.data() : watching_.data();
+  const std::size_t count = letterless ? every_line_count_ : watching_count_;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto [atributo, required_letters] = watching[i];
     if (!line.letters().covers(required_letters) || !atributo->active()) continue;
     const std::uint64_t pivots = atributo->pivot_letters().bits();
     const std::uint64_t required = atributo->required_letters().bits();

@@ -82,6 +82,10 @@ class read_log_gaussian {
   };
   std::array<Watching, JobScanner::RECOGNISER_COUNT> watching_{};
   std::size_t watching_count_ = 0;
+  // Those of them that require no letter, in the same order: the only ones
+  // a line without letters (a row of numbers) can reach.
+  std::array<Watching, JobScanner::RECOGNISER_COUNT> every_line_{};
+  std::size_t every_line_count_ = 0;
 };
 
 }  // namespace korvan

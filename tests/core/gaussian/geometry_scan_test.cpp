@@ -86,6 +86,54 @@ TEST(GeometryScan, ACutOrDamagedBlockLeavesTheLastWholeOne) {
   }
 }
 
+// A row that is none ends its block there: a heading after it opens the
+// next block, a heading right after whole rows is itself the row that is
+// none (and the block it heads is not read), and an input orientation after
+// a damaged standard one is read.
+TEST(GeometryScan, ARowThatIsNoneEndsItsBlockWhereItStands) {
+  const std::string damaged_row = "      1          8           0        5.000000    0.0000x0    0.117300\n";
+  const std::string standard_heading = "                         Standard orientation:\n" + HEADING;
+  struct Case {
+    const char* what;
+    std::string text;
+    double first_x;  // of the geometry taken
+  };
+  const Case cases[] = {
+      {"a heading after a damaged row",
+       block("Standard", INPUT_ROWS) + block("Standard", damaged_row, false) + standard_heading + STANDARD_ROWS + RULE,
+       0.0},
+      {"a heading right after whole rows",
+       block("Standard", INPUT_ROWS) + block("Standard", STANDARD_ROWS, false) + standard_heading + STANDARD_ROWS +
+           RULE,
+       1.0},
+      {"an input orientation after a damaged standard one",
+       block("Standard", damaged_row + STANDARD_ROWS) + block("Input", INPUT_ROWS), 1.0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Geometry> geometry = geometry_of(c.text);
+    ASSERT_TRUE(geometry.has_value()) << c.what;
+    ASSERT_EQ(geometry->atoms.size(), 3u) << c.what;
+    EXPECT_EQ(geometry->atoms[0].position_angstrom[0], c.first_x) << c.what;
+  }
+}
+
+// An optimisation of thousands of steps (more rows than the recogniser holds
+// unchecked): its last whole block, though the last two are damaged.
+TEST(GeometryScan, OfThousandsOfBlocksTheLastWholeOne) {
+  std::string text;
+  for (int step = 1; step <= 6000; ++step) {
+    const std::string x = std::to_string(step) + ".000000";
+    std::string rows;
+    for (int atom = 1; atom <= 3; ++atom)
+      rows += "      " + std::to_string(atom) + "          8           0        " + x + "    0.000000    0.000000\n";
+    text += block("Standard", step > 5998 ? "      1          8           0        1.0    x    0.0\n" + rows : rows);
+  }
+  const std::optional<Geometry> geometry = geometry_of(text);
+  ASSERT_TRUE(geometry.has_value());
+  ASSERT_EQ(geometry->atoms.size(), 3u);
+  EXPECT_EQ(geometry->atoms[2].position_angstrom[0], 5998.0);
+}
+
 TEST(GeometryScan, AGhostOrDummyAtomMakesTheBlockNoMoleculesGeometry) {
   for (const char* atomic_number : {"0", "-1"}) {
     const std::string ghost =

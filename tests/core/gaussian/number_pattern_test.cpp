@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,51 @@ TEST(ParseWhole, TakesASignAndDigitsOnly) {
   EXPECT_EQ(parse_whole("-9223372036854775808"), std::numeric_limits<long long>::min());
   for (const char* text : {"", "-", "1.0", "2e3", "1d2", ".5", "9223372036854775808"})
     EXPECT_FALSE(parse_whole(text).has_value()) << text;
+}
+
+// The syntax tests that the geometry's rows are checked with: whatever the
+// text, they say what the conversions give, on the hand-picked edges and on
+// random texts of the characters that matter.
+TEST(DecimalAndWholeSyntax, AgreeWithTheConversions) {
+  Texts texts = {"",
+                 "-",
+                 "+",
+                 ".",
+                 "5.",
+                 ".5",
+                 "-.5",
+                 "1e5",
+                 "1e",
+                 "e5",
+                 "1.5e3",
+                 "1.2.3",
+                 "1e-3",
+                 "1e+3",
+                 "1d2",
+                 "--1",
+                 "+-1",
+                 "1-",
+                 " 1",
+                 "1 ",
+                 "0x10",
+                 "1e400",
+                 "1e-400",
+                 "9223372036854775807",
+                 "9223372036854775808",
+                 "-9223372036854775808",
+                 "-9223372036854775809",
+                 "000000000000000000000000001"};
+  std::mt19937 random(7);
+  const std::string alphabet = "0123456789+-.ed x";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(std::uniform_int_distribution<int>(0, 24)(random), ' ');
+    for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(is_decimal(text), parse_decimal(text).has_value()) << '"' << text << '"';
+    EXPECT_EQ(is_whole(text), parse_whole(text).has_value()) << '"' << text << '"';
+  }
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ std::string reference_digest(std::string_view text) {
     ++linea;
     if (!reference_valid_utf8(line)) return error(linea, "not valid UTF-8 text");
     const auto open_job = [&] {
-      if (!estructuras.empty()) end_job(*estructuras.back());
+      if (!estructuras.empty()) {
+        scanners.back()->finish();
+        end_job(*estructuras.back());
+      }
       estructuras.push_back(std::make_shared<Estructura>());
       scanners.push_back(std::make_unique<JobScanner>(*estructuras.back()));
     };
@@ -50,7 +53,10 @@ std::string reference_digest(std::string_view text) {
       atributo->set_line_num(linea);
     }
   }
-  if (!estructuras.empty()) end_job(*estructuras.back());
+  if (!estructuras.empty()) {
+    scanners.back()->finish();
+    end_job(*estructuras.back());
+  }
   return digest_of(linea, estructuras);
 }
 
