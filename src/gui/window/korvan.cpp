@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
@@ -65,6 +66,7 @@ void Korvan::build() {
   seccion_datos_2();
   seccion_diffusion();
   seccion_pantalla();
+  seccion_thermochemistry();
   seccion_leer_archivos();
 
   chain_tab_order();
@@ -92,10 +94,27 @@ void Korvan::chain_tab_order() {
   std::vector<QWidget*> order = {Title};
   for (EntradaDato* slot : {React_1, React_2, transition_rate, Product_1, product_2})
     order.insert(order.end(), {slot->botonActivo, slot->botonverfile, slot->botonclearfile});
-  order.insert(order.end(), {Tunneling, Temperatura, Reaction_path_degeneracy, diffusion->button(1),
-                             diffusion->button(0), solvent, entry_visc, radius_react_1, radius_react_2,
-                             reaction_distance, cage_efects->button(1), cage_efects->button(0), print_data->button(1),
-                             print_data->button(0), run_button, clear_button, salida, salida2});
+  order.insert(order.end(), {Tunneling,
+                             Temperatura,
+                             Reaction_path_degeneracy,
+                             diffusion->button(1),
+                             diffusion->button(0),
+                             solvent,
+                             entry_visc,
+                             radius_react_1,
+                             radius_react_2,
+                             reaction_distance,
+                             cage_efects->button(1),
+                             cage_efects->button(0),
+                             print_data->button(1),
+                             print_data->button(0),
+                             run_button,
+                             clear_button,
+                             salida,
+                             salida2,
+                             static_cast<QWidget*>(thermo_source),
+                             symmetry_source,
+                             spin_orbit});
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -18,6 +18,7 @@
 
 class QAction;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -67,6 +68,8 @@ class Korvan {
   void seccion_pantalla(int x = 500, int y = 25);
   void _scrolle_pantalla(PlacedArea& area);
   void seccion_leer_archivos(int x = 10, int y = 10);
+  // The thermochemistry choices, in the results area right of the Notes box.
+  void seccion_thermochemistry();
 
   // Handlers.
   void isdiffusion();
@@ -142,6 +145,11 @@ class Korvan {
 
   QButtonGroup* cage_efects = nullptr;
   QButtonGroup* print_data = nullptr;
+  // Where the species' energies come from (THERMO_SOURCE_NAMES), their
+  // symmetry numbers (SYMMETRY_SOURCE_NAMES), and the atoms' spin-orbit levels.
+  QComboBox* thermo_source = nullptr;
+  QComboBox* symmetry_source = nullptr;
+  QCheckBox* spin_orbit = nullptr;
   QPushButton* run_button = nullptr;
   QPushButton* clear_button = nullptr;
   QPlainTextEdit* salida = nullptr;
@@ -179,6 +187,7 @@ class Korvan {
   OffsetRow* options_row = nullptr;  // "Cage Effects?" and "Print data input?"
   QWidget* result_panels = nullptr;
   QGroupBox* notes_box = nullptr;
+  QGroupBox* thermochemistry_box = nullptr;
   PlacedArea* data_entry_area = nullptr;
   QWidget* data_entry_grid = nullptr;
 
@@ -191,13 +200,22 @@ class Korvan {
   bool accept_species(const Role& role, EntradaDato& slot, const Structure& estructura);
   // The data-entry area as tall as the fonts need (305 pixels where they fit).
   void set_data_entry_height(int height);
-  // The Temperature box shows the temperature a run of `species` takes.
+  // The Temperature box shows the temperature a run of `species` takes; with
+  // Korvan's own thermochemistry the user may type another.
   void show_run_temperature(const LoadedMap& species);
+  // True when the species' energies come from Korvan's own thermochemistry.
+  bool own_thermochemistry() const;
+  // The Temperature box open for typing exactly with own thermochemistry.
+  void on_thermo_source_change();
   void append_to(QPlainTextEdit& panel, const std::string& text);
   QLineEdit& diffusion_box_entry(DiffusionBox box);
   std::array<std::string, ROLE_COUNT> file_labels() const;
   // The species and conditions as the window shows them, for a run or a scan.
   RunRequest run_request() const;
+  // "Invalid temperature" for own thermochemistry without a usable Temperature
+  // box; with the printed sums, the role test of a species loaded for Korvan's
+  // own (an atom without a printed G).
+  std::optional<CheckFailure> thermochemistry_failure(const RunRequest& request) const;
 
   // Declared first: the slots hold a reference to it until the window goes.
   std::shared_ptr<UserDialogs> dialogs_;

@@ -143,7 +143,9 @@ void Korvan::set_data_entry_height(int height) {
 }
 
 bool Korvan::_check_loaded(const Role& role, const Estructura& estructura) {
-  const std::optional<CheckFailure> failure = check_loaded(role, estructura);
+  // Korvan's own thermochemistry needs frequencies (or an atom), not printed sums.
+  const std::optional<CheckFailure> failure =
+      own_thermochemistry() ? check_loaded_for_own_thermochemistry(role, estructura) : check_loaded(role, estructura);
   if (!failure) return true;
   dialogs_->error(master.get(), QString::fromStdString(failure->title), QString::fromStdString(failure->text));
   return false;
@@ -172,7 +174,7 @@ void Korvan::show_run_temperature(const LoadedMap& species) {
                               Temperatura->text().trimmed().toStdString(), shown.toStdString(), role_at(source).name)));
   Temperatura->setEnabled(true);
   Temperatura->setText(shown);
-  Temperatura->setEnabled(false);
+  Temperatura->setEnabled(own_thermochemistry());
 }
 
 bool Korvan::def_react_1(const Structure& estructura) {

@@ -1,5 +1,6 @@
 // The run command: checks, record, run, the panel texts and the list of runs.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -7,12 +8,15 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cmath>
 
 #include "core/engine/pathway_run.h"
+#include "core/engine/symmetry_choice.h"
 #include "core/format/number_format.h"
 #include "core/profile/profile_run.h"
 #include "core/report/run_texts.h"
 #include "core/report/temperature_mismatch.h"
+#include "core/text/decimal_number.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/profile/energy_profile_window.h"
 #include "gui/species/entrada_dato.h"
@@ -54,11 +58,36 @@ RunRequest Korvan::run_request() const {
   request.diffusion_boxes = {solvent->currentText().toStdString(), text_of(*radius_react_1), text_of(*radius_react_2),
                              text_of(*reaction_distance), text_of(*entry_visc)};
   request.degeneracy = text_of(*Reaction_path_degeneracy);
+  request.symmetry.source =
+      symmetry_source_named(symmetry_source->currentData().toString().toStdString()).value_or(SymmetrySource::file);
+  for (ElectronicChoice& choice : request.electronic) choice.spin_orbit = spin_orbit->isChecked();
+  if (own_thermochemistry()) {
+    request.thermo = ThermoSource::korvan;
+    request.temperature_K = parse_decimal_number(text_of(*Temperatura));
+  }
   return request;
+}
+
+std::optional<CheckFailure> Korvan::thermochemistry_failure(const RunRequest& request) const {
+  if (request.thermo == ThermoSource::korvan) {
+    if (!request.temperature_K || !std::isfinite(*request.temperature_K) || *request.temperature_K <= 0)
+      return CheckFailure{"Invalid temperature",
+                          "Temperature(K) must be a finite number greater than 0 for Korvan's own thermochemistry."};
+    return std::nullopt;
+  }
+  // An atom loaded for Korvan's own thermochemistry prints no G of its own.
+  for (const Role& role : ROLES)
+    if (const Structure& species = request.species[role.slot()])
+      if (std::optional<CheckFailure> failure = check_loaded(role, *species)) return failure;
+  return std::nullopt;
 }
 
 void Korvan::run_calc() {
   const RunRequest request = run_request();
+  if (const std::optional<CheckFailure> failure = thermochemistry_failure(request)) {
+    dialogs_->error(master.get(), q(failure->title), q(failure->text));
+    return;
+  }
   RunOutcome outcome = perform_run(request);
   // Every bad box flashes at once, before the box that lists them.
   for (DiffusionBox box : outcome.invalid_boxes) _flash_invalid(diffusion_box_entry(box));

@@ -105,5 +105,15 @@ TEST_F(StructureViewerTest, SeveralViewersShowTheirOwnStructures) {
   product->close();
 }
 
+TEST_F(StructureViewerTest, ShowsTheFormulaThePointGroupAndBothSymmetryNumbers) {
+  // The C3v Cl...H...CH3 transition state of tests/data/cl_ch4, whose file
+  // prints sigma = 1.
+  ViewStructure* viewer = ViewStructure::open(&owner, first_job("cl_ch4/ts.log"));
+  EXPECT_TRUE(viewer->panel->toPlainText().endsWith(
+      "=== Molecule ===\nFormula: CH4Cl\nCharge: 0\nPoint group: C3v (σ = 3)\nσ of the file: 1\n"))
+      << viewer->panel->toPlainText().toStdString();
+  viewer->close();
+}
+
 }  // namespace
 }  // namespace korvan::gui::testing_support

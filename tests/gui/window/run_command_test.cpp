@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <ostream>
 
+#include "core/engine/pathway_run.h"
 #include "core/format/number_format.h"
 #include "core/report/run_texts.h"
 #include "support/gui/qt_application.h"
@@ -291,6 +293,70 @@ TEST_F(RunCalcTest, SpeciesFromTwoProgramsGiveAnInformationBoxAndTheSameNumbers)
       "Pathway:  F- + CH3Cl (ORCA)\nGibbs Free Energy of \n\treaction (kcal/mol):   -17.26\n\n"
       "Gibbs Free Energy of \n\tactivation  (kcal/mol):   13.58\n\nRate Constant :    8.95e+02\n"))
       << korvan.salida->toPlainText().toStdString();
+}
+
+TEST_F(RunCalcTest, KorvansThermochemistryRunsAnAtomAsTheCommandLineDoes) {
+  // Cl + CH4 -> HCl + CH3 of tests/data/cl_ch4 with the chlorine atom's
+  // single point: the numbers of `korvan-cli run --thermo korvan --spin-orbit
+  // --symmetry geometry` (make_fixtures.py --expected: dG = -4.48, dG# = 6.73).
+  const char* chlorine = "atoms/chlorine_single_point.log";
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture(chlorine)));
+  EXPECT_EQ(korvan.React_1->get_Estructura_Seleccionada(), nullptr);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Thermo missing");
+  window.dialogs->boxes.clear();
+
+  korvan.thermo_source->setCurrentIndex(1);
+  EXPECT_TRUE(korvan.Temperatura->isEnabled());
+  korvan.symmetry_source->setCurrentIndex(1);
+  korvan.spin_orbit->setChecked(true);
+  ASSERT_TRUE(window.load(*korvan.React_1, fixture(chlorine)));
+  ASSERT_TRUE(window.load(*korvan.React_2, fixture("cl_ch4/methane.log")));
+  ASSERT_TRUE(window.load(*korvan.transition_rate, fixture("cl_ch4/ts.log")));
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("cl_ch4/hydrogen_chloride.log")));
+  ASSERT_TRUE(window.load(*korvan.product_2, fixture("cl_ch4/methyl.log")));
+  ASSERT_TRUE(window.dialogs->boxes.empty());
+  EXPECT_EQ(korvan.Temperatura->text(), "298.15");
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 1u)
+      << (window.dialogs->boxes.empty() ? std::string() : window.dialogs->boxes[0].text.toStdString());
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+  const Ejecucion& record = korvan.Ejecuciones.back();
+  EXPECT_TRUE(record.own_thermochemistry);
+  EXPECT_NEAR(record.Gact, 6.73070265246946, 2e-4);
+  EXPECT_NEAR(record.Greact, -4.48395113379153, 2e-4);
+
+  // The same request through the core's one run path, as the CLI sends it.
+  RunRequest request;
+  request.species = korvan._get_loaded_map();
+  request.thermo = ThermoSource::korvan;
+  request.symmetry.source = SymmetrySource::geometry;
+  for (ElectronicChoice& choice : request.electronic) choice.spin_orbit = true;
+  const RunOutcome cli = perform_run(request);
+  ASSERT_TRUE(cli.record);
+  EXPECT_EQ(record.Gact, cli.record->Gact);
+  EXPECT_EQ(record.rateCte, cli.record->rateCte);
+  EXPECT_EQ(record.Kappa, cli.record->Kappa);
+
+  // Another temperature typed in the box; the file's σ then gives the
+  // symmetry note as an information box.
+  korvan.Temperatura->setText("350");
+  korvan.symmetry_source->setCurrentIndex(0);
+  korvan.run_calc();
+  ASSERT_EQ(korvan.Ejecuciones.size(), 2u);
+  EXPECT_EQ(korvan.Ejecuciones.back().temp, 350.0);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].kind, "information");
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Symmetry numbers");
+  window.dialogs->boxes.clear();
+
+  // Back to the printed sums: the atom has none, and the run says so.
+  korvan.thermo_source->setCurrentIndex(0);
+  EXPECT_FALSE(korvan.Temperatura->isEnabled());
+  korvan.run_calc();
+  EXPECT_EQ(korvan.Ejecuciones.size(), 2u);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Thermo missing");
 }
 
 }  // namespace
