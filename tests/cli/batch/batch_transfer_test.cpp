@@ -1,6 +1,7 @@
 // Batch tables with a `kind` column: electron-transfer rows beside
 // transition-state rows, their channels summed with the fractions, their
-// cells checked, and a table whose rows are all tst written as before.
+// cells and files checked, and a table whose rows are all tst written as
+// before.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -205,6 +206,42 @@ TEST_F(BatchTransfer, TableWhoseRowsAreAllTstWritesWhatTheTableWithoutTheColumnW
   EXPECT_EQ(read_bytes(*options.save), read_bytes(DATA / "pathways_results.txt"));
   EXPECT_EQ(read_bytes(*options.csv), read_bytes(DATA / "pathways_summary.csv"));
   EXPECT_EQ(read_bytes(*options.json), read_bytes(DATA / "pathways_summary.json"));
+}
+
+TEST_F(BatchTransfer, MissingCutOrWrongFilesFailTheirRowAlone) {
+  // React-1 cut after its first 300 bytes, as a job still running leaves it.
+  const fs::path cut = folder_.write("cut.log", read_bytes(TRANSFER / "react1.log").substr(0, 300));
+  const std::string rest = (TRANSFER / "react2.log").string() + ",," + (TRANSFER / "prod1.log").string() + "," +
+                           (TRANSFER / "prod2.log").string() + ",";
+  const std::string missing = (folder_.path() / "missing.log").string();
+  struct Case {
+    std::string cells;  // title,react1,react2,ts,prod1,prod2,vertical1,vertical2
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"missing vertical," + (TRANSFER / "react1.log").string() + "," + rest + missing + "," +
+           (TRANSFER / "vertical2.log").string(),
+       "Vertical 1: " + missing + ": cannot open: No such file or directory"},
+      {"cut reactant," + cut.string() + "," + rest + verticals(),
+       "Thermo missing: React-1: missing/invalid thermochemical data (G, ZPE, H or T)."},
+      {"product as vertical," + (TRANSFER / "react1.log").string() + "," + rest + (TRANSFER / "prod1.log").string() +
+           "," + (TRANSFER / "vertical2.log").string(),
+       "Run error: Vertical 1: the vertical " + (TRANSFER / "prod1.log").string() +
+           " job 1 is on another geometry than " + (TRANSFER / "react1.log").string() +
+           " job 1 (RMS 0.055 Å after alignment; the tolerance is 0.01 Å)"},
+  };
+  std::string text = "kind,title,react1,react2,ts,prod1,prod2,vertical1,vertical2\n";
+  for (const Case& c : cases) text += "electron-transfer," + c.cells + "\n";
+  text += "electron-transfer,fine," + transfer_species() + "," + verticals() + "\n";
+  const BatchResult result = run(folder_.write("damaged.csv", text));
+  EXPECT_EQ(result.code, 1);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_NE(result.err.find("row " + std::to_string(i + 1) + " (" +
+                              cases[i].cells.substr(0, cases[i].cells.find(',')) + "): " + cases[i].message + "\n"),
+              std::string::npos)
+        << cases[i].message << "\n"
+        << result.err;
+  EXPECT_NE(result.out.find("Electron transfer (Marcus): fine\n"), std::string::npos) << result.out;
 }
 
 }  // namespace
