@@ -277,6 +277,49 @@ TEST(SimulateCommand, StepsTakeTheRunsSymmetrySpinOrbitConformerAndSinglePointFo
   }
 }
 
+// Korvan's own thermochemistry on a step: its k is `run --thermo korvan`'s at
+// the network's temperature, with the treatment's words as run's options; at
+// another temperature with other tunnelling, scan's with the same treatment
+// (tests/data/scan: a made-up isomerisation X -> Y with its frequencies).
+TEST(SimulateCommand, StepsTakeTheRunsOwnThermochemistryAndTheScansTreatment) {
+  const fs::path data = fs::path(KORVAN_TEST_DATA_DIR) / "scan";
+  auto file = [&](const char* name) { return (data / name).string(); };
+  const std::string species = "species X " + file("reactant.log") + " c0=1\nspecies Y " + file("product.log") +
+                              "\nts T " + file("ts.log") + "\n";
+  const std::string pathway =
+      " --react1 " + file("reactant.log") + " --ts " + file("ts.log") + " --prod1 " + file("product.log");
+  struct Case {
+    const char* name;
+    std::string network_lines;  // temperature and step
+    std::string command;        // run or scan with its options
+  };
+  const Case cases[] = {
+      {"own thermochemistry at the files' temperature", "step X -> T -> Y thermo=korvan\n",
+       "run" + pathway + " --thermo korvan"},
+      {"own thermochemistry at 330 K with a treatment",
+       "temperature 330\nstep X -> T -> Y thermo=korvan qs=grimme scale=0.98 cutoff=80\n",
+       "run" + pathway + " --thermo korvan --temperature 330 --qs grimme --scale 0.98 --cutoff 80"},
+      {"a treatment at 330 K with Wigner tunnelling",
+       "temperature 330\nstep X -> T -> Y thermo=korvan qs=grimme tunnelling=wigner\n",
+       "scan" + pathway + " --qs grimme --tunnelling wigner --temperatures 330"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder("korvan-simulate-thermo");
+    const fs::path network = write_file(folder.path() / "net.txt", species + c.network_lines);
+    const fs::path json = folder.path() / "c.json", command_json = folder.path() / "command.json";
+    const ShellOutcome simulate =
+        korvan_cli("simulate " + shell_quoted(network) + " --time 1 --json " + shell_quoted(json));
+    ASSERT_EQ(simulate.code, 0) << simulate.out;
+    const ShellOutcome command = korvan_cli(c.command + " --json " + shell_quoted(command_json));
+    ASSERT_EQ(command.code, 0) << command.out;
+    nlohmann::json expected = nlohmann::json::parse(read_bytes(command_json));
+    if (expected.contains("rows")) expected = expected["rows"][0];
+    EXPECT_EQ(nlohmann::json::parse(read_bytes(json))["steps"][0]["k_forward"].get<double>(),
+              expected["rate"].get<double>());
+  }
+}
+
 // At a temperature other than the files', a step's k is the scan's at that temperature.
 TEST(SimulateCommand, AtAnotherTemperatureTakesTheScansRateConstant) {
   KORVAN_SKIP_WITHOUT_CORPUS(AMINOXYLATION);

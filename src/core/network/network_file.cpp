@@ -12,7 +12,9 @@
 #include <unordered_map>
 
 #include "core/engine/conformers.h"
+#include "core/engine/pathway_run.h"
 #include "core/engine/symmetry_choice.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
@@ -76,8 +78,9 @@ NetworkFile file_of(const std::string& word) {
 }
 
 const std::set<std::string, std::less<>> STEP_OPTIONS = {
-    "k",       "kf",      "kr",       "degeneracy", "tunnelling", "cage",       "diffusion", "solvent",
-    "radius1", "radius2", "distance", "viscosity",  "symmetry",   "spin_orbit", "conformers"};
+    "k",          "kf",      "kr",      "degeneracy", "tunnelling", "cage",     "diffusion",
+    "solvent",    "radius1", "radius2", "distance",   "viscosity",  "symmetry", "spin_orbit",
+    "conformers", "thermo",  "scale",   "qs",         "qh",         "cutoff"};
 
 // The words an option of a step through a transition state takes, where it
 // takes a choice.
@@ -92,7 +95,13 @@ const OptionChoices STEP_CHOICES[] = {
     {"spin_orbit", {"yes", "no"}},
     {"symmetry", {SYMMETRY_SOURCE_NAMES.begin(), SYMMETRY_SOURCE_NAMES.end()}},
     {"conformers", {CONFORMER_CHOICE_NAMES.begin(), CONFORMER_CHOICE_NAMES.end()}},
+    {"thermo", {THERMO_SOURCE_NAMES.begin(), THERMO_SOURCE_NAMES.end()}},
+    {"qs", {ENTROPY_TREATMENT_NAMES.begin(), ENTROPY_TREATMENT_NAMES.end()}},
+    {"qh", {ENTHALPY_TREATMENT_NAMES.begin(), ENTHALPY_TREATMENT_NAMES.end()}},
 };
+
+// The parts of the vibrations' treatment that Korvan's own thermochemistry takes.
+const char* const TREATMENT_OPTIONS[] = {"scale", "qs", "qh", "cutoff"};
 
 std::string choice_list(const std::vector<std::string_view>& words) {
   std::string text;
@@ -302,6 +311,16 @@ class NetworkParser {
           it != step.options.end() &&
           std::find(choices.words.begin(), choices.words.end(), it->second) == choices.words.end())
         fail(std::string(choices.key) + "=" + it->second + ": " + choice_list(choices.words));
+    for (const char* key : {"scale", "cutoff"})
+      if (const auto it = step.options.find(key); it != step.options.end()) {
+        const std::optional<double> value = number_of(it->second);
+        if (!value || *value <= 0.0) fail(std::string(key) + "=" + it->second + ": a positive number");
+      }
+    const auto thermo = step.options.find("thermo");
+    if (thermo == step.options.end() || thermo->second != "korvan")
+      for (const char* key : TREATMENT_OPTIONS)
+        if (step.options.contains(key))
+          fail(std::string(key) + "= needs thermo=korvan: the files' printed energies hold at their own");
     auto needs_file = [&](std::size_t index) {
       const NetworkSpecies& species = network_.species[index];
       if (species.calculations.files.empty())

@@ -1,5 +1,6 @@
 #include "core/network/network_rates.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/engine/conformers.h"
@@ -10,9 +11,17 @@
 #include "core/engine/symmetry_choice.h"
 #include "core/kinetics/rate_units.h"
 #include "core/scan/temperature_scan.h"
+#include "core/thermo/treatment_names.h"
 
 namespace korvan {
 namespace {
+
+// A number the network's reader has checked, read in any locale.
+double number_option(const std::string& text) {
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 std::string option_or(const NetworkStep& step, const std::string& key, const std::string& fallback) {
   const auto it = step.options.find(key);
@@ -58,7 +67,10 @@ class StepRateCalculation {
       : network_(network), step_(step), loader_(loader), notes_(notes) {}
 
   StepRate at(double temperatureK) {
-    const RunRequest request = run_request();
+    RunRequest request = run_request();
+    // Korvan's thermochemistry is taken at the network's temperature, as
+    // `run --thermo korvan --temperature` takes it.
+    if (request.thermo == ThermoSource::korvan) request.temperature_K = temperatureK;
     const std::string tunnelling_name = option_or(step_, "tunnelling", "eckart");
     const CK::Tunnelling tunnelling = *CK::tunnelling_from_name(tunnelling_name);
     const RunOutcome outcome = perform_run(request);
@@ -77,7 +89,7 @@ class StepRateCalculation {
       rate.kappa = record.Kappa;
     } else {
       // `korvan-cli scan`'s row at the network's temperature.
-      const PreparedScan prepared = prepare_scan(request, VibrationalTreatment{});
+      const PreparedScan prepared = prepare_scan(request, request.treatment);
       if (prepared.failure) fail(*prepared.failure);
       const ScanResult result = run_scan(prepared, tunnelling, {temperatureK});
       const ScanRow& row = result.rows.front();
@@ -108,10 +120,29 @@ class StepRateCalculation {
     notes_.push_back(network_.file_name + ": line " + std::to_string(step_.line) + ": " + text);
   }
 
+  // Korvan's own thermochemistry needs a job's frequencies (or an atom), not
+  // its printed sums, and tests it as a run does.
   NetworkSpeciesLoad load(const Role* role, const NetworkFile& file) const {
-    NetworkSpeciesLoad load = loader_(role, file);
+    const bool own = role && own_thermochemistry();
+    NetworkSpeciesLoad load = loader_(own ? nullptr : role, file);
+    if (!load.failure && own) load.failure = check_loaded_for_own_thermochemistry(*role, *load.structure);
     if (load.failure) fail(*load.failure);
     return load;
+  }
+
+  bool own_thermochemistry() const { return option_or(step_, "thermo", "file") == "korvan"; }
+
+  TreatmentChoice treatment_choice() const {
+    TreatmentChoice choice;
+    if (const auto it = step_.options.find("scale"); it != step_.options.end())
+      choice.frequency_scale = number_option(it->second);
+    if (const auto it = step_.options.find("qs"); it != step_.options.end())
+      choice.entropy = entropy_treatment_from_name(it->second);
+    if (const auto it = step_.options.find("qh"); it != step_.options.end())
+      choice.enthalpy = enthalpy_treatment_from_name(it->second);
+    if (const auto it = step_.options.find("cutoff"); it != step_.options.end())
+      choice.cutoff_cm1 = number_option(it->second);
+    return choice;
   }
 
   // A species' conformers, each tested against its role, and their single
@@ -158,6 +189,8 @@ class StepRateCalculation {
     request.symmetry.source = *symmetry_source_named(option_or(step_, "symmetry", "file"));
     const bool spin_orbit = option_or(step_, "spin_orbit", "no") == "yes";
     for (const Role& role : ROLES) request.electronic[role.slot()].spin_orbit = spin_orbit;
+    request.thermo = own_thermochemistry() ? ThermoSource::korvan : ThermoSource::file;
+    request.treatment = treatment_choice();
     return request;
   }
 
