@@ -163,7 +163,7 @@ TEST_F(ProfileCli, AnUnreadableSizeOrResolutionIsAUsageErrorAndWritesNothing) {
 }
 
 TEST_F(ProfileCli, BatchAndScanPicturesTakeTheSizeAndResolution) {
-  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../shared/corpus") << ", beside this checkout";
+  KORVAN_SKIP_WITHOUT_CORPUS(CHANNELS.parent_path() / "../../../../shared/corpus") << ", beside this checkout";
   const fs::path folder = folder_.path() / "diagrams";
   ASSERT_EQ(run_shell(CLI + " batch " + shell_quoted(CHANNELS) + " --profiles " + shell_quoted(folder) +
                       " --profile-size 1000x600px --dpi 150")
