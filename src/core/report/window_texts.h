@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvan {
 
@@ -23,6 +24,15 @@ std::string saved_to_text(std::string_view path);
 inline constexpr std::string_view PROFILE_NAMES_LABEL = "Names";
 inline constexpr std::string_view PROFILE_NAME_TIP =
     "What the diagram calls this species; empty for its file's base name. Select one run to edit its names.";
+
+// A species slot while its file is read: "Reading ts.log…", or for several
+// conformers "Reading 3 files…".
+std::string slot_reading_text(std::string_view file, std::size_t count);
+
+// The "Data ok, Run" button's tip while it waits for reads: "Waits until the
+// file of Transition state is read." or, for several slots, "Waits until the
+// files of React-1 and Transition state are read."
+std::string run_waits_for_reads_text(const std::vector<std::string>& roles);
 
 inline constexpr std::string_view TYPED_TEMPERATURE_TITLE = "Temperature";
 // "The temperature typed (350 K) is not used: a run takes the temperature its

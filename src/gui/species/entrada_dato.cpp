@@ -19,6 +19,7 @@
 #include "core/reading/read_failure_texts.h"
 #include "core/reading/read_output.h"
 #include "core/report/conformer_texts.h"
+#include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/species/pending_read.h"
@@ -135,6 +136,7 @@ void EntradaDato::open() {
     // No thread to be had (a process limit): the read fails like any other.
     read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
   }
+  show_reading_state();
   arm_poll(read);
 }
 
@@ -188,13 +190,12 @@ void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
   if (!outcome->reading) {
     dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
     filename = filename_before_read_;
-    return;
-  }
-  if (!outcome->more_readings.empty()) {
+  } else if (!outcome->more_readings.empty()) {
     select_conformers(*outcome);
-    return;
+  } else {
+    SeleccionarEstructura(*outcome->reading);
   }
-  SeleccionarEstructura(*outcome->reading);
+  show_reading_state();
 }
 
 void EntradaDato::select_conformers(const ReadOutcome& outcome) {
@@ -268,6 +269,23 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
   filename = filename_before_read_;
 }
 
+void EntradaDato::show_reading_state() {
+  if (Archlog || single_point_read_) {
+    const QStringList paths = Archlog ? paths_ : QStringList{single_point_read_path_};
+    QStringList files;
+    for (const QString& path : paths) files.push_back(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    labelEtiquetafilename->setText(QString::fromStdString(slot_reading_text(
+        paths.isEmpty() ? std::string() : base_name(paths.front()), static_cast<std::size_t>(paths.size()))));
+    labelEtiquetafilename->setToolTip(files.join(QLatin1Char('\n')));
+  } else if (EstructuraSeleccionada) {
+    show_label();
+  } else {
+    labelEtiquetafilename->clear();
+    labelEtiquetafilename->setToolTip(QString());
+  }
+  emit reading_changed();
+}
+
 void EntradaDato::show_file_name(const QString& path) {
   labelEtiquetafilename->setText(QFileInfo(path).fileName());
   labelEtiquetafilename->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
@@ -318,6 +336,10 @@ void EntradaDato::show_species() {
     // Shown as the job printed it; the run names what is missing.
   }
   setDato(free_energy.value_or(as_double(EstructuraSeleccionada->Thermal_Free_Energies.getValue())));
+  show_label();
+}
+
+void EntradaDato::show_label() {
   if (!conformers_.empty()) {
     QStringList files;
     for (const QString& path : paths_) files.push_back(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
@@ -342,11 +364,13 @@ void EntradaDato::add_single_point() {
   LAST_DIR = QFileInfo(path).absolutePath();
   auto read = std::make_shared<PendingRead>();
   single_point_read_ = read;
+  single_point_read_path_ = path;
   try {
     start_reader_thread([native_path = native(path), read] { _readfile_worker(native_path, read); });
   } catch (const std::system_error& failure) {
     read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
   }
+  show_reading_state();
   QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path); });
 }
 
@@ -358,11 +382,11 @@ void EntradaDato::_check_single_point_done(const std::shared_ptr<PendingRead>& r
     return;
   }
   single_point_read_.reset();
-  if (!outcome->reading) {
+  if (!outcome->reading)
     dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
-    return;
-  }
-  take_single_point(*outcome->reading, path);
+  else
+    take_single_point(*outcome->reading, path);
+  show_reading_state();
 }
 
 void EntradaDato::take_single_point(const OutputReading& reading, const QString& path) {
@@ -402,6 +426,7 @@ void EntradaDato::remove_single_point() {
   single_point_.reset();
   single_point_read_.reset();
   show_species();
+  show_reading_state();
 }
 
 void EntradaDato::clear() {
@@ -413,11 +438,10 @@ void EntradaDato::clear() {
   remove_single_point_action->setEnabled(false);
   botonverfile->setEnabled(false);
   botonclearfile->setEnabled(false);
-  labelEtiquetafilename->clear();
-  labelEtiquetafilename->setToolTip(QString());
   datoentrada->setEnabled(true);
   datoentrada->setText(QStringLiteral("0.0"));
   datoentrada->setEnabled(false);
+  show_reading_state();  // a Browse still being read goes on
   emit chosen_changed();
 }
 

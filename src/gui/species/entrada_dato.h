@@ -59,6 +59,9 @@ class EntradaDato : public QFrame {
   // The files of sources() as full paths with their jobs, as a network
   // file names them; no files before a structure is chosen.
   NetworkCalculations network_files() const;
+  // Whether a file of the slot is being read: its label says "Reading …"
+  // until the read ends.
+  bool reading() const { return Archlog != nullptr || single_point_read_ != nullptr; }
   // Asks for a single-point file for the slot's one job and reads it in the
   // background; its energy replaces the job's once it passes the checks.
   void add_single_point();
@@ -91,6 +94,8 @@ class EntradaDato : public QFrame {
  signals:
   // The slot took another structure, or none (clear).
   void chosen_changed();
+  // A read started or ended (reading()).
+  void reading_changed();
 
  private:
   void arm_poll(const std::shared_ptr<PendingRead>& read);
@@ -101,8 +106,13 @@ class EntradaDato : public QFrame {
   void take_single_point(const OutputReading& reading, const QString& path);
   // The value box, the file-name label and its tip from what the slot holds.
   void show_species();
+  // The file-name label and its tip alone.
+  void show_label();
   // The file's base name in the file-name label, its whole path as the tip.
   void show_file_name(const QString& path);
+  // The label from the pending read ("Reading …"), or else from what the slot
+  // holds; tells the window that reading() may have changed.
+  void show_reading_state();
 
   UserDialogs& dialogs_;
   QString filename_before_read_;             // `filename` before the pending Browses
@@ -113,6 +123,7 @@ class EntradaDato : public QFrame {
   std::optional<JobSource> single_point_;
   QString single_point_path_;
   std::shared_ptr<PendingRead> single_point_read_;
+  QString single_point_read_path_;  // the file of single_point_read_
 };
 
 }  // namespace korvan::gui

@@ -110,6 +110,9 @@ class Korvan {
   bool _check_loaded(const Role& role, const Estructura& estructura);
   LoadedMap _get_loaded_map() const;
   void _flash_invalid(QLineEdit& widget, int ms = FLASH_MS);
+  // "Data ok, Run" waits, disabled and saying why, while a slot's file is read:
+  // a run then would not take it.
+  void _update_run_button();
   // The input summary of `ej` at the end of `text_widget`.
   void _append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget);
 

@@ -121,6 +121,7 @@ void Korvan::seccion_leer_archivos(int x, int y) {
       return (this->*callback)(estructura);
     });
     entry.slot->role_name = std::string(role.name);
+    QObject::connect(entry.slot, &EntradaDato::reading_changed, data_entry_area, [this] { _update_run_button(); });
   }
   for (EntradaDato* reactant : {React_1, React_2})
     QObject::connect(reactant, &EntradaDato::chosen_changed, data_entry_area, [this] { isdiffusion(); });

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include "core/profile/profile_run.h"
 #include "core/report/run_texts.h"
 #include "core/report/temperature_mismatch.h"
+#include "core/report/window_texts.h"
 #include "core/text/decimal_number.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/profile/energy_profile_window.h"
@@ -137,6 +139,15 @@ void Korvan::run_calc() {
 }
 
 void Korvan::_flash_invalid(QLineEdit& widget, int ms) { flash_background(widget, ms); }
+
+void Korvan::_update_run_button() {
+  if (!run_button) return;
+  std::vector<std::string> reading;
+  for (const EntradaDato* slot : {React_1, React_2, transition_rate, Product_1, product_2})
+    if (slot && slot->reading()) reading.push_back(slot->role_name);
+  run_button->setEnabled(reading.empty());
+  run_button->setToolTip(reading.empty() ? QString() : q(run_waits_for_reads_text(reading)));
+}
 
 void Korvan::_append_input_summary(const Ejecucion& ej, QPlainTextEdit& text_widget) {
   append_to(text_widget, input_summary(ej, file_labels()));

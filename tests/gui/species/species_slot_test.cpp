@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <ostream>
@@ -20,6 +21,7 @@
 #include "gui/species/last_dir.h"
 #include "gui/viewer/view_structure.h"
 #include "support/gui/chooser_driver.h"
+#include "support/gui/pipe_file.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
 
@@ -497,6 +499,56 @@ TEST_F(SpeciesSlotTest, FileDialogStartsInTheFolderOfTheLastFile) {
   window.dialogs->next_open_files = {QString()};
   QTest::mouseClick(korvan.product_2->botonActivo, Qt::LeftButton);
   EXPECT_EQ(window.dialogs->asked_open.back().start_dir, QDir::currentPath());
+}
+
+// One job that passes a reactant's or product's role test.
+std::string species_job() {
+  return " Initial command:\n --------\n job\n --------\n"
+         " Temperature   298.150 Kelvin.  Pressure   1.00000 Atm.\n"
+         " Sum of electronic and zero-point Energies=          -100.000000\n"
+         " Sum of electronic and thermal Enthalpies=           -99.995000\n"
+         " Sum of electronic and thermal Free Energies=        -100.101000\n"
+         " Normal termination of Gaussian 16 at Sun Jan  3 12:00:00 2027.\n";
+}
+
+// While a slot's file is read the slot says so, and "Data ok, Run" waits,
+// saying for which slots; a failed read gives the slot its label back.
+TEST_F(SpeciesSlotTest, ASlotSaysItIsReadingAndTheRunButtonWaitsForIt) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
+  EXPECT_TRUE(korvan.run_button->isEnabled());
+  EXPECT_TRUE(korvan.run_button->toolTip().isEmpty());
+
+  Pipe reactant(QDir(folder.path()), QStringLiteral("reactant.log"));
+  Pipe product(QDir(folder.path()), QStringLiteral("second_product.log"));
+  ASSERT_TRUE(reactant.created() && product.created());
+  window.dialogs->next_open_files.push_back(reactant.path());
+  QTest::mouseClick(korvan.React_1->botonActivo, Qt::LeftButton);
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "Reading reactant.log\u2026");
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->toolTip(), QDir::toNativeSeparators(reactant.path()));
+  EXPECT_FALSE(korvan.run_button->isEnabled());
+  EXPECT_EQ(korvan.run_button->toolTip(), "Waits until the file of React-1 is read.");
+
+  window.dialogs->next_open_files.push_back(product.path());
+  QTest::mouseClick(korvan.Product_1->botonActivo, Qt::LeftButton);
+  EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), "Reading second_product.log\u2026");
+  EXPECT_EQ(korvan.run_button->toolTip(), "Waits until the files of React-1 and Product-1 are read.");
+
+  // The product's read fails: its slot shows the file it still holds.
+  ASSERT_TRUE(product.finish("not an output\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return korvan.Product_1->Archlog == nullptr; }, 10000));
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Read error");
+  EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), "product.log");
+  EXPECT_EQ(korvan.run_button->toolTip(), "Waits until the file of React-1 is read.");
+
+  ASSERT_TRUE(reactant.finish(species_job()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return korvan.React_1->Archlog == nullptr; }, 10000));
+  EXPECT_EQ(korvan.React_1->labelEtiquetafilename->text(), "reactant.log");
+  EXPECT_EQ(value_of(*korvan.React_1), "-100.101");
+  EXPECT_TRUE(korvan.run_button->isEnabled());
+  EXPECT_TRUE(korvan.run_button->toolTip().isEmpty());
 }
 
 }  // namespace
