@@ -30,16 +30,20 @@ ScanInputs read_scan_boxes(const ScanBoxes& boxes) {
   const std::optional<double> scale = parse_decimal_number(boxes.scale);
   const std::optional<double> cutoff = parse_decimal_number(boxes.cutoff);
   if (!scale || *scale <= 0) return failed(OPTION, "Scale factor: must be a number greater than 0");
-  if (!cutoff || *cutoff <= 0) return failed(OPTION, "Cutoff (cm⁻¹): must be a number greater than 0");
+  if (!boxes.cutoff.empty() && (!cutoff || *cutoff <= 0))
+    return failed(OPTION, "Cutoff (cm⁻¹): must be a number greater than 0, or empty for each file's own");
   const auto tunnelling = CK::tunnelling_from_name(boxes.tunnelling);
   const auto entropy = entropy_treatment_from_name(boxes.qs);
   const auto enthalpy = enthalpy_treatment_from_name(boxes.qh);
-  if (!tunnelling || !entropy || !enthalpy) return failed(OPTION, "unknown choice");
+  if (!tunnelling || (!boxes.qs.empty() && !entropy) || !enthalpy) return failed(OPTION, "unknown choice");
 
   ScanInputs inputs;
   inputs.temperatures = std::move(list.kelvin);
   inputs.tunnelling = *tunnelling;
-  inputs.treatment = {*scale, *entropy, *enthalpy, *cutoff};
+  inputs.treatment.frequency_scale = scale;
+  inputs.treatment.entropy = entropy;
+  inputs.treatment.enthalpy = enthalpy;
+  if (!boxes.cutoff.empty()) inputs.treatment.cutoff_cm1 = cutoff;
   return inputs;
 }
 

@@ -10,6 +10,7 @@
 #include "core/ck/tunnelling.h"
 #include "core/engine/species_checks.h"
 #include "core/thermo/thermochemistry.h"
+#include "core/thermo/treatment_choice.h"
 
 namespace korvan {
 
@@ -19,15 +20,17 @@ struct ScanBoxes {
   std::string step = "10";
   std::string tunnelling = "eckart";  // a tunnelling_name
   std::string scale = "1";
-  std::string qs = "none";     // an entropy_treatment_name
-  std::string qh = "none";     // an enthalpy_treatment_name
-  std::string cutoff = "100";  // cm^-1
+  // An entropy_treatment_name, or empty for each file's own.
+  std::string qs;
+  std::string qh = "none";  // an enthalpy_treatment_name
+  std::string cutoff;       // cm^-1; empty for each file's own
 };
 
 struct ScanInputs {
   std::vector<double> temperatures;
   CK::Tunnelling tunnelling = CK::Tunnelling::eckart;
-  VibrationalTreatment treatment;
+  // The parts chosen over each file's own treatment.
+  TreatmentChoice treatment;
   // "Invalid temperature range" or "Invalid thermochemistry option", naming
   // the box and why; the rest is unset then.
   std::optional<CheckFailure> failure;

@@ -98,9 +98,13 @@ void TemperatureRangeWindow::build_controls() {
   step_box = number_box(q(defaults.step), this);
   tunnelling_choice = choice(CK::TUNNELLING_NAMES, this);
   scale_box = number_box(q(defaults.scale), this);
+  // First, each file's own treatment (Gaussian none, ORCA grimme), as the command line's default.
   entropy_choice = choice(ENTROPY_TREATMENT_NAMES, this);
+  entropy_choice->insertItem(0, QStringLiteral("each file's own"));
+  entropy_choice->setCurrentIndex(0);
   enthalpy_choice = choice(ENTHALPY_TREATMENT_NAMES, this);
   cutoff_box = number_box(q(defaults.cutoff), this);
+  cutoff_box->setPlaceholderText(QStringLiteral("file's own"));
   compute_button = new QPushButton(QStringLiteral("Compute"), this);
   const std::pair<const char*, QWidget*> fields[] = {
       {"From (K)", from_box},
@@ -171,14 +175,15 @@ void TemperatureRangeWindow::build_controls() {
 }
 
 void TemperatureRangeWindow::compute() {
-  const ScanBoxes boxes{text_of(*from_box),
-                        text_of(*to_box),
-                        text_of(*step_box),
-                        tunnelling_choice->currentText().toStdString(),
-                        text_of(*scale_box),
-                        entropy_choice->currentText().toStdString(),
-                        enthalpy_choice->currentText().toStdString(),
-                        text_of(*cutoff_box)};
+  const ScanBoxes boxes{
+      text_of(*from_box),
+      text_of(*to_box),
+      text_of(*step_box),
+      tunnelling_choice->currentText().toStdString(),
+      text_of(*scale_box),
+      entropy_choice->currentIndex() == 0 ? std::string() : entropy_choice->currentText().toStdString(),
+      enthalpy_choice->currentText().toStdString(),
+      text_of(*cutoff_box)};
   const ScanInputs inputs = read_scan_boxes(boxes);
   if (inputs.failure) {
     dialogs_.error(this, q(inputs.failure->title), q(inputs.failure->text));

@@ -225,5 +225,31 @@ TEST_F(TemperatureRangeTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
   EXPECT_EQ(window.dialogs->boxes[0].title, "Save error");
 }
 
+// As `korvan-cli scan`: each file its own program's treatment unless one is
+// chosen, so an ORCA pathway gets ORCA's Grimme entropy by default.
+TEST_F(TemperatureRangeTest, EachFilesOwnTreatmentUnlessOneIsChosen) {
+  for (const auto& [slot, file] :
+       {std::pair{korvan.React_1, "orca/sn2/fluoride.out"}, std::pair{korvan.React_2, "orca/sn2/chloromethane.out"},
+        std::pair{korvan.transition_rate, "orca/orca4_ts.out"},
+        std::pair{korvan.Product_1, "orca/sn2/fluoromethane.out"},
+        std::pair{korvan.product_2, "orca/sn2/chloride.out"}})
+    ASSERT_TRUE(window.load(*slot, fixture(file)));
+  TemperatureRangeWindow* scan = open();
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(scan->entropy_choice->currentText(), "each file's own");
+  EXPECT_EQ(scan->cutoff_box->text(), "");
+  QTest::mouseClick(scan->compute_button, Qt::LeftButton);
+  ASSERT_TRUE(scan->result());
+  const ScanResult own = *scan->result();
+  EXPECT_EQ(own.treatment.entropy, QuasiHarmonicEntropy::Grimme);
+  EXPECT_EQ(own.treatment.cutoff_cm1, 100.0);
+  scan->entropy_choice->setCurrentText("none");
+  QTest::mouseClick(scan->compute_button, Qt::LeftButton);
+  ASSERT_TRUE(scan->result());
+  EXPECT_EQ(scan->result()->treatment.entropy, QuasiHarmonicEntropy::None);
+  // The transition state's low modes: Grimme's entropy changes the barrier.
+  EXPECT_NE(scan->result()->rows[0].Gact, own.rows[0].Gact);
+}
+
 }  // namespace
 }  // namespace korvan::gui::testing_support
