@@ -98,12 +98,15 @@ std::string condition_words(const NetworkRunConditions& conditions) {
     if (conditions.viscosity > 0.0) text += " viscosity=" + number_text(conditions.viscosity);
   }
   if (conditions.conformers == ConformerChoice::lowest) text += " conformers=lowest";
+  if (conditions.symmetry == SymmetrySource::geometry) text += " symmetry=geometry";
+  if (conditions.spin_orbit) text += " spin_orbit=yes";
+  if (conditions.thermo == ThermoSource::korvan) text += " thermo=korvan";
   return text;
 }
 
 }  // namespace
 
-NetworkRunConditions network_run_conditions(const Ejecucion& record) {
+NetworkRunConditions network_run_conditions(const Ejecucion& record, const RunRequest& request) {
   NetworkRunConditions conditions;
   conditions.temperatureK = record.temp;
   conditions.degeneracy = record.degeneracy;
@@ -117,6 +120,9 @@ NetworkRunConditions network_run_conditions(const Ejecucion& record) {
     if (equals_other(record.solvent) && record.visc_custom > 0.0) conditions.viscosity = record.visc_custom;
   }
   conditions.conformers = record.conformer_choice;
+  conditions.symmetry = request.symmetry.source;
+  conditions.spin_orbit = request.electronic.front().spin_orbit;
+  conditions.thermo = request.thermo;
   return conditions;
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/engine/conformers.h"
+#include "core/engine/pathway_run.h"
 #include "core/engine/roles.h"
+#include "core/engine/symmetry_choice.h"
 #include "core/network/network_file.h"
 
 namespace korvan {
@@ -26,6 +28,9 @@ struct NetworkRunConditions {
   double radius_1 = 0.0, radius_2 = 0.0, distance = 0.0;  // Å, with diffusion
   double viscosity = 0.0;                                 // Pa s, of the solvent "other"; 0 otherwise
   ConformerChoice conformers = ConformerChoice::ensemble;
+  SymmetrySource symmetry = SymmetrySource::file;
+  bool spin_orbit = false;
+  ThermoSource thermo = ThermoSource::file;
 };
 
 struct NetworkRun {
@@ -36,8 +41,8 @@ struct NetworkRun {
   NetworkRunConditions conditions;
 };
 
-// The conditions of a finished run.
-NetworkRunConditions network_run_conditions(const Ejecucion& record);
+// The conditions of a finished run and of the request that made it.
+NetworkRunConditions network_run_conditions(const Ejecucion& record, const RunRequest& request);
 
 // The network file's text: the first run's temperature, the species (those
 // that no step forms start at 1 M, which the file's first lines say to set),

@@ -121,8 +121,9 @@ class Korvan {
   // and the names given them in the Energy profile window (empty for none).
   std::vector<std::array<std::string, ROLE_COUNT>> run_species_names;
   std::vector<std::array<std::string, ROLE_COUNT>> run_given_names;
-  // And their files as full paths with their jobs, for Tools > Network's Save runs as network.
-  std::vector<std::array<NetworkCalculations, ROLE_COUNT>> run_species_files;
+  // Each run as Tools > Network's Save runs as network writes it: the
+  // species' names, their files as full paths with their jobs, the conditions.
+  std::vector<NetworkRun> runs_as_network;
   // The electron-transfer steps computed since start-up, each after the runs
   // made before it: File > Save writes them among the runs.
   std::vector<InterleavedBlock> transfer_blocks;

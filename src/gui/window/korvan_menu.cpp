@@ -61,11 +61,6 @@ void Korvan::menu() {
   });
 }
 
-std::vector<NetworkRun> Korvan::network_runs() const {
-  std::vector<NetworkRun> runs;
-  for (std::size_t i = 0; i < Ejecuciones.size() && i < run_species_names.size() && i < run_species_files.size(); ++i)
-    runs.push_back({run_species_names[i], run_species_files[i], network_run_conditions(Ejecuciones[i])});
-  return runs;
-}
+std::vector<NetworkRun> Korvan::network_runs() const { return runs_as_network; }
 
 }  // namespace korvan::gui

@@ -114,12 +114,12 @@ void Korvan::run_calc() {
   const std::array<std::string, ROLE_COUNT> labels = file_labels();
   for (std::size_t i = 0; i < names.size(); ++i) names[i] = species_display_name(labels[i]);
   run_species_names.push_back(std::move(names));
-  std::array<NetworkCalculations, ROLE_COUNT> files;
+  NetworkRun as_network{run_species_names.back(), {}, network_run_conditions(Ejecuciones.back(), request)};
   const std::array<const EntradaDato*, ROLE_COUNT> species_slots = {React_1, React_2, transition_rate, Product_1,
                                                                     product_2};
-  for (std::size_t i = 0; i < files.size(); ++i)
-    if (request.species[i]) files[i] = species_slots[i]->network_files();
-  run_species_files.push_back(std::move(files));
+  for (std::size_t i = 0; i < species_slots.size(); ++i)
+    if (request.species[i]) as_network.files[i] = species_slots[i]->network_files();
+  runs_as_network.push_back(std::move(as_network));
   run_given_names.emplace_back();
   if (energy_profile_window) energy_profile_window->refresh();
   // The newest run is what the user wants to see: both panels show it from

@@ -39,6 +39,9 @@ TEST(RunsAsNetwork, WritesSharedSpeciesOnceWithEachRunsConditionsAndReadsBack) {
   second.conditions.temperatureK = 298.15;
   second.conditions.cage = true;
   second.conditions.conformers = ConformerChoice::lowest;
+  second.conditions.symmetry = SymmetrySource::geometry;
+  second.conditions.spin_orbit = true;
+  second.conditions.thermo = ThermoSource::korvan;
 
   const std::string text = network_text_of_runs({first, second});
   EXPECT_EQ(text,
@@ -54,7 +57,8 @@ TEST(RunsAsNetwork, WritesSharedSpeciesOnceWithEachRunsConditionsAndReadsBack) {
             "ts ts1.log_2 /e/ts1.log\n"
             "step cat.log + subs_file.log -> ts1.log -> int.log degeneracy=2 diffusion=yes "
             "solvent=\"Pentyl ethanoate\" radius1=3.5 radius2=2.25 distance=5.75\n"
-            "step int.log -> ts1.log_2 -> cat.log_2 + s2 cage=yes conformers=lowest\n");
+            "step int.log -> ts1.log_2 -> cat.log_2 + s2 cage=yes conformers=lowest symmetry=geometry "
+            "spin_orbit=yes thermo=korvan\n");
 
   const NetworkDefinition network = parse_network(text, "runs.txt");
   EXPECT_EQ(network.temperatureK, 310.5);
@@ -69,6 +73,7 @@ TEST(RunsAsNetwork, WritesSharedSpeciesOnceWithEachRunsConditionsAndReadsBack) {
   EXPECT_EQ(network.steps[1].reactants, (std::vector<std::size_t>{2}));
   EXPECT_EQ(network.steps[1].products, (std::vector<std::size_t>{3, 4}));
   EXPECT_EQ(network.steps[1].options.at("conformers"), "lowest");
+  EXPECT_EQ(network.steps[1].options.at("thermo"), "korvan");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -140,6 +141,7 @@ TEST(NetworkTool, SavesTheRunsOfTheMainWindowAsANetworkAndSimulatesIt) {
   ASSERT_TRUE(main_window.load(*korvan.React_1, fixture("window/reactant.log")));
   ASSERT_TRUE(main_window.load(*korvan.transition_rate, fixture("window/ts.log")));
   ASSERT_TRUE(main_window.load(*korvan.Product_1, fixture("window/product.log")));
+  korvan.spin_orbit->setChecked(true);  // a choice of the window that the step keeps
   QTest::mouseClick(korvan.run_button, Qt::LeftButton);
   ASSERT_EQ(korvan.Ejecuciones.size(), 1u);
   dialogs.boxes.clear();  // the run's information boxes
@@ -153,7 +155,7 @@ TEST(NetworkTool, SavesTheRunsOfTheMainWindowAsANetworkAndSimulatesIt) {
   EXPECT_NE(text.find("species reactant " + data + "/reactant.log:1 c0=1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("species product " + data + "/product.log:1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("ts ts " + data + "/ts.log:1\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("step reactant -> ts -> product\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("step reactant -> ts -> product spin_orbit=yes\n"), std::string::npos) << text;
   EXPECT_EQ(tool.file_label->text(), saved + ".txt");
   ASSERT_TRUE(tool.simulate_button->isEnabled());
   tool.simulate();
