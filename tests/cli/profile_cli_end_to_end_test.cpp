@@ -216,4 +216,49 @@ TEST_F(ProfileCli, GivenNamesReplaceTheFilesBaseNamesInRunAndBatch) {
   EXPECT_NE(row.find("HCN_singlet"), std::string::npos) << "an empty name cell keeps the file's name";
 }
 
+TEST_F(ProfileCli, AnElectronTransferRowIsDrawnWithItsMarcusBarrierAndJoinsItsReactionsDiagram) {
+  const fs::path transfer = fs::path(KORVAN_TEST_DATA_DIR) / "transfer";
+  const fs::path table = folder_.path() / "set.csv";
+  {
+    std::ofstream out(table);
+    out << "channel,fraction,kind,title,react1,react2,ts,prod1,prod2,lambda\n"
+        << "scavenging,0.5,tst,HAT," << (CORPUS / "HCN_singlet.out").string() << ",,"
+        << (CORPUS / "HCN_triplet.out").string() << "," << (CORPUS / "HCN_singlet.out").string() << ",,\n"
+        << "scavenging,0.5,electron-transfer,SET," << (transfer / "react1.log").string() << ","
+        << (transfer / "react2.log").string() << ",," << (transfer / "prod1.log").string() << ","
+        << (transfer / "prod2.log").string() << ",100\n";
+  }
+  // ΔG° = −19.857538 kcal/mol from the fixture's printed free energies and
+  // ΔG‡ = (λ/4)(1 + ΔG°/λ)² = 16.057035 for λ = 100, by hand (python3).
+  const fs::path folder = folder_.path() / "free";
+  const auto drawn =
+      run_shell(CLI + " batch " + shell_quoted(table) + " --profile-format svg --profiles " + shell_quoted(folder));
+  EXPECT_EQ(drawn.code, 0) << drawn.out;
+  const std::string row = read_bytes(folder / "2_SET.svg");
+  for (const char* text : {"Electron transfer", "16.1",
+                           "\xE2\x88\x92"
+                           "19.9",
+                           "react1", "+ react2", "prod1", "+ prod2"})
+    EXPECT_NE(row.find(text), std::string::npos) << text;
+  EXPECT_EQ(row.find(">TS<"), std::string::npos);
+  const std::string reaction = read_bytes(folder / "reaction_scavenging.svg");
+  for (const char* text : {"Electron transfer", "16.1", "HCN_triplet"})
+    EXPECT_NE(reaction.find(text), std::string::npos) << text;
+
+  // Marcus theory gives no enthalpies: the row is not drawn, and says so once.
+  const fs::path enthalpy = folder_.path() / "enthalpy";
+  const auto left_out = run_shell(CLI + " batch " + shell_quoted(table) +
+                                  " --profile-enthalpy --profile-format svg --profiles " + shell_quoted(enthalpy));
+  EXPECT_EQ(left_out.code, 0) << left_out.out;
+  const std::string line =
+      "korvan-cli: row 2 (SET): --profile-enthalpy: no diagram of this electron-transfer row, and none of it in its "
+      "reaction's: Marcus theory gives the step's free energies (\xCE\x94G\xC2\xB0, \xCE\x94G\xE2\x80\xA1), not its "
+      "enthalpies\n";
+  EXPECT_NE(left_out.out.find(line), std::string::npos) << left_out.out;
+  EXPECT_EQ(left_out.out.find(line), left_out.out.rfind(line));
+  EXPECT_FALSE(fs::exists(enthalpy / "2_SET.svg"));
+  EXPECT_TRUE(fs::exists(enthalpy / "1_HAT.svg"));
+  EXPECT_EQ(read_bytes(enthalpy / "reaction_scavenging.svg").find("Electron transfer"), std::string::npos);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/profile/profile_file_name.h"
 #include "core/report/save_error_title.h"
 #include "core/report/terminal_text.h"
+#include "core/report/transfer_texts.h"
 
 namespace korvan {
 namespace {
@@ -111,12 +112,18 @@ std::filesystem::path BatchProfiles::file_for(const std::string& stem) const {
   return folder_ / (stem + "." + format_);
 }
 
-void BatchProfiles::add_row(const RowRun& run) {
-  if (!run.record) return;
+std::optional<std::string> BatchProfiles::add_row(const RowRun& run) {
+  const bool transfer = run.transfer && run.transfer->result;
+  if (!run.record && !transfer) return std::nullopt;
+  if (transfer && quantity_ == ProfileQuantity::enthalpy) return electron_transfer_no_enthalpy_profile_text();
   // The file labels are the cells' base names: the species' names here.
   std::array<std::string, ROLE_COUNT> file_names;
   for (std::size_t i = 0; i < file_names.size(); ++i) file_names[i] = species_display_name(run.file_labels[i]);
-  const ProfileRun profile = profile_run(*run.record, profile_species_names(file_names, run.names), quantity_);
+  const std::array<std::string, ROLE_COUNT> names = profile_species_names(file_names, run.names);
+  const ProfileRun profile =
+      run.record ? profile_run(*run.record, names, quantity_)
+                 : electron_transfer_profile_run(run.transfer->result->title, names, run.transfer->result->delta_g_act,
+                                                 run.transfer->result->delta_g);
   const std::string channel = run.summary.channel_cells ? run.summary.channel_cells->channel : std::string();
   if (!channel.empty()) {
     const auto found = std::find(reaction_names_.begin(), reaction_names_.end(), channel);
@@ -128,6 +135,7 @@ void BatchProfiles::add_row(const RowRun& run) {
     reaction_runs_[index].push_back(profile);
   }
   row_diagrams_.emplace_back(file_for(row_profile_stem(run.summary.row, run.summary.title)), profile);
+  return std::nullopt;
 }
 
 bool BatchProfiles::finish(std::ostream& err) {

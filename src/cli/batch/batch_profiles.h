@@ -36,8 +36,9 @@ class BatchProfiles {
   // when it cannot be.
   bool prepare(std::ostream& err);
   // Keeps the diagram of a row that ran ("3_Title.png") and its run for its
-  // reaction. Rows come in table order.
-  void add_row(const RowRun& run);
+  // reaction. Rows come in table order. The row's stderr line, without
+  // "korvan-cli: row K (TITLE): ", when it gets no diagram though it ran.
+  std::optional<std::string> add_row(const RowRun& run);
   // Writes the rows' diagrams, then each reaction's ("reaction_Name.png");
   // false when one could not be written. Called after every text output is
   // written, so that a picture that fails (a plotting module that cannot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
@@ -218,6 +219,12 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
     // A + B -> A+ + B-: two reactants, two products.
     run.summary.equilibrium = reaction_equilibrium(step.delta_g, step.temperatureK, step.rate, 2, 2);
     run.transfer = std::move(transfer.outcome);
+    // Its species' names for a diagram, as a run's.
+    for (const Role& role : ROLES)
+      if (!paths.species[role.slot()].empty())
+        run.file_labels[role.slot()] =
+            std::filesystem::path(cell_items(row.species[role.slot()]).front()).filename().string();
+    run.names = row.names;
     return run;
   }
   if (auto failure = transfer_cells_in_tst_row(row)) return fail(*failure);

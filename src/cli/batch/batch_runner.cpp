@@ -361,7 +361,12 @@ class BatchOutputs {
         if (keeps_records()) {
           RowRun& run = chunk.runs[i];
           if (facts_.channels) channels_.add(run.summary.channel_cells->channel, channel_entry(run, units_));
-          if (profiles_) profiles_->add_row(run);
+          if (profiles_)
+            if (const std::optional<std::string> note = profiles_->add_row(run)) {
+              progress.clear();
+              err_ << CLI_PREFIX << "row " << run.summary.row << " (" << terminal_text(run.summary.title)
+                   << "): " << terminal_text(*note) << '\n';
+            }
           if (!streamed()) summaries_.push_back(std::move(run.summary));
         }
         if (panels) {

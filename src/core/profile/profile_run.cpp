@@ -41,6 +41,21 @@ ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, RO
   return run;
 }
 
+ProfileRun electron_transfer_profile_run(const std::string& title, const std::array<std::string, ROLE_COUNT>& names,
+                                         double delta_g_act, double delta_g) {
+  ProfileRun run;
+  run.title = terminal_text(title);
+  const auto shown = [&names](RoleIndex role) { return terminal_text(names[static_cast<std::size_t>(role)]); };
+  run.reactants = joined(shown(RoleIndex::React1), shown(RoleIndex::React2), "Reactants");
+  run.transition_state = electron_transfer_profile_top();
+  run.products = joined(shown(RoleIndex::Product1), shown(RoleIndex::Product2), "Products");
+  run.barrier = delta_g_act;
+  run.reaction = delta_g;
+  return run;
+}
+
+std::string electron_transfer_profile_top() { return "Electron transfer"; }
+
 std::string species_display_name(const std::string& path) {
   if (path.empty()) return {};
   return std::filesystem::path(path).stem().string();

@@ -32,6 +32,16 @@ struct ProfileRun {
 ProfileRun profile_run(const Ejecucion& record, const std::array<std::string, ROLE_COUNT>& names,
                        ProfileQuantity quantity);
 
+// An electron-transfer step's diagram, which has no transition state: the
+// reactants, the Marcus barrier ΔG‡ at the top (named "Electron transfer")
+// and the products at ΔG°, kcal/mol. `title` and `names` as above (the
+// transition state's is not used).
+ProfileRun electron_transfer_profile_run(const std::string& title, const std::array<std::string, ROLE_COUNT>& names,
+                                         double delta_g_act, double delta_g);
+
+// "Electron transfer": the top of an electron-transfer step's diagram.
+std::string electron_transfer_profile_top();
+
 // A file's base name without its extension: "aminox_subs_conf713" for
 // ".../aminox_subs_conf713.log".
 std::string species_display_name(const std::string& path);

@@ -63,4 +63,9 @@ std::string electron_transfer_json(const ElectronTransferOutcome& outcome) {
   return json_document_text(document);
 }
 
+std::string electron_transfer_no_enthalpy_profile_text() {
+  return "--profile-enthalpy: no diagram of this electron-transfer row, and none of it in its reaction's: Marcus "
+         "theory gives the step's free energies (\xCE\x94G\xC2\xB0, \xCE\x94G\xE2\x80\xA1), not its enthalpies";
+}
+
 }  // namespace korvan

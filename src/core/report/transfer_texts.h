@@ -22,4 +22,9 @@ std::string electron_transfer_block(const ElectronTransferOutcome& outcome);
 
 std::string electron_transfer_json(const ElectronTransferOutcome& outcome);
 
+// Why an electron-transfer row of `batch --profiles --profile-enthalpy` gets
+// no diagram, and is left out of its reaction's: Marcus theory gives the
+// step's free energies only.
+std::string electron_transfer_no_enthalpy_profile_text();
+
 }  // namespace korvan
