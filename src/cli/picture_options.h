@@ -1,6 +1,6 @@
 #pragma once
 // The size and resolution of a command's pictures: `--profile-size WxH`
-// (`--plot-size` for a plot) in inches, or WxHpx in pixels, and `--dpi N`
+// (scan's plot also takes it as `--plot-size`) in inches, or WxHpx in pixels, and `--dpi N`
 // (core/files/picture_size.h). Without them a picture is as it always was.
 
 #include <optional>
@@ -19,7 +19,7 @@ struct PictureOptions {
   std::string dpi;   // as given; empty: 96
 };
 
-// Registers `size_option` ("--profile-size", "--plot-size") and --dpi.
+// Registers `size_option` ("--profile-size") and --dpi.
 void add_picture_options(CLI::App& command, PictureOptions& options, const std::string& size_option,
                          const std::string& pictures);
 

@@ -173,16 +173,43 @@ TEST_F(ProfileCli, BatchAndScanPicturesTakeTheSizeAndResolution) {
   EXPECT_EQ(reaction.width, 1000u);
   EXPECT_EQ(reaction.height, 600u);
   EXPECT_EQ(reaction.per_metre, 5906u);  // 150 / 0.0254
-  const fs::path plot = folder_.path() / "arrhenius.png";
+}
+
+// scan --plot takes the size as run and batch do, --profile-size, and also
+// by the name --plot-size; 4 x 3 in at 200 dpi are 800 x 600 pixels, 7874 a
+// metre (200 / 0.0254).
+TEST_F(ProfileCli, TheScanPlotTakesTheSizeAsProfileSizeOrPlotSize) {
   const std::string scan = CLI + " scan --react1 " + shell_quoted(CORPUS / "HCN_singlet.out") + " --ts " +
                            shell_quoted(CORPUS / "HCN_triplet.out") + " --prod1 " +
-                           shell_quoted(CORPUS / "HCN_singlet.out") + " --temperatures 250:400:50 --plot " +
-                           shell_quoted(plot);
-  ASSERT_EQ(run_shell(scan + " --plot-size 4x3 --dpi 200").code, 0);
-  const PngFacts facts = png_facts(read_bytes(plot));
+                           shell_quoted(CORPUS / "HCN_singlet.out") + " --temperatures 250:400:50 --plot ";
+  const fs::path by_profile_size = folder_.path() / "profile-size.png", by_plot_size = folder_.path() / "plot-size.png";
+  ASSERT_EQ(run_shell(scan + shell_quoted(by_profile_size) + " --profile-size 4x3 --dpi 200").code, 0);
+  const PngFacts facts = png_facts(read_bytes(by_profile_size));
   EXPECT_EQ(facts.width, 800u);
   EXPECT_EQ(facts.height, 600u);
-  EXPECT_EQ(run_shell(scan + " --plot-size 4").code, 2);
+  EXPECT_EQ(facts.per_metre, 7874u);
+  ASSERT_EQ(run_shell(scan + shell_quoted(by_plot_size) + " --plot-size 4x3 --dpi 200").code, 0);
+  EXPECT_EQ(read_bytes(by_plot_size), read_bytes(by_profile_size));
+
+  struct Case {
+    const char* options;
+    const char* message;
+  };
+  const Case refused[] = {
+      {"--profile-size 4",
+       "korvan-cli: --profile-size: \"4\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)"},
+      {"--plot-size 4",
+       "korvan-cli: --plot-size: \"4\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)"},
+      {"--profile-size 4x3 --plot-size 4x3", "korvan-cli: --profile-size excludes --plot-size"},
+  };
+  const fs::path png = folder_.path() / "refused.png";
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.options);
+    const auto outcome = run_shell(scan + shell_quoted(png) + " " + c.options);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+    EXPECT_FALSE(fs::exists(png));
+  }
 }
 
 // The diagram calls the species what the user named them; a name for a

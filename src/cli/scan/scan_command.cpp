@@ -23,12 +23,27 @@
 namespace korvan {
 namespace {
 
+// The plot's size by either of its names: --profile-size, as the diagrams of
+// run and batch take it, or --plot-size.
+struct PlotPicture {
+  PictureOptions picture;
+  const char* size_option;  // the name given, for its messages
+};
+
+PlotPicture plot_picture(const ScanOptions& options) {
+  if (options.plot_size.empty()) return {options.picture, "--profile-size"};
+  PictureOptions picture = options.picture;
+  picture.size = options.plot_size;
+  return {picture, "--plot-size"};
+}
+
 // The choices and numbers that CLI11 does not check itself.
 std::optional<std::string> option_error(const ScanOptions& options) {
   if (auto error = treatment_options_error(options.treatment)) return error;
   if (!options.plot.empty())
     if (auto error = picture_file_error("--plot", options.plot)) return error;
-  return picture_options_error(options.picture, "--plot-size", ARRHENIUS_PLOT_DEFAULT_SIZE);
+  const PlotPicture plot = plot_picture(options);
+  return picture_options_error(plot.picture, plot.size_option, ARRHENIUS_PLOT_DEFAULT_SIZE);
 }
 
 std::optional<std::string> tst_scan_error(const ScanOptions& options) {
@@ -62,7 +77,10 @@ void add_scan_options(CLI::App& command, ScanOptions& options) {
   scan->add_option("--csv", options.csv, "Write the table as CSV")->type_name("FILE");
   scan->add_option("--json", options.json, "Write the table and the fits as JSON")->type_name("FILE");
   scan->add_option("--plot", options.plot, "Write the Arrhenius plot")->type_name("FILE.svg|FILE.png");
-  add_picture_options(*scan, options.picture, "--plot-size", "the plot");
+  add_picture_options(*scan, options.picture, "--profile-size", "the plot");
+  scan->add_option("--plot-size", options.plot_size, "The same as --profile-size")
+      ->type_name("WxH")
+      ->excludes("--profile-size");
   add_units_option(*scan, options.pathway.units, "of the table, --csv, --json and --plot");
 }
 
@@ -112,7 +130,8 @@ int write_scan(const ScanOptions& options, const ScanResult& molar, std::ostream
   if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
   if (!options.plot.empty())
     written &= PictureWriter().write_arrhenius_plot(
-        options.plot, result, picture_options_geometry(options.picture, ARRHENIUS_PLOT_DEFAULT_SIZE), err);
+        options.plot, result, picture_options_geometry(plot_picture(options).picture, ARRHENIUS_PLOT_DEFAULT_SIZE),
+        err);
   // As thermo: a scan that gives no rate at any temperature has failed.
   const bool any_rate =
       std::any_of(result.rows.begin(), result.rows.end(), [](const ScanRow& row) { return row.reason.empty(); });

@@ -35,7 +35,8 @@ struct ScanOptions {
   std::string csv;             // empty: not written
   std::string json;
   std::string plot;        // .svg or .png
-  PictureOptions picture;  // --plot-size, --dpi
+  PictureOptions picture;  // --profile-size, --dpi
+  std::string plot_size;   // --plot-size, the other name of --profile-size
 };
 
 // Registers the options on the command; they are filled when it is parsed.
