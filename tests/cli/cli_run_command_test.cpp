@@ -295,6 +295,13 @@ TEST(RunCommandTest, AnAtomsSinglePointRunsWithKorvansThermochemistry) {
   // make_fixtures.py --expected: dG = -4.48, dG# = 6.73 kcal/mol.
   EXPECT_NE(own.out.find("reaction (kcal/mol):   -4.48"), std::string::npos) << own.out;
   EXPECT_NE(own.out.find("activation  (kcal/mol):   6.73"), std::string::npos) << own.out;
+  // The input summary says where the species' energies came from.
+  options.print_data = true;
+  const std::string summary = run_cli(options).out;
+  EXPECT_NE(summary.find("  Temperature (K): 298.15\n  Thermochemistry: Korvan's own, at this temperature\n"),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("  React-1 [chlorine_single_point.log]  G=-460.154"), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -194,3 +194,23 @@ def test_scan_of_an_electron_transfer_takes_kind_as_the_command():
     got = korvan.scan(kind="electron-transfer", **species, lambda_=20, temperatures=[280, 300, 320])
     assert same(got, expected)
     assert got["kind"] == "electron-transfer" and all(row["lambda"] == 20 for row in got["rows"])
+
+
+def test_own_thermochemistry_runs_an_atom_as_the_command():
+    # Cl + CH4 -> HCl + CH3 of tests/data/cl_ch4, the chlorine atom from a single point.
+    data = os.path.join(os.path.dirname(__file__), "../data")
+    pathway = {"react1": os.path.join(data, "atoms/chlorine_single_point.log"),
+               "react2": os.path.join(data, "cl_ch4/methane.log"), "ts": os.path.join(data, "cl_ch4/ts.log"),
+               "prod1": os.path.join(data, "cl_ch4/hydrogen_chloride.log"),
+               "prod2": os.path.join(data, "cl_ch4/methyl.log")}
+    result = korvan.run(**pathway, thermo="korvan", spin_orbit=True, symmetry="geometry", temperature=350)
+    out = os.path.join(tempfile.mkdtemp(), "run.json")
+    code, _, err = cli("run", *[word for role, path in pathway.items() for word in ("--" + role, path)],
+                       "--thermo", "korvan", "--spin-orbit", "--symmetry", "geometry", "--temperature", "350",
+                       "--json", out)
+    assert code == 0, err
+    with open(out, encoding="utf-8") as file:
+        assert same(result, json.load(file))
+    assert result["options"]["thermo"] == "korvan"
+    with pytest.raises(korvan.UsageError, match="--temperature needs --thermo korvan"):
+        korvan.run(**pathway, temperature=350)

@@ -141,6 +141,7 @@ std::string input_summary(const Ejecucion& ej, const std::array<std::string, ROL
           summary_energies(ej, RoleIndex::Product2, *ej.product_2) + "\n\n";
   text += "Conditions & options:\n";
   text += "  Temperature (K): " + format_general6(ej.temp) + "\n";
+  if (ej.own_thermochemistry) text += "  Thermochemistry: Korvan's own, at this temperature\n";
   text += "  Tunneling:       YES (κ computed by CK.tst)\n";
   text += "  Degeneracy:      " + format_general6(ej.degeneracy) + "\n";
   text += "  Cage effects:    " + std::string(ej.cage_efects ? "YES" : "NO") + "\n";
