@@ -18,17 +18,14 @@ void add_picture_options(CLI::App& command, PictureOptions& options, const std::
 
 std::optional<std::string> picture_options_error(const PictureOptions& options, const std::string& size_option,
                                                  DefaultPictureSize fallback) {
-  if (!options.size.empty() && !parse_picture_size(options.size)) return picture_size_error(size_option, options.size);
-  if (!options.dpi.empty() && !parse_picture_dpi(options.dpi)) return picture_dpi_error("--dpi", options.dpi);
-  const PictureGeometry geometry = picture_options_geometry(options, fallback);
-  if (!picture_fits(geometry)) return picture_too_large_error(options.size.empty() ? "--dpi" : size_option, geometry);
-  return std::nullopt;
+  const PictureChoice choice = read_picture_choice(options.size, options.dpi, fallback, size_option, "--dpi");
+  if (choice.geometry) return std::nullopt;
+  return choice.error;
 }
 
 PictureGeometry picture_options_geometry(const PictureOptions& options, DefaultPictureSize fallback) {
-  const std::optional<PictureSize> size = options.size.empty() ? std::nullopt : parse_picture_size(options.size);
-  const std::optional<int> dpi = options.dpi.empty() ? std::nullopt : parse_picture_dpi(options.dpi);
-  return picture_geometry(size, dpi, fallback);
+  const PictureChoice choice = read_picture_choice(options.size, options.dpi, fallback, "", "");
+  return choice.geometry.value_or(picture_geometry({}, {}, fallback));
 }
 
 }  // namespace korvan

@@ -34,6 +34,15 @@ std::string slot_reading_text(std::string_view file, std::size_t count);
 // files of React-1 and Transition state are read."
 std::string run_waits_for_reads_text(const std::vector<std::string>& roles);
 
+// The size and resolution boxes beside a window's Save buttons.
+inline constexpr std::string_view PICTURE_SIZE_LABEL = "Size";
+inline constexpr std::string_view PICTURE_DPI_LABEL = "dpi";
+inline constexpr std::string_view PICTURE_SIZE_TIP =
+    "The saved picture's size: WxH in inches (6x4) or WxHpx in pixels (1200x800px); empty for the size shown greyed.";
+inline constexpr std::string_view PICTURE_DPI_TIP =
+    "The saved PNG's resolution, dots per inch, 10 to 1200; empty for 96. The text keeps its size in inches.";
+inline constexpr std::string_view PICTURE_CHOICE_TITLE = "Picture size";
+
 inline constexpr std::string_view TYPED_TEMPERATURE_TITLE = "Temperature";
 // "The temperature typed (350 K) is not used: a run takes the temperature its
 // species' frequencies were computed at, here Product-1's 310.0 K, which the

@@ -21,6 +21,7 @@
 #include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/picture_size_choice.h"
 #include "gui/widgets/screen_size.h"
 #include "gui/widgets/status_label.h"
 #include "plot/energy_profile_chart.h"
@@ -69,6 +70,8 @@ EnergyProfileWindow::EnergyProfileWindow(QWidget* owner, UserDialogs& dialogs, R
   controls->addWidget(quantity_choice);
   status = new StatusLabel(this);
   controls->addWidget(status, 1);
+  picture_size = new PictureSizeChoice(this, ENERGY_PROFILE_DEFAULT_SIZE);
+  controls->addWidget(picture_size);
   save_png_button = new QPushButton(QStringLiteral("Save as PNG"), this);
   save_svg_button = new QPushButton(QStringLiteral("Save as SVG"), this);
   controls->addWidget(save_png_button);
@@ -173,12 +176,18 @@ void EnergyProfileWindow::save_svg() { save(QStringLiteral("SVG image (*.svg)"),
 
 void EnergyProfileWindow::save(const QString& filter, const QString& suffix) {
   if (view->runs().empty()) return;
+  const PictureChoice choice = picture_size->choice();
+  if (!choice.geometry) {
+    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
+    return;
+  }
   QString path = dialogs_.save_file(this, dialog_start_directory(), {filter});
   if (path.isEmpty()) return;
   // The button chose the format: a name without its suffix gets it.
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QStringLiteral(".") + suffix;
   try {
-    plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()));
+    plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()),
+                               *choice.geometry);
     status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace korvan::gui {
 
+class PictureSizeChoice;
 class StatusLabel;
 class UserDialogs;
 
@@ -74,6 +75,7 @@ class EnergyProfileWindow : public QWidget {
   EnergyProfileView* view = nullptr;
   QPushButton* save_png_button = nullptr;
   QPushButton* save_svg_button = nullptr;
+  PictureSizeChoice* picture_size = nullptr;  // the saved diagram's size and resolution
   // The selected run's species' names, in role order: enabled for one run's
   // species that have a file.
   std::array<QLineEdit*, ROLE_COUNT> name_boxes{};

@@ -37,6 +37,7 @@
 #include "core/thermo/treatment_names.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/picture_size_choice.h"
 #include "gui/widgets/screen_size.h"
 #include "gui/widgets/status_label.h"
 #include "plot/arrhenius_chart.h"
@@ -162,6 +163,8 @@ void TemperatureRangeWindow::build_controls() {
   save_table_button->setEnabled(false);
   save_plot_button->setEnabled(false);
   buttons->addWidget(save_table_button);
+  plot_size = new PictureSizeChoice(this, ARRHENIUS_PLOT_DEFAULT_SIZE);
+  buttons->addWidget(plot_size);
   buttons->addWidget(save_plot_button);
   status = new StatusLabel(this);
   buttons->addWidget(status, 1);
@@ -266,13 +269,18 @@ void TemperatureRangeWindow::save_table() {
 
 void TemperatureRangeWindow::save_plot() {
   if (!result_) return;
+  const PictureChoice choice = plot_size->choice();
+  if (!choice.geometry) {
+    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
+    return;
+  }
   QString path = dialogs_.save_file(this, dialog_start_directory(),
                                     {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")});
   if (path.isEmpty()) return;
   // A name without a suffix is saved as PNG, the first choice.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   try {
-    plot::write_arrhenius_plot(local_path(path), plot_);
+    plot::write_arrhenius_plot(local_path(path), plot_, *choice.geometry);
     status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));

@@ -22,6 +22,7 @@ class QTableWidget;
 
 namespace korvan::gui {
 
+class PictureSizeChoice;
 class StatusLabel;
 class UserDialogs;
 
@@ -62,7 +63,8 @@ class TemperatureRangeWindow : public QWidget {
   QLabel* point_label = nullptr;
   QPushButton* save_table_button = nullptr;
   QPushButton* save_plot_button = nullptr;
-  StatusLabel* status = nullptr;  // "Saved to …" after a save
+  PictureSizeChoice* plot_size = nullptr;  // the saved plot's size and resolution
+  StatusLabel* status = nullptr;           // "Saved to …" after a save
 
   // The last scan; none before the first Compute.
   const std::optional<ScanResult>& result() const { return result_; }

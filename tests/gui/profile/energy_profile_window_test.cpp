@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/widgets/picture_size_choice.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/window_driver.h"
@@ -110,6 +111,27 @@ TEST_F(EnergyProfileTest, SaveAsPngAndSvgWriteTheDiagramShown) {
   const std::string text = read_bytes(svg.toStdString());
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_NE(text.find(">saved<"), std::string::npos);  // the title
+
+  // The size and resolution beside the buttons, as korvan-cli takes them.
+  const QString sized = QString::fromStdString((folder.path() / "sized.png").string());
+  QTest::keyClicks(profile->picture_size->size_box, "6x4");
+  QTest::keyClicks(profile->picture_size->dpi_box, "150");
+  window.dialogs->next_save_files.push_back(sized);
+  QTest::mouseClick(profile->save_png_button, Qt::LeftButton);
+  ASSERT_TRUE(image.load(sized));
+  EXPECT_EQ(image.size(), QSize(900, 600));
+  EXPECT_EQ(image.dotsPerMeterX(), 5906);  // 150 / 0.0254
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+
+  // A size that cannot be read says why and asks for no file.
+  profile->picture_size->size_box->setText(QStringLiteral("6x4cm"));
+  const std::size_t asked = window.dialogs->asked_save.size();
+  QTest::mouseClick(profile->save_png_button, Qt::LeftButton);
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Picture size");
+  EXPECT_EQ(window.dialogs->boxes[0].text,
+            "Size: \"6x4cm\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)");
+  EXPECT_EQ(window.dialogs->asked_save.size(), asked);
 }
 
 // The boxes name the one selected run's species; the diagram takes a typed

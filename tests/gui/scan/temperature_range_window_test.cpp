@@ -21,6 +21,7 @@
 
 #include "core/plot/arrhenius_plot.h"
 #include "core/report/scan_texts.h"
+#include "gui/widgets/picture_size_choice.h"
 #include "gui/widgets/status_label.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
@@ -217,6 +218,17 @@ TEST_F(TemperatureRangeTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
   EXPECT_TRUE(renderer.isValid());
   EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 820, 560));
   EXPECT_EQ(window.dialogs->asked_save.back().filters, (QStringList{"PNG image (*.png)", "SVG image (*.svg)"}));
+
+  // A size and a resolution as korvan-cli takes them: 4 x 3 in at 200 dpi.
+  const QString sized = QString::fromStdString((folder.path() / "sized.png").string());
+  QTest::keyClicks(scan->plot_size->size_box, "4x3");
+  QTest::keyClicks(scan->plot_size->dpi_box, "200");
+  window.dialogs->next_save_files.push_back(sized);
+  QTest::mouseClick(scan->save_plot_button, Qt::LeftButton);
+  ASSERT_TRUE(image.load(sized, "PNG"));
+  EXPECT_EQ(image.size(), QSize(800, 600));
+  EXPECT_EQ(image.dotsPerMeterX(), 7874);  // 200 / 0.0254
+  EXPECT_TRUE(window.dialogs->boxes.empty());
 
   // A file that cannot be written: the error box, as File > Save shows it.
   window.dialogs->next_save_files.push_back(QString::fromStdString((folder.path() / "no" / "t.csv").string()));
