@@ -104,6 +104,27 @@ TEST(OwnThermochemistryRun, EqualsTheScanAtTheSameTemperature) {
   }
 }
 
+TEST(OwnThermochemistryRun, EqualsTheScanWithConformers) {
+  KORVAN_SKIP_WITHOUT_CORPUS(GAUSSIAN);
+  // React-1 as an ensemble of two conformers: each its own thermochemistry at T.
+  RunRequest request = request_for(AMINOXYLATION);
+  const fs::path second = CONFORMERS / "aminox_cat_conf212_S.log";
+  request.sources[0] = {ConformerSource{{request.species[0], AMINOXYLATION.files[0].string(), 1}, std::nullopt},
+                        ConformerSource{{last_job(second), second.string(), 1}, std::nullopt}};
+  for (const double temperature : {298.15, 320.0}) {
+    request.temperature_K = temperature;
+    const RunOutcome run = perform_run(request);
+    ASSERT_TRUE(run.record) << run.failure->text;
+    const ScanResult scan = run_scan(prepare_scan(request, TreatmentChoice{}), CK::Tunnelling::eckart, {temperature});
+    ASSERT_EQ(scan.rows.size(), 1u);
+    EXPECT_EQ(scan.rows[0].reason, "");
+    EXPECT_NEAR(run.record->Gact, scan.rows[0].Gact, 0.005) << temperature;
+    EXPECT_NEAR(run.record->Kappa, scan.rows[0].kappa, 1e-3 * scan.rows[0].kappa) << temperature;
+    EXPECT_NEAR(run.record->rateCte, scan.rows[0].rate, 1e-2 * scan.rows[0].rate) << temperature;
+    EXPECT_EQ(run.record->run_energies.conformers[0].size(), 2u);
+  }
+}
+
 TEST(OwnThermochemistryRun, ReproducesThePrintedSumsAtTheFilesTemperature) {
   KORVAN_SKIP_WITHOUT_CORPUS(GAUSSIAN);
   // Gaussian's harmonic thermochemistry, recomputed from the frequencies:
