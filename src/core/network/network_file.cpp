@@ -169,6 +169,12 @@ class NetworkParser {
       if (key == "spc") {
         if (value.empty()) fail(what + ": spc= names a single point's file");
         calculations.single_points.push_back(file_of(value));
+      } else if (key == "sigma") {
+        if (!(calculations.sigma = read_symmetry_number(value)))
+          fail(what + ": sigma=" + value + " is not a whole number from 1 to " + std::to_string(MAX_SYMMETRY_NUMBER));
+      } else if (key == "levels") {
+        if (!(calculations.levels = read_levels(value)))
+          fail(what + ": levels=" + value + " is not degeneracy:energy pairs such as 2:0,2:139.2");
       } else if (!other(key, value)) {
         fail(what + ": unknown option " + key);
       }
@@ -188,7 +194,7 @@ class NetworkParser {
     check_new_name(species.name);
     const std::string what = "species " + species.name;
     species.calculations = calculations(words, what, [&](const std::string& key, const std::string& value) {
-      if (key != "c0") fail(what + ": unknown option " + key + " (a species takes c0= and spc=)");
+      if (key != "c0") fail(what + ": unknown option " + key + " (a species takes c0=, spc=, sigma= and levels=)");
       const std::optional<double> c0 = number_of(value);
       if (!c0 || *c0 < 0.0) fail(what + ": c0=" + value + " is not a concentration of 0 M or more");
       species.initial_concentration = *c0;

@@ -5,6 +5,7 @@
 //   temperature 298.15
 //   species cat cat.log c0=1e-3
 //   species subs subs_a.log subs_b.log spc=subs_a_sp.log spc=subs_b_sp.log
+//   species Cl cl.log sigma=1 levels=4:0,2:882.352
 //   ts TS1 ts1.log:2
 //   step cat + subs -> TS1 -> prodR degeneracy=2 tunnelling=wigner
 //   step prodR <=> prodS kf=1e-6 kr=2e-6
@@ -16,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/thermo/electronic_levels.h"
 
 namespace korvan {
 
@@ -42,9 +45,14 @@ struct NetworkFile {
 // file per conformer (several make a Boltzmann ensemble) and, optionally, one
 // single point per conformer whose electronic energy replaces the
 // frequency job's.
+// With the species' own choices of a run: its rotational symmetry number
+// (sigma=, over the file's and the geometry's) and its electronic levels
+// (levels=g:E,..., over the multiplicity and the spin-orbit table).
 struct NetworkCalculations {
   std::vector<NetworkFile> files;
   std::vector<NetworkFile> single_points;  // none, or one per file
+  std::optional<int> sigma;
+  std::optional<std::vector<ElectronicLevel>> levels;
 };
 
 struct NetworkSpecies {

@@ -162,6 +162,8 @@ class StepRateCalculation {
       sources.push_back(std::move(source));
     }
     request.species[role.slot()] = sources.front().frequency.job;
+    request.symmetry.overrides[role.slot()] = calculations.sigma;
+    request.electronic[role.slot()].levels = calculations.levels;
   }
 
   void put_species(RunRequest& request, RoleIndex index, std::size_t species) const {

@@ -14,7 +14,7 @@ TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
       "species subs  subs.log:2     c0=0.1\n"
       "species prod‡·'-_R p.log\n"
       "ts TS1 ts1.log:12\n"
-      "species conf a.log b.log:3 spc=a_sp.log:2 spc=b_sp.log c0=0\n"
+      "species conf a.log b.log:3 spc=a_sp.log:2 spc=b_sp.log c0=0 sigma=3 levels=2:0,2:139.2\n"
       "step cat + subs -> TS1 -> prod‡·'-_R degeneracy=2 tunnelling=wigner symmetry=geometry spin_orbit=yes "
       "conformers=lowest\n"
       "step subs + subs <=> cat kf=1e-6 kr=2.5e-6\n"
@@ -40,6 +40,10 @@ TEST(NetworkFile, ReadsEveryKindOfStatementWithCommentsJobsAndOptions) {
   // Conformers, each with its single point.
   EXPECT_EQ(files(network.species[3].calculations.files), (Texts{"a.log", "b.log:3"}));
   EXPECT_EQ(files(network.species[3].calculations.single_points), (Texts{"a_sp.log:2", "b_sp.log"}));
+  EXPECT_EQ(network.species[3].calculations.sigma, 3);
+  ASSERT_TRUE(network.species[3].calculations.levels);
+  EXPECT_EQ(network.species[3].calculations.levels->size(), 2u);
+  EXPECT_FALSE(network.species[0].calculations.sigma);
   ASSERT_EQ(network.steps.size(), 3u);
 
   const NetworkStep& computed = network.steps[0];
@@ -102,6 +106,8 @@ TEST(NetworkFile, NamesTheFileTheLineAndTheReasonOfEachMalformedStatement) {
       {"species C spc=x_sp.log\n", 4, "species C: 1 spc= for 0 files; one single point per file"},
       {"species C x.log spc=\n", 4, "species C: spc= names a single point's file"},
       {"ts U u.log c0=1\n", 4, "ts U: unknown option c0"},
+      {"species C x.log sigma=0\n", 4, "species C: sigma=0 is not a whole number from 1 to 1000"},
+      {"ts U u.log levels=2\n", 4, "ts U: levels=2 is not degeneracy:energy pairs such as 2:0,2:139.2"},
       {"ts U spc=u_sp.log\n", 4, "ts U: 1 spc= for 0 files; one single point per file"},
       {"step A -> T -> B symmetry=point\n", 4, "symmetry=point: file or geometry"},
       {"step A -> T -> B spin_orbit=1\n", 4, "spin_orbit=1: yes or no"},

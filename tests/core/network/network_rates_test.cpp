@@ -56,12 +56,13 @@ const std::map<std::string, std::shared_ptr<const Estructura>>& files() {
 
 NetworkSpeciesLoad load(const Role*, const NetworkFile& file) { return {files().at(file.path), std::nullopt, 1}; }
 
-double step_k(const std::string& options) {
-  const NetworkDefinition network = parse_network(
-      "species CH4 ch4.log c0=1\nspecies Cl cl.log c0=1\nspecies HCl hcl.log\nspecies CH3 ch3.log\nts T ts.log\n"
-      "step CH4 + Cl -> T -> HCl + CH3 " +
-          options + "\n",
-      "net.txt");
+double step_k(const std::string& options, const std::string& methane = "", const std::string& chlorine = "") {
+  const NetworkDefinition network =
+      parse_network("species CH4 ch4.log c0=1 " + methane + "\nspecies Cl cl.log c0=1 " + chlorine +
+                        "\nspecies HCl hcl.log\nspecies CH3 ch3.log\nts T ts.log\n"
+                        "step CH4 + Cl -> T -> HCl + CH3 " +
+                        options + "\n",
+                    "net.txt");
   std::vector<std::string> notes;
   return network_rates(network, 298.15, load, notes).front().k_forward;
 }
@@ -90,6 +91,14 @@ TEST(NetworkRates, SymmetryAndSpinOrbitWordsGiveTheRunsRateConstant) {
   EXPECT_NEAR(spin_orbit / plain, 2.0 / 16.654186125782644, 1e-9);
   EXPECT_EQ(spin_orbit, run_k({}, true));
   EXPECT_EQ(step_k("spin_orbit=no symmetry=file"), plain);
+  // A species' own sigma and levels, as run's --react1-sigma and --react2-levels:
+  // sigma(CH4) 1 -> 12 alone gives k x 12; one level of degeneracy 2 is the
+  // multiplicity's and wins over the table; 2P levels from the lowest give
+  // q_el = 4 + 2 exp(-882.352 cm-1 hc/kT) = 4.028302578704666 (python3,
+  // hc/k = 1.438776877 cm K).
+  EXPECT_NEAR(step_k("", "sigma=12") / plain, 12.0, 1e-9);
+  EXPECT_EQ(step_k("spin_orbit=yes", "", "levels=2:0"), plain);
+  EXPECT_NEAR(step_k("", "", "levels=4:0,2:882.352") / plain, 2.0 / 4.028302578704666, 1e-9);
 }
 
 }  // namespace

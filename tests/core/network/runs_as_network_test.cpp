@@ -10,7 +10,10 @@ namespace korvan {
 namespace {
 
 NetworkCalculations files(std::vector<NetworkFile> list, std::vector<NetworkFile> single_points = {}) {
-  return {std::move(list), std::move(single_points)};
+  NetworkCalculations calculations;
+  calculations.files = std::move(list);
+  calculations.single_points = std::move(single_points);
+  return calculations;
 }
 
 TEST(RunsAsNetwork, WritesSharedSpeciesOnceWithEachRunsConditionsAndReadsBack) {
