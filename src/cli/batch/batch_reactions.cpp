@@ -10,6 +10,7 @@ ChannelEntry channel_entry(const RowRun& run, RateUnits units) {
   ChannelEntry entry;
   entry.row = run.summary.row;
   entry.title = run.summary.title;
+  entry.kind = run.summary.kind;
   if (run.summary.channel_cells) entry.fraction = run.summary.channel_cells->fraction;
   if (run.transfer && entry.fraction) {
     // A bimolecular step whose rate is Marcus's k, diffusion-limited when asked.

@@ -199,6 +199,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   run.summary.row = row.number;
   run.summary.title = row_title(row);
   run.summary.channel_cells = read_channel_cells(row);
+  run.summary.kind = read_kind_cell(row.kind);
   auto fail = [&run](const CheckFailure& failure) {
     run.summary.status = RowStatus::error;
     run.summary.message = failure.title + ": " + failure.text;
@@ -208,7 +209,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
 
   RowConditions conditions;
   if (auto failure = read_conditions(row, conditions)) return fail(*failure);
-  const std::optional<RowKind> kind = read_kind_cell(row.kind);
+  const std::optional<RowKind>& kind = run.summary.kind;
   if (!kind) return fail(invalid_cell("kind", row.kind, "tst or electron-transfer"));
   if (*kind == RowKind::electron_transfer) {
     TransferRow transfer = run_transfer_row(row, paths, cache, conditions.diffusion, conditions.jobs);

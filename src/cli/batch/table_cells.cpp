@@ -28,8 +28,8 @@ std::optional<double> read_fraction_cell(std::string_view cell) {
 
 std::optional<RowKind> read_kind_cell(std::string_view cell) {
   const std::string word = ascii_lowercase(trim_spaces_and_tabs(cell));
-  if (word.empty() || word == "tst") return RowKind::tst;
-  if (word == "electron-transfer") return RowKind::electron_transfer;
+  if (word.empty() || word == row_kind_name(RowKind::tst)) return RowKind::tst;
+  if (word == row_kind_name(RowKind::electron_transfer)) return RowKind::electron_transfer;
   return std::nullopt;
 }
 

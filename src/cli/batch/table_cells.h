@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/kinetics/row_kind.h"
+
 namespace korvan {
 
 // yes/no, true/false, 1/0 in any letter case, blanks around allowed; empty is
@@ -15,10 +17,6 @@ std::optional<bool> read_yes_no_cell(std::string_view cell);
 // A molar fraction f with 0 < f <= 1, blanks around allowed; empty is 1.
 // None for anything else.
 std::optional<double> read_fraction_cell(std::string_view cell);
-
-// What a row computes: a pathway through a transition state, or a single
-// electron transfer by Marcus theory.
-enum class RowKind { tst, electron_transfer };
 
 // "tst" or "electron-transfer" in any letter case, blanks around allowed;
 // empty is tst. None for anything else.

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/kinetics/row_kind.h"
+
 namespace korvan {
 
 // Why a channel's rate constant is not in its reaction's sum.
@@ -27,6 +29,7 @@ struct ChannelEntry {
   double rate = 0.0;               // the row's final rate constant (after the diffusion limit), in the batch's units
   int reactant_count = 0;          // 1 (s-1) or 2 (M-1 s-1 or cm3 molecule-1 s-1); 0 when the row failed
   ChannelGap gap = ChannelGap::none;
+  std::optional<RowKind> kind = RowKind::tst;  // none when the row's kind cell names no kind
 
   bool summed() const { return gap == ChannelGap::none; }
 };

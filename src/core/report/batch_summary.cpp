@@ -103,10 +103,12 @@ std::string summary_csv(const std::vector<RowSummary>& rows, RateUnits units) {
 }
 
 std::string summary_json_entry(const RowSummary& row, RateUnits units) {
-  nlohmann::ordered_json entry = {{"row", row.row},
-                                  {"title", valid_utf8_text(row.title)},
-                                  {"status", status_name(row.status)},
-                                  {"message", valid_utf8_text(row.message)}};
+  nlohmann::ordered_json entry = {
+      {"row", row.row},
+      {"title", valid_utf8_text(row.title)},
+      {"kind", row.kind ? nlohmann::ordered_json(row_kind_name(*row.kind)) : nlohmann::ordered_json(nullptr)},
+      {"status", status_name(row.status)},
+      {"message", valid_utf8_text(row.message)}};
   const std::optional<SummaryNumbers> numbers =
       row.numbers ? std::optional<SummaryNumbers>(numbers_in(row, units)) : std::nullopt;
   for (std::size_t i = 0; i < SUMMARY_NUMBER_NAMES.size(); ++i)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/kinetics/reaction_equilibrium.h"
+#include "core/kinetics/row_kind.h"
 
 namespace korvan {
 
@@ -47,6 +48,7 @@ struct RowSummary {
   // The step's reactants and products, K and k/K in molar units; none for a
   // failed row.
   std::optional<ReactionEquilibrium> equilibrium;
+  std::optional<RowKind> kind = RowKind::tst;  // none when the kind cell names no kind
 };
 
 // Header row, then one line per row; LF line ends. Numbers in the shortest
@@ -56,7 +58,9 @@ struct RowSummary {
 // Rows with channel cells end in channel, fraction and branching.
 std::string summary_csv(const std::vector<RowSummary>& rows, RateUnits units);
 
-// An array of objects, one per row; NaN and failed rows null. The numbers are
+// An array of objects, one per row; NaN and failed rows null. After the title
+// comes kind ("tst" or "electron-transfer"; null for a kind cell that names
+// none). The numbers are
 // followed by units, equilibrium_constant, equilibrium_constant_units,
 // reverse_rate and reverse_rate_units (core/kinetics/reaction_equilibrium.h),
 // in `units`. Rows with channel cells end in channel, fraction and branching.

@@ -85,6 +85,7 @@ std::string reactions_json(const std::vector<Reaction>& reactions, RateUnits uni
     for (const ChannelEntry& entry : reaction.channels)
       channels.push_back({{"row", entry.row},
                           {"title", entry.title},
+                          {"kind", entry.kind ? Json(row_kind_name(*entry.kind)) : Json(nullptr)},
                           {"fraction", json_value(entry.fraction)},
                           {"rate", json_value(shown_rate(entry))},
                           {"weighted_rate", json_value(weighted_rate(entry))},

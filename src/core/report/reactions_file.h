@@ -19,7 +19,9 @@ namespace korvan {
 // rates are in `units`, which the units column names.
 std::string reactions_csv(const std::vector<Reaction>& reactions, RateUnits units);
 
-// An array with one object per reaction, its channels in an array inside.
+// An array with one object per reaction, its channels in an array inside
+// (each with its row, title, kind, fraction, rate, weighted_rate and
+// branching).
 std::string reactions_json(const std::vector<Reaction>& reactions, RateUnits units);
 
 // The form of `--reactions FILE` by its extension, in any letter case: .csv

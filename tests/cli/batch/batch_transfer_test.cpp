@@ -111,6 +111,10 @@ TEST_F(BatchTransfer, ReactionSumsATransitionStateChannelAndElectronTransferChan
   EXPECT_NEAR(rows[1]["reverse_rate"].get<double>(), RATE_LAMBDA_100 / K, 1e-8 * RATE_LAMBDA_100 / K);
   EXPECT_EQ(rows[1]["reverse_rate_units"], "M-1 s-1");
   EXPECT_NEAR(rows[2]["rateCte"].get<double>(), RATE_FROM_VERTICALS, 1e-9 * RATE_FROM_VERTICALS);
+  // Each row's kind as the table names it, in its own letter case or not.
+  EXPECT_EQ(rows[0]["kind"], "tst");
+  EXPECT_EQ(rows[1]["kind"], "electron-transfer");
+  EXPECT_EQ(rows[2]["kind"], "electron-transfer");
 
   const json got = json::parse(read_bytes(reactions));
   ASSERT_EQ(got.size(), 2u);
@@ -118,6 +122,9 @@ TEST_F(BatchTransfer, ReactionSumsATransitionStateChannelAndElectronTransferChan
   EXPECT_EQ(got[0]["complete"], true);
   EXPECT_NEAR(got[0]["k_overall"].get<double>(), 7.668145361348517, 1e-9);
   EXPECT_NEAR(got[0]["channels"][1]["branching"].get<double>(), 82.57, 0.005);
+  EXPECT_EQ(got[0]["channels"][0]["kind"], "tst");
+  EXPECT_EQ(got[0]["channels"][1]["kind"], "electron-transfer");
+  EXPECT_EQ(got[1]["channels"][0]["kind"], "electron-transfer");
   EXPECT_NEAR(got[1]["k_overall"].get<double>(), RATE_FROM_VERTICALS, 1e-9 * RATE_FROM_VERTICALS);
 }
 
@@ -170,13 +177,22 @@ TEST_F(BatchTransfer, CellsThatDoNotFitTheRowsKindFailTheirRowAlone) {
   std::string text = "kind,title,react1,react2,ts,prod1,prod2,vertical1,vertical2,lambda\n";
   for (const Case& c : cases) text += c.cells + "\n";
   text += "electron-transfer,fine," + species + ",,,20\n";
-  const BatchResult result = run(folder_.write("bad.csv", text));
+  const fs::path summary = folder_.path() / "bad.json";
+  const BatchResult result = run(folder_.write("bad.csv", text), std::nullopt, summary);
   EXPECT_EQ(result.code, 1);
+  // A failed row keeps the kind its cell names; a cell that names none is null.
+  const json rows = json::parse(read_bytes(summary));
+  ASSERT_EQ(rows.size(), cases.size() + 1);
+  EXPECT_TRUE(rows[0]["kind"].is_null());
+  EXPECT_EQ(rows[1]["kind"], "tst");
+  EXPECT_EQ(rows[2]["kind"], "electron-transfer");
+  EXPECT_EQ(rows.back()["kind"], "electron-transfer");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].cells);
     EXPECT_NE(result.err.find("): " + cases[i].message + "\n"), std::string::npos) << result.err;
   }
-  EXPECT_NE(result.out.find("Electron transfer (Marcus): fine\n"), std::string::npos) << result.out;
+  EXPECT_EQ(rows.back()["status"], "ok") << "the row that fits its kind runs";
+  EXPECT_TRUE(rows.back()["rateCte"].is_number());
 }
 
 TEST_F(BatchTransfer, TableWhoseRowsAreAllTstWritesWhatTheTableWithoutTheColumnWrites) {
