@@ -187,6 +187,45 @@ TEST(ScanCommand, DiffusionOnAOneReactantStepIsIgnoredWithANote) {
                 plain.out);
 }
 
+// F- + CH3Cl in water: under the species' own thermochemistry the
+// transition state lies below the separated reactants (ΔG‡ about −4 kcal/mol),
+// so the rate is the encounter's, Smoluchowski's 4π R N_A (D1 + D2) with
+// D = k_B T / (6π η r) (python3, radii 2 and 3 Å, distance 5 Å, water's
+// 0.000891 Pa·s), with the negative-barrier warning, as a run gives it.
+TEST(ScanCommand, WithoutABarrierTheRateIsTheDiffusionLimitAsInARun) {
+  const std::string sn2 = " --react1 " + shell_quoted(DATA / "orca/sn2/fluoride.out") + " --react2 " +
+                          shell_quoted(DATA / "orca/sn2/chloromethane.out") + " --ts " +
+                          shell_quoted(DATA / "orca/orca4_ts.out") + " --prod1 " +
+                          shell_quoted(DATA / "orca/sn2/fluoromethane.out") + " --prod2 " +
+                          shell_quoted(DATA / "orca/sn2/chloride.out") +
+                          " --diffusion --solvent Water --radius1 2 --radius2 3 --distance 5";
+  const TempFolder folder("korvan-scan-no-barrier");
+  const fs::path json = folder.path() / "k.json";
+  const ShellOutcome outcome = scan(sn2 + " --temperatures 298.15,350 --json " + shell_quoted(json));
+  ASSERT_EQ(outcome.code, 0) << outcome.out;
+  EXPECT_NE(outcome.out.find("7.73e+09  Negative free-energy barrier: ΔG‡ is negative for this pathway."),
+            std::string::npos)
+      << outcome.out;
+  const nlohmann::json rows = nlohmann::json::parse(read_bytes(json))["rows"];
+  const std::pair<double, double> smoluchowski[] = {{298.15, 7.728385801229545e9}, {350.0, 9.072396546806444e9}};
+  ASSERT_EQ(rows.size(), 2u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& [temperature, k_diff] = smoluchowski[i];
+    SCOPED_TRACE(temperature);
+    EXPECT_LT(rows[i]["Gact"].get<double>(), 0.0);
+    EXPECT_NEAR(rows[i]["rate"].get<double>(), k_diff, k_diff * 1e-9);
+    EXPECT_EQ(rows[i]["k_diff"], rows[i]["rate"]);
+    EXPECT_TRUE(rows[i]["rate_tst"].is_null());
+    EXPECT_TRUE(rows[i]["kappa"].is_null());
+
+    const fs::path run_json = folder.path() / "run.json";
+    const ShellOutcome run = run_shell(std::string(KORVAN_CLI_PATH) + " run" + sn2 + " --thermo korvan --temperature " +
+                                       std::to_string(temperature) + " --json " + shell_quoted(run_json));
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(read_bytes(run_json))["rate"], rows[i]["rate"]);
+  }
+}
+
 TEST(ScanCommand, SpeciesFromDifferentProgramsGetTheRunsNote) {
   const fs::path corpus = fs::path(KORVAN_CORPUS_DIR);
   const fs::path orca = corpus / "orca/rmg-arkane/Orca_opt_freq_test.log";

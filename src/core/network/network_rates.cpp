@@ -94,6 +94,7 @@ class StepRateCalculation {
       const ScanResult result = run_scan(prepared, tunnelling, {temperatureK});
       const ScanRow& row = result.rows.front();
       if (!row.reason.empty()) fail({"No rate constant", row.reason});
+      if (!row.warning.empty()) fail(negative_barrier_warning());  // as the run's warning above
       rate.k_forward = row.rate;
       rate.gibbs_activation = row.Gact;
       rate.gibbs_reaction = row.Greact;

@@ -158,7 +158,7 @@ ScanTable scan_table(const ScanResult& result) {
       cells.push_back(or_missing(row.k_diff, format_sci2));
     }
     table.cells.push_back(std::move(cells));
-    table.notes.push_back(row.reason);
+    table.notes.push_back(row.reason.empty() ? row.warning : row.reason);
   }
   return table;
 }

@@ -27,7 +27,10 @@ struct ScanRow {
   double rate_tst = NaN;  // before the diffusion limit
   double k_diff = NaN;    // M^-1 s^-1; NaN without diffusion
   std::string reason;     // why there is no rate; empty when there is one
-  double lambda = NaN;    // kcal/mol, the reorganisation energy of an electron transfer
+  // What a row with a rate still says: the negative barrier whose rate is
+  // the diffusion limit, as a run says it.
+  std::string warning{};
+  double lambda = NaN;  // kcal/mol, the reorganisation energy of an electron transfer
   // K = exp(-Greact/RT) in M^(products - reactants), and k/K in
   // M^(1 - products) s^-1 (core/kinetics/reaction_equilibrium.h); k/K is NaN
   // for a row without a rate.

@@ -1,5 +1,6 @@
 #include "core/scan/temperature_scan.h"
 
+#include <cmath>
 #include <exception>
 
 #include "core/engine/roles.h"
@@ -29,7 +30,10 @@ ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling t
   if (!energies) return row;
   try {
     record.run_at(temperatureK, *energies, tunnelling);
-    if (record.warn_negative_Gact) row.reason = row_reason(negative_barrier_warning());
+    // Without a barrier a run's rate is the diffusion limit when diffusion
+    // applies, and none otherwise.
+    if (record.warn_negative_Gact)
+      (std::isfinite(record.rateCte) ? row.warning : row.reason) = row_reason(negative_barrier_warning());
   } catch (const std::exception& error) {
     row.reason = row_reason(run_failure(error));
   }
