@@ -164,6 +164,8 @@ bool Korvan::accept_species(const Role& role, EntradaDato& slot, const Structure
 void Korvan::show_run_temperature(const LoadedMap& species) {
   // The temperature the next run takes, else (before a transition state or
   // Product-1 is loaded) React-1's.
+  // With Korvan's own thermochemistry a typed temperature is the run's: it stays.
+  if (own_thermochemistry() && Temperatura->isModified()) return;
   const RoleIndex source = run_temperature_role(species).value_or(RoleIndex::React1);
   const Structure& estructura = species[role_at(source).slot()];
   if (!estructura) return;

@@ -73,7 +73,9 @@ bool Korvan::own_thermochemistry() const {
 void Korvan::on_thermo_source_change() {
   // A printed G holds at its file's temperature only; Korvan's at any.
   Temperatura->setEnabled(own_thermochemistry());
-  if (!own_thermochemistry()) show_run_temperature(_get_loaded_map());
+  if (own_thermochemistry()) return;
+  Temperatura->setModified(false);
+  show_run_temperature(_get_loaded_map());
 }
 
 }  // namespace korvan::gui

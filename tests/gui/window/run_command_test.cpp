@@ -350,6 +350,13 @@ TEST_F(RunCalcTest, KorvansThermochemistryRunsAnAtomAsTheCommandLineDoes) {
   EXPECT_EQ(window.dialogs->boxes[0].title, "Symmetry numbers");
   window.dialogs->boxes.clear();
 
+  // A temperature typed for Korvan's own thermochemistry stays when a species is loaded.
+  korvan.Temperatura->selectAll();
+  QTest::keyClicks(korvan.Temperatura, "310");
+  ASSERT_TRUE(window.load(*korvan.product_2, fixture("cl_ch4/methyl.log")));
+  EXPECT_EQ(korvan.Temperatura->text(), "310");
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+
   // Back to the printed sums: the atom has none, and the run says so.
   korvan.thermo_source->setCurrentIndex(0);
   EXPECT_FALSE(korvan.Temperatura->isEnabled());
