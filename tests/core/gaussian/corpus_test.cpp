@@ -61,6 +61,10 @@ TEST(Corpus, ThermochemistryOfKnownFiles) {
       // Gaussian 09 for Windows: no "Initial command:", the job opens at "Entering Link 1 =".
       {"goodvibes-examples/media_conc/H2O.log", 1, 298.15, -75.319060, -75.301210, -75.297433, none, 992},
       {"goodvibes-examples/ethane_spc.out", 2, 298.15, -79.778293, -79.755183, -79.750770, none, 2222},
+      // "opt freq": the frequencies are Gaussian's internal job step 2 of
+      // the same route and process ("Link1:  Proceeding to internal job
+      // step number  2.", no second "Entering Link 1"), so one job.
+      {"goodvibes-examples/pes/TolS.log", 1, 298.15, -669.188513, -669.155509, -669.147174, none, 2786},
   };
   for (const Printed& c : cases) {
     const fs::path path = GAUSSIAN_CORPUS / c.file;
