@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "cli/save_report.h"
+
 namespace korvan {
 
 DocumentStream* document_receiver(std::ostream& out) { return dynamic_cast<DocumentStream*>(&out); }
@@ -10,6 +12,16 @@ bool hand_over_document(std::ostream& out, nlohmann::ordered_json& document) {
   DocumentStream* receiver = document_receiver(out);
   if (receiver == nullptr) return false;
   receiver->take(std::move(document));
+  return true;
+}
+
+bool write_json_output(const std::filesystem::path& path, const std::string& text, std::ostream& out,
+                       std::ostream& err) {
+  DocumentStream* receiver = document_receiver(out);
+  if (receiver == nullptr) return write_output_file(path, text, err);
+  // The text is the command's own JSON, so it parses; parsing it here keeps
+  // one text per document, the one korvan-cli writes.
+  receiver->take_file(path, nlohmann::ordered_json::parse(text));
   return true;
 }
 

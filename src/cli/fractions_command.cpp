@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "cli/document_stream.h"
 #include "cli/usage_error.h"
 #include "core/kinetics/molar_fractions.h"
 #include "core/report/fractions_json.h"
@@ -28,7 +29,12 @@ int execute_fractions(const FractionsOptions& options, std::ostream& out, std::o
   if (ph.problem) {
     return usage_error(err, "--ph: " + *ph.problem);
   }
-  if (options.json) {
+  if (DocumentStream* receiver = options.json ? document_receiver(out) : nullptr) {
+    std::string text;
+    write_fractions_json(pka.values, ph.values, [&text](std::string_view piece) { text += piece; });
+    receiver->take(nlohmann::ordered_json::parse(text));
+  } else if (options.json) {
+    // Printed a pH at a time: a long range is never held whole.
     write_fractions_json(pka.values, ph.values, [&out](std::string_view piece) { out << piece; });
   } else if (ph.is_range || ph.values.size() != 1) {
     out << fractions_table_heading(pka.values);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/choice_check.h"
+#include "cli/document_stream.h"
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
@@ -319,7 +320,7 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   if (outcome.failure) {
     if (loaded) report_failure(err, *outcome.failure);  // a species' failure was reported as it was read
     if (!options.json.empty())
-      write_output_file(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), err);
+      write_json_output(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), out, err);
     return 1;
   }
   if (outcome.warning) warn(*outcome.warning);
@@ -335,8 +336,8 @@ int execute_run(const RunOptions& options, std::ostream& out, std::ostream& err)
   // A failed save leaves the other outputs to be written all the same.
   bool written = !options.save.empty() ? write_output_file(options.save, results_file_text({record}), err) : true;
   if (!options.json.empty())
-    written &=
-        write_output_file(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)), err);
+    written &= write_json_output(options.json, run_json(request, outcome, warnings, rate_units_option(options.units)),
+                                 out, err);
   if (!options.profile.empty()) {
     std::array<std::string, ROLE_COUNT> file_names;
     for (std::size_t i = 0; i < file_names.size(); ++i) file_names[i] = species_display_name(options.files[i]);

@@ -59,23 +59,28 @@ class CollectorPaused {
   bool was_on_;
 };
 
-// (exit code, result, stderr) of `korvan-cli ARGUMENTS...`: the result is the
-// command's JSON document as Python values when the command printed one
-// (inspect, thermo --json), else its stdout as bytes.
-std::tuple<int, py::object, py::bytes> call_for_document(const std::vector<std::string>& arguments) {
+// (exit code, result, files, stderr) of `korvan-cli ARGUMENTS...`: the result
+// is the command's JSON document as Python values when the command printed
+// one (inspect, thermo --json), else its stdout as bytes; files the documents
+// of its JSON files (--json FILE), by the path given, which are handed over
+// and never written.
+std::tuple<int, py::object, py::dict, py::bytes> call_for_document(const std::vector<std::string>& arguments) {
   korvan::DocumentStream out;
   std::ostringstream err;
   const int code = run_released(arguments, out, err);
   py::object result;
-  if (out.document()) {
-    // The document's dicts and lists hold no cycle: the collector would only
+  py::dict files;
+  {
+    // The documents' dicts and lists hold no cycle: the collector would only
     // walk the growing tree again and again while it is made.
     const CollectorPaused paused;
-    result = korvan::python_value(*out.document());
-  } else {
-    result = py::bytes(std::move(out).str());
+    if (out.document())
+      result = korvan::python_value(*out.document());
+    else
+      result = py::bytes(std::move(out).str());
+    for (const auto& [path, document] : out.files()) files[py::str(path)] = korvan::python_value(document);
   }
-  return {code, std::move(result), py::bytes(std::move(err).str())};
+  return {code, std::move(result), std::move(files), py::bytes(std::move(err).str())};
 }
 
 // The options of one command as korvan-cli defines them: for each, a dict of
@@ -122,7 +127,7 @@ PYBIND11_MODULE(_korvan, module) {
              "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
   module.def("call_for_document", &call_for_document, py::arg("arguments"),
              "Runs korvan-cli with these arguments; gives (exit code, its JSON document as dicts and lists, or its "
-             "stdout bytes when it printed no document, stderr bytes).");
+             "stdout bytes when it printed no document, the documents of its JSON files by path, stderr bytes).");
   module.def("commands", &commands, "(name, description) of each korvan-cli command.");
   module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
 }

@@ -2,6 +2,7 @@
 
 import json
 import os
+import sys
 import tempfile
 
 import pytest
@@ -98,6 +99,47 @@ def test_batch_gives_both_summaries_as_the_command():
     with open(rows, encoding="utf-8") as file, open(reactions, encoding="utf-8") as other:
         expected = {"rows": json.load(file), "reactions": json.load(other)}
     assert same(korvan.batch(table), expected)
+
+
+def test_batch_without_channels_gives_its_rows_as_the_command(pathway):
+    # Without a channel column the rows' JSON is made a row at a time, as a long table's is.
+    table = os.path.join(tempfile.mkdtemp(), "table.csv")
+    with open(table, "w", encoding="utf-8") as file:
+        file.write("title,react1,react2,ts,prod1,prod2\n")
+        for title in ("first", "second"):
+            file.write(title + "," + ",".join(pathway[role] for role in ("react1", "react2", "ts", "prod1", "prod2"))
+                       + "\n")
+    folder = tempfile.mkdtemp()
+    rows, reactions = os.path.join(folder, "rows.json"), os.path.join(folder, "reactions.json")
+    code, _, err = cli("batch", table, "--json", rows, "--reactions", reactions)
+    assert code == 0 and "the table has no channel column" in err
+    with open(rows, encoding="utf-8") as file, open(reactions, encoding="utf-8") as other:
+        expected = {"rows": json.load(file), "reactions": json.load(other)}
+    with pytest.warns(korvan.Note, match="the table has no channel column"):
+        got = korvan.batch(table)
+    assert same(got, expected)
+    assert [row["title"] for row in got["rows"]] == ["first", "second"]
+
+
+def test_the_json_of_a_file_option_reaches_python_without_a_file(pathway, monkeypatch):
+    network = os.path.join(os.environ["KORVAN_SOURCE_DIR"], "examples/network/curtin-hammett.txt")
+    table = os.path.join(tempfile.mkdtemp(), "table.csv")
+    with open(table, "w", encoding="utf-8") as file:
+        file.write("react1,react2,ts,prod1,prod2,channel\n" + ",".join(pathway.values()) + ",one\n")
+    monkeypatch.chdir(tempfile.mkdtemp())
+    # Python's own file events while the commands run: a file read back or a temporary folder would show.
+    opened = []
+    calling = [True]
+    sys.addaudithook(lambda event, args: opened.append((event, args)) if calling[0] and event in (
+        "open", "os.mkdir", "tempfile.mkdtemp", "tempfile.mkstemp") else None)
+    try:
+        korvan.run(**pathway)
+        korvan.scan(**pathway, temperatures="300,350")
+        korvan.batch(table)
+        korvan.simulate(network, time=60, points=3)
+    finally:
+        calling[0] = False
+    assert opened == [] and os.listdir(".") == []
 
 
 def test_units_is_a_keyword_of_run_scan_and_batch(pathway):

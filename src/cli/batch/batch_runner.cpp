@@ -20,6 +20,7 @@
 #include "cli/batch/progress_line.h"
 #include "cli/batch/row_queue.h"
 #include "cli/batch/table_index.h"
+#include "cli/document_stream.h"
 #include "cli/failure_report.h"
 #include "cli/job_number.h"
 #include "cli/output_paths.h"
@@ -332,8 +333,16 @@ class BatchOutputs {
     if (!written_) profiles_.reset();
     if (options.save) results_.emplace();
     if (options.csv && streamed()) csv_.emplace().append(summary_csv_header(facts.channel_cells));
-    if (options.json && streamed()) json_.emplace();
-    if (json_) json_entries_.emplace([this](std::string_view text) { json_->append(text); });
+    if (options.json && streamed()) {
+      // A caller that takes the document holds all of it anyway: its text waits in memory, not in a spool.
+      if (!document_receiver(out)) json_.emplace();
+      json_entries_.emplace([this](std::string_view text) {
+        if (json_)
+          json_->append(text);
+        else
+          json_held_ += text;
+      });
+    }
   }
 
   // The work whose texts these outputs write.
@@ -343,7 +352,7 @@ class BatchOutputs {
             !options_.save && !options_.csv && !options_.json,
             results_.has_value(),
             csv_.has_value(),
-            json_.has_value(),
+            json_entries_.has_value(),
             keeps_records(),
             units_};
   }
@@ -399,10 +408,14 @@ class BatchOutputs {
                        : write_output_file(*options_.csv, summary_csv(summaries_, units_), err_);
     if (options_.json)
       written_ &= json_ ? save_output(*json_, *options_.json, err_)
-                        : write_output_file(*options_.json, summary_json(summaries_, units_), err_);
-    if (options_.reactions)
-      written_ &=
-          write_output_file(*options_.reactions, reactions_text_for(*options_.reactions, reactions, units_), err_);
+                        : write_json_output(*options_.json,
+                                            json_entries_ ? json_held_ : summary_json(summaries_, units_), out_, err_);
+    if (options_.reactions) {
+      const std::string text = reactions_text_for(*options_.reactions, reactions, units_);
+      written_ &= reactions_format(*options_.reactions) == ReactionsFormat::json
+                      ? write_json_output(*options_.reactions, text, out_, err_)
+                      : write_output_file(*options_.reactions, text, err_);
+    }
     // The pictures last: the text outputs are on disk whatever befalls them.
     if (profiles_) written_ &= profiles_->finish(err_);
     return any_failed_ || !written_ ? 1 : 0;
@@ -426,6 +439,7 @@ class BatchOutputs {
   ReactionChannels channels_;
   std::optional<OutputSpool> results_, csv_, json_;
   std::optional<JsonArrayStream> json_entries_;
+  std::string json_held_;  // the streamed JSON without a spool
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/choice_check.h"
+#include "cli/document_stream.h"
 #include "cli/failure_report.h"
 #include "cli/output_paths.h"
 #include "cli/picture/picture_writer.h"
@@ -127,7 +128,7 @@ int write_scan(const ScanOptions& options, const ScanResult& molar, std::ostream
 
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, scan_csv(result), err);
-  if (!options.json.empty()) written &= write_output_file(options.json, scan_json(result), err);
+  if (!options.json.empty()) written &= write_json_output(options.json, scan_json(result), out, err);
   if (!options.plot.empty())
     written &= PictureWriter().write_arrhenius_plot(
         options.plot, result, picture_options_geometry(plot_picture(options).picture, ARRHENIUS_PLOT_DEFAULT_SIZE),

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/choice_check.h"
+#include "cli/document_stream.h"
 #include "cli/output_paths.h"
 #include "cli/picture/picture_writer.h"
 #include "cli/save_report.h"
@@ -107,7 +108,7 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
 
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, simulation_csv(simulation), err);
-  if (!options.json.empty()) written &= write_output_file(options.json, simulation_json(simulation), err);
+  if (!options.json.empty()) written &= write_json_output(options.json, simulation_json(simulation), out, err);
   if (!options.plot.empty()) written &= PictureWriter().write_concentration_plot(options.plot, simulation, err);
   return written ? 0 : 1;
 }

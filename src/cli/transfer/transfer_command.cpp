@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "cli/document_stream.h"
 #include "cli/failure_report.h"
 #include "cli/number_options.h"
 #include "cli/output_paths.h"
@@ -148,7 +149,7 @@ int execute_transfer(const TransferOptions& options, std::ostream& out, std::ost
     if (outcome.failure) report_failure(err, *outcome.failure);
   }
   if (outcome.failure) {
-    if (!options.json.empty()) write_output_file(options.json, electron_transfer_json(outcome), err);
+    if (!options.json.empty()) write_json_output(options.json, electron_transfer_json(outcome), out, err);
     return 1;
   }
   for (const CheckFailure& note : outcome.notes) report_failure(err, note);
@@ -156,7 +157,7 @@ int execute_transfer(const TransferOptions& options, std::ostream& out, std::ost
   out << terminal_text(text);
   out.flush();
   bool written = options.save.empty() || write_output_file(options.save, text, err);
-  if (!options.json.empty()) written &= write_output_file(options.json, electron_transfer_json(outcome), err);
+  if (!options.json.empty()) written &= write_json_output(options.json, electron_transfer_json(outcome), out, err);
   return written ? 0 : 1;
 }
 

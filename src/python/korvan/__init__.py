@@ -20,8 +20,6 @@ Example::
 """
 
 import json as _json
-import os as _os
-import tempfile as _tempfile
 import warnings as _warnings
 
 from . import _korvan
@@ -42,11 +40,19 @@ def _command(name):
     return _COMMANDS[name]
 
 
-def _call(name, keywords):
+# The path each JSON file output is given: a label, under which the command
+# hands its document over instead of writing it. No file can be there
+# (/dev/null is no folder), so it never names an input or another output.
+_HANDED_OVER = "/dev/null/{}.json"
+
+
+def _call(name, keywords, files=()):
     """Runs one command; its JSON document as dicts and lists when it printed one (inspect, thermo --json),
-    else its stdout as UTF-8 bytes, after issuing its notes; raises its failure."""
+    else its stdout as UTF-8 bytes, and the documents of its JSON file options ``files`` (as keywords:
+    "json", "reactions") by keyword, after issuing its notes; raises its failure."""
     command = _command(name)
-    code, out, err = _korvan.call_for_document(command.arguments(keywords))
+    paths = {key: _HANDED_OVER.format(key) for key in files}
+    code, out, documents, err = _korvan.call_for_document(command.arguments({**keywords, **paths}))
     if code != 0:
         err = err.decode("utf-8", "replace")
         if not err.strip() and name == "thermo":
@@ -57,8 +63,8 @@ def _call(name, keywords):
         for line in err.decode("utf-8", "replace").splitlines():
             if line.strip():
                 _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
-                               stacklevel=3)
-    return out
+                               stacklevel=4)
+    return out, {key: documents[path] for key, path in paths.items()}
 
 
 def _document(out):
@@ -66,46 +72,25 @@ def _document(out):
     return _json.loads(out) if isinstance(out, bytes) else out
 
 
-_SHARED_MEMORY = "/dev/shm"
-# Free room the shared-memory file system needs to be used: a container's is often 64 MB.
-_SHARED_MEMORY_ROOM = 2**30
+def _printed(name, keywords):
+    """What one command prints: its document (a --json flag) or its stdout bytes."""
+    return _call(name, keywords)[0]
 
 
-def _folder_for_outputs():
-    """Where a command's JSON files are written to be read back: TMPDIR when it is set, else the shared-memory
-    file system when it has room, where forcing a file to the disk (as every save does) costs nothing."""
-    if "TMPDIR" in _os.environ:
-        return None
-    try:
-        room = _os.statvfs(_SHARED_MEMORY)
-    except OSError:
-        return None
-    if room.f_bavail * room.f_frsize >= _SHARED_MEMORY_ROOM and _os.access(_SHARED_MEMORY, _os.W_OK | _os.X_OK):
-        return _SHARED_MEMORY
-    return None
-
-
-def _call_with_files(name, keywords, outputs):
-    """Runs one command that writes its JSON to files; gives each file's JSON, by keyword."""
-    with _tempfile.TemporaryDirectory(prefix="korvan-", dir=_folder_for_outputs()) as folder:
-        paths = {key: _os.path.join(folder, key + suffix) for key, suffix in outputs.items()}
-        _call(name, {**keywords, **paths})
-        results = {}
-        for key, path in paths.items():
-            with open(path, encoding="utf-8") as file:
-                results[key] = _json.load(file)
-        return results
+def _saved(name, keywords, files=("json",)):
+    """The documents one command saves to its JSON file options ``files``, by keyword."""
+    return _call(name, keywords, files)[1]
 
 
 def inspect(path):
     """Every job of a Gaussian or ORCA output file, as ``korvan-cli inspect --json PATH`` prints it.
 
     Returns a dict with "file", "program" and "structures" (one dict per job)."""
-    return _document(_call("inspect", {"file": path, "json": True}))
+    return _document(_printed("inspect", {"file": path, "json": True}))
 
 
 def thermo(path, **options):
-    return _document(_call("thermo", {"file": path, **options, "json": True}))
+    return _document(_printed("thermo", {"file": path, **options, "json": True}))
 
 
 def thermo_arrays(path, **options):
@@ -114,19 +99,19 @@ def thermo_arrays(path, **options):
 
 
 def fractions(**options):
-    return _document(_call("fractions", {**options, "json": True}))
+    return _document(_printed("fractions", {**options, "json": True}))
 
 
 def run(**options):
-    return _call_with_files("run", options, {"json": ".json"})["json"]
+    return _saved("run", options)["json"]
 
 
 def run_text(**options):
-    return _call("run", options).decode("utf-8", "replace")
+    return _printed("run", options).decode("utf-8", "replace")
 
 
 def scan(**options):
-    return _call_with_files("scan", options, {"json": ".json"})["json"]
+    return _saved("scan", options)["json"]
 
 
 def scan_arrays(**options):
@@ -135,8 +120,7 @@ def scan_arrays(**options):
 
 
 def batch(table_path, **options):
-    results = _call_with_files("batch", {"table": table_path, **options},
-                               {"json": ".json", "reactions": ".json"})
+    results = _saved("batch", {"table": table_path, **options}, ("json", "reactions"))
     return {"rows": results["json"], "reactions": results["reactions"]}
 
 
@@ -150,10 +134,10 @@ def _function_of(name):
     def function(*positionals, **options):
         keywords = {**dict(zip(leading, positionals)), **options}
         if json_option is None:
-            return _call(name, keywords).decode("utf-8", "replace")
+            return _printed(name, keywords).decode("utf-8", "replace")
         if json_option["flag"]:
-            return _document(_call(name, {**keywords, "json": True}))
-        return _call_with_files(name, keywords, {"json": ".json"})["json"]
+            return _document(_printed(name, {**keywords, "json": True}))
+        return _saved(name, keywords)["json"]
 
     function.__name__ = function.__qualname__ = name.replace("-", "_")
     return function
