@@ -10,15 +10,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/engine/conformer_checks.h"
 #include "core/engine/single_point.h"
 #include "core/engine/species_checks.h"
 #include "core/format/number_format.h"
+#include "core/job/estructura.h"
 #include "core/reading/read_failure_texts.h"
-#include "core/reading/read_output.h"
 #include "core/report/conformer_texts.h"
+#include "core/report/job_list.h"
 #include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
@@ -134,7 +136,7 @@ void EntradaDato::open() {
       _worker = start_reader_thread([native_paths, read] { _readfiles_worker(native_paths, read); });
   } catch (const std::system_error& failure) {
     // No thread to be had (a process limit): the read fails like any other.
-    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
+    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}, nullptr});
   }
   show_reading_state();
   arm_poll(read);
@@ -143,7 +145,7 @@ void EntradaDato::open() {
 void EntradaDato::_readfile_worker(const std::string& path, const std::shared_ptr<PendingRead>& result) {
   ReadOutcome outcome;
   try {
-    outcome.reading = std::make_unique<OutputReading>(read_output(path));
+    outcome.jobs = std::make_shared<const JobList>(read_job_list(path));
   } catch (const std::exception& failure) {
     outcome.error = failure.what();
   } catch (...) {
@@ -156,16 +158,18 @@ void EntradaDato::_readfiles_worker(const std::vector<std::string>& paths, const
   ReadOutcome outcome;
   for (const std::string& path : paths) {
     try {
-      auto reading = std::make_unique<OutputReading>(read_output(path));
-      if (!outcome.reading)
-        outcome.reading = std::move(reading);
+      auto jobs = std::make_shared<const JobList>(read_job_list(path));
+      if (!outcome.jobs)
+        outcome.jobs = std::move(jobs);
       else
-        outcome.more_readings.push_back(std::move(reading));
+        outcome.more_jobs.push_back(std::move(jobs));
     } catch (const std::exception& failure) {
-      outcome = ReadOutcome{nullptr, failure.what(), {}};
+      outcome = ReadOutcome{};
+      outcome.error = failure.what();
       break;
     } catch (...) {
-      outcome = ReadOutcome{nullptr, unreadable_file_text(path), {}};
+      outcome = ReadOutcome{};
+      outcome.error = unreadable_file_text(path);
       break;
     }
   }
@@ -187,13 +191,13 @@ void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
   // Emptied before anything modal opens, so that a read started meanwhile
   // stays the latest.
   Archlog.reset();
-  if (!outcome->reading) {
+  if (!outcome->jobs) {
     dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
     filename = filename_before_read_;
-  } else if (!outcome->more_readings.empty()) {
+  } else if (!outcome->more_jobs.empty()) {
     select_conformers(*outcome);
   } else {
-    SeleccionarEstructura(*outcome->reading);
+    SeleccionarEstructura(outcome->jobs);
   }
   show_reading_state();
 }
@@ -201,24 +205,24 @@ void EntradaDato::_check_reader_done(const std::shared_ptr<PendingRead>& read) {
 void EntradaDato::select_conformers(const ReadOutcome& outcome) {
   // Each file's last job, each passing the role test; until all do, the
   // slot keeps what it held.
-  std::vector<const OutputReading*> readings = {outcome.reading.get()};
-  for (const auto& reading : outcome.more_readings) readings.push_back(reading.get());
+  std::vector<const JobList*> readings = {outcome.jobs.get()};
+  for (const auto& reading : outcome.more_jobs) readings.push_back(reading.get());
   const QString shown_before = datoentrada->text();
   std::vector<ConformerSource> conformers;
   for (std::size_t i = 0; i < readings.size() && i < static_cast<std::size_t>(paths_.size()); ++i) {
-    const auto& jobs = readings[i]->structures;
+    const JobList& jobs = *readings[i];
     const QString& path = paths_[static_cast<qsizetype>(i)];
-    if (jobs.empty()) {
+    if (!jobs.last) {
       const CheckFailure failure = no_job_failure(base_name(path));
       dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
       conformers.clear();
       break;
     }
-    if (!comando || !comando(jobs.back())) {
+    if (!comando || !comando(jobs.last)) {
       conformers.clear();
       break;
     }
-    conformers.push_back({{jobs.back(), base_name(path), static_cast<long long>(jobs.size())}, std::nullopt});
+    conformers.push_back({{jobs.last, base_name(path), static_cast<long long>(jobs.items.size())}, std::nullopt});
   }
   if (conformers.size() < 2) {
     datoentrada->setEnabled(true);
@@ -235,20 +239,82 @@ void EntradaDato::select_conformers(const ReadOutcome& outcome) {
   show_species();
 }
 
-void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
+SelectStructure::JobReader EntradaDato::job_reader(const QString& path, const std::shared_ptr<const JobList>& jobs) {
+  return [native_path = native(path), name = base_name(path), jobs](std::size_t index) -> Structure {
+    std::shared_ptr<Estructura> job = read_listed_job(native_path, *jobs, index);
+    if (!job) throw std::runtime_error(listed_file_changed_text(name));
+    return job;
+  };
+}
+
+std::optional<std::size_t> EntradaDato::choose_job(const QString& path, const std::shared_ptr<const JobList>& jobs) {
+  if (!jobs->jobs.empty()) {
+    SelectStructure chooser(this, std::vector<Structure>(jobs->jobs.begin(), jobs->jobs.end()));
+    chooser.exec();
+    return chooser.result_index;
+  }
+  return SelectStructure::choose(this, base_name(path), jobs->items, jobs->last, job_reader(path, jobs),
+                                 [this](const std::string& text) {
+                                   dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(text));
+                                 });
+}
+
+void EntradaDato::read_picked_job(const std::shared_ptr<PendingRead>& read, const QString& path,
+                                  const std::shared_ptr<const JobList>& jobs, std::size_t index) {
+  start_read(read, base_name(path), [read_job = job_reader(path, jobs), index] {
+    ReadOutcome outcome;
+    outcome.job = read_job(index);
+    return outcome;
+  });
+}
+
+void EntradaDato::SeleccionarEstructura(const std::shared_ptr<const JobList>& jobs) {
   // Until a structure passes its role test the slot keeps what it held
   // (structure, value box, file name, buttons): a run never takes a species
   // other than the one whose energy the value box shows.
-  const auto& jobs = reading.structures;
-  Structure chosen;
-  if (jobs.empty()) {
+  const std::size_t count = jobs->items.size();
+  if (count == 0) {
     const CheckFailure failure = no_job_failure(QFileInfo(filename).fileName().toStdString());
     dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
-  } else if (jobs.size() == 1) {
-    chosen = jobs.front();
-  } else {
-    chosen = SelectStructure::choose(this, std::vector<Structure>(jobs.begin(), jobs.end()));
+    filename = filename_before_read_;
+    return;
   }
+  const std::optional<std::size_t> index = count == 1 ? std::optional<std::size_t>(0) : choose_job(filename, jobs);
+  if (!index) {
+    filename = filename_before_read_;
+    return;
+  }
+  if (const Structure held = jobs->held(*index)) {
+    take_structure(held, static_cast<long long>(*index) + 1);
+    return;
+  }
+  // Any other job is read again, in the background, as a Browse is.
+  auto read = std::make_shared<PendingRead>();
+  Archlog = read;
+  read_picked_job(read, filename, jobs, *index);
+  const auto job_number = static_cast<long long>(*index) + 1;
+  QTimer::singleShot(POLL_MS, this, [this, read, job_number] { _check_picked_job_done(read, job_number); });
+}
+
+void EntradaDato::_check_picked_job_done(const std::shared_ptr<PendingRead>& read, long long job_number) {
+  // A later Browse has replaced this read: its outcome is dropped with it.
+  if (read != Archlog) return;
+  std::optional<ReadOutcome> outcome = read->take();
+  if (!outcome) {
+    QTimer::singleShot(POLL_MS, this, [this, read, job_number] { _check_picked_job_done(read, job_number); });
+    return;
+  }
+  Archlog.reset();
+  if (!outcome->job) {
+    dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
+    filename = filename_before_read_;
+  } else {
+    take_structure(outcome->job, job_number);
+  }
+  show_reading_state();
+}
+
+void EntradaDato::take_structure(const Structure& chosen, long long job_number) {
   if (chosen && comando && comando(chosen)) {
     EstructuraSeleccionada = chosen;
     conformers_.clear();
@@ -259,10 +325,9 @@ void EntradaDato::SeleccionarEstructura(const OutputReading& reading) {
     remove_single_point_action->setEnabled(false);
     show_file_name(filename);
     emit chosen_changed();
-    const auto job_number = static_cast<std::size_t>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
-    job_number_ = static_cast<long long>(job_number);
+    job_number_ = job_number;
     const std::string where = role_name + ": " + QFileInfo(filename).fileName().toStdString();
-    for (const CheckFailure& note : job_notes(where, job_number, *chosen))
+    for (const CheckFailure& note : job_notes(where, static_cast<std::size_t>(job_number), *chosen))
       dialogs_.information(this, QString::fromStdString(note.title), QString::fromStdString(note.text));
     return;
   }
@@ -368,40 +433,57 @@ void EntradaDato::add_single_point() {
   try {
     start_reader_thread([native_path = native(path), read] { _readfile_worker(native_path, read); });
   } catch (const std::system_error& failure) {
-    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}});
+    read->finish({nullptr, reading_not_started_text(base_name(path), failure.code().message()), {}, nullptr});
   }
   show_reading_state();
-  QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path); });
+  QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path, 0); });
 }
 
-void EntradaDato::_check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path) {
+void EntradaDato::_check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path,
+                                           long long job_number) {
   if (read != single_point_read_) return;
   std::optional<ReadOutcome> outcome = read->take();
   if (!outcome) {
-    QTimer::singleShot(POLL_MS, this, [this, read, path] { _check_single_point_done(read, path); });
+    QTimer::singleShot(POLL_MS, this,
+                       [this, read, path, job_number] { _check_single_point_done(read, path, job_number); });
     return;
   }
   single_point_read_.reset();
-  if (!outcome->reading)
+  if (outcome->jobs) {
+    take_single_point(outcome->jobs, path);
+  } else if (outcome->job) {
+    take_single_point_job(outcome->job, path, job_number);
+  } else {
     dialogs_.error(this, QStringLiteral("Read error"), QString::fromStdString(outcome->error));
-  else
-    take_single_point(*outcome->reading, path);
+  }
   show_reading_state();
 }
 
-void EntradaDato::take_single_point(const OutputReading& reading, const QString& path) {
-  const auto& jobs = reading.structures;
-  Structure chosen;
-  if (jobs.empty()) {
+void EntradaDato::take_single_point(const std::shared_ptr<const JobList>& jobs, const QString& path) {
+  const std::size_t count = jobs->items.size();
+  if (count == 0) {
     const CheckFailure failure = no_job_failure(base_name(path));
     dialogs_.error(this, QString::fromStdString(failure.title), QString::fromStdString(failure.text));
     return;
   }
-  chosen =
-      jobs.size() == 1 ? jobs.front() : SelectStructure::choose(this, std::vector<Structure>(jobs.begin(), jobs.end()));
+  const std::optional<std::size_t> index = count == 1 ? std::optional<std::size_t>(0) : choose_job(path, jobs);
+  if (!index) return;
+  if (const Structure held = jobs->held(*index)) {
+    take_single_point_job(held, path, static_cast<long long>(*index) + 1);
+    return;
+  }
+  auto read = std::make_shared<PendingRead>();
+  single_point_read_ = read;
+  single_point_read_path_ = path;
+  read_picked_job(read, path, jobs, *index);
+  const auto job_number = static_cast<long long>(*index) + 1;
+  QTimer::singleShot(POLL_MS, this,
+                     [this, read, path, job_number] { _check_single_point_done(read, path, job_number); });
+}
+
+void EntradaDato::take_single_point_job(const Structure& chosen, const QString& path, long long job_number) {
   // The slot may have been cleared or given another file meanwhile.
   if (!chosen || !EstructuraSeleccionada || !conformers_.empty()) return;
-  const auto job_number = static_cast<long long>(std::find(jobs.begin(), jobs.end(), chosen) - jobs.begin()) + 1;
   const ConformerSource conformer{{EstructuraSeleccionada, base_name(filename), job_number_},
                                   JobSource{chosen, base_name(path), job_number}};
   std::optional<std::string> refusal = single_point_mismatch(conformer);

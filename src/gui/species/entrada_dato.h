@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ class QPushButton;
 
 namespace korvan {
 class Estructura;
-struct OutputReading;
+struct JobList;
 }  // namespace korvan
 
 namespace korvan::gui {
@@ -100,10 +101,24 @@ class EntradaDato : public QFrame {
  private:
   void arm_poll(const std::shared_ptr<PendingRead>& read);
   void _check_reader_done(const std::shared_ptr<PendingRead>& read);
-  void SeleccionarEstructura(const OutputReading& reading);
+  void SeleccionarEstructura(const std::shared_ptr<const JobList>& jobs);
   void select_conformers(const ReadOutcome& outcome);
-  void _check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path);
-  void take_single_point(const OutputReading& reading, const QString& path);
+  // The chooser of a file's listed jobs: the index picked, or none.
+  std::optional<std::size_t> choose_job(const QString& path, const std::shared_ptr<const JobList>& jobs);
+  // Reads a job of a listed file again (on a reader thread: it owns what it
+  // uses); throws, with the text the window shows, when it gives none.
+  static std::function<std::shared_ptr<const Estructura>(std::size_t)> job_reader(
+      const QString& path, const std::shared_ptr<const JobList>& jobs);
+  // Reads job `index` of a listed file again, on a reader thread, into `read`.
+  static void read_picked_job(const std::shared_ptr<PendingRead>& read, const QString& path,
+                              const std::shared_ptr<const JobList>& jobs, std::size_t index);
+  void _check_picked_job_done(const std::shared_ptr<PendingRead>& read, long long job_number);
+  // The role test and, when it passes, the slot's new structure.
+  void take_structure(const Structure& chosen, long long job_number);
+  // `job_number`: of the job read again, or 0 for a Browse's read.
+  void _check_single_point_done(const std::shared_ptr<PendingRead>& read, const QString& path, long long job_number);
+  void take_single_point(const std::shared_ptr<const JobList>& jobs, const QString& path);
+  void take_single_point_job(const Structure& chosen, const QString& path, long long job_number);
   // The value box, the file-name label and its tip from what the slot holds.
   void show_species();
   // The file-name label and its tip alone.

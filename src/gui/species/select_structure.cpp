@@ -17,6 +17,7 @@
 #include "core/job/estructura.h"
 #include "core/report/structure_text.h"
 #include "gui/species/one_line_items.h"
+#include "gui/species/pending_read.h"
 #include "gui/species/widest_title.h"
 #include "gui/theme/named_styles.h"
 #include "gui/viewer/view_structure.h"
@@ -38,6 +39,26 @@ constexpr int WIDEST_UNMEASURED_ITEM = 100;
 
 SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estructuras)
     : QDialog(parent), Estructuras(std::move(estructuras)), sistema(platform_system()) {
+  std::vector<std::string> items;
+  items.reserve(Estructuras.size());
+  for (std::size_t i = 0; i < Estructuras.size(); ++i) items.push_back(chooser_item_text(*Estructuras[i], i + 1));
+  count_ = Estructuras.size();
+  build(items);
+}
+
+SelectStructure::SelectStructure(QWidget* parent, std::string file_name, std::vector<std::string> items, Structure last,
+                                 JobReader read_job, ErrorBox error_box)
+    : QDialog(parent),
+      sistema(platform_system()),
+      file_name_(std::move(file_name)),
+      last_(std::move(last)),
+      count_(items.size()),
+      read_job_(std::move(read_job)),
+      error_box_(std::move(error_box)) {
+  build(items);
+}
+
+void SelectStructure::build(const std::vector<std::string>& job_items) {
   setWindowTitle(QStringLiteral("Select a Structure"));
   setModal(true);
   setWindowModality(Qt::ApplicationModal);
@@ -61,9 +82,8 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   // row. (A shorter list keeps each row's own height: a title may hold a
   // line separator.)
   QStringList items;
-  items.reserve(static_cast<qsizetype>(Estructuras.size()));
-  for (std::size_t i = 0; i < Estructuras.size(); ++i)
-    items << QString::fromStdString(chooser_item_text(*Estructuras[i], i + 1));
+  items.reserve(static_cast<qsizetype>(job_items.size()));
+  for (const std::string& item : job_items) items << QString::fromStdString(item);
   const bool many = items.size() > MEASURED_ITEMS;
   if (many) {
     // Measured in the font the list shows, once the style sheet has set it,
@@ -118,25 +138,56 @@ SelectStructure::SelectStructure(QWidget* parent, std::vector<Structure> estruct
   whole->addLayout(buttons);
 }
 
-SelectStructure::Structure SelectStructure::choose(QWidget* parent, std::vector<Structure> estructuras) {
-  SelectStructure dialog(parent, std::move(estructuras));
+std::optional<std::size_t> SelectStructure::choose(QWidget* parent, std::string file_name,
+                                                   std::vector<std::string> items, Structure last, JobReader read_job,
+                                                   ErrorBox error_box) {
+  SelectStructure dialog(parent, std::move(file_name), std::move(items), std::move(last), std::move(read_job),
+                         std::move(error_box));
   dialog.exec();
-  return dialog.result;
+  return dialog.result_index;
 }
 
-SelectStructure::Structure SelectStructure::picked() const {
+SelectStructure::Structure SelectStructure::held(std::size_t index) const {
+  if (index < Estructuras.size()) return Estructuras[index];
+  return index + 1 == count_ ? last_ : nullptr;
+}
+
+std::optional<std::size_t> SelectStructure::picked_index() const {
   const int index = structure_list->currentIndex();
-  if (index < 0 || static_cast<std::size_t>(index) >= Estructuras.size()) return nullptr;
-  return Estructuras[static_cast<std::size_t>(index)];
+  if (index < 0 || static_cast<std::size_t>(index) >= count_) return std::nullopt;
+  return static_cast<std::size_t>(index);
 }
 
 void SelectStructure::view() {
-  if (Structure chosen = picked()) ViewStructure::open(this, chosen);
+  const std::optional<std::size_t> index = picked_index();
+  if (!index) return;
+  if (Structure job = held(*index)) {
+    ViewStructure::open(this, job);
+    return;
+  }
+  if (!read_job_) return;
+  // Read again on a reader thread; the viewer opens if the chooser is still
+  // there when the job comes.
+  read_in_background(
+      *this, file_name_,
+      [read_job = read_job_, index = *index] {
+        ReadOutcome outcome;
+        outcome.job = read_job(index);
+        return outcome;
+      },
+      [this](ReadOutcome outcome) {
+        if (outcome.job)
+          ViewStructure::open(this, outcome.job);
+        else if (error_box_)
+          error_box_(outcome.error);
+      });
 }
 
 void SelectStructure::ok() {
-  result = picked();
-  if (result) accept();
+  result_index = picked_index();
+  if (!result_index) return;
+  result = held(*result_index);
+  accept();
 }
 
 }  // namespace korvan::gui

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <ostream>
+#include <string>
 
 #include "core/gaussian/read_log_gaussian.h"
 #include "core/job/estructura.h"
@@ -243,6 +245,99 @@ TEST_F(SpeciesSlotTest, ChooserViewShowsThePickedJob) {
   const read_log_gaussian reader(fixture("window/three-jobs.log").toStdString());
   EXPECT_EQ(shown.toStdString(), format_structure(*reader.Estructuras[2]));
   EXPECT_TRUE(korvan.React_2->findChildren<ViewStructure*>().empty()) << "the chooser's viewers close with it";
+}
+
+// A file of more jobs than the window holds: the chooser lists every job,
+// and a job other than the last is read again when it is picked or viewed.
+class ManyJobFile : public SpeciesSlotTest {
+ protected:
+  static constexpr int JOBS = 1005;
+
+  // Job N of the first job of three-jobs.log, titled "job N" with its own
+  // free energy, -100.00000N for the first nine.
+  static std::string jobs_text(const char* title = "job") {
+    QFile source(fixture("window/three-jobs.log"));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    const std::string three = source.readAll().toStdString();
+    const std::string first = three.substr(0, three.find(" Entering Gaussian System", 1));
+    std::string text;
+    for (int n = 1; n <= JOBS; ++n) {
+      std::string job = first;
+      job.replace(job.find("first job"), 9, std::string(title) + " " + std::to_string(n));
+      char energy[32];
+      std::snprintf(energy, sizeof energy, "%.6f", -100.0 - n * 1e-6);
+      job.replace(job.find("-100.020000"), 11, energy);
+      text += job;
+    }
+    return text;
+  }
+
+  void SetUp() override {
+    SpeciesSlotTest::SetUp();
+    ASSERT_TRUE(folder.isValid());
+    write(jobs_text());
+  }
+
+  void write(const std::string& text) {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+
+  QString path() const { return folder.filePath(QStringLiteral("many.log")); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(ManyJobFile, AJobPickedIsReadAgainAndTaken) {
+  int items = 0;
+  bool holds_every_job = true;
+  when_chooser_opens([&](SelectStructure& chooser) {
+    items = chooser.structure_list->count();
+    holds_every_job = !chooser.Estructuras.empty();
+    chooser.structure_list->setCurrentIndex(6);
+    press_ok(chooser);
+  });
+  ASSERT_TRUE(window.load(*korvan.Product_1, path()));
+  EXPECT_EQ(items, JOBS);
+  EXPECT_FALSE(holds_every_job);
+  EXPECT_EQ(value_of(*korvan.Product_1), "-100.000007");
+  EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), "many.log");
+  ASSERT_EQ(korvan.Product_1->sources().size(), 1u);
+  EXPECT_EQ(korvan.Product_1->sources().front().frequency.job_number, 7);
+  EXPECT_TRUE(window.dialogs->boxes.empty());
+}
+
+TEST_F(ManyJobFile, ViewReadsThePickedJobAgain) {
+  QString shown;
+  when_chooser_opens([&](SelectStructure& chooser) {
+    chooser.structure_list->setCurrentIndex(1);
+    QTest::mouseClick(chooser.view_button, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chooser.findChildren<ViewStructure*>().size() == 1; }, 10000));
+    const auto viewers = chooser.findChildren<ViewStructure*>();
+    if (viewers.size() == 1) shown = viewers[0]->panel->toPlainText();
+    QTest::mouseClick(chooser.cancel_button, Qt::LeftButton);
+  });
+  ASSERT_TRUE(window.load(*korvan.React_2, path()));
+  const read_log_gaussian reader(path().toStdString());
+  EXPECT_EQ(shown.toStdString(), format_structure(*reader.Estructuras[1]));
+  EXPECT_EQ(korvan.React_2->get_Estructura_Seleccionada(), nullptr);
+}
+
+TEST_F(ManyJobFile, AFileChangedBeforeThePickLeavesTheSlotAsItWas) {
+  ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
+  const auto earlier = korvan.Product_1->get_Estructura_Seleccionada();
+  when_chooser_opens([&](SelectStructure& chooser) {
+    write(jobs_text("step"));
+    chooser.structure_list->setCurrentIndex(6);
+    press_ok(chooser);
+  });
+  ASSERT_TRUE(window.load(*korvan.Product_1, path()));
+  EXPECT_EQ(korvan.Product_1->get_Estructura_Seleccionada(), earlier);
+  EXPECT_EQ(korvan.Product_1->labelEtiquetafilename->text(), "product.log");
+  ASSERT_EQ(window.dialogs->boxes.size(), 1u);
+  EXPECT_EQ(window.dialogs->boxes[0].title, "Read error");
+  EXPECT_EQ(window.dialogs->boxes[0].text, "many.log changed since it was read: Browse it again to choose its job");
 }
 
 // What a slot shows before and after a Browse that ends without an accepted

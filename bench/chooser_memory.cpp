@@ -1,0 +1,102 @@
+// The window's peak memory with the structure chooser of one file: the main
+// window is built, FILE is read into the transition-state slot, the chooser
+// opens, job JOB (1-based; the last by default) is picked and OK pressed.
+// Prints the peak resident memory (VmHWM) with the chooser open and once the
+// slot has taken the job (read again when it is not the last), and with
+// --window-only the peak of the window alone, nothing read. Offscreen unless
+// QT_QPA_PLATFORM says otherwise.
+//
+//   chooser_memory FILE [JOB]
+//   chooser_memory --window-only
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "gui/dialogs/user_dialogs.h"
+#include "gui/species/entrada_dato.h"
+#include "gui/species/select_structure.h"
+#include "gui/window/korvan.h"
+
+namespace {
+
+// Answers the slot's file dialog with one path; every box is printed.
+class OneFileDialogs : public korvan::gui::UserDialogs {
+ public:
+  explicit OneFileDialogs(QString path) : path_(std::move(path)) {}
+  QString open_file(QWidget*, const QString&, const QString&, const QStringList&) override { return path_; }
+  QString save_file(QWidget*, const QString&, const QStringList&) override { return {}; }
+  void error(QWidget*, const QString& title, const QString& text) override { show("error", title, text); }
+  void warning(QWidget*, const QString& title, const QString& text) override { show("warning", title, text); }
+  void information(QWidget*, const QString& title, const QString& text) override { show("information", title, text); }
+  korvan::gui::UnsavedAnswer ask_save_discard_cancel(QWidget*, const QString& title, const QString& text) override {
+    show("question", title, text);
+    return korvan::gui::UnsavedAnswer::discard;
+  }
+
+ private:
+  static void show(const char* kind, const QString& title, const QString& text) {
+    std::fprintf(stderr, "%s box: %s: %s\n", kind, qPrintable(title), qPrintable(text));
+  }
+  QString path_;
+};
+
+// "VmHWM:    123456 kB" of this process, in MB.
+double peak_megabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+  return -1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: chooser_memory FILE [JOB] | --window-only\n");
+    return 2;
+  }
+  const int job = argc == 3 ? std::atoi(argv[2]) : 0;
+  const bool window_only = std::strcmp(argv[1], "--window-only") == 0;
+  QApplication application(argc, argv);
+  korvan::gui::Korvan window(std::make_shared<OneFileDialogs>(QString::fromLocal8Bit(argv[1])));
+  window.master->show();
+  korvan::gui::EntradaDato& slot = *window.transition_rate;
+  bool chosen = false;
+
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (window_only) {
+      std::printf("window alone: peak %.1f MB\n", peak_megabytes());
+      QCoreApplication::quit();
+      return;
+    }
+    // The chooser is modal: this timer still runs inside its event loop.
+    if (auto* chooser = qobject_cast<korvan::gui::SelectStructure*>(QApplication::activeModalWidget())) {
+      chooser->structure_list->setCurrentIndex(job > 0 ? job - 1 : chooser->structure_list->count() - 1);
+      std::printf("chooser of %d jobs open: peak %.1f MB\n", chooser->structure_list->count(), peak_megabytes());
+      chosen = true;
+      chooser->ok_button->click();
+      return;
+    }
+    if (!chosen || slot.Archlog != nullptr) return;
+    std::printf("job taken, value shown %s: peak %.1f MB\n", qPrintable(slot.datoentrada->text()), peak_megabytes());
+    QCoreApplication::quit();
+  });
+  QTimer::singleShot(0, &application, [&] {
+    poll.start();
+    if (!window_only) slot.botonActivo->click();
+  });
+  return QApplication::exec();
+}
