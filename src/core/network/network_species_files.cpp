@@ -61,7 +61,7 @@ NetworkSpeciesLoad NetworkSpeciesFiles::load(const Role* role, const NetworkFile
     notes_.push_back(file.path + " holds " + std::to_string(count) + " jobs; using job " + std::to_string(count));
   }
   const std::shared_ptr<const Estructura> structure = read.structures[index];
-  const auto job_number = static_cast<long long>(index + 1);
+  const auto job_number = static_cast<long long>(index) + 1;
   if (!role) return {structure, std::nullopt, job_number};
   if (std::optional<CheckFailure> failure = check_loaded(*role, *structure)) return {nullptr, std::move(failure)};
   return {structure, std::nullopt, job_number};
