@@ -50,6 +50,7 @@ ThermoTableRow job_row(long long job, const std::optional<ThermoInput>& input, c
     row.outcome.reason = "no frequency calculation";
     return row;
   }
+  row.default_temperature = !conditions.temperature_K && input->conditions_are_defaults;
   const std::optional<double> temperature = conditions.temperature_K ? conditions.temperature_K : input->temperature_K;
   if (!temperature) {
     row.outcome = compute_thermochemistry(*input, conditions);  // names all that is missing

@@ -155,6 +155,9 @@ TEST(ThermoCommand, AnAtomsSinglePointGetsTranslationAndElectronicTermsAlone) {
   options.levels = std::vector<ElectronicLevel>{{2, 0}};
   EXPECT_NEAR(nlohmann::ordered_json::parse(thermo(options).out)[0]["free_energy"].get<double>(), -460.1523772031103,
               1e-10);
+  // The table says the temperature is the default: the file printed none.
+  options.json = false;
+  EXPECT_NE(thermo(options).out.find("Temperature (K): 298.15 (the default)\n"), std::string::npos);
 }
 
 TEST(ThermoCommand, OneJobOnly) {

@@ -29,6 +29,7 @@ std::optional<ThermoInput> atom_input(const Estructura& job) {
   // The conditions both programs' thermochemistry takes by default.
   input.temperature_K = 298.15;
   input.pressure_atm = 1.0;
+  input.conditions_are_defaults = true;
   if (const std::string* energy = std::get_if<std::string>(&job.scf.getValue()))
     input.electronic_energy_hartree = parse_decimal_number(*energy);
   return input;

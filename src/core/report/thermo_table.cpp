@@ -28,12 +28,16 @@ std::string heading(const std::string& text, int characters) {
 // The temperatures the jobs used when none was asked for: one value, or each job's.
 std::string own_temperatures(const std::vector<ThermoTableRow>& rows) {
   std::vector<std::pair<long long, double>> used;
+  bool all_defaults = true;
   for (const ThermoTableRow& row : rows)
-    if (row.outcome.result) used.emplace_back(row.job, row.outcome.result->temperature_K);
+    if (row.outcome.result) {
+      used.emplace_back(row.job, row.outcome.result->temperature_K);
+      all_defaults = all_defaults && row.default_temperature;
+    }
   if (used.empty()) return "each job's own";
   bool same = true;
   for (const auto& [job, temperature] : used) same = same && temperature == used.front().second;
-  if (same) return format_raw(used.front().second) + " (the file's)";
+  if (same) return format_raw(used.front().second) + (all_defaults ? " (the default)" : " (the file's)");
   std::string text = "each job's own:";
   for (std::size_t i = 0; i < used.size(); ++i)
     text += (i ? ", " : " ") + format_raw(used[i].second) + " (job " + std::to_string(used[i].first) + ")";

@@ -15,6 +15,7 @@ struct ThermoTableRow {
   long long job;  // 1-based
   ThermoOutcome outcome;
   std::vector<double> imaginary_frequencies_cm1;  // scaled, left out
+  bool default_temperature = false;               // the file printed none
 };
 
 // `temperature_K` is the one asked for, or none when each job used its own.

@@ -20,6 +20,9 @@ struct ThermoInput {
   // The conditions the file's own thermochemistry used.
   std::optional<double> temperature_K;
   std::optional<double> pressure_atm;
+  // The file printed no conditions (an atom's single point): the two above
+  // are the programs' defaults.
+  bool conditions_are_defaults = false;
   std::optional<double> mass_amu;  // of the whole molecule
   // Atoms in the molecule, when printed: one atom has no rotation.
   std::optional<int> atom_count;
