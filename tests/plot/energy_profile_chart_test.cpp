@@ -162,6 +162,14 @@ TEST(EnergyProfileChart, NoLabelOfTheCorpusPathwaysTouchesALineABarTheAxisOrAnot
           EXPECT_LE(label.box.right(), size.width()) << label.lines[0];
           EXPECT_GE(label.box.top, layout.frame.top) << label.lines[0];
         }
+        // A dashed connector runs into no bar but the two it joins.
+        for (const ProfileConnector& line : layout.connectors)
+          for (const ProfileBar& bar : layout.bars) {
+            const bool joined = (bar.x1 == line.x0 && bar.y == line.y0) || (bar.x0 == line.x1 && bar.y == line.y1);
+            if (joined) continue;
+            EXPECT_FALSE(crosses({bar.x0, bar.y - 1.5, bar.x1 - bar.x0, 3}, line.x0, line.y0, line.x1, line.y1))
+                << "run " << line.run << "'s connector crosses run " << bar.run << "'s bar";
+          }
       }
   }
 }

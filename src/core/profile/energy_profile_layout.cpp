@@ -19,6 +19,7 @@ constexpr double TICK_LENGTH = 5;
 constexpr double TITLE_SCALE = 1.25;  // the title's font against the labels'
 constexpr double BAR_HALF_THICKNESS = 1.5;
 constexpr double MAX_BAR_LENGTH = 110;
+constexpr double MIN_BAR_LENGTH = 24;  // what a bar may be shortened to, to clear its neighbours' connectors
 constexpr double SWATCH_WIDTH = 22;
 constexpr double LEGEND_SPACING = 18;
 // Labels keep this far from a connector and from the axis, beyond the
@@ -373,6 +374,7 @@ void lay_out_frame(ProfileLayout& layout, const std::vector<ProfileRun>& runs, P
 struct Columns {
   std::vector<std::string> reactant_names;
   std::vector<std::size_t> reactant_slot;  // per run: its reactant bar
+  std::vector<std::size_t> slot_of_run;    // per run: its slot among the transition states and the products
   double width = 0;
   Slots reactants, transition_states, products;
 
@@ -396,6 +398,7 @@ Columns columns_of(const std::vector<ProfileRun>& runs, const ProfileBox& frame)
     columns.reactant_slot[i] = static_cast<std::size_t>(found - columns.reactant_names.begin());
     if (found == columns.reactant_names.end()) columns.reactant_names.push_back(runs[i].reactants);
   }
+  for (std::size_t i = 0; i < runs.size(); ++i) columns.slot_of_run.push_back(i);
   columns.width = frame.width / 3;
   auto column_centre = [&](int column) { return frame.left + columns.width * (column + 0.5); };
   columns.reactants = column_slots(column_centre(0), columns.width, columns.reactant_names.size());
@@ -505,12 +508,12 @@ void lay_out_bars(ProfileLayout& layout, const std::vector<ProfileRun>& runs, co
           std::tuple{ProfileState::products, run.reaction, &columns.products}}) {
       if (!finite(value)) {
         // A gap with a note, never a level at 0; no connector reaches it.
-        const double centre = slots->slot_centre(i);
+        const double centre = slots->slot_centre(columns.slot_of_run[i]);
         gaps.push_back({i, state, centre - slots->bar_length / 2, centre + slots->bar_length / 2});
         previous.reset();
         continue;
       }
-      const ProfileBar bar = bar_at(*slots, i, i, state, scale.y_of(value), value);
+      const ProfileBar bar = bar_at(*slots, columns.slot_of_run[i], i, state, scale.y_of(value), value);
       if (previous) {
         const ProfileBar& from = layout.bars[*previous];
         layout.connectors.push_back({i, from.x1, from.y, bar.x0, bar.y});
@@ -518,6 +521,56 @@ void lay_out_bars(ProfileLayout& layout, const std::vector<ProfileRun>& runs, co
       previous = layout.bars.size();
       layout.bars.push_back(bar);
     }
+  }
+}
+
+// How many times a connector runs into a bar other than the two it joins.
+std::size_t connector_crossings(const ProfileLayout& layout) {
+  std::size_t crossings = 0;
+  for (const ProfileConnector& line : layout.connectors)
+    for (const ProfileBar& bar : layout.bars) {
+      const bool joined = (bar.x1 == line.x0 && bar.y == line.y0) || (bar.x0 == line.x1 && bar.y == line.y1);
+      const ProfileBox box{bar.x0, bar.y - BAR_HALF_THICKNESS, bar.x1 - bar.x0, 2 * BAR_HALF_THICKNESS};
+      crossings += !joined && length_inside(box, line.x0, line.y0, line.x1, line.y1) > 0;
+    }
+  return crossings;
+}
+
+// The runs' order among the transition states and the products, and their
+// bars' length: as given, unless there a connector runs into another run's
+// bar (a channel's line to a higher transition state passes its neighbour's).
+// Then shorter bars, leaving the lines more room between neighbours, and
+// after them other orders (for up to six runs) are tried, and the first
+// layout that lets no line cross a bar is taken; when none does, the given
+// one stays, in the order the legend lists the runs.
+void order_slots(Columns& columns, const std::vector<ProfileRun>& runs, const LevelScale& scale) {
+  const auto crossings_of = [&](const Columns& tried) {
+    ProfileLayout bars;
+    std::vector<PendingGap> gaps;
+    lay_out_bars(bars, runs, tried, scale, gaps);
+    return connector_crossings(bars);
+  };
+  if (crossings_of(columns) == 0) return;
+  const auto shortened = [&columns](double factor) {
+    Columns tried = columns;
+    for (Slots* slots : {&tried.transition_states, &tried.products})
+      slots->bar_length = std::min(slots->bar_length, std::max(MIN_BAR_LENGTH, slots->bar_length * factor));
+    return tried;
+  };
+  constexpr double FACTORS[] = {1.0, 0.75, 0.55};
+  for (double factor : FACTORS)
+    if (const Columns tried = shortened(factor); crossings_of(tried) == 0) {
+      columns = tried;
+      return;
+    }
+  if (runs.size() > 6) return;
+  for (double factor : FACTORS) {
+    Columns tried = shortened(factor);
+    while (std::next_permutation(tried.slot_of_run.begin(), tried.slot_of_run.end()))
+      if (crossings_of(tried) == 0) {
+        columns = tried;
+        return;
+      }
   }
 }
 
@@ -569,28 +622,31 @@ void lay_out_values(ProfileLayout& layout, const std::vector<ProfileRun>& runs, 
 
 // Neighbouring runs with the same state name (one file in several channels)
 // share one name label below (or above) all their bars.
-std::vector<PendingName> merged_names(std::vector<PendingName> names) {
-  std::stable_sort(names.begin(), names.end(), [](const PendingName& a, const PendingName& b) {
-    return a.state != b.state ? a.state < b.state : a.run < b.run;
+std::vector<PendingName> merged_names(std::vector<PendingName> names, const Columns& columns) {
+  const auto slot = [&columns](const PendingName& name) {
+    return name.state == ProfileState::reactants ? name.run : columns.slot_of_run[name.run];
+  };
+  std::stable_sort(names.begin(), names.end(), [&slot](const PendingName& a, const PendingName& b) {
+    return a.state != b.state ? a.state < b.state : slot(a) < slot(b);
   });
   std::vector<PendingName> merged;
-  std::size_t last_run = 0;  // the last run that joined merged.back()
+  std::size_t last_slot = 0;  // the slot of the last run that joined merged.back()
   for (const PendingName& name : names) {
     if (!merged.empty()) {
       PendingName& last = merged.back();
       if (name.state != ProfileState::reactants && last.state == name.state && last.lines == name.lines &&
-          last.above == name.above && name.run == last_run + 1) {
+          last.above == name.above && slot(name) == last_slot + 1) {
         last.x1 = name.x1;
         last.y = std::max(last.y, name.y);
         last.top = std::min(last.top, name.top);
         last.column_top = std::min(last.column_top, name.column_top);
         last.shared = true;
-        last_run = name.run;
+        last_slot = slot(name);
         continue;
       }
     }
     merged.push_back(name);
-    last_run = name.run;
+    last_slot = slot(name);
   }
   return merged;
 }
@@ -639,8 +695,9 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
                                   double tick_width, NameRoom room, Crowding& crowding) {
   ProfileLayout layout;
   lay_out_frame(layout, runs, quantity, title, width, height, metrics, tick_width);
-  const Columns columns = columns_of(runs, layout.frame);
+  Columns columns = columns_of(runs, layout.frame);
   const LevelScale scale = level_scale(runs, columns, layout.frame, metrics, room);
+  order_slots(columns, runs, scale);
   lay_out_axis(layout, runs, scale);
 
   // Labels stay inside the frame and off its left edge, the axis.
@@ -659,7 +716,7 @@ ProfileLayout layout_with_margins(const std::vector<ProfileRun>& runs, ProfileQu
   // Value labels first: they are what the figure is read for.
   lay_out_values(layout, runs, columns, metrics.line_height, placer, names);
   const bool names_aside =
-      lay_out_names(layout, merged_names(std::move(names)), runs.size(), columns.width, metrics, placer);
+      lay_out_names(layout, merged_names(std::move(names), columns), runs.size(), columns.width, metrics, placer);
   crowding = {placer.overlap(), names_aside};
   return layout;
 }

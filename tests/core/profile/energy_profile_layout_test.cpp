@@ -258,11 +258,28 @@ TEST(EnergyProfileLayout, ThreeChannelsShareTheirReactantsAndStandSideBySide) {
   for (std::size_t a = 0; a < 3; ++a) {
     EXPECT_NEAR(value_at(layout, bar_of(layout, a, ProfileState::transition_state)->y), barriers[a], 1e-9);
     EXPECT_NEAR(value_at(layout, bar_of(layout, a, ProfileState::products)->y), reactions[a], 1e-9);
-    if (a == 0) continue;
-    for (ProfileState state : {ProfileState::transition_state, ProfileState::products}) {
-      EXPECT_LT(bar_of(layout, a - 1, state)->x1, bar_of(layout, a, state)->x0);
-    }
+    // Side by side: no two bars of a column overlap, and a run's transition
+    // state and products hold the same place in their columns.
+    for (std::size_t other = 0; other < a; ++other)
+      for (ProfileState state : {ProfileState::transition_state, ProfileState::products}) {
+        const ProfileBar& mine = *bar_of(layout, a, state);
+        const ProfileBar& theirs = *bar_of(layout, other, state);
+        EXPECT_TRUE(mine.x0 > theirs.x1 || mine.x1 < theirs.x0) << a << " and " << other;
+      }
+    EXPECT_EQ(
+        bar_of(layout, a, ProfileState::products)->x0 > bar_of(layout, 0, ProfileState::products)->x0,
+        bar_of(layout, a, ProfileState::transition_state)->x0 > bar_of(layout, 0, ProfileState::transition_state)->x0);
   }
+  // In the order given, the connectors of the first two channels would run
+  // through each other's bars (12.0 and 9.5 kcal/mol side by side): the
+  // channels stand in an order where no connector crosses another run's bar.
+  for (const ProfileConnector& line : layout.connectors)
+    for (const ProfileBar& bar : layout.bars) {
+      const bool joined = (bar.x1 == line.x0 && bar.y == line.y0) || (bar.x0 == line.x1 && bar.y == line.y1);
+      if (joined) continue;
+      EXPECT_FALSE(crosses({bar.x0, bar.y - 1.5, bar.x1 - bar.x0, 3}, line.x0, line.y0, line.x1, line.y1))
+          << "run " << line.run << "'s connector, run " << bar.run << "'s bar";
+    }
   // Every connector of a channel starts at the shared reactant bar or its own bar.
   const ProfileBar& reactants = *bar_of(layout, 0, ProfileState::reactants);
   for (const ProfileConnector& connector : layout.connectors) {
