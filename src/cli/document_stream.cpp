@@ -19,9 +19,7 @@ bool write_json_output(const std::filesystem::path& path, const std::string& tex
                        std::ostream& err) {
   DocumentStream* receiver = document_receiver(out);
   if (receiver == nullptr) return write_output_file(path, text, err);
-  // The text is the command's own JSON, so it parses; parsing it here keeps
-  // one text per document, the one korvan-cli writes.
-  receiver->take_file(path, nlohmann::ordered_json::parse(text));
+  receiver->take_file(path, text);
   return true;
 }
 

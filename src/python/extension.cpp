@@ -61,25 +61,24 @@ class CollectorPaused {
 
 // (exit code, result, files, stderr) of `korvan-cli ARGUMENTS...`: the result
 // is the command's JSON document as Python values when the command printed
-// one (inspect, thermo --json), else its stdout as bytes; files the documents
-// of its JSON files (--json FILE), by the path given, which are handed over
-// and never written.
+// one (inspect, thermo --json), else its stdout as bytes; files the texts of
+// its JSON files (--json FILE) as bytes, by the path given, which are handed
+// over and never written.
 std::tuple<int, py::object, py::dict, py::bytes> call_for_document(const std::vector<std::string>& arguments) {
   korvan::DocumentStream out;
   std::ostringstream err;
   const int code = run_released(arguments, out, err);
   py::object result;
-  py::dict files;
-  {
-    // The documents' dicts and lists hold no cycle: the collector would only
+  if (out.document()) {
+    // The document's dicts and lists hold no cycle: the collector would only
     // walk the growing tree again and again while it is made.
     const CollectorPaused paused;
-    if (out.document())
-      result = korvan::python_value(*out.document());
-    else
-      result = py::bytes(std::move(out).str());
-    for (const auto& [path, document] : out.files()) files[py::str(path)] = korvan::python_value(document);
+    result = korvan::python_value(*out.document());
+  } else {
+    result = py::bytes(std::move(out).str());
   }
+  py::dict files;
+  for (const auto& [path, text] : out.files()) files[py::str(path)] = py::bytes(text);
   return {code, std::move(result), std::move(files), py::bytes(std::move(err).str())};
 }
 
@@ -127,7 +126,7 @@ PYBIND11_MODULE(_korvan, module) {
              "Runs korvan-cli with these arguments; gives (exit code, stdout bytes, stderr bytes).");
   module.def("call_for_document", &call_for_document, py::arg("arguments"),
              "Runs korvan-cli with these arguments; gives (exit code, its JSON document as dicts and lists, or its "
-             "stdout bytes when it printed no document, the documents of its JSON files by path, stderr bytes).");
+             "stdout bytes when it printed no document, the texts of its JSON files by path, stderr bytes).");
   module.def("commands", &commands, "(name, description) of each korvan-cli command.");
   module.def("describe", &describe, py::arg("command"), "The options of one korvan-cli command, as dicts.");
 }

@@ -52,7 +52,7 @@ def _call(name, keywords, files=()):
     "json", "reactions") by keyword, after issuing its notes; raises its failure."""
     command = _command(name)
     paths = {key: _HANDED_OVER.format(key) for key in files}
-    code, out, documents, err = _korvan.call_for_document(command.arguments({**keywords, **paths}))
+    code, out, texts, err = _korvan.call_for_document(command.arguments({**keywords, **paths}))
     if code != 0:
         err = err.decode("utf-8", "replace")
         if not err.strip() and name == "thermo":
@@ -64,7 +64,7 @@ def _call(name, keywords, files=()):
             if line.strip():
                 _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
                                stacklevel=4)
-    return out, {key: documents[path] for key, path in paths.items()}
+    return out, {key: _json.loads(texts[path]) for key, path in paths.items()}
 
 
 def _document(out):
