@@ -26,29 +26,9 @@
 #include "gui/species/entrada_dato.h"
 #include "gui/species/select_structure.h"
 #include "gui/window/korvan.h"
+#include "one_file_dialogs.h"
 
 namespace {
-
-// Answers the slot's file dialog with one path; every box is printed.
-class OneFileDialogs : public korvan::gui::UserDialogs {
- public:
-  explicit OneFileDialogs(QString path) : path_(std::move(path)) {}
-  QString open_file(QWidget*, const QString&, const QString&, const QStringList&) override { return path_; }
-  QString save_file(QWidget*, const QString&, const QStringList&) override { return {}; }
-  void error(QWidget*, const QString& title, const QString& text) override { show("error", title, text); }
-  void warning(QWidget*, const QString& title, const QString& text) override { show("warning", title, text); }
-  void information(QWidget*, const QString& title, const QString& text) override { show("information", title, text); }
-  korvan::gui::UnsavedAnswer ask_save_discard_cancel(QWidget*, const QString& title, const QString& text) override {
-    show("question", title, text);
-    return korvan::gui::UnsavedAnswer::discard;
-  }
-
- private:
-  static void show(const char* kind, const QString& title, const QString& text) {
-    std::fprintf(stderr, "%s box: %s: %s\n", kind, qPrintable(title), qPrintable(text));
-  }
-  QString path_;
-};
 
 // "VmHWM:    123456 kB" of this process, in MB.
 double peak_megabytes() {
@@ -69,7 +49,7 @@ int main(int argc, char** argv) {
   const int job = argc == 3 ? std::atoi(argv[2]) : 0;
   const bool window_only = std::strcmp(argv[1], "--window-only") == 0;
   QApplication application(argc, argv);
-  korvan::gui::Korvan window(std::make_shared<OneFileDialogs>(QString::fromLocal8Bit(argv[1])));
+  korvan::gui::Korvan window(std::make_shared<korvan_bench::OneFileDialogs>(QString::fromLocal8Bit(argv[1])));
   window.master->show();
   korvan::gui::EntradaDato& slot = *window.transition_rate;
   bool chosen = false;

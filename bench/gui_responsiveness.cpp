@@ -28,6 +28,7 @@
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
 #include "gui/window/korvan.h"
+#include "one_file_dialogs.h"
 
 namespace {
 
@@ -43,27 +44,6 @@ double since_launch_ms() {
   const long long now_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
   return static_cast<double>(now_ns - launch.toLongLong()) / 1e6;
 }
-
-// Answers the slot's file dialog with one path; every box is printed.
-class OneFileDialogs : public korvan::gui::UserDialogs {
- public:
-  explicit OneFileDialogs(QString path) : path_(std::move(path)) {}
-  QString open_file(QWidget*, const QString&, const QString&, const QStringList&) override { return path_; }
-  QString save_file(QWidget*, const QString&, const QStringList&) override { return {}; }
-  void error(QWidget*, const QString& title, const QString& text) override { show("error", title, text); }
-  void warning(QWidget*, const QString& title, const QString& text) override { show("warning", title, text); }
-  void information(QWidget*, const QString& title, const QString& text) override { show("information", title, text); }
-  korvan::gui::UnsavedAnswer ask_save_discard_cancel(QWidget*, const QString& title, const QString& text) override {
-    show("question", title, text);
-    return korvan::gui::UnsavedAnswer::discard;
-  }
-
- private:
-  static void show(const char* kind, const QString& title, const QString& text) {
-    std::fprintf(stderr, "%s box: %s: %s\n", kind, qPrintable(title), qPrintable(text));
-  }
-  QString path_;
-};
 
 // One job whose thermochemistry comes after `megabytes` of lines that no
 // recogniser takes, so the whole file must be read before the slot fills.
@@ -150,7 +130,7 @@ int main(int argc, char** argv) {
   const Clock::time_point window_start = Clock::now();
 
   QApplication application(argc, argv);
-  auto dialogs = std::make_shared<OneFileDialogs>(path);
+  auto dialogs = std::make_shared<korvan_bench::OneFileDialogs>(path);
   korvan::gui::Korvan window(dialogs);
   FirstPaint first_paint(*window.master);
   application.installEventFilter(&first_paint);

@@ -24,6 +24,7 @@
 #include "core/report/run_texts.h"
 #include "core/report/temperature_mismatch.h"
 #include "core/report/terminal_text.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 // "reactant 1" for "Reactant 1", in a help text's middle.
 std::string lower_first(std::string_view text) {
   std::string lowered(text);
-  if (!lowered.empty() && lowered.front() >= 'A' && lowered.front() <= 'Z') lowered.front() += 'a' - 'A';
+  if (!lowered.empty()) lowered.front() = ascii_lower(lowered.front());
   return lowered;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/text/ascii_case.h"
+
 namespace korvan {
 namespace {
 
@@ -38,8 +40,6 @@ constexpr std::array<IsotopeMass, 46> ISOTOPE_MASSES = {{
 }};
 // clang-format on
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 std::optional<std::string_view> element_symbol(int atomic_number) {
@@ -50,11 +50,7 @@ std::optional<std::string_view> element_symbol(int atomic_number) {
 std::optional<int> atomic_number_of(std::string_view symbol) {
   if (symbol.empty() || symbol.size() > 2) return std::nullopt;
   for (std::size_t i = 0; i < SYMBOLS.size(); ++i) {
-    const std::string_view known = SYMBOLS[i];
-    if (known.size() != symbol.size()) continue;
-    bool same = true;
-    for (std::size_t k = 0; k < known.size(); ++k) same = same && lower(known[k]) == lower(symbol[k]);
-    if (same) return static_cast<int>(i) + 1;
+    if (ascii_equal_ignoring_case(SYMBOLS[i], symbol)) return static_cast<int>(i) + 1;
   }
   return std::nullopt;
 }

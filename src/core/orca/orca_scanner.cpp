@@ -3,6 +3,7 @@
 #include "core/input/reader_bounds.h"
 #include "core/orca/orca_banner.h"
 #include "core/orca/orca_text.h"
+#include "core/text/ascii_case.h"
 
 namespace korvan::orca {
 namespace {
@@ -23,15 +24,6 @@ constexpr std::string_view NEW_JOB = "$new_job";
 constexpr std::size_t MAX_KEYWORD_BYTES = 1 << 16;
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // " Total Charge           Charge          ....   -1" and
 // " Multiplicity           Mult            ....    1": the words of the label,
@@ -216,7 +208,7 @@ void OrcaScanner::scan_input_line(std::string_view text) {
   const std::string_view number = next_word(rest);
   if (number.size() < 2 || number.back() != '>' || !whole_number(number.substr(0, number.size() - 1))) return;
   const std::string_view input = trimmed(rest);
-  if (equals_ignoring_case(input.substr(0, NEW_JOB.size()), NEW_JOB)) {
+  if (ascii_equal_ignoring_case(input.substr(0, NEW_JOB.size()), NEW_JOB)) {
     if (step_keywords_.size() < MAX_BLOCK_ROWS) {
       step_keywords_.emplace_back();
       step_charges_.emplace_back();
@@ -236,7 +228,7 @@ void OrcaScanner::scan_input_line(std::string_view text) {
 void OrcaScanner::scan_coordinates_line(std::string_view input) {
   std::string_view rest = input.substr(1);
   const std::string_view kind = next_word(rest);
-  if (!equals_ignoring_case(kind, "xyz") && !equals_ignoring_case(kind, "xyzfile")) return;
+  if (!ascii_equal_ignoring_case(kind, "xyz") && !ascii_equal_ignoring_case(kind, "xyzfile")) return;
   const std::string_view charge = next_word(rest);
   const std::string_view multiplicity = next_word(rest);
   if (!whole_number(charge) || !whole_number(multiplicity)) return;
