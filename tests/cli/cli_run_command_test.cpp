@@ -120,6 +120,19 @@ TEST(RunCommandTest, FailuresPrintTheBoxTitleAndText) {
                      "- Viscosity (Pa·s) (empty)\n"});
   }
   {
+    // A solvent the table does not hold has no viscosity: its rate would be NaN.
+    RunOptions o = fixture_pathway();
+    o.files[1] = o.files[0];
+    o.jobs[2] = 2;
+    o.diffusion = true;
+    o.solvent = "water";
+    o.radius_1 = o.radius_2 = "3.5";
+    o.distance = "7";
+    cases.push_back({"unlisted solvent", o,
+                     "korvan-cli: Missing/invalid diffusion data: Please provide valid values for:\n"
+                     "- Solvent (not Benzene, Gas phase (Air), Pentyl ethanoate, Water or Other)\n"});
+  }
+  {
     RunOptions o = fixture_pathway();
     o.jobs[2] = 2;
     o.degeneracy = " ";

@@ -143,6 +143,10 @@ TEST(TransferCommand, RefusesVerticalsOfAnotherMoleculeOrGeometryAndBadUsage) {
       {"lambda not positive", "--lambda -2", 2,
        "korvan-cli: --lambda: the reorganisation energy is a positive number of kcal/mol\n"},
       {"json over an input", "--lambda 5 --json " + file("prod2.log"), 2, "korvan-cli: --json"},
+      // No viscosity for a solvent the table does not hold: k would be NaN.
+      {"unlisted solvent", "--lambda 30 --diffusion --solvent water --radius1 2 --radius2 2 --distance 4", 1,
+       "korvan-cli: Missing/invalid diffusion data: Please provide valid values for:\n"
+       "- Solvent (not Benzene, Gas phase (Air), Pentyl ethanoate, Water or Other)\n"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);

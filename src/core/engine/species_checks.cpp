@@ -152,10 +152,27 @@ std::optional<CheckFailure> degeneracy_failure(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Solvent (not Benzene, Gas phase (Air), Pentyl ethanoate, Water or Other)":
+// a name the table does not hold has no viscosity, and a rate from it would
+// be NaN.
+std::string unlisted_solvent_item() {
+  std::string text = "Solvent (not ";
+  for (const Solvent& solvent : SOLVENTS) text += std::string(solvent.name) + ", ";
+  text.resize(text.size() - 2);
+  return text + " or " + std::string(OTHER_SOLVENT) + ")";
+}
+
+}  // namespace
+
 DiffusionReading read_diffusion_inputs(const DiffusionBoxes& boxes) {
   DiffusionReading reading;
   std::vector<std::string> errors;
-  if (trim_blanks(boxes.solvent).empty()) errors.emplace_back("Solvent");
+  if (trim_blanks(boxes.solvent).empty())
+    errors.emplace_back("Solvent");
+  else if (!equals_other(boxes.solvent) && !table_viscosity(boxes.solvent))
+    errors.push_back(unlisted_solvent_item());
 
   auto read_box = [&](const std::string& text, std::string_view label, DiffusionBox box) {
     std::optional<double> value = require_pos_float(text, label, errors);
