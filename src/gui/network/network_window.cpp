@@ -31,6 +31,7 @@
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/screen_size.h"
+#include "gui/widgets/tables_and_chart.h"
 #include "plot/concentration_chart.h"
 
 namespace korvan::gui {
@@ -114,41 +115,19 @@ void NetworkWindow::build_controls() {
   file_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(file_label);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  auto* left = new QWidget(splitter);
-  auto* left_layout = new QVBoxLayout(left);
-  left_layout->setContentsMargins(0, 0, 0, 0);
-  steps_table = new QTableWidget(left);
-  final_table = new QTableWidget(left);
-  for (QTableWidget* table : {steps_table, final_table}) {
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-  }
-  left_layout->addWidget(steps_table, 1);
-  left_layout->addWidget(final_table, 1);
-  auto* right = new QWidget(splitter);
-  auto* right_layout = new QVBoxLayout(right);
-  right_layout->setContentsMargins(0, 0, 0, 0);
-  chart_view = new QChartView(right);
-  chart_view->setRenderHint(QPainter::Antialiasing);
-  chart_view->setMinimumSize(480, 360);
-  right_layout->addWidget(chart_view, 1);
-  point_label = new QLabel(right);
-  right_layout->addWidget(point_label);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 2);
-  layout->addWidget(splitter, 1);
+  const TablesAndChart body = make_tables_and_chart(*this, *layout, 2);
+  steps_table = make_read_only_table(body.tables->parentWidget());
+  final_table = make_read_only_table(body.tables->parentWidget());
+  body.tables->addWidget(steps_table, 1);
+  body.tables->addWidget(final_table, 1);
+  chart_view = body.chart_view;
+  point_label = body.point_label;
 
-  auto* buttons = new QHBoxLayout;
-  save_table_button = new QPushButton(QStringLiteral("Save table (CSV)"), this);
-  save_plot_button = new QPushButton(QStringLiteral("Save plot (PNG or SVG)"), this);
-  save_table_button->setEnabled(false);
-  save_plot_button->setEnabled(false);
-  buttons->addWidget(save_table_button);
-  buttons->addWidget(save_plot_button);
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
+  const SaveButtons saves = make_save_buttons(*this, *layout);
+  save_table_button = saves.table;
+  save_plot_button = saves.plot;
+  saves.row->addWidget(save_plot_button);
+  saves.row->addStretch(1);
 
   connect(open_button, &QPushButton::clicked, this, [this] { open_network(); });
   connect(save_runs_button, &QPushButton::clicked, this, [this] { save_runs_as_network(); });

@@ -40,6 +40,7 @@
 #include "gui/widgets/picture_size_choice.h"
 #include "gui/widgets/screen_size.h"
 #include "gui/widgets/status_label.h"
+#include "gui/widgets/tables_and_chart.h"
 #include "plot/arrhenius_chart.h"
 
 namespace korvan::gui {
@@ -130,45 +131,25 @@ void TemperatureRangeWindow::build_controls() {
   conditions_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(conditions_label);
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  auto* left = new QWidget(splitter);
-  auto* left_layout = new QVBoxLayout(left);
-  left_layout->setContentsMargins(0, 0, 0, 0);
-  table = new QTableWidget(left);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->verticalHeader()->setVisible(false);
-  table->horizontalHeader()->setStretchLastSection(true);
-  left_layout->addWidget(table, 3);
+  const TablesAndChart body = make_tables_and_chart(*this, *layout, 1);
+  QWidget* left = body.tables->parentWidget();
+  table = make_read_only_table(left);
+  body.tables->addWidget(table, 3);
   fits_text = new QPlainTextEdit(left);
   fits_text->setReadOnly(true);
   fits_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  left_layout->addWidget(fits_text, 1);
+  body.tables->addWidget(fits_text, 1);
+  chart_view = body.chart_view;
+  point_label = body.point_label;
 
-  auto* right = new QWidget(splitter);
-  auto* right_layout = new QVBoxLayout(right);
-  right_layout->setContentsMargins(0, 0, 0, 0);
-  chart_view = new QChartView(right);
-  chart_view->setRenderHint(QPainter::Antialiasing);
-  chart_view->setMinimumSize(480, 360);
-  right_layout->addWidget(chart_view, 1);
-  point_label = new QLabel(right);
-  right_layout->addWidget(point_label);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 1);
-  layout->addWidget(splitter, 1);
-
-  auto* buttons = new QHBoxLayout;
-  save_table_button = new QPushButton(QStringLiteral("Save table (CSV)"), this);
-  save_plot_button = new QPushButton(QStringLiteral("Save plot (PNG or SVG)"), this);
-  save_table_button->setEnabled(false);
-  save_plot_button->setEnabled(false);
-  buttons->addWidget(save_table_button);
+  const SaveButtons saves = make_save_buttons(*this, *layout);
+  save_table_button = saves.table;
+  save_plot_button = saves.plot;
   plot_size = new PictureSizeChoice(this, ARRHENIUS_PLOT_DEFAULT_SIZE);
-  buttons->addWidget(plot_size);
-  buttons->addWidget(save_plot_button);
+  saves.row->addWidget(plot_size);
+  saves.row->addWidget(save_plot_button);
   status = new StatusLabel(this);
-  buttons->addWidget(status, 1);
-  layout->addLayout(buttons);
+  saves.row->addWidget(status, 1);
 
   scroll->setWidget(content);
 
