@@ -324,6 +324,30 @@ TEST_F(ManyJobFile, ViewReadsThePickedJobAgain) {
   EXPECT_EQ(korvan.React_2->get_Estructura_Seleccionada(), nullptr);
 }
 
+TEST_F(ManyJobFile, ASinglePointPickedIsReadAgainToo) {
+  EntradaDato& slot = *korvan.Product_1;
+  when_chooser_opens([](SelectStructure& chooser) {
+    chooser.structure_list->setCurrentIndex(6);
+    press_ok(chooser);
+  });
+  ASSERT_TRUE(window.load(slot, path()));
+  // The same job as its own single point.
+  when_chooser_opens([](SelectStructure& chooser) {
+    chooser.structure_list->setCurrentIndex(6);
+    press_ok(chooser);
+  });
+  window.dialogs->next_open_files.push_back(path());
+  slot.add_single_point_action->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&slot] { return slot.labelEtiquetafilename->text().contains(" + "); }, 10000))
+      << (window.dialogs->boxes.empty() ? std::string() : window.dialogs->boxes.back().text.toStdString());
+  EXPECT_EQ(slot.labelEtiquetafilename->text(), "many.log + many.log");
+  ASSERT_EQ(slot.sources().size(), 1u);
+  ASSERT_TRUE(slot.sources().front().single_point);
+  EXPECT_EQ(slot.sources().front().single_point->job_number, 7);
+  // G - (E0 - ZPE) + E(SCF), by hand: -100.000007 - (-100.000000 - 0.021015) + (-100.030000).
+  EXPECT_NEAR(value_of(slot).toDouble(), -100.008992, 1e-9);
+}
+
 TEST_F(ManyJobFile, AFileChangedBeforeThePickLeavesTheSlotAsItWas) {
   ASSERT_TRUE(window.load(*korvan.Product_1, fixture("window/product.log")));
   const auto earlier = korvan.Product_1->get_Estructura_Seleccionada();
