@@ -16,12 +16,9 @@ bool is_star_rule(std::string_view text) {
 
 bool is_framed_name(std::string_view trimmed_text) { return trimmed_text == FRAMED_NAME; }
 
-std::optional<std::size_t> banner_line(std::span<const std::string_view> lines) {
-  for (std::size_t at = 1; at + 1 < lines.size(); ++at)
-    if (is_framed_name(trimmed(lines[at])) && is_star_rule(trimmed(lines[at - 1])) &&
-        is_star_rule(trimmed(lines[at + 1])))
-      return at - 1;
-  return std::nullopt;
+bool starts_banner(std::span<const std::string_view> lines) {
+  return lines.size() >= 3 && is_star_rule(trimmed(lines[0])) && is_framed_name(trimmed(lines[1])) &&
+         is_star_rule(trimmed(lines[2]));
 }
 
 std::optional<std::string> program_version(std::string_view line) {

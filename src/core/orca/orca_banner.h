@@ -21,10 +21,9 @@ namespace korvan::orca {
 // "* O   R   C   A *", without the blanks around it.
 bool is_framed_name(std::string_view trimmed_text);
 
-// The index of the first line of `lines` that starts the framed name: a rule
-// of stars, the name, a rule of stars. The name alone, or framed otherwise,
-// does not count.
-std::optional<std::size_t> banner_line(std::span<const std::string_view> lines);
+// Whether `lines` start with the framed name: a rule of stars, the name, a
+// rule of stars. The name alone, or framed otherwise, does not count.
+bool starts_banner(std::span<const std::string_view> lines);
 
 // "5.0.4" from "                         Program Version 5.0.4 -  RELEASE  -".
 std::optional<std::string> program_version(std::string_view line);

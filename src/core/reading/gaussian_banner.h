@@ -7,14 +7,12 @@
 //
 // (Gaussian 09 for Windows prints no "Entering Gaussian System" line.)
 
-#include <cstddef>
-#include <optional>
 #include <span>
 #include <string_view>
 
 namespace korvan {
 
-// The index of the first line of `lines` that is one of these.
-std::optional<std::size_t> gaussian_banner_line(std::span<const std::string_view> lines);
+// Whether the first of `lines` is one of these.
+bool starts_gaussian_banner(std::span<const std::string_view> lines);
 
 }  // namespace korvan

@@ -14,9 +14,7 @@ OutputReading orca_reading(read_log_orca&& reader) {
 
 }  // namespace
 
-std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> head_lines) {
-  return orca::banner_line(head_lines);
-}
+bool starts_orca_banner(std::span<const std::string_view> lines) { return orca::starts_banner(lines); }
 
 OutputReading read_orca(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
   if (!sink) return orca_reading(read_log_orca(name, std::move(source)));
@@ -24,8 +22,9 @@ OutputReading read_orca(const std::string& name, LineSplitter::ReadBlock source,
 }
 
 std::string orca_version(std::string_view head) {
-  for (const std::string_view line : head_lines(head))
-    if (std::optional<std::string> version = orca::program_version(line)) return *version;
+  HeadLines lines(head);
+  while (const std::optional<std::string_view> line = lines.next())
+    if (std::optional<std::string> version = orca::program_version(*line)) return *version;
   return {};
 }
 

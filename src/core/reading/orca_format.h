@@ -13,7 +13,7 @@
 
 namespace korvan {
 
-std::optional<std::size_t> orca_banner_line(std::span<const std::string_view> head_lines);
+bool starts_orca_banner(std::span<const std::string_view> lines);
 // With a sink, each job goes to it once the whole file is read (read_log_orca
 // says why).
 OutputReading read_orca(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink);

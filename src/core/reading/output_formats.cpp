@@ -1,6 +1,8 @@
 #include "core/reading/output_formats.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "core/gaussian/read_log_gaussian.h"
@@ -22,9 +24,10 @@ OutputReading read_gaussian(const std::string& name, LineSplitter::ReadBlock sou
 // " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016" above the route gives "16".
 std::string gaussian_version(std::string_view head) {
   constexpr std::string_view BANNER = " Gaussian ";
-  for (const std::string_view line : head_lines(head)) {
-    if (line.starts_with(BANNER)) {
-      const std::string_view rest = line.substr(BANNER.size());
+  HeadLines lines(head);
+  while (const std::optional<std::string_view> line = lines.next()) {
+    if (line->starts_with(BANNER)) {
+      const std::string_view rest = line->substr(BANNER.size());
       const std::size_t colon = rest.find(':');
       const std::string_view version = rest.substr(0, colon);
       if (colon != std::string_view::npos && !version.empty() &&
@@ -38,8 +41,8 @@ std::string gaussian_version(std::string_view head) {
 // Gaussian comes last: any file in which no banner is found has always been
 // read as a Gaussian output, and its reader says what it lacks.
 const std::array<OutputFormat, 2> FORMATS = {{
-    {"ORCA", orca_banner_line, read_orca, orca_version},
-    {"Gaussian", gaussian_banner_line, read_gaussian, gaussian_version},
+    {"ORCA", starts_orca_banner, read_orca, orca_version},
+    {"Gaussian", starts_gaussian_banner, read_gaussian, gaussian_version},
 }};
 
 }  // namespace
@@ -47,17 +50,20 @@ const std::array<OutputFormat, 2> FORMATS = {{
 std::span<const OutputFormat> output_formats() { return FORMATS; }
 
 const OutputFormat& format_of(std::string_view head) {
-  const std::vector<std::string_view> lines = head_lines(head);
-  const OutputFormat* first = &FORMATS.back();
-  std::optional<std::size_t> first_line;
-  for (const OutputFormat& format : FORMATS) {
-    const std::optional<std::size_t> line = format.banner_line(lines);
-    if (line && (!first_line || *line < *first_line)) {
-      first = &format;
-      first_line = line;
-    }
+  HeadLines cut(head);
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0;; ++at) {
+    // The line a banner may start at and the BANNER_LINES - 1 after it, as many as the head has.
+    while (lines.size() < at + BANNER_LINES)
+      if (const std::optional<std::string_view> line = cut.next())
+        lines.push_back(*line);
+      else
+        break;
+    if (at >= lines.size()) return FORMATS.back();
+    const std::span<const std::string_view> from_here(lines.data() + at, std::min(BANNER_LINES, lines.size() - at));
+    for (const OutputFormat& format : FORMATS)
+      if (format.starts_banner(from_here)) return format;
   }
-  return *first;
 }
 
 }  // namespace korvan

@@ -17,9 +17,10 @@ namespace korvan {
 
 struct OutputFormat {
   std::string_view name;  // "Gaussian"
-  // The index of the first of the head's lines (head_lines of at most
-  // FORMAT_HEAD_BYTES) that starts this program's banner, if any.
-  std::optional<std::size_t> (*banner_line)(std::span<const std::string_view> head_lines);
+  // Whether this program's banner starts at the first of `lines`: a line of
+  // the head (of at most FORMAT_HEAD_BYTES) and those after it, as many as
+  // the head has up to BANNER_LINES.
+  bool (*starts_banner)(std::span<const std::string_view> lines);
   // The reader: the bytes that `source` gives in (`name`, the path or name as
   // given, stands for the file in errors), the jobs out, or a ReadError. Each
   // job goes to `sink` when it is complete and is not kept (Gaussian's as each
@@ -33,14 +34,18 @@ struct OutputFormat {
 
 // How much of a file the formats may look at to recognise it.
 inline constexpr std::size_t FORMAT_HEAD_BYTES = std::size_t{64} * 1024;
+// The most lines a banner spans: ORCA's rule of stars, name, rule of stars.
+inline constexpr std::size_t BANNER_LINES = 3;
 
 // ORCA, then Gaussian; the last one, Gaussian, takes the files in which no
 // banner is found.
 std::span<const OutputFormat> output_formats();
 
 // The format of a file whose first bytes are `head`: the program whose banner
-// comes first, so that lines a job script writes above it change nothing,
-// and neither does another program's name in a title or a route.
+// comes first (the first of output_formats() when two start on one line), so
+// that lines a job script writes above it change nothing, and neither does
+// another program's name in a title or a route. The head is cut into lines
+// only up to that banner.
 const OutputFormat& format_of(std::string_view head);
 
 }  // namespace korvan

@@ -117,6 +117,7 @@ TEST(ReadOutput, TheFirstProgramBannerInTheHeadDecides) {
       {"the name alone", " * O   R   C   A *\n", "Gaussian"},
       {"a Gaussian output after a job script's lines", SCHEDULER_LINES + gaussian, "Gaussian"},
       {"a Gaussian output with an ORCA output's lines in its title", gaussian + orca, "Gaussian"},
+      {"an ORCA output with a Gaussian output's lines below its banner", orca.substr(0, 4096) + gaussian, "ORCA"},
   };
   for (const Case& c : cases) EXPECT_EQ(read_output_text("x.out", c.text).format, c.format) << c.what;
 }
