@@ -2,6 +2,7 @@
 // tests/data/scan (a made-up isomerisation X -> Y with its thermochemistry).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -403,7 +404,12 @@ TEST(ScanCommand, ElectronTransferGivesMarcusRatesAtEachTemperatureAndTheirFits)
       transfer_species() + " --vertical1 " + shell_quoted(DATA / "transfer/vertical1.log") + " --vertical2 " +
       shell_quoted(DATA / "transfer/vertical2.log") + " --temperatures 250,298.15,350 --json " + shell_quoted(json));
   ASSERT_EQ(outcome.code, 0) << outcome.out;
-  EXPECT_EQ(outcome.out.rfind("Electron-transfer scan (Marcus): Title\n", 0), 0u) << outcome.out;
+  // Gaussian files' own treatment: harmonic.
+  EXPECT_EQ(outcome.out.rfind("Electron-transfer scan (Marcus): Title\nThermochemistry: frequencies scaled by 1; "
+                              "quasi-harmonic entropy: none, enthalpy: none\n",
+                              0),
+            0u)
+      << outcome.out;
   EXPECT_NE(outcome.out.find("T (K)  ΔG° (kcal/mol)  λ (kcal/mol)  ΔG‡ (kcal/mol)  k (M⁻¹ s⁻¹)\n"), std::string::npos)
       << outcome.out;
   EXPECT_NE(outcome.out.find("298.15          -19.86         32.33            1.20     8.16e+11\n"), std::string::npos)
@@ -468,6 +474,71 @@ TEST(ScanCommand, ElectronTransferWithAGivenLambdaIsLimitedByDiffusionAtEachTemp
     const double k_diff = rows[i]["k_diff"];
     EXPECT_NEAR(rows[i]["rate"].get<double>(), 1.0 / (1.0 / rate_set[i] + 1.0 / k_diff), 1e-8 * rate_set[i]);
   }
+}
+
+// The printed "Final Gibbs free energy" of an ORCA output, Hartree.
+double printed_free_energy(const fs::path& file) {
+  const std::string text = read_bytes(file);
+  const std::string label = "Final Gibbs free energy         ...";
+  const std::size_t at = text.rfind(label);
+  return at == std::string::npos ? NAN : std::stod(text.substr(at + label.size()));
+}
+
+// Divinylbenzene from ORCA 5 and 6 as the four species of a transfer: each
+// file's G holds Grimme's quasi-RRHO entropy at 100 cm-1, so by default the
+// scan at the files' temperature gives the ΔG° of the printed G, as
+// `transfer` does, and --qs none the harmonic one, which differs.
+TEST(ScanCommand, ElectronTransferOfOrcaFilesReproducesThePrintedFreeEnergies) {
+  const fs::path corpus = fs::path(KORVAN_CORPUS_DIR) / "orca/cclib-data";
+  KORVAN_SKIP_WITHOUT_CORPUS(corpus);
+  const std::array<fs::path, 4> files = {corpus / "basicORCA6.0/dvb_ir.out", corpus / "basicORCA5.0/dvb_ir.out",
+                                         corpus / "basicORCA5.0/dvb_raman.out", corpus / "basicORCA6.0/dvb_raman.out"};
+  const std::string species = " --react1 " + shell_quoted(files[0]) + " --react2 " + shell_quoted(files[1]) +
+                              " --prod1 " + shell_quoted(files[2]) + " --prod2 " + shell_quoted(files[3]) +
+                              " --lambda 40";
+  // Two molecules each side: no 1 M term.
+  const double printed = 627.5095 * (printed_free_energy(files[2]) + printed_free_energy(files[3]) -
+                                     printed_free_energy(files[0]) - printed_free_energy(files[1]));
+  ASSERT_TRUE(std::isfinite(printed));
+
+  const TempFolder folder("korvan-scan-cli");
+  const fs::path json = folder.path() / "k.json", transferred = folder.path() / "t.json";
+  const ShellOutcome own =
+      scan(" --kind electron-transfer" + species + " --temperatures 298.15 --json " + shell_quoted(json));
+  ASSERT_EQ(own.code, 0) << own.out;
+  EXPECT_NE(own.out.find("Thermochemistry: frequencies scaled by 1; quasi-harmonic entropy: grimme, enthalpy: none "
+                         "(cutoff 100 cm⁻¹)\n"),
+            std::string::npos)
+      << own.out;
+  const double scanned = nlohmann::json::parse(read_bytes(json))["rows"][0]["Greact"];
+  EXPECT_NEAR(scanned, printed, 0.003);
+  // `transfer` with the printed G, and with its thermochemistry evaluated at that temperature.
+  for (const char* temperature : {"", " --temperature 298.15"}) {
+    const ShellOutcome step = run_shell(std::string(KORVAN_CLI_PATH) + " transfer" + species + temperature +
+                                        " --json " + shell_quoted(transferred));
+    ASSERT_EQ(step.code, 0) << step.out;
+    EXPECT_NEAR(nlohmann::json::parse(read_bytes(transferred))["delta_g"].get<double>(), printed, 0.003) << temperature;
+  }
+
+  const ShellOutcome harmonic =
+      scan(" --kind electron-transfer" + species + " --temperatures 298.15 --qs none --json " + shell_quoted(json));
+  ASSERT_EQ(harmonic.code, 0) << harmonic.out;
+  EXPECT_NE(harmonic.out.find("Thermochemistry: frequencies scaled by 1; quasi-harmonic entropy: none, enthalpy: "
+                              "none\n"),
+            std::string::npos)
+      << harmonic.out;
+  EXPECT_GT(std::abs(nlohmann::json::parse(read_bytes(json))["rows"][0]["Greact"].get<double>() - printed), 0.1);
+
+  // A Gaussian species among them: the conditions name each file's own treatment.
+  const ShellOutcome mixed =
+      scan(" --kind electron-transfer --react1 " + shell_quoted(DATA / "transfer/react1.log") + " --react2 " +
+           shell_quoted(files[1]) + " --prod1 " + shell_quoted(files[2]) + " --prod2 " + shell_quoted(files[3]) +
+           " --lambda 40 --temperatures 298.15 2>/dev/null");
+  EXPECT_NE(mixed.out.find("Thermochemistry: frequencies scaled by 1; each file's own treatment: React-1: harmonic, "
+                           "React-2: grimme entropy (cutoff 100 cm⁻¹), Product-1: grimme entropy (cutoff 100 cm⁻¹), "
+                           "Product-2: grimme entropy (cutoff 100 cm⁻¹)\n"),
+            std::string::npos)
+      << mixed.out;
 }
 
 TEST(ScanCommand, OptionsThatDoNotFitTheKindAreUsageErrors) {

@@ -10,9 +10,6 @@
 namespace korvan {
 namespace {
 
-constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> SPECIES_ROLES = {RoleIndex::React1, RoleIndex::React2,
-                                                                         RoleIndex::Product1, RoleIndex::Product2};
-
 // The options of a pathway that a transfer has no use for.
 std::optional<std::string> pathway_option_error(const ScanOptions& options) {
   const RunOptions& pathway = options.pathway;
@@ -39,7 +36,7 @@ std::optional<std::string> pathway_option_error(const ScanOptions& options) {
   }};
   for (const auto& [given, flag] : unused)
     if (given) return std::string(flag) + ": not taken by --kind electron-transfer";
-  for (RoleIndex index : SPECIES_ROLES)
+  for (RoleIndex index : TRANSFER_SPECIES_ROLES)
     if (pathway.files[role_at(index).slot()].empty())
       return std::string(role_at(index).cli_flag) + " is required with --kind electron-transfer";
   return std::nullopt;
@@ -50,7 +47,7 @@ TransferOptions transfer_options(const ScanOptions& options) {
   TransferOptions transfer = options.transfer;
   const RunOptions& pathway = options.pathway;
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i) {
-    const std::size_t slot = role_at(SPECIES_ROLES[i]).slot();
+    const std::size_t slot = role_at(TRANSFER_SPECIES_ROLES[i]).slot();
     transfer.files[i] = pathway.files[slot];
     transfer.jobs[i] = pathway.jobs[slot];
   }
@@ -70,7 +67,7 @@ std::optional<std::string> output_error(const ScanOptions& options, const Transf
   if (outputs.empty()) return std::nullopt;
   std::vector<NamedPath> inputs;
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
-    inputs.push_back({std::string(role_at(SPECIES_ROLES[i]).cli_flag), transfer.files[i]});
+    inputs.push_back({std::string(role_at(TRANSFER_SPECIES_ROLES[i]).cli_flag), transfer.files[i]});
   for (std::size_t i = 0; i < 2; ++i)
     if (!transfer.verticals[i].empty())
       inputs.push_back({std::string(TRANSFER_VERTICAL_ROLES[i].cli_flag), transfer.verticals[i]});
@@ -80,8 +77,7 @@ std::optional<std::string> output_error(const ScanOptions& options, const Transf
 }  // namespace
 
 std::optional<ScanResult> electron_transfer_scan(const ScanOptions& options, const std::vector<double>& temperatures,
-                                                 const VibrationalTreatment& treatment, std::ostream& err,
-                                                 int& exit_code) {
+                                                 const TreatmentChoice& treatment, std::ostream& err, int& exit_code) {
   const TransferOptions transfer = transfer_options(options);
   std::optional<std::string> error = pathway_option_error(options);
   if (!error) error = transfer_options_error(transfer);

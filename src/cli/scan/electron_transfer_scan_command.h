@@ -16,7 +16,6 @@ namespace korvan {
 // is none, with the exit code in `exit_code` (1 a failed read or check, 2 a
 // usage error: an option a transfer does not take, λ and the verticals).
 std::optional<ScanResult> electron_transfer_scan(const ScanOptions& options, const std::vector<double>& temperatures,
-                                                 const VibrationalTreatment& treatment, std::ostream& err,
-                                                 int& exit_code);
+                                                 const TreatmentChoice& treatment, std::ostream& err, int& exit_code);
 
 }  // namespace korvan

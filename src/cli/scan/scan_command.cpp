@@ -97,7 +97,7 @@ int execute_scan(const ScanOptions& options, std::ostream& out, std::ostream& er
   if (options.kind == SCAN_KIND_NAMES[1]) {
     int exit_code = 0;
     const std::optional<ScanResult> result =
-        electron_transfer_scan(options, temperatures.kelvin, vibrational_treatment(options.treatment), err, exit_code);
+        electron_transfer_scan(options, temperatures.kelvin, treatment_choice(options.treatment), err, exit_code);
     return result ? write_scan(options, *result, out, err) : exit_code;
   }
   if (const auto error = tst_scan_error(options)) return usage_error(err, *error);

@@ -124,6 +124,15 @@ std::string treatment_text(const VibrationalTreatment& treatment) {
   return text;
 }
 
+// The transition state's (an electron transfer's React-1's) treatment, or
+// each species' where they differ.
+std::string species_treatment_text(const ScanResult& result) {
+  if (const std::optional<std::string> each = species_treatments_text(result.species_treatments))
+    return "frequencies scaled by " + format_general6(result.treatment.frequency_scale) +
+           "; each file's own treatment: " + *each;
+  return treatment_text(result.treatment);
+}
+
 std::string diffusion_text(const ScanResult& result) {
   return "Diffusion: viscosity held at " + format_general6(result.viscosity) + " Pa·s (" + result.solvent +
          ") over the whole range\n";
@@ -131,7 +140,7 @@ std::string diffusion_text(const ScanResult& result) {
 
 std::string electron_transfer_conditions_text(const ScanResult& result) {
   std::string text = "Electron-transfer scan (Marcus): " + result.title + "\n";
-  text += "Thermochemistry: " + treatment_text(result.treatment) + "\n";
+  text += "Thermochemistry: " + species_treatment_text(result) + "\n";
   text += "Every species' G at each temperature and 1 atm; ΔG° and ΔG‡ for the 1 M standard state; λ ";
   text += result.lambda_given ? "as given" : "= ΔE − ΔG° from the vertical single points";
   text += "\n";
@@ -167,12 +176,7 @@ std::string scan_conditions_text(const ScanResult& result) {
   if (result.electron_transfer) return electron_transfer_conditions_text(result);
   std::string text = "Temperature scan: " + result.title + "\n";
   text += "Tunnelling: " + tunnelling_title(result.tunnelling) + "; ";
-  if (const std::optional<std::string> each = species_treatments_text(result.species_treatments))
-    text += "frequencies scaled by " + format_general6(result.treatment.frequency_scale) +
-            "; each file's own treatment: " + *each;
-  else
-    text += treatment_text(result.treatment);
-  text += "\n";
+  text += species_treatment_text(result) + "\n";
   text += "Every species' G, H and E+ZPE at each temperature and 1 atm; ΔG‡ and ΔG for the 1 M standard state";
   if (result.cage_effects) text += ", ΔG‡ with cage effects";
   text += "\n";

@@ -40,7 +40,7 @@ std::array<double, TRANSFER_SPECIES_COUNT> free_energies(const ElectronTransferR
     const std::optional<ThermoInput>& input = source.job->thermoInput.input();
     std::string reason = "no frequency calculation in this job";
     std::optional<ThermoModel> model;
-    if (input) model = ThermoModel::prepare(*input, request.treatment, reason);
+    if (input) model = ThermoModel::prepare(*input, chosen_treatment(*input, request.treatment), reason);
     if (!model) throw EngineError(where + ": " + reason);
     const ThermoOutcome outcome = model->evaluate(temperatureK, StandardState{});
     if (!outcome.result) throw EngineError(where + ": " + outcome.reason);
@@ -124,6 +124,16 @@ std::optional<CheckFailure> check_electron_transfer(const ElectronTransferReques
   }
   if (request.vertical_1 && request.vertical_2) return check_verticals(request);
   return std::nullopt;
+}
+
+std::array<std::optional<VibrationalTreatment>, TRANSFER_SPECIES_COUNT> transfer_treatments(
+    const ElectronTransferRequest& request) {
+  std::array<std::optional<VibrationalTreatment>, TRANSFER_SPECIES_COUNT> treatments;
+  for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i) {
+    const std::optional<ThermoInput>& input = request.species[i].job->thermoInput.input();
+    if (input && !input->frequencies_cm1.empty()) treatments[i] = chosen_treatment(*input, request.treatment);
+  }
+  return treatments;
 }
 
 ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request) {

@@ -16,6 +16,7 @@
 #include "core/engine/species_checks.h"
 #include "core/job/value.h"
 #include "core/thermo/thermochemistry.h"
+#include "core/thermo/treatment_choice.h"
 
 namespace korvan {
 
@@ -24,6 +25,9 @@ enum class TransferSpecies : std::size_t { React1, React2, Product1, Product2 };
 inline constexpr std::size_t TRANSFER_SPECIES_COUNT = 4;
 // "React-1", "React-2", "Product-1", "Product-2": their names in messages.
 std::string_view transfer_species_name(std::size_t index);
+// The pathway role each species takes.
+inline constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> TRANSFER_SPECIES_ROLES = {
+    RoleIndex::React1, RoleIndex::React2, RoleIndex::Product1, RoleIndex::Product2};
 
 // The vertical single points, product 1 at reactant 1's geometry and product
 // 2 at reactant 2's: their names in messages, `korvan-cli transfer`'s options
@@ -48,8 +52,9 @@ struct ElectronTransferRequest {
   // else each species' thermochemistry evaluated at this temperature.
   std::optional<double> temperatureK;
   // How the species' vibrations are treated when they are evaluated at
-  // temperatureK (a scan's --scale, --qs, --qh, --cutoff).
-  VibrationalTreatment treatment;
+  // temperatureK: each file's own, with the parts a scan's --scale, --qs,
+  // --qh, --cutoff give over it.
+  TreatmentChoice treatment;
   bool diffusion = false;
   DiffusionBoxes diffusion_boxes;
 };
@@ -92,6 +97,11 @@ std::optional<std::string> vertical_mismatch(const JobSource& vertical, const Jo
 // failure names them in `invalid_boxes`) and the vertical single points.
 std::optional<CheckFailure> check_electron_transfer(const ElectronTransferRequest& request,
                                                     std::vector<DiffusionBox>& invalid_boxes);
+
+// Per species, the treatment its vibrations get when evaluated at a
+// temperature; none for a job without vibrations.
+std::array<std::optional<VibrationalTreatment>, TRANSFER_SPECIES_COUNT> transfer_treatments(
+    const ElectronTransferRequest& request);
 
 ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request);
 

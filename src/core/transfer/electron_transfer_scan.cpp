@@ -23,7 +23,13 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
   result.electron_transfer = true;
   result.title = request.title;
   result.tunnelling = CK::Tunnelling::none;
-  result.treatment = request.treatment;
+  // As a pathway's scan: React-1's treatment, and each species' by its role
+  // so that the conditions name them where they differ.
+  const std::array<std::optional<VibrationalTreatment>, TRANSFER_SPECIES_COUNT> treatments =
+      transfer_treatments(request);
+  for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
+    result.species_treatments[role_at(TRANSFER_SPECIES_ROLES[i]).slot()] = treatments[i];
+  result.treatment = treatments[0].value_or(chosen_treatment(ThermoInput{}, request.treatment));
   result.two_reactants = true;
   result.product_count = 2;
   result.diffusion = request.diffusion;
