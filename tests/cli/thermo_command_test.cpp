@@ -72,17 +72,38 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
   ASSERT_EQ(jobs.size(), 3u);
   std::vector<std::string> keys;
   for (auto field = jobs[0].begin(); field != jobs[0].end(); ++field) keys.push_back(field.key());
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"job", "temperature", "pressure", "concentration", "scale", "electronic_energy",
-                                      "frequency_job_energy", "spc_energy", "zpe", "enthalpy", "qh_enthalpy",
-                                      "entropy_term", "qh_entropy_term", "free_energy", "qh_free_energy",
-                                      "imaginary_frequencies", "symmetry_number", "electronic_partition_function"}));
+  const std::vector<std::string> expected_keys = {"job",
+                                                  "temperature",
+                                                  "pressure",
+                                                  "concentration",
+                                                  "scale",
+                                                  "qs",
+                                                  "qh",
+                                                  "cutoff",
+                                                  "electronic_energy",
+                                                  "frequency_job_energy",
+                                                  "spc_energy",
+                                                  "zpe",
+                                                  "enthalpy",
+                                                  "qh_enthalpy",
+                                                  "entropy_term",
+                                                  "qh_entropy_term",
+                                                  "free_energy",
+                                                  "qh_free_energy",
+                                                  "imaginary_frequencies",
+                                                  "symmetry_number",
+                                                  "electronic_partition_function"};
+  EXPECT_EQ(keys, expected_keys);
   const auto& first = jobs[0];
   EXPECT_EQ(first["job"], 1);
   EXPECT_EQ(first["temperature"], 350.0);
   EXPECT_EQ(first["pressure"], nullptr);
   EXPECT_EQ(first["concentration"], 1.0);
   EXPECT_EQ(first["scale"], 0.97);
+  // The treatment asked for, with the cutoff left out at its 100 cm-1.
+  EXPECT_EQ(first["qs"], "grimme");
+  EXPECT_EQ(first["qh"], "none");
+  EXPECT_EQ(first["cutoff"], 100.0);
   EXPECT_EQ(first["electronic_energy"], -100.0);
   EXPECT_NEAR(first["zpe"].get<double>(), 0.006629468, 1e-9);
   EXPECT_NEAR(first["enthalpy"].get<double>(), -99.988488297, 1e-9);
@@ -97,6 +118,8 @@ TEST(ThermoCommand, JsonHasOneObjectPerJobWithTheIssuesKeys) {
     EXPECT_EQ(jobs[index]["free_energy"], nullptr);
     EXPECT_EQ(jobs[index]["reason"], reason);
   }
+  // A job without frequencies gets no treatment.
+  for (const char* key : {"qs", "qh", "cutoff"}) EXPECT_TRUE(jobs[2][key].is_null()) << key;
 }
 
 TEST(ThermoCommand, TheSymmetryNumberIsTheFilesTheGeometrysOrTheOneGiven) {
@@ -139,6 +162,8 @@ TEST(ThermoCommand, AnAtomsSinglePointGetsTranslationAndElectronicTermsAlone) {
   EXPECT_NEAR(plain["free_energy"].get<double>(), -460.1523772031103, 1e-10);
   EXPECT_EQ(plain["electronic_partition_function"], 2.0);
   EXPECT_EQ(plain["zpe"], 0.0);
+  // No vibrations: no treatment of them.
+  for (const char* key : {"qs", "qh", "cutoff"}) EXPECT_TRUE(plain[key].is_null()) << key;
   options.spin_orbit = true;
   outcome = thermo(options);
   ASSERT_EQ(outcome.code, 0) << outcome.err;
@@ -399,17 +424,28 @@ TEST(ThermoCommand, EachFileGetsItsOwnProgramsTreatmentUnlessOneIsGiven) {
     if (std::isnan(printed)) printed = last_printed(path, "Final Gibbs free enthalpy");  // ORCA 4.0
     EXPECT_NEAR(job["qh_free_energy"].get<double>(), printed, 1e-6) << file;
     EXPECT_NE(job["qh_free_energy"], job["free_energy"]) << file;
+    EXPECT_EQ(job["qs"], "grimme") << file;
+    EXPECT_EQ(job["qh"], "none") << file;
+    EXPECT_EQ(job["cutoff"], 100.0) << file;
     // --qs none: harmonic, as before any default per file.
     options.treatment.qs = "none";
     const nlohmann::json harmonic = nlohmann::json::parse(thermo(options).out).back();
     EXPECT_EQ(harmonic["qh_free_energy"], harmonic["free_energy"]) << file;
     EXPECT_EQ(harmonic["free_energy"], job["free_energy"]) << file;
+    EXPECT_EQ(harmonic["qs"], "none") << file;
+    EXPECT_TRUE(harmonic["cutoff"].is_null()) << file;
   }
   // A Gaussian file's own treatment is harmonic: the table is the one of --qs none.
   const std::string gaussian = (corpus / "gaussian/goodvibes-examples/methane.log").string();
   ThermoOptions harmonic = options_for(gaussian);
   harmonic.treatment.qs = "none";
   EXPECT_EQ(thermo(options_for(gaussian)).out, thermo(harmonic).out);
+  ThermoOptions own = options_for(gaussian);
+  own.json = true;
+  const nlohmann::json job = nlohmann::json::parse(thermo(own).out).back();
+  EXPECT_EQ(job["qs"], "none");
+  EXPECT_EQ(job["qh"], "none");
+  EXPECT_TRUE(job["cutoff"].is_null());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/report/thermo_json.h"
 
+#include "core/thermo/treatment_names.h"
+
 namespace korvan {
 
 using Json = nlohmann::ordered_json;
@@ -18,11 +20,20 @@ nlohmann::ordered_json thermo_row_json(const ThermoTableRow& row, std::optional<
   auto entropy = [&](const ThermoEnergies ThermoResult::*set) {
     return result ? Json((result->*set).entropy_term.total) : Json(nullptr);
   };
+  // The treatment applies to a job with vibrations; its cutoff to a
+  // quasi-harmonic treatment.
+  const bool vibrations = input && !input->frequencies_cm1.empty();
+  const bool quasi_harmonic =
+      treatment.entropy != QuasiHarmonicEntropy::None || treatment.enthalpy != QuasiHarmonicEnthalpy::None;
+  const auto name = [&](std::string_view text) { return vibrations ? Json(std::string(text)) : Json(nullptr); };
   Json object{{"job", row.job},
               {"temperature", temperature ? Json(*temperature) : Json(nullptr)},
               {"pressure", state.concentration_molar ? Json(nullptr) : Json(state.pressure_atm)},
               {"concentration", state.concentration_molar ? Json(*state.concentration_molar) : Json(nullptr)},
               {"scale", treatment.frequency_scale},
+              {"qs", name(entropy_treatment_name(treatment.entropy))},
+              {"qh", name(enthalpy_treatment_name(treatment.enthalpy))},
+              {"cutoff", vibrations && quasi_harmonic ? Json(treatment.cutoff_cm1) : Json(nullptr)},
               {"electronic_energy", value(&ThermoResult::electronic_energy)},
               {"frequency_job_energy",
                input && input->electronic_energy_hartree ? Json(*input->electronic_energy_hartree) : Json(nullptr)},

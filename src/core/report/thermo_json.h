@@ -10,7 +10,9 @@
 namespace korvan {
 
 // {"job", "temperature", "pressure" (null by concentration), "concentration",
-//  "scale", "electronic_energy", "frequency_job_energy", "spc_energy", "zpe",
+//  "scale", "qs", "qh", "cutoff" (the treatment the job got, as the options
+//  name it: null for a job without vibrations, and the cutoff in cm^-1 null
+//  for a harmonic one), "electronic_energy", "frequency_job_energy", "spc_energy", "zpe",
 //  "enthalpy", "qh_enthalpy", "entropy_term", "qh_entropy_term",
 //  "free_energy", "qh_free_energy", "imaginary_frequencies",
 //  "symmetry_number", "electronic_partition_function"}, then "reason" for a job without a result; Hartree.
