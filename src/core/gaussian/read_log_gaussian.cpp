@@ -1,5 +1,6 @@
 #include "core/gaussian/read_log_gaussian.h"
 
+#include <bit>
 #include <new>
 
 #include "core/input/file_blocks.h"
@@ -102,16 +103,29 @@ void read_log_gaussian::hand_over_job() {
 void read_log_gaussian::watch() {
   LetterSet watched = OPENER_LETTERS;
   bool every_line = false;
-  watching_count_ = 0;
-  every_line_count_ = 0;
-  for (Atributo* atributo : (*scanner_)->atributos()) {
+  for (std::uint64_t rare = rarest_required_.bits(); rare != 0; rare &= rare - 1)
+    by_rarest_letter_[std::countr_zero(rare)] = 0;
+  take_every_line_ = 0;
+  LetterSet rarest_required;
+  const auto& atributos = (*scanner_)->atributos();
+  for (std::size_t place = 0; place < atributos.size(); ++place) {
+    Atributo* atributo = atributos[place];
     if (!atributo->active()) continue;
     const LetterSet pivots = atributo->pivot_letters();
     every_line = every_line || pivots.empty();
     watched = watched | pivots;
-    watching_[watching_count_++] = {atributo, atributo->required_letters()};
-    if (atributo->required_letters().empty()) every_line_[every_line_count_++] = watching_[watching_count_ - 1];
+    const LetterSet required = atributo->required_letters();
+    watching_[place] = {atributo, required};
+    const Places bit = Places{1} << place;
+    if (required.empty()) {
+      take_every_line_ |= bit;
+    } else {
+      const LetterSet rarest = required.rarest();
+      by_rarest_letter_[std::countr_zero(rarest.bits())] |= bit;
+      rarest_required = rarest_required | rarest;
+    }
   }
+  rarest_required_ = rarest_required;
   watched_letters_ = watched;
   every_line_watched_ = every_line;
 }
@@ -135,11 +149,11 @@ void read_log_gaussian::scan_line(const LogLine& line, bool& link1_seen) {
 
   Estructura& current = *Estructuras.back();
   bool changed = false;  // an attribute that looked at the line now watches other lines
-  const bool letterless = line.letters().empty();
-  const Watching* const watching = letterless ? every_line_.data() : watching_.data();
-  const std::size_t count = letterless ? every_line_count_ : watching_count_;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [atributo, required_letters] = watching[i];
+  Places offered = take_every_line_;
+  for (std::uint64_t rare = line.letters().bits() & rarest_required_.bits(); rare != 0; rare &= rare - 1)
+    offered |= by_rarest_letter_[std::countr_zero(rare)];
+  for (; offered != 0; offered &= offered - 1) {
+    const auto [atributo, required_letters] = watching_[std::countr_zero(offered)];
     if (!line.letters().covers(required_letters) || !atributo->active()) continue;
     const std::uint64_t pivots = atributo->pivot_letters().bits();
     const std::uint64_t required = atributo->required_letters().bits();

@@ -4,6 +4,7 @@
 // included; there is no partly built reader.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,17 +76,22 @@ class read_log_gaussian {
   // watch only while they look at a line.
   LetterSet watched_letters_;
   bool every_line_watched_ = false;
-  // The active attributes, in their order, with the letters each requires.
+  // The recognisers by their place in the job scanner's order, each with the
+  // letters it required when last watched.
   struct Watching {
     Atributo* atributo;
     LetterSet required;
   };
   std::array<Watching, JobScanner::RECOGNISER_COUNT> watching_{};
-  std::size_t watching_count_ = 0;
-  // Those of them that require no letter, in the same order: the only ones
-  // a line without letters (a row of numbers) can reach.
-  std::array<Watching, JobScanner::RECOGNISER_COUNT> every_line_{};
-  std::size_t every_line_count_ = 0;
+  // Which of them a line can reach, a bit per place: a line holds every
+  // letter a recogniser requires, so it holds the rarest of them. Those
+  // that require no letter (the only ones a row of numbers can reach) take
+  // every line; the others are found from the line's rarest letters.
+  using Places = std::uint32_t;
+  static_assert(JobScanner::RECOGNISER_COUNT <= 32);
+  Places take_every_line_ = 0;
+  LetterSet rarest_required_;                  // the rarest required letter of each recogniser
+  std::array<Places, 64> by_rarest_letter_{};  // indexed by the letter's bit
 };
 
 }  // namespace korvan
