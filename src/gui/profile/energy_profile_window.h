@@ -1,7 +1,7 @@
 #pragma once
 // Tools > Energy profile...: the diagram of one or several runs since
-// start-up, as ΔG or ΔH, redrawn at once when the choice changes, and saved
-// as PNG or SVG.
+// start-up (electron-transfer steps among them), as ΔG or ΔH, redrawn at once
+// when the choice changes, and saved as PNG or SVG.
 
 #include <QWidget>
 #include <array>

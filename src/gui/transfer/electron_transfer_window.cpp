@@ -169,7 +169,7 @@ void ElectronTransferWindow::compute() {
   panel->moveCursor(QTextCursor::End);
   panel->insertPlainText(q(electron_transfer_block(outcome)));
   panel->moveCursor(QTextCursor::End);
-  if (taken_) taken_(outcome);
+  if (taken_) taken_(*inputs.request, outcome);
   for (const CheckFailure& note : outcome.notes) dialogs_.information(this, q(note.title), q(note.text));
   result_ = std::move(outcome);
 }

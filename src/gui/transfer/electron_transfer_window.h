@@ -29,8 +29,8 @@ class UserDialogs;
 
 class ElectronTransferWindow : public QWidget {
  public:
-  // Called with every step computed.
-  using StepTaken = std::function<void(const ElectronTransferOutcome&)>;
+  // Called with every step computed, and the request it was computed from.
+  using StepTaken = std::function<void(const ElectronTransferRequest&, const ElectronTransferOutcome&)>;
 
   // A top-level window owned by `owner`, hidden when closed.
   ElectronTransferWindow(QWidget* owner, UserDialogs& dialogs, StepTaken taken);

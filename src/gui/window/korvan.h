@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/engine/ejecucion.h"
@@ -30,6 +32,11 @@ class QScrollArea;
 class QScrollBar;
 class QSize;
 class QWidget;
+
+namespace korvan {
+struct ElectronTransferOutcome;
+struct ElectronTransferRequest;
+}  // namespace korvan
 
 namespace korvan::gui {
 
@@ -97,6 +104,9 @@ class Korvan {
   std::vector<NetworkRun> network_runs() const;
   // Tools > Electron transfer...: opens the window, or brings it to the front.
   void electron_transfer();
+  // A step computed there: File > Save writes it after the runs made before
+  // it, and the Energy profile window lists it among them.
+  void take_transfer_step(const ElectronTransferRequest& request, const ElectronTransferOutcome& outcome);
 
   // Role callbacks of the five slots: true when the structure passes the
   // test of its role and is shown.
@@ -127,6 +137,20 @@ class Korvan {
   // The electron-transfer steps computed since start-up, each after the runs
   // made before it: File > Save writes them among the runs.
   std::vector<InterleavedBlock> transfer_blocks;
+  // Beside transfer_blocks, what the Energy profile window draws of each
+  // step: its title, ΔG‡ and ΔG° (kcal/mol), and its species' names in role
+  // order as for a run.
+  struct TransferProfile {
+    std::string title;
+    double delta_g_act = 0.0;
+    double delta_g = 0.0;
+    std::array<std::string, ROLE_COUNT> file_names;
+    std::array<std::string, ROLE_COUNT> given_names;
+  };
+  std::vector<TransferProfile> transfer_profiles;
+  // The Energy profile window's list, oldest first: each entry a run (false)
+  // or a transfer step (true) and its index among them.
+  std::vector<std::pair<bool, std::size_t>> profile_entries() const;
 
   std::unique_ptr<QMainWindow> master;
   // The window's content: the fixed 1160 x 680 area, scrolled only on a

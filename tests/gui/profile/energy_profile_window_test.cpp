@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 
+#include "gui/transfer/electron_transfer_window.h"
 #include "gui/widgets/picture_size_choice.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
@@ -169,6 +171,62 @@ TEST_F(EnergyProfileTest, NamesTypedForTheSelectedRunReplaceTheFilesNames) {
   ts->setFocus();
   ts->selectAll();
   QTest::keyClick(ts, Qt::Key_Delete);
+  EXPECT_EQ(profile->view->runs()[0].transition_state, "ts");
+}
+
+// A step of Tools > Electron transfer is listed among the runs in the order
+// made, drawn from its reactants over its Marcus barrier to its products as
+// a batch diagram draws it, and its species take names as a run's do.
+TEST_F(EnergyProfileTest, ElectronTransferStepsAreListedAndDrawnAmongTheRuns) {
+  load_pathway();
+  run("first");
+  EnergyProfileWindow* profile = open();
+  korvan.electron_transfer_action->trigger();
+  ElectronTransferWindow* transfer = korvan.electron_transfer_window.data();
+  ASSERT_NE(transfer, nullptr);
+  const char* species[] = {"react1.log", "react2.log", "prod1.log", "prod2.log"};
+  for (std::size_t i = 0; i < 4; ++i)
+    ASSERT_TRUE(window.load(*transfer->file_slots[i], fixture("transfer/") + QLatin1String(species[i])));
+  transfer->title_box->setText("N2O anion to NO2");
+  transfer->lambda_box->setText("40");
+  QTest::mouseClick(transfer->compute_button, Qt::LeftButton);
+  ASSERT_TRUE(transfer->result());
+
+  ASSERT_EQ(profile->run_list->count(), 2);
+  EXPECT_EQ(profile->run_list->item(1)->text(), "2. N2O anion to NO2");
+  profile->run_list->item(0)->setSelected(false);
+  profile->run_list->item(1)->setSelected(true);
+  ASSERT_EQ(profile->view->runs().size(), 1u);
+  const ProfileRun step = profile->view->runs()[0];
+  EXPECT_EQ(step.reactants, "react1 + react2");
+  EXPECT_EQ(step.transition_state, "Electron transfer");
+  EXPECT_EQ(step.products, "prod1 + prod2");
+  // The printed free energies' ΔG° (-19.86 kcal/mol, as the transfer's
+  // text gives it) and Marcus's ΔG‡ = (λ + ΔG°)² / 4λ.
+  EXPECT_NEAR(step.reaction, -19.86, 0.005);
+  EXPECT_NEAR(step.barrier, std::pow(40.0 + step.reaction, 2) / 160.0, 1e-9);
+  // Marcus theory gives no enthalpies: ΔH shows the levels without a value.
+  profile->quantity_choice->setCurrentIndex(1);
+  EXPECT_TRUE(std::isnan(profile->view->runs()[0].barrier));
+  EXPECT_TRUE(std::isnan(profile->view->runs()[0].reaction));
+  profile->quantity_choice->setCurrentIndex(0);
+
+  // Its species are named as a run's; it has no transition state to name.
+  EXPECT_FALSE(profile->name_boxes[ROLES[2].slot()]->isEnabled());
+  QLineEdit* product1 = profile->name_boxes[ROLES[3].slot()];
+  ASSERT_TRUE(product1->isEnabled());
+  EXPECT_EQ(product1->placeholderText(), "prod1");
+  product1->setFocus();
+  QTest::keyClicks(product1, "N2O");
+  EXPECT_EQ(profile->view->runs()[0].products, "N2O + prod2");
+
+  // A later run comes after the step, and both runs keep their own names.
+  run("third");
+  ASSERT_EQ(profile->run_list->count(), 3);
+  EXPECT_EQ(profile->run_list->item(2)->text(), "3. third");
+  EXPECT_EQ(profile->view->runs()[0].products, "N2O + prod2");
+  profile->run_list->item(1)->setSelected(false);
+  profile->run_list->item(0)->setSelected(true);
   EXPECT_EQ(profile->view->runs()[0].transition_state, "ts");
 }
 
