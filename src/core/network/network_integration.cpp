@@ -17,6 +17,7 @@
 #include "core/format/number_format.h"
 #include "core/network/conserved_totals.h"
 #include "core/network/kinetic_model.h"
+#include "core/network/serial_vector_operations.h"
 #include "core/network/weighted_norm.h"
 
 namespace korvan {
@@ -250,6 +251,7 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
   cvode.state = N_VNew_Serial(size, cvode.context);
   // CVODE's vectors are clones of the state and share its operations.
   if (cvode.state) {
+    use_serial_vector_operations(cvode.state);
     cvode.state->ops->nvwsqrsumlocal = weighted_sum_of_squares_operation;
     cvode.state->ops->nvwrmsnorm = weighted_rms_norm_operation;
   }
@@ -280,7 +282,7 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
   CVodeSetMaxNumSteps(cvode.memory, 1000000);
   // No concentration below 0: CVODE retries a step that would leave one there
   // with a smaller one.
-  cvode.constraints = N_VNew_Serial(size, cvode.context);
+  cvode.constraints = N_VClone(cvode.state);
   N_VConst(1.0, cvode.constraints);
   CVodeSetConstraints(cvode.memory, cvode.constraints);
 
