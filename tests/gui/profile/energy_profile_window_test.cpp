@@ -209,6 +209,7 @@ TEST_F(EnergyProfileTest, ElectronTransferStepsAreListedAndDrawnAmongTheRuns) {
   profile->quantity_choice->setCurrentIndex(1);
   EXPECT_TRUE(std::isnan(profile->view->runs()[0].barrier));
   EXPECT_TRUE(std::isnan(profile->view->runs()[0].reaction));
+  EXPECT_FALSE(profile->view->grab().isNull());  // painted, with the notes of the missing values
   profile->quantity_choice->setCurrentIndex(0);
 
   // Its species are named as a run's; it has no transition state to name.
