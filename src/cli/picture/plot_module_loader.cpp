@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,15 +19,39 @@
 namespace korvan {
 namespace {
 
-// The folders to look in, relative to korvan-cli's own folder: its own (the
-// build tree), then where the package installs the module.
-std::vector<std::filesystem::path> module_candidates() {
+// The object that holds this code and where, relative to its folder, the
+// package installs the module: korvan-cli (the program itself, whose link map
+// has no name and whose dladdr name is only argv[0]) or the Python extension.
+struct LoaderObject {
+  std::filesystem::path path;
+  const char* module_from_folder;
+};
+
+std::optional<LoaderObject> loader_object() {
+  static const char anchor = 0;
+  Dl_info info{};
+  link_map* map = nullptr;
+  if (dladdr1(&anchor, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || !map) return std::nullopt;
   std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const std::filesystem::path folder = program.parent_path();
+  if (map->l_name[0] == '\0') {
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return LoaderObject{std::move(program), KORVAN_PLOT_MODULE_FROM_BINDIR};
+  }
+  std::filesystem::path library = std::filesystem::absolute(map->l_name, error);
+  if (error) return std::nullopt;
+  return LoaderObject{std::move(library), KORVAN_PLOT_MODULE_FROM_PYTHON_PACKAGE};
+}
+
+// The folders to look in, relative to the folder of the object that holds
+// this code: its own (the build tree puts the module beside korvan-cli and
+// beside the Python extension), then where the package installs the module.
+std::vector<std::filesystem::path> module_candidates() {
+  const std::optional<LoaderObject> object = loader_object();
+  if (!object) return {};
+  const std::filesystem::path folder = object->path.parent_path();
   return {folder / KORVAN_PLOT_MODULE_FILE,
-          (folder / KORVAN_PLOT_MODULE_FROM_BINDIR / KORVAN_PLOT_MODULE_FILE).lexically_normal()};
+          (folder / object->module_from_folder / KORVAN_PLOT_MODULE_FILE).lexically_normal()};
 }
 
 std::string dl_error() {
@@ -71,7 +96,7 @@ std::optional<std::string> module_file_fault(const std::filesystem::path& path) 
 // The table, or why there is none.
 std::variant<const plot::PlotModuleTable*, std::string> open_module() {
   const std::vector<std::filesystem::path> candidates = module_candidates();
-  if (candidates.empty()) return std::string("the folder of korvan-cli is unknown (/proc/self/exe)");
+  if (candidates.empty()) return std::string("the folder of korvan-cli or of the Python module is unknown");
   // The first that exists; when none does, the installed one, whose dlerror
   // names where the module is missing.
   std::filesystem::path chosen = candidates.back();

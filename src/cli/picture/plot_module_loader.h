@@ -1,9 +1,10 @@
 #pragma once
 // korvan_plot_module, opened on a command's first picture and kept open for
-// the process's life. It is looked for only where korvan-cli itself lies
-// (/proc/self/exe): beside it in the build tree, then in the installed
-// library folder; never where the working folder or the environment says,
-// so that nothing from outside chooses the code that runs.
+// the process's life. It is looked for only where the object holding this
+// code lies, korvan-cli (/proc/self/exe) or the Python extension (dladdr):
+// beside it in the build tree, then in the installed library folder; never
+// where the working folder or the environment says, so that nothing from
+// outside chooses the code that runs.
 
 #include <filesystem>
 #include <string>
