@@ -6,12 +6,10 @@
 #include "cli/batch/table_cells.h"
 #include "cli/species_loader.h"
 #include "core/engine/role_names.h"
+#include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 namespace {
-
-constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> SPECIES_ROLES = {RoleIndex::React1, RoleIndex::React2,
-                                                                         RoleIndex::Product1, RoleIndex::Product2};
 
 CheckFailure invalid_cell(std::string_view column, std::string text) {
   return {"Invalid table cell", std::string(column) + ": " + std::move(text)};
@@ -101,7 +99,7 @@ TransferRow run_transfer_row(const BatchRow& row, const RowFiles& paths, const F
     return JobSource{pick.structure, file, pick.job_number};
   };
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i) {
-    const Role& role = role_at(SPECIES_ROLES[i]);
+    const Role& role = role_at(TRANSFER_SPECIES_ROLES[i]);
     const std::string& cell = row.species[role.slot()];
     if (cell.empty()) {
       done.failure = invalid_cell(role.csv_column, "an electron-transfer row needs react1, react2, prod1 and prod2");

@@ -15,13 +15,11 @@
 #include "core/engine/solvents.h"
 #include "core/report/terminal_text.h"
 #include "core/report/transfer_texts.h"
+#include "core/transfer/electron_transfer.h"
 
 namespace korvan {
 namespace {
 
-// The roles of the four species, whose flags, help and role tests they take.
-constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> SPECIES_ROLES = {RoleIndex::React1, RoleIndex::React2,
-                                                                         RoleIndex::Product1, RoleIndex::Product2};
 // What the four species' file options hold: each is required here.
 constexpr std::array<std::string_view, TRANSFER_SPECIES_COUNT> SPECIES_HELP = {"Reactant 1", "Reactant 2", "Product 1",
                                                                                "Product 2"};
@@ -61,7 +59,7 @@ std::optional<std::string> transfer_output_clash(const TransferOptions& options)
   if (outputs.empty()) return std::nullopt;
   std::vector<NamedPath> inputs;
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
-    inputs.push_back({std::string(role_at(SPECIES_ROLES[i]).cli_flag), options.files[i]});
+    inputs.push_back({std::string(role_at(TRANSFER_SPECIES_ROLES[i]).cli_flag), options.files[i]});
   for (std::size_t i = 0; i < 2; ++i)
     if (!options.verticals[i].empty())
       inputs.push_back({std::string(TRANSFER_VERTICAL_ROLES[i].cli_flag), options.verticals[i]});
@@ -89,7 +87,7 @@ std::optional<ElectronTransferRequest> read_transfer_request(const TransferOptio
   ElectronTransferRequest request;
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i) {
     std::optional<JobSource> source =
-        read_job(role_at(SPECIES_ROLES[i]), options.files[i], options.jobs[i], true, err, failure);
+        read_job(role_at(TRANSFER_SPECIES_ROLES[i]), options.files[i], options.jobs[i], true, err, failure);
     if (!source) return std::nullopt;
     request.species[i] = std::move(*source);
   }
@@ -119,7 +117,8 @@ void add_vertical_options(CLI::App& command, TransferOptions& options) {
 
 void add_transfer_options(CLI::App& command, TransferOptions& options) {
   for (std::size_t i = 0; i < TRANSFER_SPECIES_COUNT; ++i)
-    add_file_option(command, role_at(SPECIES_ROLES[i]), SPECIES_HELP[i], options.files[i], options.jobs[i], true);
+    add_file_option(command, role_at(TRANSFER_SPECIES_ROLES[i]), SPECIES_HELP[i], options.files[i], options.jobs[i],
+                    true);
   add_vertical_options(command, options);
   command
       .add_option("--temperature", options.temperatureK,

@@ -18,6 +18,7 @@
 #include "core/engine/species_checks.h"
 #include "core/job/estructura.h"
 #include "core/report/transfer_texts.h"
+#include "core/transfer/electron_transfer.h"
 #include "core/transfer/transfer_boxes.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/entrada_dato.h"
@@ -30,9 +31,6 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 std::string text_of(const QLineEdit& box) { return box.text().toStdString(); }
-
-constexpr std::array<RoleIndex, TRANSFER_SPECIES_COUNT> SPECIES_ROLES = {RoleIndex::React1, RoleIndex::React2,
-                                                                         RoleIndex::Product1, RoleIndex::Product2};
 
 QLineEdit* number_box(QWidget* parent, const QString& placeholder = QString()) {
   auto* box = new QLineEdit(parent);
@@ -58,7 +56,7 @@ void ElectronTransferWindow::build_slots(QGridLayout& grid) {
     file_slots[i] = slot;
     grid.addWidget(slot, static_cast<int>(i) + 1, 0, 1, 4);
     if (i < TRANSFER_SPECIES_COUNT) {
-      const Role& role = role_at(SPECIES_ROLES[i]);
+      const Role& role = role_at(TRANSFER_SPECIES_ROLES[i]);
       slot->role_name = std::string(role.name);
       // The run's own test of the role: a frequency job, a minimum.
       slot->Activar(from_view(role.name), [this, &role, slot](const EntradaDato::Structure& structure) {
