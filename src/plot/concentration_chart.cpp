@@ -78,15 +78,17 @@ ConcentrationChart make_concentration_chart(const ConcentrationPlot& plot) {
   return made;
 }
 
-QByteArray render_concentration_plot(PlotFileFormat format, const ConcentrationPlot& plot) {
+QByteArray render_concentration_plot(PlotFileFormat format, const ConcentrationPlot& plot,
+                                     const PictureGeometry& geometry) {
   ConcentrationChart made = make_concentration_chart(plot);
-  return render_picture(format, CONCENTRATION_PLOT_SIZE,
+  return render_picture(format, geometry,
                         [&](QPainter& painter, const QRectF& area) { paint_chart(*made.chart, painter, area); });
 }
 
-void write_concentration_plot(const std::filesystem::path& path, const ConcentrationPlot& plot) {
+void write_concentration_plot(const std::filesystem::path& path, const ConcentrationPlot& plot,
+                              const PictureGeometry& geometry) {
   ConcentrationChart made = make_concentration_chart(plot);
-  write_picture(path, CONCENTRATION_PLOT_SIZE,
+  write_picture(path, geometry,
                 [&](QPainter& painter, const QRectF& area) { paint_chart(*made.chart, painter, area); });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/files/picture_file_format.h"
+#include "core/files/picture_size.h"
 
 class QChart;
 class QLineSeries;
@@ -21,7 +22,8 @@ struct ConcentrationPlot;
 namespace korvan::plot {
 
 // The size of a written plot, pixels.
-inline constexpr QSize CONCENTRATION_PLOT_SIZE{900, 600};
+inline constexpr QSize CONCENTRATION_PLOT_SIZE{CONCENTRATION_PLOT_DEFAULT_SIZE.width,
+                                               CONCENTRATION_PLOT_DEFAULT_SIZE.height};
 
 struct ConcentrationChart {
   std::unique_ptr<QChart> chart;
@@ -31,10 +33,14 @@ struct ConcentrationChart {
 // Fixed fonts and colours, no animation: the same picture on every screen.
 ConcentrationChart make_concentration_chart(const ConcentrationPlot& plot);
 
-// The bytes of a PNG or SVG of CONCENTRATION_PLOT_SIZE.
-QByteArray render_concentration_plot(PlotFileFormat format, const ConcentrationPlot& plot);
+// The bytes of a PNG or SVG of `geometry` (by default CONCENTRATION_PLOT_SIZE).
+QByteArray render_concentration_plot(
+    PlotFileFormat format, const ConcentrationPlot& plot,
+    const PictureGeometry& geometry = picture_geometry({}, {}, CONCENTRATION_PLOT_DEFAULT_SIZE));
 
-// A PNG or SVG (by the suffix) of CONCENTRATION_PLOT_SIZE; throws SaveError.
-void write_concentration_plot(const std::filesystem::path& path, const ConcentrationPlot& plot);
+// A PNG or SVG (by the suffix) of `geometry`; throws SaveError.
+void write_concentration_plot(const std::filesystem::path& path, const ConcentrationPlot& plot,
+                              const PictureGeometry& geometry = picture_geometry({}, {},
+                                                                                 CONCENTRATION_PLOT_DEFAULT_SIZE));
 
 }  // namespace korvan::plot

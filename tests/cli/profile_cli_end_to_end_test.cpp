@@ -7,12 +7,15 @@
 
 #include "support/corpus.h"
 #include "support/file_bytes.h"
+#include "support/png_facts.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using korvan::testing_support::png_facts;
+using korvan::testing_support::PngFacts;
 using korvan::testing_support::read_bytes;
 using korvan::testing_support::run_shell;
 using korvan::testing_support::shell_quoted;
@@ -27,24 +30,6 @@ std::string hcn_run() {
 }
 
 bool is_png(const std::string& bytes) { return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
-
-std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
-  return value;
-}
-
-// A PNG's width and height (its IHDR chunk) and its pixels per metre (pHYs).
-struct PngFacts {
-  std::uint32_t width = 0, height = 0, per_metre = 0;
-};
-
-PngFacts png_facts(const std::string& bytes) {
-  PngFacts facts{big_endian(bytes, 16), big_endian(bytes, 20)};
-  if (const std::size_t phys = bytes.find("pHYs"); phys != std::string::npos)
-    facts.per_metre = big_endian(bytes, phys + 4);
-  return facts;
-}
 
 class ProfileCli : public testing::Test {
  protected:

@@ -10,6 +10,7 @@
 
 #include "support/corpus.h"
 #include "support/file_bytes.h"
+#include "support/png_facts.h"
 #include "support/shell_command.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using korvan::testing_support::png_facts;
 using korvan::testing_support::read_bytes;
 using korvan::testing_support::run_shell;
 using korvan::testing_support::shell_quoted;
@@ -86,6 +88,55 @@ TEST(SimulateCommand, PrintsTheStepsAndFinalConcentrationsAndWritesEveryOutput) 
   EXPECT_EQ(table.substr(0, table.find('\n')), "time,A,B");
   EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
   EXPECT_EQ(read_bytes(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The plot takes its size and resolution as run's diagram and scan's plot do:
+// 4 x 3 in at 200 dpi are 800 x 600 pixels, 7874 a metre (200 / 0.0254).
+// Without them it is the 900 x 600 picture at 96 dpi (3780 a metre) it always was.
+TEST(SimulateCommand, ThePlotTakesTheSizeAndResolution) {
+  const TempFolder folder("korvan-simulate-plot");
+  const fs::path network = write_file(folder.path() / "net.txt", "species A c0=1\nspecies B\nstep A -> B k=0.5\n");
+  const auto plot = [&](const fs::path& picture, const std::string& options) {
+    return korvan_cli("simulate " + shell_quoted(network) + " --time 4 --plot " + shell_quoted(picture) + " " +
+                      options);
+  };
+  const fs::path plain = folder.path() / "plain.png", sized = folder.path() / "sized.png";
+  ASSERT_EQ(plot(plain, "").code, 0);
+  EXPECT_EQ(png_facts(read_bytes(plain)).width, 900u);
+  EXPECT_EQ(png_facts(read_bytes(plain)).height, 600u);
+  EXPECT_EQ(png_facts(read_bytes(plain)).per_metre, 3780u);
+  for (const char* same : {"--dpi 96", "--profile-size 900x600px"}) {
+    SCOPED_TRACE(same);
+    ASSERT_EQ(plot(sized, same).code, 0);
+    EXPECT_EQ(read_bytes(sized), read_bytes(plain)) << "the default picture, byte for byte";
+  }
+  ASSERT_EQ(plot(sized, "--profile-size 4x3 --dpi 200").code, 0);
+  EXPECT_EQ(png_facts(read_bytes(sized)).width, 800u);
+  EXPECT_EQ(png_facts(read_bytes(sized)).height, 600u);
+  EXPECT_EQ(png_facts(read_bytes(sized)).per_metre, 7874u);
+  const fs::path svg = folder.path() / "sized.svg";
+  ASSERT_EQ(plot(svg, "--profile-size 4x3").code, 0);
+  EXPECT_NE(read_bytes(svg).find("viewBox=\"0 0 384 288\""), std::string::npos);  // 4 x 3 in of 96 units
+
+  struct Case {
+    const char* options;
+    const char* message;
+  };
+  const Case refused[] = {
+      {"--profile-size 4",
+       "korvan-cli: --profile-size: \"4\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)"},
+      {"--dpi 2000", "korvan-cli: --dpi: \"2000\" is not a resolution: give whole dots per inch from 10 to 1200"},
+      {"--profile-size 40x30 --dpi 300", "korvan-cli: --profile-size"},  // 12000 pixels wide
+  };
+  const fs::path refused_png = folder.path() / "refused.png";
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.options);
+    const ShellOutcome outcome = plot(refused_png, c.options);
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("Final concentrations"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(fs::exists(refused_png));
+  }
 }
 
 TEST(SimulateCommand, RefusesMalformedNetworksAndOptionsAndReportsStepsWithoutARate) {

@@ -97,11 +97,11 @@ bool PictureWriter::write_arrhenius_plot(const std::filesystem::path& path, cons
 }
 
 bool PictureWriter::write_concentration_plot(const std::filesystem::path& path, const NetworkSimulation& simulation,
-                                             std::ostream& err) {
+                                             const PictureGeometry& geometry, std::ostream& err) {
   return write_picture(
       path,
       [&](const plot::PlotModuleTable& module, PlotFileFormat format) {
-        return module.render_concentration_plot(format, concentration_plot(simulation));
+        return module.render_concentration_plot(format, concentration_plot(simulation), geometry);
       },
       application_, module_failed_, err);
 }
@@ -119,7 +119,7 @@ bool PictureWriter::write_arrhenius_plot(const std::filesystem::path&, const Sca
 }
 
 bool PictureWriter::write_concentration_plot(const std::filesystem::path&, const NetworkSimulation&,
-                                             std::ostream& err) {
+                                             const PictureGeometry&, std::ostream& err) {
   err << CLI_PREFIX << WITHOUT_PLOTTING << '\n';
   return false;
 }

@@ -45,7 +45,7 @@ class PictureWriter {
   bool write_arrhenius_plot(const std::filesystem::path& path, const ScanResult& result,
                             const PictureGeometry& geometry, std::ostream& err);
   bool write_concentration_plot(const std::filesystem::path& path, const NetworkSimulation& simulation,
-                                std::ostream& err);
+                                const PictureGeometry& geometry, std::ostream& err);
 
   // The plotting module's offscreen application; opaque.
   struct Application;

@@ -29,8 +29,9 @@ std::optional<std::string> option_error(const SimulateOptions& options) {
   if (options.points < 2 || options.points > 100000) return "--points: from 2 to 100000 output times";
   if (!(options.rtol > 0.0 && options.rtol < 1.0)) return "--rtol: a relative tolerance above 0 and below 1";
   if (!(options.atol > 0.0) || !std::isfinite(options.atol)) return "--atol: a positive number of M";
-  if (!options.plot.empty()) return picture_file_error("--plot", options.plot);
-  return std::nullopt;
+  if (!options.plot.empty())
+    if (auto error = picture_file_error("--plot", options.plot)) return error;
+  return picture_options_error(options.picture, "--profile-size", CONCENTRATION_PLOT_DEFAULT_SIZE);
 }
 
 // Outputs that would overwrite the network, a file it names, or each other.
@@ -64,6 +65,7 @@ void add_simulate_options(CLI::App& command, SimulateOptions& options) {
   command.add_option("--csv", options.csv, "Write the concentrations as CSV")->type_name("FILE");
   command.add_option("--json", options.json, "Write the steps and concentrations as JSON")->type_name("FILE");
   command.add_option("--plot", options.plot, "Write the concentrations' plot")->type_name("FILE.png|FILE.svg");
+  add_picture_options(command, options.picture, "--profile-size", "the plot");
   command.add_option("--rtol", options.rtol, "Relative tolerance (default 1e-8)")->type_name("R");
   command.add_option("--atol", options.atol, "Absolute tolerance, M (default 1e-14)")->type_name("A");
 }
@@ -109,7 +111,9 @@ int execute_simulate(const SimulateOptions& options, std::ostream& out, std::ost
   bool written = true;
   if (!options.csv.empty()) written &= write_output_file(options.csv, simulation_csv(simulation), err);
   if (!options.json.empty()) written &= write_json_output(options.json, simulation_json(simulation), out, err);
-  if (!options.plot.empty()) written &= PictureWriter().write_concentration_plot(options.plot, simulation, err);
+  if (!options.plot.empty())
+    written &= PictureWriter().write_concentration_plot(
+        options.plot, simulation, picture_options_geometry(options.picture, CONCENTRATION_PLOT_DEFAULT_SIZE), err);
   return written ? 0 : 1;
 }
 

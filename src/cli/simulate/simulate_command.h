@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/picture_options.h"
+
 namespace CLI {
 class App;
 }
@@ -20,7 +22,8 @@ struct SimulateOptions {
   std::string time_scale = "linear";
   std::string csv;  // empty: not written
   std::string json;
-  std::string plot;  // .svg or .png
+  std::string plot;        // .svg or .png
+  PictureOptions picture;  // the plot's --profile-size, --dpi
   double rtol = 1e-8;
   double atol = 1e-14;
 };

@@ -23,6 +23,7 @@ struct DefaultPictureSize {
 };
 inline constexpr DefaultPictureSize ENERGY_PROFILE_DEFAULT_SIZE{800, 500};
 inline constexpr DefaultPictureSize ARRHENIUS_PLOT_DEFAULT_SIZE{820, 560};
+inline constexpr DefaultPictureSize CONCENTRATION_PLOT_DEFAULT_SIZE{900, 600};
 
 struct PictureSize {
   double width = 0, height = 0;

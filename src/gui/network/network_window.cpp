@@ -28,8 +28,10 @@
 #include "core/network/network_species_files.h"
 #include "core/report/network_texts.h"
 #include "core/report/save_error_title.h"
+#include "core/report/window_texts.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
+#include "gui/widgets/picture_size_choice.h"
 #include "gui/widgets/screen_size.h"
 #include "gui/widgets/tables_and_chart.h"
 #include "plot/concentration_chart.h"
@@ -126,6 +128,8 @@ void NetworkWindow::build_controls() {
   const SaveButtons saves = make_save_buttons(*this, *layout);
   save_table_button = saves.table;
   save_plot_button = saves.plot;
+  plot_size = new PictureSizeChoice(this, CONCENTRATION_PLOT_DEFAULT_SIZE);
+  saves.row->addWidget(plot_size);
   saves.row->addWidget(save_plot_button);
   saves.row->addStretch(1);
 
@@ -315,13 +319,18 @@ void NetworkWindow::save_table() {
 
 void NetworkWindow::save_plot() {
   if (!result_) return;
+  const PictureChoice choice = plot_size->choice();
+  if (!choice.geometry) {
+    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
+    return;
+  }
   QString path = dialogs_.save_file(this, dialog_start_directory(),
                                     {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")});
   if (path.isEmpty()) return;
   // A name without a suffix is saved as PNG, the first choice.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   try {
-    plot::write_concentration_plot(local_path(path), plot_);
+    plot::write_concentration_plot(local_path(path), plot_, *choice.geometry);
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }

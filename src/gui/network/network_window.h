@@ -4,9 +4,10 @@
 // Simulate: the rates are computed and the network integrated on a thread of
 // its own, with a progress bar and Cancel, and the window shows the plot of
 // the concentrations (hover for values), the steps' rate constants and the
-// final concentrations; Save table (CSV) and Save plot (PNG or SVG). Save
-// runs as network... writes the runs made in the main window as a network
-// file and opens it. Cancel also stops a simulation whose files are being read.
+// final concentrations; Save table (CSV) and Save plot (PNG or SVG, of the
+// size and resolution of the boxes beside it). Save runs as network... writes
+// the runs made in the main window as a network file and opens it. Cancel also
+// stops a simulation whose files are being read.
 
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,7 @@ class QTableWidget;
 
 namespace korvan::gui {
 
+class PictureSizeChoice;
 class UserDialogs;
 
 class NetworkWindow : public QWidget {
@@ -77,6 +79,7 @@ class NetworkWindow : public QWidget {
   QTableWidget* final_table = nullptr;
   QPushButton* save_table_button = nullptr;
   QPushButton* save_plot_button = nullptr;
+  PictureSizeChoice* plot_size = nullptr;  // the saved plot's size and resolution
 
  private:
   struct Outcome;

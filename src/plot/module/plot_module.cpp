@@ -29,8 +29,9 @@ std::string render_arrhenius(PlotFileFormat format, const ArrheniusPlot& plot, c
   return bytes_of(render_arrhenius_plot(format, plot, geometry));
 }
 
-std::string render_concentrations(PlotFileFormat format, const ConcentrationPlot& plot) {
-  return bytes_of(render_concentration_plot(format, plot));
+std::string render_concentrations(PlotFileFormat format, const ConcentrationPlot& plot,
+                                  const PictureGeometry& geometry) {
+  return bytes_of(render_concentration_plot(format, plot, geometry));
 }
 
 constexpr PlotModuleTable TABLE{PLOT_MODULE_VERSION, start_application, end_application,

@@ -39,7 +39,8 @@ struct PlotModuleTable {
                                        const PictureGeometry& geometry);
   std::string (*render_arrhenius_plot)(PlotFileFormat format, const ArrheniusPlot& plot,
                                        const PictureGeometry& geometry);
-  std::string (*render_concentration_plot)(PlotFileFormat format, const ConcentrationPlot& plot);
+  std::string (*render_concentration_plot)(PlotFileFormat format, const ConcentrationPlot& plot,
+                                           const PictureGeometry& geometry);
 };
 
 // The one symbol the module exports, by this name.

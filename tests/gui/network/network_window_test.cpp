@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "gui/widgets/picture_size_choice.h"
 #include "support/file_bytes.h"
 #include "support/gui/qt_application.h"
 #include "support/gui/scripted_dialogs.h"
@@ -80,7 +82,29 @@ TEST_F(NetworkWindowTest, SimulatesOffTheUiThreadAndShowsTheTablesAndThePlot) {
   window.save_plot_button->click();
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_EQ(read_bytes(folder.path() / "c.csv").substr(0, 9), "time,A,B\n");
-  EXPECT_EQ(read_bytes(folder.path() / "c.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+  QImage image;
+  ASSERT_TRUE(image.load(png, "PNG"));
+  EXPECT_EQ(image.size(), QSize(900, 600));  // as korvan-cli simulate --plot writes it
+
+  // A size and a resolution as korvan-cli takes them: 4 x 3 in at 200 dpi.
+  const QString sized = QString::fromStdString((folder.path() / "sized.png").string());
+  window.plot_size->size_box->setText(QStringLiteral("4x3"));
+  window.plot_size->dpi_box->setText(QStringLiteral("200"));
+  dialogs.next_save_files = {sized};
+  window.save_plot_button->click();
+  EXPECT_TRUE(dialogs.boxes.empty());
+  ASSERT_TRUE(image.load(sized, "PNG"));
+  EXPECT_EQ(image.size(), QSize(800, 600));
+  EXPECT_EQ(image.dotsPerMeterX(), 7874);  // 200 / 0.0254
+
+  // A size that cannot be read says why and asks for no file.
+  window.plot_size->size_box->setText(QStringLiteral("4"));
+  const std::size_t asked = dialogs.asked_save.size();
+  window.save_plot_button->click();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].title, "Picture size");
+  EXPECT_EQ(dialogs.boxes[0].text, "Size: \"4\" is not a size: give WxH in inches (6x4) or in pixels (1200x800px)");
+  EXPECT_EQ(dialogs.asked_save.size(), asked);
 }
 
 TEST_F(NetworkWindowTest, AMalformedNetworkOrBoxShowsItsErrorBox) {
