@@ -230,6 +230,8 @@ std::optional<int> prepare_table(const BatchOptions& options, const std::vector<
   } catch (const TableError& error) {
     return usage_error(err, error.what());
   }
+  // A header alone computes nothing: say so rather than succeed in silence.
+  if (table.index.rows == 0) return usage_error(err, table.bytes->name() + ": no rows below the header");
   table.facts = table_facts(table.index, table.folder);
   if (!outputs.empty())
     if (auto clash = output_clash(outputs, table.facts.inputs)) return usage_error(err, *clash);

@@ -347,6 +347,7 @@ TEST_F(BatchRun, DiffusionOnAOneReactantRowIsIgnoredWithANote) {
 
 TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
   write_bytes(folder_ / "unknown.csv", "title,ts,pressure\nT,ts.log,300\n");
+  write_bytes(folder_ / "header.csv", "title,react1,ts,prod1\n");
   struct Case {
     fs::path table;
     std::string err;
@@ -356,6 +357,7 @@ TEST_F(BatchRun, UnusableTableOrOptionsExitTwo) {
        "korvan-cli: " + (folder_ / "unknown.csv").string() + ": unknown column \"pressure\"\n"},
       {folder_ / "absent.csv",
        "korvan-cli: " + (folder_ / "absent.csv").string() + ": cannot open: No such file or directory\n"},
+      {folder_ / "header.csv", "korvan-cli: " + (folder_ / "header.csv").string() + ": no rows below the header\n"},
   };
   for (const Case& c : cases) {
     BatchOptions options = options_for(c.table);
