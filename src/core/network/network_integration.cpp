@@ -18,6 +18,7 @@
 #include "core/network/conserved_totals.h"
 #include "core/network/kinetic_model.h"
 #include "core/network/serial_vector_operations.h"
+#include "core/network/sparse_matrix_operations.h"
 #include "core/network/weighted_norm.h"
 
 namespace korvan {
@@ -260,6 +261,7 @@ Integration integrate_network(const KineticModel& model, const IntegrationSettin
     cvode.matrix =
         SUNSparseMatrix(size, size, static_cast<sunindextype>(std::max<std::size_t>(compiled.column_index.size(), 1)),
                         CSR_MAT, cvode.context);
+    if (cvode.matrix) use_sparse_matrix_operations(cvode.matrix);
     cvode.solver = SUNLinSol_KLU(cvode.state, cvode.matrix, cvode.context);
     // AMD keeps the fill of a network's factors lowest: on 1,000 species it
     // factorises 2.6 times faster than KLU's default COLAMD (docs/performance.md).
