@@ -159,7 +159,9 @@ TEST(InspectCommand, AFileWithoutJobsIsAFailedRead) {
   const testing_support::TempFolder folder;
   const std::string files[] = {std::string(KORVAN_TEST_DATA_DIR) + "/inspect_no_job.log",
                                folder.write("empty.log", "").string(),
-                               folder.write("notes.txt", "SLURM_JOB_ID=99\nmodule load orca/5.0.4\n").string()};
+                               folder.write("notes.txt", "SLURM_JOB_ID=99\nmodule load orca/5.0.4\n").string(),
+                               // A README that quotes the line opening a Gaussian job.
+                               folder.write("README", "A log starts with\n Initial command:\n").string()};
   for (const std::string& file : files)
     for (bool json : {false, true}) {
       const Outcome outcome = inspect(file, json);

@@ -2,11 +2,13 @@
 
 #include <bit>
 #include <new>
+#include <span>
 
 #include "core/input/file_blocks.h"
 #include "core/input/line_splitter.h"
 #include "core/input/reader_bounds.h"
 #include "core/input/utf8.h"
+#include "core/reading/gaussian_banner.h"
 
 namespace korvan {
 namespace {
@@ -28,8 +30,15 @@ read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock s
 read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source)
     : read_log_gaussian(std::move(name), std::move(source), nullptr, Sinking{}) {}
 
-read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking)
-    : filename(std::move(name)), display_name_(display_file_name(filename)), sink_(std::move(sink)) {
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, WholeFile)
+    : read_log_gaussian(std::move(name), std::move(source), std::move(sink), Sinking{}, false) {}
+
+read_log_gaussian::read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking,
+                                     bool identified)
+    : filename(std::move(name)),
+      display_name_(display_file_name(filename)),
+      sink_(std::move(sink)),
+      identified_(identified) {
   try {
     LineSplitter lines([this, &source](char* buffer, std::size_t capacity) {
       try {
@@ -57,6 +66,7 @@ void read_log_gaussian::fail_out_of_memory() {
   // The jobs read so far go first, so that the error itself can be made.
   scanner_->reset();
   std::vector<std::shared_ptr<Estructura>>().swap(Estructuras);
+  std::vector<std::shared_ptr<Estructura>>().swap(held_back_);
   throw ReadError(display_name_, linea > 0 ? std::optional<long long>(linea) : std::nullopt, "out of memory");
 }
 
@@ -70,6 +80,7 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
     while (lines.next(text)) {
       const LogLine line(text, ++linea);
       if (line.has_non_ascii() && !is_valid_utf8(text)) fail("not valid UTF-8 text");
+      if (!identified_) identified_ = starts_gaussian_banner(std::span<const std::string_view>(&text, 1));
       // A line that holds none of the watched letters changes nothing.
       if (every_line_watched_ || line.letters().intersects(watched_letters_)) scan_line(line, link1_seen);
     }
@@ -79,6 +90,10 @@ void read_log_gaussian::analizar(LineSplitter& lines) {
   }
   hand_over_job();
   scanner_->reset();  // the read is over: no recogniser outlives its job's use
+  if (!identified_) {
+    Estructuras.clear();
+    held_back_.clear();
+  }
 }
 
 void read_log_gaussian::open_job() {
@@ -93,10 +108,17 @@ void read_log_gaussian::hand_over_job() {
   if (Estructuras.empty()) return;
   (*scanner_)->finish();
   end_job(*Estructuras.back());
+  identified_ = identified_ || found_anything(*Estructuras.back());
   if (!sink_) return;
   scanner_->reset();
   std::shared_ptr<Estructura> done = std::move(Estructuras.back());
   Estructuras.clear();
+  if (!identified_) {
+    held_back_.push_back(std::move(done));
+    return;
+  }
+  for (std::shared_ptr<Estructura>& held : held_back_) sink_(std::move(held));
+  held_back_.clear();
   sink_(std::move(done));
 }
 

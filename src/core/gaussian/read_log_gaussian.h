@@ -39,6 +39,12 @@ class read_log_gaussian {
   using JobSink = std::function<void(std::shared_ptr<Estructura>)>;
   read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink);
 
+  // The same for a whole file, which holds jobs only when it is a Gaussian
+  // output: a banner line was seen or one of its jobs found something. A
+  // text that merely quotes " Initial command:" (notes, a README) holds none.
+  struct WholeFile {};
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, WholeFile);
+
   std::vector<std::shared_ptr<Estructura>> Estructuras;
 
   const std::string& file_name() const { return filename; }
@@ -47,7 +53,7 @@ class read_log_gaussian {
  private:
   struct FromText {};
   struct Sinking {};
-  read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking);
+  read_log_gaussian(std::string name, LineSplitter::ReadBlock source, JobSink sink, Sinking, bool identified = true);
   void hand_over_job();
   read_log_gaussian(FromText, std::string name, std::string_view text);
 
@@ -64,6 +70,12 @@ class read_log_gaussian {
   long long linea = 0;
   std::size_t jobs_ = 0;  // opened so far
   JobSink sink_;          // none: every job is kept in Estructuras
+  // Whether the file is a Gaussian output (always, unless read as a
+  // WholeFile): until it is, the jobs that found nothing are held back, and
+  // once it is, they are handed over in file order before the job that
+  // decided it.
+  bool identified_ = true;
+  std::vector<std::shared_ptr<Estructura>> held_back_;
   // The recognisers of the job being read: one set per read, made anew in
   // place for each job, so that opening a job allocates nothing but the job
   // (behind a pointer so that the reader can move).

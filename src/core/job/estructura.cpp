@@ -56,4 +56,10 @@ void end_job(Estructura& estructura) {
     if (field->found()) field->set_active(false);
 }
 
+bool found_anything(const Estructura& estructura) {
+  for (const AtributoGeneric* atributo : estructura.Atributos())
+    if (atributo->found()) return true;
+  return estructura.thermoInput.input() || estructura.geometry || estructura.archive_energy;
+}
+
 }  // namespace korvan

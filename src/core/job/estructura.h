@@ -103,4 +103,8 @@ class Estructura {
 // fields that found a value are no longer active).
 void end_job(Estructura& estructura);
 
+// Whether the job found anything at all: a field, a geometry or an archive
+// energy. A job that found nothing is only the line that opened it.
+bool found_anything(const Estructura& estructura);
+
 }  // namespace korvan

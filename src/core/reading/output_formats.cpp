@@ -18,7 +18,7 @@ OutputReading gaussian_reading(read_log_gaussian&& reader) {
 }
 
 OutputReading read_gaussian(const std::string& name, LineSplitter::ReadBlock source, const JobSink& sink) {
-  return gaussian_reading(read_log_gaussian(name, std::move(source), sink));
+  return gaussian_reading(read_log_gaussian(name, std::move(source), sink, read_log_gaussian::WholeFile{}));
 }
 
 // " Gaussian 16:  ES64L-G16RevA.03 25-Dec-2016" above the route gives "16".

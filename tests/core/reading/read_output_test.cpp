@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/report/structure_text.h"
 #include "support/corpus.h"
@@ -192,6 +193,63 @@ TEST(ReadOutput, AFileThatCannotBeOpenedFailsAsBefore) {
   } catch (const ReadError& error) {
     EXPECT_EQ(error.reason(), "cannot open: No such file or directory");
   }
+}
+
+// The jobs of `text` as inspect shows them, read whole and job by job: the
+// two reads must agree.
+std::vector<std::string> job_texts(const std::string& text) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.write("notes.log", text).string();
+  std::vector<std::string> whole;
+  for (const auto& job : read_output(path).structures) whole.push_back(format_structure(*job));
+  std::vector<std::string> by_job;
+  read_output_jobs(path, [&](const std::shared_ptr<Estructura>& job) { by_job.push_back(format_structure(*job)); });
+  EXPECT_EQ(whole, by_job);
+  return whole;
+}
+
+// " Initial command:" opens a Gaussian job, but a text that merely quotes it
+// (notes, a README) holds none: a file is a Gaussian output once a banner
+// line is seen or one of its jobs finds something, and then every job it
+// opened counts, the empty ones in their places.
+TEST(ReadOutput, JobsThatFoundNothingCountOnlyInAGaussianOutput) {
+  const std::filesystem::path water =
+      std::filesystem::path(KORVAN_CORPUS_DIR) / "gaussian" / "cclib-data" / "basicGaussian09" / "water_cis.log";
+  KORVAN_SKIP_WITHOUT_CORPUS(water);
+  const std::string real = file_text(water.string());
+  const std::string fixture = file_text(DATA + "window/ts.log");
+  const std::string without_banner = fixture.substr(fixture.find('\n') + 1);
+  ASSERT_TRUE(without_banner.starts_with(" Initial command:"));
+  const std::vector<std::string> real_jobs = job_texts(real);
+  ASSERT_FALSE(real_jobs.empty());
+  const std::string empty_job = job_texts(" Entering Gaussian System, Link 0=g16\n Initial command:\n").at(0);
+
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t jobs;
+  };
+  const Case cases[] = {
+      {"a note quoting the opening line", " Initial command:\n", 0},
+      {"a note quoting it twice", "See the log:\n Initial command:\n text\n Initial command:\n", 0},
+      {"the line after a Gaussian banner", " Entering Gaussian System, Link 0=g16\n Initial command:\n", 1},
+      {"Gaussian 09 for Windows' opening line", " Entering Link 1 = C:\\G09W\\l1.exe PID=     21864.\n", 1},
+      {"the banner's copyright line", " Initial command:\n Copyright (c) 1988-2017, Gaussian, Inc.\n", 1},
+      {"a job without a banner line that finds its route", without_banner, 1},
+      {"a real output, then an empty job", real + " Initial command:\n", real_jobs.size() + 1},
+      {"an empty job before a real output", " Initial command:\n" + real, real_jobs.size() + 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> jobs = job_texts(c.text);
+    EXPECT_EQ(jobs.size(), c.jobs) << c.what;
+  }
+  // The real jobs keep their texts and numbers; the empty one is in its place.
+  std::vector<std::string> after = real_jobs;
+  after.push_back(empty_job);
+  EXPECT_EQ(job_texts(real + " Initial command:\n"), after);
+  std::vector<std::string> before{empty_job};
+  before.insert(before.end(), real_jobs.begin(), real_jobs.end());
+  EXPECT_EQ(job_texts(" Initial command:\n" + real), before);
 }
 
 }  // namespace
