@@ -25,8 +25,10 @@ namespace korvan {
 namespace {
 
 // Above this many species the Jacobian, a few entries per reaction, is
-// factorised sparse.
-constexpr std::size_t DENSE_LIMIT = 40;
+// factorised sparse: on the generated networks of bench/network KLU is as
+// fast as the dense factorisation at 10 species, 1.2 times faster at 12 and
+// 3.4 times at 40 (docs/performance.md).
+constexpr std::size_t DENSE_LIMIT = 10;
 
 // The model in flat arrays for the right-hand side and the Jacobian. A
 // reaction's rate is k·c[a] (b absent) or k·c[a]·c[b] (a == b for A + A).
