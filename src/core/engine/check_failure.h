@@ -12,4 +12,12 @@ struct CheckFailure {
   friend bool operator==(const CheckFailure&, const CheckFailure&) = default;
 };
 
+// "{title}: {text}" on one line: what a table row without a rate says.
+inline std::string one_line_failure(const CheckFailure& failure) {
+  std::string text = failure.title + ": " + failure.text;
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
 }  // namespace korvan

@@ -3,20 +3,13 @@
 #include <cmath>
 #include <exception>
 
+#include "core/engine/check_failure.h"
 #include "core/engine/roles.h"
 #include "core/job/estructura.h"
 #include "core/kinetics/reaction_equilibrium.h"
 
 namespace korvan {
 namespace {
-
-// "{title}: {text}" on one line: what a row without a rate says.
-std::string row_reason(const CheckFailure& box) {
-  std::string text = box.title + ": " + box.text;
-  for (char& c : text)
-    if (c == '\n') c = ' ';
-  return text;
-}
 
 // The row at one temperature, with K and k/K of a step of `reactant_count`
 // reactants and `product_count` products.
@@ -26,16 +19,16 @@ ScanRow row_at(Ejecucion& record, const PreparedScan& prepared, CK::Tunnelling t
   row.temperature = temperatureK;
   std::optional<CheckFailure> failure;
   const std::optional<PathwayEnergies> energies = own_energies_at(prepared.own, temperatureK, failure);
-  if (failure) row.reason = row_reason(*failure);
+  if (failure) row.reason = one_line_failure(*failure);
   if (!energies) return row;
   try {
     record.run_at(temperatureK, *energies, tunnelling);
     // Without a barrier a run's rate is the diffusion limit when diffusion
     // applies, and none otherwise.
     if (record.warn_negative_Gact)
-      (std::isfinite(record.rateCte) ? row.warning : row.reason) = row_reason(negative_barrier_warning());
+      (std::isfinite(record.rateCte) ? row.warning : row.reason) = one_line_failure(negative_barrier_warning());
   } catch (const std::exception& error) {
-    row.reason = row_reason(run_failure(error));
+    row.reason = one_line_failure(run_failure(error));
   }
   row.Gact = record.Gact;
   row.Greact = record.Greact;

@@ -1,20 +1,11 @@
 #include "core/transfer/electron_transfer_scan.h"
 
+#include "core/engine/check_failure.h"
 #include "core/engine/ejecucion.h"
 #include "core/kinetics/reaction_equilibrium.h"
 
 namespace korvan {
-namespace {
-
-// "{title}: {text}" on one line: what a row without a rate says.
-std::string row_reason(const CheckFailure& box) {
-  std::string text = box.title + ": " + box.text;
-  for (char& c : text)
-    if (c == '\n') c = ' ';
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& request,
                                             const std::vector<double>& temperatures) {
@@ -49,7 +40,7 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
     ScanRow row;
     row.temperature = temperatureK;
     if (outcome.failure) {
-      row.reason = row_reason(*outcome.failure);
+      row.reason = one_line_failure(*outcome.failure);
     } else {
       const ElectronTransferResult& step = *outcome.result;
       row.Greact = step.delta_g;
