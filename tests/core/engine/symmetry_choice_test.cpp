@@ -9,25 +9,17 @@
 
 #include "core/engine/pathway_run.h"
 #include "core/report/run_texts.h"
+#include "support/cl_ch4_geometries.h"
 #include "support/species_fixture.h"
 
 namespace korvan {
 namespace {
 
-// Methane (Td) and the C3v transition state Cl...H...CH3, at 0.63 A = 1.09 /
-// sqrt(3) from the carbon on each axis.
-const std::vector<GeometryAtom> METHANE = {{6, {0, 0, 0}},
-                                           {1, {0.63, 0.63, 0.63}},
-                                           {1, {0.63, -0.63, -0.63}},
-                                           {1, {-0.63, 0.63, -0.63}},
-                                           {1, {-0.63, -0.63, 0.63}}};
-const std::vector<GeometryAtom> TRANSITION_STATE = {
-    {17, {0, 0, -2.9}},  {1, {0, 0, -1.45}},           {6, {0, 0, 0}},
-    {1, {1.03, 0, 0.3}}, {1, {-0.515, 0.891995, 0.3}}, {1, {-0.515, -0.891995, 0.3}}};
-const std::vector<GeometryAtom> CHLORINE = {{17, {0, 0, 0}}};
-const std::vector<GeometryAtom> HYDROGEN_CHLORIDE = {{1, {0, 0, 0}}, {17, {0, 0, 1.27}}};
-const std::vector<GeometryAtom> METHYL = {
-    {6, {0, 0, 0}}, {1, {1.08, 0, 0}}, {1, {-0.54, 0.935307, 0}}, {1, {-0.54, -0.935307, 0}}};
+using testing_support::CHLORINE;
+using testing_support::HYDROGEN_CHLORIDE;
+using testing_support::METHANE;
+using testing_support::METHYL;
+using testing_support::TRANSITION_STATE;
 
 // A species of that geometry whose file printed sigma = `printed` (none: no
 // frequency job) and the given free energies (Hartree).
