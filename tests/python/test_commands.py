@@ -4,6 +4,7 @@ import json
 import os
 import sys
 import tempfile
+import warnings
 
 import pytest
 
@@ -115,7 +116,9 @@ def test_batch_without_channels_gives_its_rows_as_the_command(pathway):
     assert code == 0 and "the table has no channel column" in err
     with open(rows, encoding="utf-8") as file, open(reactions, encoding="utf-8") as other:
         expected = {"rows": json.load(file), "reactions": json.load(other)}
-    with pytest.warns(korvan.Note, match="the table has no channel column"):
+    # The reactions were not asked for: the module asks itself, so the note is not the caller's.
+    with warnings.catch_warnings():
+        warnings.simplefilter("error", korvan.Note)
         got = korvan.batch(table)
     assert same(got, expected)
     assert [row["title"] for row in got["rows"]] == ["first", "second"]

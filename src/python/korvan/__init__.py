@@ -60,8 +60,10 @@ def _call(name, keywords, files=()):
             err = "; ".join(f"job {row['job']}: {row.get('reason')}" for row in _document(out))
         raise _error_of(code, err, command.files(keywords))
     if err:
+        # A note on an option this module gave itself (batch always asks for its reactions) is not the caller's.
+        own = tuple(f"korvan-cli: {command.options[key]['name']}: " for key in files if key not in keywords)
         for line in err.decode("utf-8", "replace").splitlines():
-            if line.strip():
+            if line.strip() and not line.startswith(own):
                 _warnings.warn(line[len("korvan-cli: "):] if line.startswith("korvan-cli: ") else line, Note,
                                stacklevel=4)
     return out, {key: _json.loads(texts[path]) for key, path in paths.items()}
