@@ -28,8 +28,7 @@ QColor run_colour(std::size_t run, std::size_t run_count, ProfileState state) {
   return RUN_COLOURS[run % RUN_COLOURS.size()];
 }
 
-QFont title_font() {
-  QFont font = energy_profile_font();
+QFont title_font(QFont font) {
   font.setPixelSize(font.pixelSize() * 5 / 4);
   font.setBold(true);
   return font;
@@ -45,8 +44,36 @@ ProfileMetrics metrics_of(const QFont& font) {
   ProfileMetrics profile;
   profile.line_height = QFontMetricsF(font).height();
   profile.width = width_in(font);
-  profile.title_width = width_in(title_font());
+  profile.title_width = width_in(title_font(font));
   return profile;
+}
+
+// The smallest label font a picture is drawn in, in pixels: still read at
+// print size.
+constexpr int SMALLEST_FONT_PIXELS = 10;
+
+struct FittedProfile {
+  QFont font;
+  ProfileLayout layout;
+};
+
+// The diagram in the labels' usual font, or, where that leaves its labels no
+// free place (long file names in a narrow picture), in the largest smaller one
+// down to SMALLEST_FONT_PIXELS that does; when none does, the usual one.
+FittedProfile fitted_profile(QSizeF size, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
+                             const std::string& title) {
+  const auto layout_in = [&](const QFont& font) {
+    return layout_energy_profile(runs, quantity, title, size.width(), size.height(), metrics_of(font));
+  };
+  FittedProfile usual{energy_profile_font(), {}};
+  usual.layout = layout_in(usual.font);
+  for (int pixels = usual.font.pixelSize() - 1; usual.layout.crowded && pixels >= SMALLEST_FONT_PIXELS; --pixels) {
+    FittedProfile smaller{usual.font, {}};
+    smaller.font.setPixelSize(pixels);
+    smaller.layout = layout_in(smaller.font);
+    if (!smaller.layout.crowded) return smaller;
+  }
+  return usual;
 }
 
 void draw_lines(QPainter& painter, const ProfileLabel& label, double line_height) {
@@ -86,19 +113,20 @@ QFont energy_profile_font() {
 
 ProfileLayout energy_profile_layout(QSizeF size, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
                                     const std::string& title) {
-  return layout_energy_profile(runs, quantity, title, size.width(), size.height(), metrics_of(energy_profile_font()));
+  return fitted_profile(size, runs, quantity, title).layout;
 }
 
 void paint_energy_profile(QPainter& painter, const QRectF& area, const std::vector<ProfileRun>& runs,
                           ProfileQuantity quantity, const std::string& title) {
-  const QFont font = energy_profile_font();
+  const FittedProfile fitted = fitted_profile(area.size(), runs, quantity, title);
+  const QFont& font = fitted.font;
   const ProfileMetrics metrics = metrics_of(font);
-  const ProfileLayout layout = energy_profile_layout(area.size(), runs, quantity, title);
+  const ProfileLayout& layout = fitted.layout;
   painter.save();
   painter.translate(area.topLeft());
   painter.setRenderHint(QPainter::Antialiasing);
 
-  painter.setFont(title_font());
+  painter.setFont(title_font(font));
   painter.setPen(INK);
   painter.drawText(QRectF(0, layout.title_box.top, area.width(), layout.title_box.height), Qt::AlignCenter,
                    text_of(layout.title));

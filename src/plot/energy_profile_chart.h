@@ -25,11 +25,13 @@ inline constexpr QSize ENERGY_PROFILE_SIZE{ENERGY_PROFILE_DEFAULT_SIZE.width, EN
 
 // The labels' font: the window's Helvetica, sized in pixels so that PNG and
 // SVG (whose resolutions differ) show the same picture. The title is drawn
-// 1.25 times larger and bold.
+// 1.25 times larger and bold. A picture too small for its labels in it is
+// drawn in a somewhat smaller one.
 QFont energy_profile_font();
 
 // The diagram's layout in an area of `size` pixels, measured in
-// energy_profile_font(): what paint_energy_profile draws.
+// energy_profile_font() or the smaller font the labels need there: what
+// paint_energy_profile draws.
 ProfileLayout energy_profile_layout(QSizeF size, const std::vector<ProfileRun>& runs, ProfileQuantity quantity,
                                     const std::string& title);
 

@@ -139,9 +139,11 @@ TEST(EnergyProfileChart, NoLabelOfTheCorpusPathwaysTouchesALineABarTheAxisOrAnot
       if (pathway.cage) channels.push_back(diagrams.back().front());
     }
     diagrams.push_back(channels);  // the reaction's diagram of `batch --profiles`
-    // The written size, a flat one and larger ones. (Narrower than 800 px, the
-    // three channels' long names can still crowd.)
-    for (const QSizeF size : {QSizeF(ENERGY_PROFILE_SIZE), QSizeF(800, 350), QSizeF(1000, 700), QSizeF(1200, 800)})
+    // The written size, a flat one, larger ones and the narrow ones of
+    // `--profile-size 6x4` at 96 per inch and of 600 x 400, where the three
+    // channels' long names have the least room.
+    for (const QSizeF size : {QSizeF(ENERGY_PROFILE_SIZE), QSizeF(800, 350), QSizeF(1000, 700), QSizeF(1200, 800),
+                              QSizeF(576, 384), QSizeF(600, 400)})
       for (const std::vector<ProfileRun>& runs : diagrams) {
         SCOPED_TRACE(profile_title(runs) + " at " + std::to_string(size.width()) + " x " +
                      std::to_string(size.height()) + (quantity == ProfileQuantity::enthalpy ? ", enthalpy" : ""));

@@ -759,6 +759,7 @@ ProfileLayout layout_energy_profile(const std::vector<ProfileRun>& runs, Profile
     }
     if (best_crowding.none()) break;
   }
+  best.crowded = best_crowding.overlap > 0 || connector_crossings(best) > 0;
   return best;
 }
 

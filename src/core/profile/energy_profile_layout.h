@@ -81,6 +81,9 @@ struct ProfileLayout {
   std::vector<ProfileConnector> connectors;
   std::vector<ProfileLabel> labels;
   std::vector<ProfileLegendEntry> legend;  // only for more than one run
+  // A label found no free place, or a connector runs into a bar it does not
+  // join: the picture is too small for its text, and a smaller font may fit.
+  bool crowded = false;
 };
 
 // Lays out `runs` in a picture of `width` x `height` pixels. Runs whose

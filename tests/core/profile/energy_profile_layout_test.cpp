@@ -324,6 +324,19 @@ TEST(EnergyProfileLayout, LongNamesOfThreeChannelsStackWithoutOverlapping) {
   EXPECT_EQ(product_names, 3u);
 }
 
+TEST(EnergyProfileLayout, APictureTooSmallForItsLabelsSaysItIsCrowded) {
+  // Two channels' long names fit at the usual size; in a picture of 300 x 150
+  // they cannot stand clear of each other and the lines, and the layout says
+  // so, for the caller to try a smaller font.
+  const std::string reactants = "aminox_cat_conf280_R + aminox_subs_conf713";
+  const std::vector<ProfileRun> channels = {
+      run("TS1 (R)", 14.44, 0.13, reactants, "Aminoxylation_TS1_R", "aminox_cat_conf65_S + aminox_subs_conf713"),
+      run("TS2 (S)", 14.60, 0.09, reactants, "Aminoxylation_TS2_S", "aminox_cat_conf212_S + aminox_subs_conf713")};
+  EXPECT_FALSE(lay_out({run("a", 14.3, -2.0)}).crowded);
+  EXPECT_FALSE(lay_out(channels).crowded);
+  EXPECT_TRUE(lay_out(channels, 300, 150).crowded);
+}
+
 TEST(EnergyProfileLayout, LongNamesOfLevelsFarApartTakeNoRoomForStacking) {
   // The same long names, but the products lie 3 to 12 kcal/mol apart: their
   // names fit under their own bars, and the levels keep the picture's height.
