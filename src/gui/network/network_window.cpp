@@ -29,6 +29,7 @@
 #include "core/report/network_texts.h"
 #include "core/report/save_error_title.h"
 #include "core/report/window_texts.h"
+#include "gui/dialogs/picture_save.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/picture_size_choice.h"
@@ -319,18 +320,12 @@ void NetworkWindow::save_table() {
 
 void NetworkWindow::save_plot() {
   if (!result_) return;
-  const PictureChoice choice = plot_size->choice();
-  if (!choice.geometry) {
-    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
-    return;
-  }
-  QString path = dialogs_.save_file(this, dialog_start_directory(),
-                                    {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")});
+  const std::optional<PictureGeometry> geometry = chosen_picture_geometry(*plot_size, dialogs_, this);
+  if (!geometry) return;
+  const QString path = ask_plot_path(dialogs_, this, dialog_start_directory());
   if (path.isEmpty()) return;
-  // A name without a suffix is saved as PNG, the first choice.
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   try {
-    plot::write_concentration_plot(local_path(path), plot_, *choice.geometry);
+    plot::write_concentration_plot(local_path(path), plot_, *geometry);
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
   }

@@ -19,6 +19,7 @@
 
 #include "core/report/save_error_title.h"
 #include "core/report/window_texts.h"
+#include "gui/dialogs/picture_save.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/picture_size_choice.h"
@@ -176,18 +177,15 @@ void EnergyProfileWindow::save_svg() { save(QStringLiteral("SVG image (*.svg)"),
 
 void EnergyProfileWindow::save(const QString& filter, const QString& suffix) {
   if (view->runs().empty()) return;
-  const PictureChoice choice = picture_size->choice();
-  if (!choice.geometry) {
-    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
-    return;
-  }
+  const std::optional<PictureGeometry> geometry = chosen_picture_geometry(*picture_size, dialogs_, this);
+  if (!geometry) return;
   QString path = dialogs_.save_file(this, dialog_start_directory(), {filter});
   if (path.isEmpty()) return;
   // The button chose the format: a name without its suffix gets it.
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += QStringLiteral(".") + suffix;
   try {
     plot::write_energy_profile(local_path(path), view->runs(), view->quantity(), profile_title(view->runs()),
-                               *choice.geometry);
+                               *geometry);
     status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));

@@ -35,6 +35,7 @@
 #include "core/scan/scan_boxes.h"
 #include "core/scan/temperature_scan.h"
 #include "core/thermo/treatment_names.h"
+#include "gui/dialogs/picture_save.h"
 #include "gui/dialogs/user_dialogs.h"
 #include "gui/species/last_dir.h"
 #include "gui/widgets/picture_size_choice.h"
@@ -250,18 +251,12 @@ void TemperatureRangeWindow::save_table() {
 
 void TemperatureRangeWindow::save_plot() {
   if (!result_) return;
-  const PictureChoice choice = plot_size->choice();
-  if (!choice.geometry) {
-    dialogs_.error(this, q(std::string(PICTURE_CHOICE_TITLE)), q(choice.error));
-    return;
-  }
-  QString path = dialogs_.save_file(this, dialog_start_directory(),
-                                    {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG image (*.svg)")});
+  const std::optional<PictureGeometry> geometry = chosen_picture_geometry(*plot_size, dialogs_, this);
+  if (!geometry) return;
+  const QString path = ask_plot_path(dialogs_, this, dialog_start_directory());
   if (path.isEmpty()) return;
-  // A name without a suffix is saved as PNG, the first choice.
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   try {
-    plot::write_arrhenius_plot(local_path(path), plot_, *choice.geometry);
+    plot::write_arrhenius_plot(local_path(path), plot_, *geometry);
     status->show_for_a_while(q(saved_to_text(QDir::toNativeSeparators(path).toStdString())));
   } catch (const std::exception& failure) {
     dialogs_.error(this, QString::fromUtf8(SAVE_ERROR_TITLE), q(failure.what()));
