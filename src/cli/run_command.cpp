@@ -239,11 +239,12 @@ std::optional<std::string> pathway_output_clash(const RunOptions& pathway, const
 PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader& read) {
   PathwayLoad load;
   RunRequest& request = load.request;
+  request.thermo = thermo_source_named(options.thermo).value_or(ThermoSource::file);
+  // Korvan's own thermochemistry needs frequencies, or an atom, not printed sums.
+  const bool own = request.thermo == ThermoSource::korvan;
   for (const Role& role : ROLES) {
     const std::size_t i = role.slot();
     if (options.files[i].empty()) continue;
-    // Korvan's own thermochemistry needs frequencies, or an atom, not printed sums.
-    const bool own = options.thermo == THERMO_SOURCE_NAMES[static_cast<std::size_t>(ThermoSource::korvan)];
     const JobPicker pick = [&role, &read, own](const std::string& file, const std::optional<JobNumber>& job,
                                                bool role_test) {
       if (!own || !role_test) return read(role, file, job, role_test);
@@ -272,7 +273,6 @@ PathwayLoad load_pathway_request(const RunOptions& options, const SpeciesReader&
   request.symmetry.source = symmetry_source_named(options.symmetry).value_or(SymmetrySource::file);
   request.symmetry.overrides = options.sigmas;
   for (const Role& role : ROLES) request.electronic[role.slot()] = {options.spin_orbit, options.levels[role.slot()]};
-  request.thermo = thermo_source_named(options.thermo).value_or(ThermoSource::file);
   request.treatment = treatment_choice(options.treatment);
   request.temperature_K = options.temperature;
   return load;
