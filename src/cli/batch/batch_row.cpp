@@ -218,7 +218,7 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
     const ElectronTransferResult& step = *transfer.outcome->result;
     run.summary.numbers = transfer_summary_numbers(step);
     // A + B -> A+ + B-: two reactants, two products.
-    run.summary.equilibrium = reaction_equilibrium(step.delta_g, step.temperatureK, step.rate, 2, 2);
+    run.summary.equilibrium = transfer_equilibrium(step);
     run.transfer = std::move(transfer.outcome);
     // Its species' names for a diagram, as a run's.
     for (const Role& role : ROLES)
@@ -278,7 +278,6 @@ RowRun run_batch_row(const BatchRow& row, const RowFiles& paths, const FileCache
   RunRequest& request = load.request;
   request.symmetry = conditions.symmetry;  // read and checked from its cells already
   request.electronic = conditions.electronic;
-  request.thermo = conditions.thermo;
   request.treatment = conditions.treatment;
   request.temperature_K = conditions.temperature;
 

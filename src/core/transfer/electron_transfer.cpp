@@ -175,4 +175,8 @@ ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest&
   return outcome;
 }
 
+ReactionEquilibrium transfer_equilibrium(const ElectronTransferResult& step) {
+  return reaction_equilibrium(step.delta_g, step.temperatureK, step.rate, 2, 2);
+}
+
 }  // namespace korvan

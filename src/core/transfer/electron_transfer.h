@@ -15,6 +15,7 @@
 #include "core/engine/roles.h"
 #include "core/engine/species_checks.h"
 #include "core/job/value.h"
+#include "core/kinetics/reaction_equilibrium.h"
 #include "core/thermo/thermochemistry.h"
 #include "core/thermo/treatment_choice.h"
 
@@ -104,5 +105,9 @@ std::array<std::optional<VibrationalTreatment>, TRANSFER_SPECIES_COUNT> transfer
     const ElectronTransferRequest& request);
 
 ElectronTransferOutcome compute_electron_transfer(const ElectronTransferRequest& request);
+
+// K and the back transfer's k/K of a computed step, two species to two, at
+// its temperature.
+ReactionEquilibrium transfer_equilibrium(const ElectronTransferResult& step);
 
 }  // namespace korvan

@@ -49,7 +49,7 @@ ElectronTransferScan scan_electron_transfer(const ElectronTransferRequest& reque
       row.rate = step.rate;
       row.rate_tst = step.rate_tst;
       row.k_diff = step.k_diff;
-      const ReactionEquilibrium equilibrium = reaction_equilibrium(step.delta_g, temperatureK, step.rate, 2, 2);
+      const ReactionEquilibrium equilibrium = transfer_equilibrium(step);
       row.equilibrium_constant = equilibrium.constant;
       row.reverse_rate = equilibrium.reverse_rate;
       if (scan.notes.empty() && !outcome.notes.empty()) scan.notes.push_back(outcome.notes.front());
