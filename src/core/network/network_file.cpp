@@ -50,15 +50,6 @@ std::vector<std::string> words_of(std::string_view line) {
   return words;
 }
 
-// A whole word read as a decimal number ("1e-3", "0.1"); none otherwise.
-std::optional<double> number_of(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [where, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || where != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 bool is_arrow(const std::string& word) { return word == "->" || word == "<=>"; }
 bool is_option(const std::string& word) { return !is_arrow(word) && word.find('=') != std::string::npos; }
 
@@ -351,6 +342,14 @@ class NetworkParser {
 };
 
 }  // namespace
+
+std::optional<double> number_of(const std::string& text) {
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [where, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || where != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 NetworkError::NetworkError(const std::string& file, std::size_t line, const std::string& reason)
     : std::runtime_error(error_text(file, line, reason)), line_(line), reason_(reason) {}

@@ -99,6 +99,10 @@ NetworkDefinition parse_network(std::string_view text, const std::string& file_n
 // Throws NetworkError, also for a file that cannot be read.
 NetworkDefinition read_network_file(const std::string& path);
 
+// A whole word read as a decimal number ("1e-3", "0.1"), in any locale; none
+// otherwise.
+std::optional<double> number_of(const std::string& text);
+
 // "A + B -> TS1 -> C", "A <=> B": a step as the texts show it.
 std::string step_equation(const NetworkDefinition& network, const NetworkStep& step);
 

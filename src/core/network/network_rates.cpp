@@ -16,13 +16,6 @@
 namespace korvan {
 namespace {
 
-// A number the network's reader has checked, read in any locale.
-double number_option(const std::string& text) {
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 std::string option_or(const NetworkStep& step, const std::string& key, const std::string& fallback) {
   const auto it = step.options.find(key);
   return it == step.options.end() ? fallback : it->second;
@@ -136,13 +129,13 @@ class StepRateCalculation {
   TreatmentChoice treatment_choice() const {
     TreatmentChoice choice;
     if (const auto it = step_.options.find("scale"); it != step_.options.end())
-      choice.frequency_scale = number_option(it->second);
+      choice.frequency_scale = number_of(it->second).value();  // checked by the reader
     if (const auto it = step_.options.find("qs"); it != step_.options.end())
       choice.entropy = entropy_treatment_from_name(it->second);
     if (const auto it = step_.options.find("qh"); it != step_.options.end())
       choice.enthalpy = enthalpy_treatment_from_name(it->second);
     if (const auto it = step_.options.find("cutoff"); it != step_.options.end())
-      choice.cutoff_cm1 = number_option(it->second);
+      choice.cutoff_cm1 = number_of(it->second).value();
     return choice;
   }
 
