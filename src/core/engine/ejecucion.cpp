@@ -82,8 +82,8 @@ double solvent_viscosity(std::string_view solvent, double visc_custom) {
 double standard_reaction_free_energy(const SpeciesSums& G, double T) {
   using namespace korvan::checked;
   const double molarV = 0.08206 * T;  // litres per mole of an ideal gas at 1 atm
-  const int countR = (G.R1 == 0.0 || G.R2 == 0.0) ? 1 : 2;
-  const int countP = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
+  const int countR = species_count(G.R1, G.R2);
+  const int countP = species_count(G.P1, G.P2);
   const double corr1Mr = R_GAS_KCAL * T * log(pow(molarV, countP - countR));
   return corr1Mr + HARTREE_TO_KCAL * (((G.P2 + G.P1) - G.R1) - G.R2);
 }

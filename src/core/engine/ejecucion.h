@@ -66,6 +66,9 @@ PathwayEnergies ensemble_pathway_energies(
     const std::array<std::optional<std::vector<ConformerEnergies>>, ROLE_COUNT>& roles, double temperatureK,
     ConformerChoice choice);
 
+// The species of a side from its two free energies: one left out (0) is not there.
+inline int species_count(double first, double second) { return (first == 0.0 || second == 0.0) ? 1 : 2; }
+
 // The free energy of reaction at the 1 M standard state, kcal/mol, from the
 // species' G (Hartree) at `temperatureK`: a species that is absent or has no
 // free energy (0) counts as missing, and each mole of gas gained is corrected

@@ -47,7 +47,7 @@ ReactionEquilibrium record_equilibrium(const Ejecucion& record) {
   if (record.reactant_count == 0) return {};
   // As the engine's ΔG° counts them: a product without a free energy is missing.
   const SpeciesSums& G = record.run_energies.G;
-  const int product_count = (G.P1 == 0.0 || G.P2 == 0.0) ? 1 : 2;
+  const int product_count = species_count(G.P1, G.P2);
   return reaction_equilibrium(record.Greact, record.temp, record.rateCte, record.reactant_count, product_count);
 }
 
